@@ -1,0 +1,233 @@
+#include "shared/dialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QPushButton>
+
+namespace pelmora::dialogs {
+
+namespace {
+Handler &installedHandler()
+{
+    static Handler handler;
+    return handler;
+}
+
+Answer showMessageBox(QWidget *parent, const Request &request)
+{
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    if (request.withIcon) {
+        switch (request.kind) {
+        case Kind::Warning: icon = QMessageBox::Warning; break;
+        case Kind::Critical: icon = QMessageBox::Critical; break;
+        case Kind::Question: icon = QMessageBox::Question; break;
+        default: icon = QMessageBox::Information; break;
+        }
+    }
+    QMessageBox box(icon, request.title, request.text, request.buttons, parent);
+    box.setTextFormat(request.textFormat);
+    if (!request.styleSheet.isEmpty())
+        box.setStyleSheet(request.styleSheet);
+    for (auto it = request.buttonCaptions.cbegin(); it != request.buttonCaptions.cend(); ++it) {
+        if (QAbstractButton *button = box.button(it.key()))
+            button->setText(it.value());
+    }
+    if (request.defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(request.defaultButton);
+    Answer answer;
+    answer.button = static_cast<QMessageBox::StandardButton>(box.exec());
+    answer.accepted = true;
+    return answer;
+}
+}  // namespace
+
+QString kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Information: return QStringLiteral("information");
+    case Kind::Warning: return QStringLiteral("warning");
+    case Kind::Critical: return QStringLiteral("critical");
+    case Kind::Question: return QStringLiteral("question");
+    case Kind::OpenFile: return QStringLiteral("openFile");
+    case Kind::OpenFiles: return QStringLiteral("openFiles");
+    case Kind::SaveFile: return QStringLiteral("saveFile");
+    case Kind::Directory: return QStringLiteral("directory");
+    case Kind::InputText: return QStringLiteral("inputText");
+    case Kind::InputInt: return QStringLiteral("inputInt");
+    case Kind::InputItem: return QStringLiteral("inputItem");
+    }
+    return QString();
+}
+
+Handler setHandler(Handler handler)
+{
+    Handler previous = installedHandler();
+    installedHandler() = std::move(handler);
+    return previous;
+}
+
+Answer ask(QWidget *parent, const Request &request)
+{
+    if (const Handler &handler = installedHandler())
+        return handler(parent, request);
+    return showReal(parent, request);
+}
+
+Answer showReal(QWidget *parent, const Request &request)
+{
+    Answer answer;
+    switch (request.kind) {
+    case Kind::Information:
+    case Kind::Warning:
+    case Kind::Critical:
+    case Kind::Question:
+        return showMessageBox(parent, request);
+    case Kind::OpenFile:
+        answer.text = QFileDialog::getOpenFileName(parent, request.title, request.directory, request.filter);
+        answer.accepted = !answer.text.isEmpty();
+        return answer;
+    case Kind::OpenFiles:
+        answer.files = QFileDialog::getOpenFileNames(parent, request.title, request.directory, request.filter);
+        answer.accepted = !answer.files.isEmpty();
+        return answer;
+    case Kind::SaveFile:
+        answer.text = QFileDialog::getSaveFileName(parent, request.title, request.directory, request.filter);
+        answer.accepted = !answer.text.isEmpty();
+        return answer;
+    case Kind::Directory:
+        answer.text = QFileDialog::getExistingDirectory(parent, request.title, request.directory);
+        answer.accepted = !answer.text.isEmpty();
+        return answer;
+    case Kind::InputText:
+        answer.text = QInputDialog::getText(parent, request.title, request.text, QLineEdit::Normal,
+                                            request.textValue, &answer.accepted);
+        return answer;
+    case Kind::InputInt:
+        answer.intValue = QInputDialog::getInt(parent, request.title, request.text, request.intValue,
+                                               request.minimum, request.maximum, request.step, &answer.accepted);
+        return answer;
+    case Kind::InputItem:
+        answer.text = QInputDialog::getItem(parent, request.title, request.text, request.items, request.current,
+                                            request.editable, &answer.accepted);
+        return answer;
+    }
+    return answer;
+}
+
+static QMessageBox::StandardButton messageBox(QWidget *parent, Kind kind, const QString &title, const QString &text,
+                                              QMessageBox::StandardButtons buttons,
+                                              QMessageBox::StandardButton defaultButton)
+{
+    Request request;
+    request.kind = kind;
+    request.title = title;
+    request.text = text;
+    request.buttons = buttons;
+    request.defaultButton = defaultButton;
+    return ask(parent, request).button;
+}
+
+QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text)
+{
+    return messageBox(parent, Kind::Information, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text)
+{
+    return messageBox(parent, Kind::Warning, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text)
+{
+    return messageBox(parent, Kind::Critical, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                     QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton defaultButton)
+{
+    return messageBox(parent, Kind::Question, title, text, buttons, defaultButton);
+}
+
+static Answer fileDialog(QWidget *parent, Kind kind, const QString &caption, const QString &directory,
+                         const QString &filter)
+{
+    Request request;
+    request.kind = kind;
+    request.title = caption;
+    request.directory = directory;
+    request.filter = filter;
+    return ask(parent, request);
+}
+
+QString openFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
+{
+    const Answer answer = fileDialog(parent, Kind::OpenFile, caption, directory, filter);
+    return answer.accepted ? answer.text : QString();
+}
+
+QStringList openFileNames(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
+{
+    const Answer answer = fileDialog(parent, Kind::OpenFiles, caption, directory, filter);
+    return answer.accepted ? answer.files : QStringList();
+}
+
+QString saveFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
+{
+    const Answer answer = fileDialog(parent, Kind::SaveFile, caption, directory, filter);
+    return answer.accepted ? answer.text : QString();
+}
+
+QString existingDirectory(QWidget *parent, const QString &caption, const QString &directory)
+{
+    const Answer answer = fileDialog(parent, Kind::Directory, caption, directory, QString());
+    return answer.accepted ? answer.text : QString();
+}
+
+QString getText(QWidget *parent, const QString &title, const QString &label, const QString &text, bool *ok)
+{
+    Request request;
+    request.kind = Kind::InputText;
+    request.title = title;
+    request.text = label;
+    request.textValue = text;
+    const Answer answer = ask(parent, request);
+    if (ok)
+        *ok = answer.accepted;
+    return answer.accepted ? answer.text : QString();
+}
+
+int getInt(QWidget *parent, const QString &title, const QString &label, int value, int minimum, int maximum,
+           int step, bool *ok)
+{
+    Request request;
+    request.kind = Kind::InputInt;
+    request.title = title;
+    request.text = label;
+    request.intValue = value;
+    request.minimum = minimum;
+    request.maximum = maximum;
+    request.step = step;
+    const Answer answer = ask(parent, request);
+    if (ok)
+        *ok = answer.accepted;
+    return answer.accepted ? answer.intValue : value;
+}
+
+QString getItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items, int current,
+                bool editable, bool *ok)
+{
+    Request request;
+    request.kind = Kind::InputItem;
+    request.title = title;
+    request.text = label;
+    request.items = items;
+    request.current = current;
+    request.editable = editable;
+    const Answer answer = ask(parent, request);
+    if (ok)
+        *ok = answer.accepted;
+    return answer.accepted ? answer.text : QString();
+}
+
+}  // namespace pelmora::dialogs

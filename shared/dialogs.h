@@ -1,0 +1,99 @@
+#pragma once
+// The one seam through which every program shows message boxes, file and folder
+// dialogs and input dialogs. Windows call the functions below; tests install a
+// handler that records each request and returns a scripted answer, so no test
+// ever blocks on a modal dialog.
+
+#include <QMap>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace pelmora::dialogs {
+
+enum class Kind {
+    Information,
+    Warning,
+    Critical,
+    Question,
+    OpenFile,
+    OpenFiles,
+    SaveFile,
+    Directory,
+    InputText,
+    InputInt,
+    InputItem,
+};
+
+QString kindName(Kind kind);
+
+struct Request {
+    Kind kind = Kind::Information;
+    QString title;
+    QString text;  // message text, or the label of an input dialog
+    // Message boxes
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QMap<QMessageBox::StandardButton, QString> buttonCaptions;  // caption overrides
+    Qt::TextFormat textFormat = Qt::AutoText;
+    QString styleSheet;
+    bool withIcon = true;
+    // File and folder dialogs: start folder or proposed path, and the name filter
+    QString directory;
+    QString filter;
+    // Input dialogs
+    QString textValue;
+    QStringList items;
+    int current = 0;
+    bool editable = false;
+    int intValue = 0;
+    int minimum = -2147483647;
+    int maximum = 2147483647;
+    int step = 1;
+};
+
+struct Answer {
+    QMessageBox::StandardButton button = QMessageBox::NoButton;  // message boxes
+    bool accepted = false;                                       // file and input dialogs
+    QString text;                                                // chosen path, text or item
+    QStringList files;                                           // OpenFiles
+    int intValue = 0;                                            // InputInt
+};
+
+using Handler = std::function<Answer(QWidget *parent, const Request &request)>;
+
+// Installs a handler; an empty one restores the real dialogs. Returns the previous handler.
+Handler setHandler(Handler handler);
+
+// Shows the request through the installed handler, or as a real modal dialog.
+Answer ask(QWidget *parent, const Request &request);
+
+// The real dialogs, used when no handler is installed.
+Answer showReal(QWidget *parent, const Request &request);
+
+QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text);
+QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text);
+QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text);
+QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+QString openFileName(QWidget *parent, const QString &caption, const QString &directory = QString(),
+                     const QString &filter = QString());
+QStringList openFileNames(QWidget *parent, const QString &caption, const QString &directory = QString(),
+                          const QString &filter = QString());
+QString saveFileName(QWidget *parent, const QString &caption, const QString &directory = QString(),
+                     const QString &filter = QString());
+QString existingDirectory(QWidget *parent, const QString &caption, const QString &directory = QString());
+
+QString getText(QWidget *parent, const QString &title, const QString &label, const QString &text = QString(),
+                bool *ok = nullptr);
+int getInt(QWidget *parent, const QString &title, const QString &label, int value = 0,
+           int minimum = -2147483647, int maximum = 2147483647, int step = 1, bool *ok = nullptr);
+QString getItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items,
+                int current = 0, bool editable = true, bool *ok = nullptr);
+
+}  // namespace pelmora::dialogs

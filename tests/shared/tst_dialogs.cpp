@@ -1,0 +1,120 @@
+// The dialog seam: convenience functions build the right request, a scripted handler
+// records it and its answer comes back; without answers the defaults hold.
+#include "shared/dialogs.h"
+#include "tests/support/scripteddialogs.h"
+
+#include <QtTest>
+
+using namespace pelmora;
+using pelmora::dialogs::Kind;
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void messageBoxesAreRecorded()
+    {
+        test::ScriptedDialogs script;
+        script.answerButton(QMessageBox::No);
+        QCOMPARE(dialogs::question(nullptr, "Ask", "Delete it?"), QMessageBox::No);
+        QCOMPARE(dialogs::information(nullptr, "Message", "Done"), QMessageBox::Ok);
+        QCOMPARE(dialogs::warning(nullptr, "Message", "Careful"), QMessageBox::Ok);
+        QCOMPARE(script.count(), 3);
+        QCOMPARE(script.records()[0].kind, Kind::Question);
+        QCOMPARE(script.records()[0].title, QString("Ask"));
+        QCOMPARE(script.records()[0].text, QString("Delete it?"));
+        QCOMPARE(script.records()[2].kind, Kind::Warning);
+        QCOMPARE(script.texts(), QStringList({"Delete it?", "Done", "Careful"}));
+    }
+
+    void questionDefaultsToItsDefaultButton()
+    {
+        test::ScriptedDialogs script;
+        QCOMPARE(dialogs::question(nullptr, "t", "q"), QMessageBox::Yes);
+        QCOMPARE(dialogs::question(nullptr, "t", "q", QMessageBox::Yes | QMessageBox::No, QMessageBox::No),
+                 QMessageBox::No);
+    }
+
+    void fileDialogs()
+    {
+        test::ScriptedDialogs script;
+        script.answerText("/tmp/a.bin");
+        script.answerCancel();
+        script.answerFiles({"/x/1.png", "/x/2.png"});
+        script.answerText("/tmp/dir");
+        QCOMPARE(dialogs::saveFileName(nullptr, "Save bin files", "/start/_Font_.bin", "file(*.bin)"),
+                 QString("/tmp/a.bin"));
+        QCOMPARE(script.last().request.directory, QString("/start/_Font_.bin"));
+        QCOMPARE(script.last().request.filter, QString("file(*.bin)"));
+        QCOMPARE(dialogs::openFileName(nullptr, "Open"), QString());
+        QCOMPARE(dialogs::openFileNames(nullptr, "Open"), QStringList({"/x/1.png", "/x/2.png"}));
+        QCOMPARE(dialogs::existingDirectory(nullptr, "Folder"), QString("/tmp/dir"));
+        QCOMPARE(script.records()[3].kind, Kind::Directory);
+        // Nothing queued: a file dialog is cancelled.
+        QCOMPARE(dialogs::openFileName(nullptr, "Open"), QString());
+    }
+
+    void inputDialogs()
+    {
+        test::ScriptedDialogs script;
+        bool ok = false;
+        script.answerText("Main");
+        QCOMPARE(dialogs::getText(nullptr, "Name", "Page name:", "old", &ok), QString("Main"));
+        QVERIFY(ok);
+        QCOMPARE(script.last().request.textValue, QString("old"));
+        script.answerInt(42);
+        QCOMPARE(dialogs::getInt(nullptr, "N", "Count", 1, 0, 100, 1, &ok), 42);
+        QVERIFY(ok);
+        QCOMPARE(dialogs::getInt(nullptr, "N", "Count", 7, 0, 100, 1, &ok), 7);
+        QVERIFY(!ok);
+        script.answerText("b");
+        QCOMPARE(dialogs::getItem(nullptr, "Pick", "Item", {"a", "b"}, 0, false, &ok), QString("b"));
+        QCOMPARE(script.last().request.items, QStringList({"a", "b"}));
+    }
+
+    void handlerIsRestored()
+    {
+        {
+            test::ScriptedDialogs outer;
+            {
+                test::ScriptedDialogs inner;
+                dialogs::information(nullptr, "t", "inner");
+                QCOMPARE(inner.count(), 1);
+            }
+            dialogs::information(nullptr, "t", "outer");
+            QCOMPARE(outer.count(), 1);
+            QCOMPARE(outer.last().text, QString("outer"));
+        }
+        // The real handler is back: setHandler returns an empty previous handler.
+        const dialogs::Handler previous = dialogs::setHandler({});
+        QVERIFY(!previous);
+    }
+
+    void realMessageBoxCarriesCaptionsAndStyle()
+    {
+        // Close the real box from a timer so the modal loop returns.
+        dialogs::Request request;
+        request.kind = Kind::Question;
+        request.title = "Title";
+        request.text = "<font color='blue'>Text    </font>";
+        request.buttons = QMessageBox::Yes | QMessageBox::No;
+        request.buttonCaptions[QMessageBox::Yes] = "Yes!";
+        request.styleSheet = "font: 18px";
+        request.withIcon = false;
+        QString seenCaption, seenStyle;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seenCaption = box->button(QMessageBox::Yes)->text();
+            seenStyle = box->styleSheet();
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            box->button(QMessageBox::No)->click();
+        });
+        QCOMPARE(dialogs::showReal(nullptr, request).button, QMessageBox::No);
+        QCOMPARE(seenCaption, QString("Yes!"));
+        QCOMPARE(seenStyle, QString("font: 18px"));
+    }
+};
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"

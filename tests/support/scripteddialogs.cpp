@@ -1,0 +1,101 @@
+#include "tests/support/scripteddialogs.h"
+
+namespace pelmora::test {
+
+using dialogs::Answer;
+using dialogs::Kind;
+using dialogs::Request;
+
+ScriptedDialogs::ScriptedDialogs()
+{
+    m_previous = dialogs::setHandler([this](QWidget *, const Request &request) { return handle(request); });
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    dialogs::setHandler(m_previous);
+}
+
+void ScriptedDialogs::answerButton(QMessageBox::StandardButton button)
+{
+    Answer answer;
+    answer.button = button;
+    answer.accepted = true;
+    m_answers.append(answer);
+}
+
+void ScriptedDialogs::answerText(const QString &text)
+{
+    Answer answer;
+    answer.accepted = true;
+    answer.text = text;
+    answer.files = QStringList{text};
+    m_answers.append(answer);
+}
+
+void ScriptedDialogs::answerFiles(const QStringList &files)
+{
+    Answer answer;
+    answer.accepted = true;
+    answer.files = files;
+    answer.text = files.value(0);
+    m_answers.append(answer);
+}
+
+void ScriptedDialogs::answerInt(int value)
+{
+    Answer answer;
+    answer.accepted = true;
+    answer.intValue = value;
+    m_answers.append(answer);
+}
+
+void ScriptedDialogs::answerCancel()
+{
+    Answer answer;
+    answer.button = QMessageBox::Cancel;
+    answer.accepted = false;
+    m_answers.append(answer);
+}
+
+QStringList ScriptedDialogs::texts() const
+{
+    QStringList result;
+    for (const Record &record : m_records)
+        result << record.text;
+    return result;
+}
+
+Answer ScriptedDialogs::handle(const Request &request)
+{
+    m_records.append(Record{request.kind, request.title, request.text, request});
+    if (!m_answers.isEmpty())
+        return m_answers.takeFirst();
+    Answer answer;
+    switch (request.kind) {
+    case Kind::Information:
+    case Kind::Warning:
+    case Kind::Critical:
+    case Kind::Question:
+        answer.accepted = true;
+        if (request.defaultButton != QMessageBox::NoButton) {
+            answer.button = request.defaultButton;
+        } else {
+            // The lowest standard button present, e.g. Ok, or Yes of Yes|No.
+            for (int bit = 0; bit < 32; ++bit) {
+                const int flag = 1 << bit;
+                if (int(request.buttons) & flag) {
+                    answer.button = static_cast<QMessageBox::StandardButton>(flag);
+                    break;
+                }
+            }
+        }
+        break;
+    default:
+        answer.accepted = false;
+        break;
+    }
+    return answer;
+}
+
+}  // namespace pelmora::test

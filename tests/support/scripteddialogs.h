@@ -1,0 +1,51 @@
+#pragma once
+// Replaces the dialog seam for the lifetime of the object: every message box, file,
+// folder or input dialog is recorded and answered from a queue the test fills.
+// A request with no queued answer gets the default: the box's default button (or
+// its only button), and "cancelled" for file and input dialogs.
+
+#include "shared/dialogs.h"
+
+#include <QList>
+
+namespace pelmora::test {
+
+class ScriptedDialogs
+{
+public:
+    struct Record {
+        dialogs::Kind kind;
+        QString title;
+        QString text;
+        dialogs::Request request;
+    };
+
+    ScriptedDialogs();
+    ~ScriptedDialogs();
+    ScriptedDialogs(const ScriptedDialogs &) = delete;
+    ScriptedDialogs &operator=(const ScriptedDialogs &) = delete;
+
+    // Queue answers, taken in order by the next requests.
+    void answerButton(QMessageBox::StandardButton button);
+    void answerText(const QString &text);        // file, folder, text or item dialogs
+    void answerFiles(const QStringList &files);  // OpenFiles
+    void answerInt(int value);
+    void answerCancel();
+
+    const QList<Record> &records() const { return m_records; }
+    int count() const { return m_records.size(); }
+    const Record &last() const { return m_records.last(); }
+    bool pendingAnswers() const { return !m_answers.isEmpty(); }
+    void clear() { m_records.clear(); }
+    // The texts of all records, handy in QCOMPARE.
+    QStringList texts() const;
+
+private:
+    dialogs::Answer handle(const dialogs::Request &request);
+
+    QList<Record> m_records;
+    QList<dialogs::Answer> m_answers;
+    dialogs::Handler m_previous;
+};
+
+}  // namespace pelmora::test
