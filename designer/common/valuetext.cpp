@@ -26,6 +26,22 @@ bool isDecimalDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The first maxDigits decimal digits of the text's local 8-bit form, read as one
+// number; *digits tells how many were found.
+qint64 collectDigits(const QString &text, int maxDigits, int *digits)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    qint64 value = 0;
+    *digits = 0;
+    for (int i = 0; i < bytes.size() && *digits < maxDigits; ++i) {
+        if (isDecimalDigit(bytes.at(i))) {
+            value = value * 10 + (bytes.at(i) - '0');
+            ++*digits;
+        }
+    }
+    return value;
+}
+
 // The hex value after the marker at index x, up to the end or the first "/".
 int hexAfter(const QString &text, int x)
 {
@@ -117,15 +133,8 @@ QString keepDigits(const QString &text, int count)
 
 int digitsToInt(const QString &text)
 {
-    const QByteArray bytes = text.toLocal8Bit();
-    qint64 value = 0;
     int digits = 0;
-    for (int i = 0; i < bytes.size() && digits < 10; ++i) {
-        if (isDecimalDigit(bytes.at(i))) {
-            value = value * 10 + (bytes.at(i) - '0');
-            ++digits;
-        }
-    }
+    const qint64 value = collectDigits(text, 10, &digits);
     return value > std::numeric_limits<int>::max() ? 0 : int(value);
 }
 
@@ -145,16 +154,9 @@ int parseDecField(const QString &text)
 {
     if (text.isEmpty())
         return -1;
-    const QByteArray bytes = text.toLocal8Bit();
-    int value = 0;
     int digits = 0;
-    for (int i = 0; i < bytes.size() && digits < 8; ++i) {
-        if (isDecimalDigit(bytes.at(i))) {
-            value = value * 10 + (bytes.at(i) - '0');
-            ++digits;
-        }
-    }
-    return digits == 0 ? -1 : value;
+    const qint64 value = collectDigits(text, 8, &digits);
+    return digits == 0 ? -1 : int(value);
 }
 
 quint8 hexPairToByte(QChar high, QChar low)
