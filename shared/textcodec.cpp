@@ -34,25 +34,13 @@ QString spacedHexBytes(const QByteArray &bytes)
     return QString::fromLatin1(bytes.toHex(' ').toUpper()) + QLatin1Char(' ');
 }
 
-int nibbleOf(QChar c)
-{
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    return -1;
-}
-
 // The group read as an unsigned hex number; 0 when it is empty or holds anything
 // but hex digits.
 quint64 hexGroupValue(const QString &group)
 {
     quint64 value = 0;
     for (const QChar c : group) {
-        const int nibble = nibbleOf(c);
+        const int nibble = hexDigitValue(c);
         if (nibble < 0)
             return 0;
         value = (value << 4) | quint64(nibble);
@@ -109,6 +97,18 @@ T numberOr0(const QString &item)
 }
 
 }  // namespace
+
+int hexDigitValue(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
+}
 
 QString textToHexCode(const QString &text, int mode)
 {

@@ -20,6 +20,9 @@ enum TextCodeMode {
     // any other value: GBK
 };
 
+// The value of an ASCII hex digit ("0"-"9", "A"-"F", "a"-"f"), -1 for any other character.
+int hexDigitValue(QChar c);
+
 // "41 42 " for "AB": every byte followed by a blank (mode 2: "00 41 " per code unit).
 QString textToHexCode(const QString &text, int mode);
 // The text of a hex code; blanks are ignored, digits pair from the end.
