@@ -465,8 +465,10 @@ private slots:
         Project p;
         QTextCodec *gbk = QTextCodec::codecForName("GBK");
         p.writeIni(gbk->fromUnicode(QString::fromUtf8("UserVer: 版本V2\r\nXSIZE: 1280\r\n")));
+        const auto before = snapshotFolder(p.dir.path());
         ProjectSettings s;
         QVERIFY(readProjectIni(p.session, s));
+        QCOMPARE(snapshotFolder(p.dir.path()), before);
         QCOMPARE(p.log.lines.last(), QStringLiteral("codeType=GBK"));
         QCOMPARE(s.lineEdit_XSIZE, QStringLiteral("1280"));
         QCOMPARE(s.lineEdit_UserVER, QStringLiteral("V2"));
