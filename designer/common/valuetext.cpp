@@ -1,5 +1,7 @@
 #include "designer/common/valuetext.h"
 
+#include "shared/textcodec.h"
+
 #include <QByteArray>
 
 namespace kestrune {
@@ -7,19 +9,6 @@ namespace kestrune {
 namespace {
 
 const QString hexPrefix = QStringLiteral("*Hex:");
-
-// The value of an ASCII hex digit, -1 for any other character.
-int nibbleOf(QChar c)
-{
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    return -1;
-}
 
 bool isDecimalDigit(char c)
 {
@@ -52,7 +41,7 @@ int hexAfter(const QString &text, int x)
     for (int i = x + 1; i < text.size() && digits < 8; ++i) {
         if (text.at(i) == QLatin1Char('/'))
             break;
-        const int nibble = nibbleOf(text.at(i));
+        const int nibble = pelmora::hexDigitValue(text.at(i));
         if (nibble < 0)
             continue;
         value = (value << 4) | quint32(nibble);
@@ -161,10 +150,10 @@ int parseDecField(const QString &text)
 
 quint8 hexPairToByte(QChar high, QChar low)
 {
-    const int lowNibble = nibbleOf(low);
+    const int lowNibble = pelmora::hexDigitValue(low);
     if (lowNibble < 0)
         return 0;
-    const int highNibble = qMax(0, nibbleOf(high));
+    const int highNibble = qMax(0, pelmora::hexDigitValue(high));
     return quint8(highNibble * 16 + lowNibble);
 }
 

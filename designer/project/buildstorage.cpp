@@ -1,3 +1,4 @@
+#include "designer/common/messages.h"
 #include "designer/project/buildstorage.h"
 
 #include "designer/common/valuetext.h"
@@ -65,12 +66,12 @@ int appendBytesFile(const QString &path, const QStringList &texts)
     return pelmora::appendToFileChecked(path, bytes) ? 0 : -2;
 }
 
-bool writeTextFile(ProjectSession &session, const QString &path, const QString &text)
+bool writeTextFile(const QString &path, const QString &text)
 {
     if (path.isEmpty())
         return false;
     if (!pelmora::writeFileAtomically(path, bomTextCrLf(text))) {
-        storage_detail::showMessage(session.dialogParent, QObject::tr("Fail to open this file"),
+        showMessage(QObject::tr("Fail to open this file"),
                                     QObject::tr("Message"));
         return false;
     }

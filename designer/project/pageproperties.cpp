@@ -1,3 +1,4 @@
+#include "designer/common/messages.h"
 #include "designer/project/pageproperties.h"
 
 #include "designer/project/storagelog.h"
@@ -269,17 +270,17 @@ bool isStorablePageText(const QString &text)
     return !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char(';'));
 }
 
-bool acceptPageText(QWidget *parent, const QString &text)
+bool acceptPageText(const QString &text)
 {
     if (isStorablePageText(text))
         return true;
-    storage_detail::showMessage(parent, QObject::tr("A page name or page link cannot contain \",\" or \";\"."),
+    showMessage(QObject::tr("A page name or page link cannot contain \",\" or \";\"."),
                                 QObject::tr("Warning"));
     return false;
 }
 
 void applyPageTable(PageProperties &page, QStandardItemModel &model, const QString &key, QStringList &pageLines,
-                    StorageLog &log, QWidget *parent)
+                    StorageLog &log)
 {
     auto cell = [&model](int row) { return model.index(row, 1).data(Qt::DisplayRole).toString(); };
     QString *links[4] = {&page.leftPage, &page.rightPage, &page.topPage, &page.bottomPage};
@@ -288,7 +289,7 @@ void applyPageTable(PageProperties &page, QStandardItemModel &model, const QStri
     for (int i = 0; i < 4; ++i) {
         const int row = 7 + 2 * i;
         const QString link = cell(row);
-        if (acceptPageText(parent, link))
+        if (acceptPageText(link))
             *links[i] = link;
         else if (QStandardItem *item = model.item(row, 1))
             item->setText(*links[i]);

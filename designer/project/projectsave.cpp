@@ -65,7 +65,7 @@ bool saveProject(ProjectSession &session, const ProjectSettings &settings)
     if (session.currentPageIndex >= 0)
         allWritten &= writePageList(session);
     if (!projectFilePath.isEmpty())
-        allWritten &= writeProjectIni(session, settings);
+        allWritten &= writeProjectIni(settings);
     return allWritten;
 }
 

@@ -91,7 +91,7 @@ QByteArray projectIniBytes(const ProjectSettings &settings, QDateTime &timeStamp
 
 // Writes the settings file of projectFilePath. Nothing without a project path;
 // "Fail to create " + path (title "Warning") when it cannot be written.
-bool writeProjectIni(ProjectSession &session, const ProjectSettings &settings);
+bool writeProjectIni(const ProjectSettings &settings);
 
 // Reads the settings file back into settings, compileDateTime and flashBlockSizeKB.
 // False when there is no project path or the file cannot be read (nothing changed).

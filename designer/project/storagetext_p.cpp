@@ -1,26 +1,6 @@
 #include "designer/project/storagetext_p.h"
 
-#include "shared/dialogs.h"
-
 #include <QTextCodec>
-
-namespace kestrune::storage_detail {
-
-void showMessage(QWidget *parent, const QString &text, const QString &title)
-{
-    pelmora::dialogs::Request request;
-    request.kind = pelmora::dialogs::Kind::Information;
-    request.title = title;
-    request.text = QStringLiteral("<font color='blue'>") + text + QStringLiteral("    </font>");
-    request.textFormat = Qt::RichText;
-    request.styleSheet = QStringLiteral("font: 18px");
-    request.withIcon = false;
-    request.buttons = QMessageBox::Ok;
-    request.buttonCaptions.insert(QMessageBox::Ok, QObject::tr("Ok"));
-    pelmora::dialogs::ask(parent, request);
-}
-
-}  // namespace kestrune::storage_detail
 
 namespace kestrune {
 
