@@ -5,6 +5,7 @@
 #include "designer/project/packedtextfile.h"
 #include "designer/project/pagefiles.h"
 #include "designer/project/projectsession.h"
+#include "tests/designer/project/pagebytes.h"
 #include "tests/support/fstree.h"
 #include "tests/support/scripteddialogs.h"
 
@@ -43,14 +44,6 @@ struct Project {
     QString cfg(const QString &id4) const { return dir.path() + "/Plugin/Page" + id4 + ".cfg"; }
 };
 
-QByteArray plainBytes(const QStringList &lines)
-{
-    QByteArray bytes("\xEF\xBB\xBF");
-    for (const QString &line : lines)
-        bytes += line.toUtf8() + "\r\n";
-    return bytes;
-}
-
 }  // namespace
 
 class TestPageFiles : public QObject
@@ -62,7 +55,7 @@ private slots:
         Project p;
         p.session.pageModified = 1;
         QVERIFY(saveCurrentPage(p.session));
-        QCOMPARE(readAll(p.cfg("0001")), plainBytes(kPage));
+        QCOMPARE(readAll(p.cfg("0001")), plainPageBytes(kPage));
         QCOMPARE(p.session.pageModified, 0);
         QCOMPARE(readPageCfgLines(p.session, p.cfg("0001")), kPage);
     }
@@ -205,7 +198,7 @@ private slots:
         p.session.projectStamp = stamp;
         QVERIFY(writePageList(p.session));
         if (stamp == pelmora::defaultProjectKey)
-            QCOMPARE(readAll(projectFilePath), plainBytes(p.session.pageInfoList));
+            QCOMPARE(readAll(projectFilePath), plainPageBytes(p.session.pageInfoList));
         else
             QCOMPARE(checkPackedTextFile(stamp, projectFilePath), 1);
         QCOMPARE(readPageCfgLines(p.session, projectFilePath), p.session.pageInfoList);
