@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace kestrune {
@@ -194,8 +195,16 @@ void mapToPalette(quint8 *indexes)
             colourSlot[block.palette[slot]] = quint8(slot);
         }
         const qint32 m = codecState.segmentLengths[size_t(s)];
-        for (qint32 k = 0; k < m; ++k, ++p)
-            *indexes++ = colourSlot[pixels[p]];
+        std::uint16_t last = block.palette[0];
+        quint8 lastSlot = 0;
+        for (qint32 k = 0; k < m; ++k, ++p) {
+            const std::uint16_t c = pixels[p];
+            if (c != last) {
+                last = c;
+                lastSlot = colourSlot[c];
+            }
+            *indexes++ = lastSlot;
+        }
     }
 }
 
@@ -267,13 +276,14 @@ bool zipPlainPixels(quint16 width, quint16 height)
     if (buildPalettes() != 0)
         return false;
     const qint32 plainLength = codecState.codecLength;
-    std::vector<quint8> indexes(size_t(plainLength / 2));
-    mapToPalette(indexes.data());
-    std::vector<quint8> codes(size_t(2) * size_t(plainLength));
-    const qint32 codeLength = rleEncode(indexes.data(), codes.data());
-    indexes = std::vector<quint8>();
+    // Both buffers are written whole before they are read, so they are not cleared.
+    std::unique_ptr<quint8[]> indexes(new quint8[size_t(plainLength / 2) + 1]);
+    mapToPalette(indexes.get());
+    std::unique_ptr<quint8[]> codes(new quint8[size_t(2) * size_t(plainLength) + 2]);
+    const qint32 codeLength = rleEncode(indexes.get(), codes.get());
+    indexes.reset();
     if ((plainLength * 7) / 10 > codeLength) {
-        writeZipPicture(codes.data(), codeLength, width, height);
+        writeZipPicture(codes.get(), codeLength, width, height);
         return true;
     }
     return false;
