@@ -1,0 +1,42 @@
+#include "designer/common/designerstate.h"
+
+#include <QDir>
+
+namespace kestrune {
+
+QString projectDir = QDir::currentPath() + QLatin1Char('/');
+QString projectFilePath;
+QDateTime compileDateTime;
+int flashBlockSizeKB = 0;
+int panelWidth = 0;
+int panelHeight = 0;
+int designWidth = 0;
+int designHeight = 0;
+quint8 screenRotation = 0;
+int rotatedPageWidth = 0;
+int rotatedPageHeight = 0;
+int rotatedViceWidth = 0;
+int rotatedViceHeight = 0;
+int languageIndex = 0;
+int languageCount = 1;
+
+void resetDesignerState()
+{
+    projectDir = QDir::currentPath() + QLatin1Char('/');
+    projectFilePath.clear();
+    compileDateTime = QDateTime();
+    flashBlockSizeKB = 0;
+    panelWidth = 0;
+    panelHeight = 0;
+    designWidth = 0;
+    designHeight = 0;
+    screenRotation = 0;
+    rotatedPageWidth = 0;
+    rotatedPageHeight = 0;
+    rotatedViceWidth = 0;
+    rotatedViceHeight = 0;
+    languageIndex = 0;
+    languageCount = 1;
+}
+
+}  // namespace kestrune

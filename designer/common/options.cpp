@@ -1,0 +1,123 @@
+#include "designer/common/options.h"
+
+namespace kestrune {
+
+namespace {
+
+struct NameCode {
+    const char *name;
+    int code;
+};
+
+// The code of the first name equal to the text, else `other`.
+int codeOf(const QString &text, std::initializer_list<NameCode> names, int other)
+{
+    for (const NameCode &entry : names) {
+        if (text == QLatin1String(entry.name))
+            return entry.code;
+    }
+    return other;
+}
+
+}  // namespace
+
+const QStringList EncodingNames = {
+    QStringLiteral("GB2312"), QStringLiteral("GBK"),     QStringLiteral("BIG5"), QStringLiteral("Unicode"),
+    QStringLiteral("Ascii"),  QString(),                 QStringLiteral("unicode"), QString(),
+    QString(),                QStringLiteral("Custom"),
+};
+
+const QStringList AlignmentNames = {
+    QStringLiteral("Left"),   QStringLiteral("Middle"),   QStringLiteral("Right"),
+    QStringLiteral("T-Left"), QStringLiteral("T-Middle"), QStringLiteral("T-Right"),
+    QStringLiteral("B-Left"), QStringLiteral("B-Middle"), QStringLiteral("B-Right"),
+};
+
+const QMap<QString, QStringList> paraTableHeaderNames = {
+    {QStringLiteral("Parameter"), {QStringLiteral("Parameter"), QString::fromUtf8("参数")}},
+    {QStringLiteral("Data"), {QStringLiteral("Data"), QString::fromUtf8("数据")}},
+};
+
+const QMap<QString, QStringList> widgetTableHeaderNames = {
+    {QStringLiteral("Widget"), {QStringLiteral("Widget"), QString::fromUtf8("控件")}},
+    {QStringLiteral("Name"), {QStringLiteral("Name"), QString::fromUtf8("名称")}},
+};
+
+const QMap<QString, QStringList> pageTableHeaderNames = {
+    {QStringLiteral("Page"), {QStringLiteral("Page"), QString::fromUtf8("页码")}},
+    {QStringLiteral("Name"), {QStringLiteral("Name"), QString::fromUtf8("名称")}},
+};
+
+int imageFormatCode(const QString &name)
+{
+    return codeOf(name,
+                  {{"RGB565", 0}, {"RGB888", 0}, {"softpng", 1}, {"aRGB4444", 2}, {"RGB565_zip", 3},
+                   {"softpng_zip", 4}, {"aRGB4444_zip", 5}, {"aRGB8888", 6}, {"jpg", 7}, {"aRGB8565", 8},
+                   {"ZoomIN", 9}},
+                  32);
+}
+
+int directionCode(const QString &name)
+{
+    return codeOf(name, {{"L_to_R", 0}, {"R_to_L", 1}, {"U_to_D", 2}, {"D_to_U", 3}}, 0);
+}
+
+int menuOrientationCode(const QString &name)
+{
+    return codeOf(name, {{"Vertical-Loop", 0}, {"Vertical", 0}}, 1);
+}
+
+int numSourceCode(const QString &name)
+{
+    return codeOf(name, {{"Null", 0}, {"FontNum", 1}, {"IconNum", 2}}, 0);
+}
+
+int dateFormatCode(const QString &name)
+{
+    return codeOf(name,
+                  {{"YY/MM/DD HH:MM:SS", 0}, {"YY/MM/DD", 1}, {"YY/MM", 2}, {"MM/DD", 3}, {"HH:MM:SS", 4},
+                   {"HH:MM", 5}, {"MM:SS", 6}, {"Week", 7}, {"YY/MM/DD/HH:MM:SS", 8}, {"YY/MM/DD/", 9},
+                   {"YY/MM/", 10}, {"MM/DD/", 11}},
+                  0);
+}
+
+int timeFormatCode(const QString &name)
+{
+    return codeOf(name, {{"NULL", 0}, {"HH:MM:SS", 1}, {"HH:MM", 2}, {"MM:SS", 3}, {"SS", 4}}, 0);
+}
+
+int gifModeCode(const QString &name)
+{
+    return codeOf(name, {{"Run", 0}, {"Stop", 1}, {"Disappear", 2}, {"RunOnce", 3}}, 2);
+}
+
+int playModeCode(const QString &name)
+{
+    return codeOf(name, {{"Continue", 0}, {"Pause", 1}, {"Close", 2}, {"SinglePlay", 3}, {"RepeatPlay", 4}}, 0);
+}
+
+int needleTypeCode(const QString &name)
+{
+    return codeOf(name,
+                  {{"2Ddrawing", 0}, {"2Dsmooth", 1}, {"PNGdrawing", 2}, {"Animation", 3}, {"Line", 4}, {"Icon", 5}},
+                  0);
+}
+
+int horizontalAlignmentOf(const QString &name)
+{
+    const int index = AlignmentNames.mid(0, 3).indexOf(name);
+    return index < 0 ? 0 : index;
+}
+
+int alignmentIndexOf(const QString &name)
+{
+    const int index = AlignmentNames.indexOf(name);
+    return index < 0 ? 0 : index;
+}
+
+bool isTrueText(const QString &text)
+{
+    return text == QLatin1String("true");
+}
+
+}  // namespace kestrune

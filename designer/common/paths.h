@@ -1,0 +1,30 @@
+#pragma once
+// File sizes, whole-file and head reads, and the folder and name parts of a path.
+// The readers hand their bytes back in a QByteArray sized to what was read, so no
+// caller has to guess a buffer size from the disk.
+
+#include <QByteArray>
+#include <QString>
+
+namespace kestrune {
+
+// The size the file system reports, cut to its low 32 bits; 0 for a missing file.
+int fileSizeOf(const QString &path);
+
+// Reads the first count bytes of the file (fewer when the file is shorter) into
+// *head. Returns the file's size, or -1 when it cannot be opened, is 2 GiB or larger
+// or reads short; *head is then left as it was.
+int readFileHead(QByteArray *head, int count, const QString &path);
+
+// Reads the whole file into *data. Returns its size, or -1 when it cannot be opened,
+// is 2 GiB or larger or reads short; *data is then left as it was.
+int readFileInto(QByteArray *data, const QString &path);
+
+// The path up to and including its last "/"; a path ending in "/" whole; the empty
+// text for a path without "/" or when the result would pass 1024 characters.
+QString dirPartOfPath(const QString &path);
+// The part after the last "/" (the whole path without "/"); the empty text for a path
+// ending in "/" or when the result would pass 1024 characters.
+QString fileNamePartOfPath(const QString &path);
+
+}  // namespace kestrune

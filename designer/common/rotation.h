@@ -1,0 +1,21 @@
+#pragma once
+// Turning design rectangles and points into the panel's own orientation for a
+// screen mounted at 90, 180 or 270 degrees (rotation 1, 2, 3; anything else is
+// upright). Rectangles are packed as position x | y << 16 and size w | h << 16; the
+// turned rectangle comes back as position | size << 32. Every coordinate is cut to
+// 16 bits, so a rectangle outside the frame wraps modulo 65536.
+
+#include <QtGlobal>
+
+namespace kestrune {
+
+// Within the frame rotatedPageWidth x rotatedPageHeight (designerstate.h).
+quint64 rotateRectInPage(quint32 position, quint32 size, int rotation);
+// Within the frame rotatedViceWidth x rotatedViceHeight.
+quint64 rotateRectInVicePage(quint32 position, quint32 size, int rotation);
+// Within the frame panelWidth x panelHeight.
+quint64 rotateRectInPanel(quint32 position, quint32 size, int rotation);
+// Within the given frame; the frame size itself, not size - 1, is the far edge.
+quint32 rotatePoint(quint32 point, quint16 frameWidth, quint16 frameHeight, int rotation);
+
+}  // namespace kestrune

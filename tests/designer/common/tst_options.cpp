@@ -1,0 +1,131 @@
+// Option names to element-record codes, and the fixed name tables.
+#include "designer/common/options.h"
+
+#include <QtTest>
+
+#include <functional>
+
+using namespace kestrune;
+
+using Converter = std::function<int(const QString &)>;
+Q_DECLARE_METATYPE(Converter)
+
+class TestOptions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void converters_data()
+    {
+        QTest::addColumn<Converter>("convert");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("code");
+        const Converter dataType = [](const QString &t) { return int(dataTypeCode(t)); };
+        QTest::newRow("data type ushort") << dataType << "ushort" << 0x01;
+        QTest::newRow("data type Ushort") << dataType << "Ushort" << 0x01;
+        QTest::newRow("data type bit15") << dataType << "bit15" << 0x4F;
+        QTest::newRow("data type bit16") << dataType << "bit16" << 0x01;
+        QTest::newRow("data type char") << dataType << "char" << 0x80;
+
+        const Converter image = imageFormatCode;
+        const char *formats[] = {"RGB565", "softpng", "aRGB4444", "RGB565_zip", "softpng_zip",
+                                 "aRGB4444_zip", "aRGB8888", "jpg", "aRGB8565", "ZoomIN"};
+        for (int code = 0; code < 10; ++code)
+            QTest::newRow(qPrintable(QString("image %1").arg(formats[code]))) << image << formats[code] << code;
+        QTest::newRow("image RGB888") << image << "RGB888" << 0;
+        QTest::newRow("image lower case") << image << "rgb565" << 32;
+        QTest::newRow("image empty") << image << "" << 32;
+
+        const Converter direction = directionCode;
+        QTest::newRow("direction R_to_L") << direction << "R_to_L" << 1;
+        QTest::newRow("direction U_to_D") << direction << "U_to_D" << 2;
+        QTest::newRow("direction D_to_U") << direction << "D_to_U" << 3;
+        QTest::newRow("direction other") << direction << "up" << 0;
+
+        const Converter orientation = menuOrientationCode;
+        QTest::newRow("orientation Vertical-Loop") << orientation << "Vertical-Loop" << 0;
+        QTest::newRow("orientation Vertical") << orientation << "Vertical" << 0;
+        QTest::newRow("orientation Horizontal-Loop") << orientation << "Horizontal-Loop" << 1;
+        QTest::newRow("orientation empty") << orientation << "" << 1;
+
+        const Converter numSource = numSourceCode;
+        QTest::newRow("source FontNum") << numSource << "FontNum" << 1;
+        QTest::newRow("source IconNum") << numSource << "IconNum" << 2;
+        QTest::newRow("source other") << numSource << "iconnum" << 0;
+
+        const Converter date = dateFormatCode;
+        QTest::newRow("date full") << date << "YY/MM/DD HH:MM:SS" << 0;
+        QTest::newRow("date Week") << date << "Week" << 7;
+        QTest::newRow("date slashed full") << date << "YY/MM/DD/HH:MM:SS" << 8;
+        QTest::newRow("date MM/DD/") << date << "MM/DD/" << 11;
+        QTest::newRow("date HH:MM") << date << "HH:MM" << 5;
+        QTest::newRow("date other") << date << "SS" << 0;
+
+        const Converter time = timeFormatCode;
+        QTest::newRow("time HH:MM:SS") << time << "HH:MM:SS" << 1;
+        QTest::newRow("time SS") << time << "SS" << 4;
+        QTest::newRow("time Week") << time << "Week" << 0;
+
+        const Converter gif = gifModeCode;
+        QTest::newRow("gif Run") << gif << "Run" << 0;
+        QTest::newRow("gif Stop") << gif << "Stop" << 1;
+        QTest::newRow("gif RunOnce") << gif << "RunOnce" << 3;
+        QTest::newRow("gif other") << gif << "Play" << 2;
+
+        const Converter play = playModeCode;
+        QTest::newRow("play RepeatPlay") << play << "RepeatPlay" << 4;
+        QTest::newRow("play Close") << play << "Close" << 2;
+        QTest::newRow("play other") << play << "Stop" << 0;
+
+        const Converter needle = needleTypeCode;
+        QTest::newRow("needle 2Dsmooth") << needle << "2Dsmooth" << 1;
+        QTest::newRow("needle Icon") << needle << "Icon" << 5;
+        QTest::newRow("needle other") << needle << "icon" << 0;
+
+        const Converter horizontal = horizontalAlignmentOf;
+        QTest::newRow("horizontal Middle") << horizontal << "Middle" << 1;
+        QTest::newRow("horizontal Right") << horizontal << "Right" << 2;
+        QTest::newRow("horizontal T-Left") << horizontal << "T-Left" << 0;
+        QTest::newRow("horizontal B-Right") << horizontal << "B-Right" << 0;
+
+        const Converter alignment = alignmentIndexOf;
+        QTest::newRow("alignment B-Right") << alignment << "B-Right" << 8;
+        QTest::newRow("alignment T-Middle") << alignment << "T-Middle" << 4;
+        QTest::newRow("alignment other") << alignment << "Center" << 0;
+
+        const Converter isTrue = [](const QString &t) { return int(isTrueText(t)); };
+        QTest::newRow("true") << isTrue << "true" << 1;
+        QTest::newRow("True") << isTrue << "True" << 0;
+        QTest::newRow("false") << isTrue << "false" << 0;
+    }
+    void converters()
+    {
+        QFETCH(Converter, convert);
+        QFETCH(QString, name);
+        QFETCH(int, code);
+        QCOMPARE(convert(name), code);
+    }
+
+    void nameTables()
+    {
+        QCOMPARE(EncodingNames, (QStringList{"GB2312", "GBK", "BIG5", "Unicode", "Ascii", "", "unicode", "", "",
+                                             "Custom"}));
+        QCOMPARE(AlignmentNames, (QStringList{"Left", "Middle", "Right", "T-Left", "T-Middle", "T-Right", "B-Left",
+                                              "B-Middle", "B-Right"}));
+        for (int i = 0; i < AlignmentNames.size(); ++i)
+            QCOMPARE(alignmentIndexOf(AlignmentNames.at(i)), i);
+    }
+
+    void headerTables()
+    {
+        QCOMPARE(paraTableHeaderNames.value("Parameter"), (QStringList{"Parameter", QString::fromUtf8("参数")}));
+        QCOMPARE(paraTableHeaderNames.value("Data"), (QStringList{"Data", QString::fromUtf8("数据")}));
+        QCOMPARE(widgetTableHeaderNames.value("Widget"), (QStringList{"Widget", QString::fromUtf8("控件")}));
+        QCOMPARE(widgetTableHeaderNames.value("Name"), (QStringList{"Name", QString::fromUtf8("名称")}));
+        QCOMPARE(pageTableHeaderNames.value("Page"), (QStringList{"Page", QString::fromUtf8("页码")}));
+        QCOMPARE(pageTableHeaderNames.value("Name"), (QStringList{"Name", QString::fromUtf8("名称")}));
+        QCOMPARE(paraTableHeaderNames.size() + widgetTableHeaderNames.size() + pageTableHeaderNames.size(), 6);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOptions)
+#include "tst_options.moc"
