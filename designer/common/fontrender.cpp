@@ -2,7 +2,7 @@
 
 #include "designer/common/fontfile.h"
 #include "shared/codepage.h"
-#include "shared/fileio.h"
+#include "designer/common/paths.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -13,8 +13,6 @@ namespace kestrune {
 namespace fb = pelmora::fontbin;
 
 namespace {
-
-constexpr qint64 kMaxFontFileBytes = qint64(512) << 20;
 
 QImage transparentImage(int w, int h)
 {
@@ -257,7 +255,7 @@ QImage renderFontBinText(quint16 width, quint16 height, const QString &text, con
     Q_UNUSED(width);
     Q_UNUSED(height);
     QByteArray file;
-    if (!pelmora::readWholeFile(fontPath, &file, kMaxFontFileBytes) || file.size() <= fb::kHeaderSize)
+    if (readFileInto(&file, fontPath) <= fb::kHeaderSize || file.size() <= fb::kHeaderSize)
         return QImage();
     FontBinInfo info;
     parseFontBinHeader(info, file);

@@ -26,8 +26,8 @@ struct PictureCodecState {
     // The picture loadBmpPicture decoded last.
     QImage codecImage;
 
-    // Settings the flash image build sets before it converts pictures.
-    quint8 screenRotation = 0;  // 0..3: none, 90, 180, 270 degrees clockwise
+    // Settings the flash image build sets before it converts pictures (the screen
+    // rotation is the designer-wide `screenRotation` of designerstate.h).
     quint8 rowPadding = 0;      // 1 = rows padded to a multiple of 4 pixels
     qint32 byteSwap565 = 0;     // 1 = code-0 pixels high byte first
     int chipTypeIndex = 0;      // index of the chip type list (3 RV305, 5 RV410)

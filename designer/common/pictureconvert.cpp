@@ -1,7 +1,8 @@
 #include "designer/common/pictureconvert.h"
 
+#include "designer/common/designerstate.h"
+#include "designer/common/filewriters.h"
 #include "designer/common/picturecodec.h"
-#include "shared/fileio.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -131,10 +132,8 @@ int convertAnimation(quint32 startAddress, const QString &path, int code, bool r
         }
         QByteArray chunk(int(fill), char(0xFF));
         chunk.append(codecState.codecBuffer.constData(), int(length));
-        QString writeError;
-        const bool written = i == 0 ? pelmora::writeFileAtomically(tmpPath, chunk, &writeError)
-                                    : pelmora::appendToFileChecked(tmpPath, chunk, &writeError);
-        if (!written)
+        const int written = i == 0 ? replaceFile(chunk, tmpPath) : appendToFile(chunk, tmpPath);
+        if (written != FileWriteOk)
             return fail(error, QStringLiteral("Fail to write this file: ") + tmpPath);
         releaseCodecBuffer();
         if (QCoreApplication::instance())
@@ -161,7 +160,7 @@ int convertAnimation(quint32 startAddress, const QString &path, int code, bool r
 QImage turnedByScreenRotation(const QImage &image)
 {
     int degrees = 0;
-    switch (codecState.screenRotation) {
+    switch (screenRotation) {
     case 1: degrees = 90; break;
     case 2: degrees = 180; break;
     case 3: degrees = 270; break;

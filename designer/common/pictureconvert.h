@@ -20,7 +20,7 @@ struct PictureDescriptor {
     quint8 format = pelmora::picture::NoPicture;
 };
 
-// A picture turned by codecState.screenRotation (1 a quarter turn clockwise, 2 a half
+// A picture turned by the designer-wide screenRotation (1 a quarter turn clockwise, 2 a half
 // turn, 3 a quarter turn anticlockwise), pixels moved without smoothing.
 QImage turnedByScreenRotation(const QImage &image);
 

@@ -1,4 +1,5 @@
 // Picture, icon and animation conversion into the module's pixel data.
+#include "designer/common/designerstate.h"
 #include "designer/common/picturecodec.h"
 #include "designer/common/pictureconvert.h"
 #include "shared/pictureformat.h"
@@ -66,7 +67,11 @@ class TestPictureConvert : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { resetPictureCodec(); }
+    void init()
+    {
+        resetPictureCodec();
+        resetDesignerState();
+    }
 
     void rotationTurnsPicturesNotIcons()
     {
@@ -74,7 +79,7 @@ private slots:
         QImage image = solid(100, 50, qRgb(0, 0, 255));
         image.setPixel(0, 0, qRgb(255, 0, 0));  // top-left corner
         const QString path = savePng(dir.path(), "p.png", image);
-        codecState.screenRotation = 1;
+        screenRotation = 1;
         PictureDescriptor record;
         QCOMPARE(pictureToBin(record, path, RGB565), 50 * 100 * 2);
         QCOMPARE(int(record.width), 50);
@@ -110,7 +115,7 @@ private slots:
         QImage image = solid(4, 2, qRgb(0, 0, 0));
         image.setPixel(0, 0, qRgb(255, 0, 0));
         const QString path = savePng(dir.path(), "r.png", image);
-        codecState.screenRotation = quint8(rotation);
+        screenRotation = quint8(rotation);
         PictureDescriptor record;
         QCOMPARE(pictureToBin(record, path, RGB565), 16);
         for (int i = 0; i < 8; ++i)
@@ -127,7 +132,7 @@ private slots:
         QVERIFY(jpeg.size() < 1001);
         jpeg.append(QByteArray(1001 - jpeg.size(), '\0'));  // readers ignore bytes after the end marker
         const QString path = writeFixture(dir.path(), "photo.jpg", jpeg);
-        codecState.screenRotation = 1;
+        screenRotation = 1;
         PictureDescriptor record;
         QCOMPARE(pictureToBin(record, path, Jpg), 1002);
         QCOMPARE(int(record.format), 7);
