@@ -147,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBuildStorage)
+QTEST_GUILESS_MAIN(TestBuildStorage)
 #include "tst_buildstorage.moc"

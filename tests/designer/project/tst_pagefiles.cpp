@@ -256,5 +256,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPageFiles)
+QTEST_GUILESS_MAIN(TestPageFiles)
 #include "tst_pagefiles.moc"

@@ -286,5 +286,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectSave)
+QTEST_GUILESS_MAIN(TestProjectSave)
 #include "tst_projectsave.moc"

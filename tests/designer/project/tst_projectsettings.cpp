@@ -613,5 +613,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectSettings)
+QTEST_GUILESS_MAIN(TestProjectSettings)
 #include "tst_projectsettings.moc"
