@@ -13,6 +13,9 @@ QString decodeUtf8OrGbk(const QByteArray &bytes, bool *gbk)
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
     QString text = utf8->toUnicode(data.constData(), data.size(), &state);
     const bool useGbk = state.invalidChars > 0;
+    // A file cut inside its last character keeps a visible mark of it.
+    if (!useGbk && state.remainingChars > 0)
+        text += QChar(QChar::ReplacementCharacter);
     if (useGbk) {
         QTextCodec *codec = QTextCodec::codecForName("GBK");
         text = codec ? codec->toUnicode(data) : QString::fromLatin1(data);

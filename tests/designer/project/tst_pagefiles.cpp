@@ -126,6 +126,10 @@ private slots:
         QTest::newRow("no final line end") << QByteArray("Page:x;\r\nMergerboundaryline;") << QStringList{"Page:x;", "Mergerboundaryline;"};
         QTest::newRow("UTF-8 text") << QString::fromUtf8("\xEF\xBB\xBFPage:;;主页;\r\n").toUtf8()
                                     << QStringList{QString::fromUtf8("Page:;;主页;")};
+        QTest::newRow("truncated inside a record") << QByteArray("\xEF\xBB\xBFPage:x;\r\nlabel_1:0x00")
+                                                   << QStringList{"Page:x;", "label_1:0x00"};
+        QTest::newRow("truncated inside a character")
+            << QByteArray("\xEF\xBB\xBFPage:x;\r\nlabel_1:\xE4\xB8") << QStringList{"Page:x;", QStringLiteral("label_1:") + QChar(QChar::ReplacementCharacter)};
     }
     void plainRecords()
     {
@@ -133,7 +137,11 @@ private slots:
         QFETCH(QStringList, records);
         Project p;
         const QString path = writeFixture(p.dir.path(), "Plugin/Page0000.cfg", bytes);
+        const auto before = snapshotFolder(p.dir.path());
+        pelmora::test::ScriptedDialogs dialogs;
         QCOMPARE(readPageCfgLines(p.session, path), records);
+        QCOMPARE(dialogs.count(), 0);
+        QCOMPARE(snapshotFolder(p.dir.path()), before);
     }
 
     void gbkFileIsRead()
