@@ -1,7 +1,7 @@
-#include "designer/common/messages.h"
 #include "designer/project/buildstorage.h"
 
 #include "designer/common/fontfile.h"
+#include "designer/common/messages.h"
 #include "designer/common/valuetext.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/storagetext_p.h"

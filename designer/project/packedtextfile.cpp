@@ -1,8 +1,8 @@
-#include "designer/common/messages.h"
 #include "designer/project/packedtextfile.h"
 
-#include "designer/project/storagelog.h"
+#include "designer/common/messages.h"
 #include "designer/common/valuetext.h"
+#include "designer/project/storagelog.h"
 #include "designer/project/storagetext_p.h"
 #include "shared/fileio.h"
 #include "shared/packedtext.h"

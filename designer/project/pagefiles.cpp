@@ -1,10 +1,10 @@
-#include "designer/common/designerstate.h"
-#include "designer/common/messages.h"
 #include "designer/project/pagefiles.h"
 
+#include "designer/common/designerstate.h"
+#include "designer/common/messages.h"
+#include "designer/common/valuetext.h"
 #include "designer/project/packedtextfile.h"
 #include "designer/project/projectsession.h"
-#include "designer/common/valuetext.h"
 #include "designer/project/storagetext_p.h"
 #include "shared/dialogs.h"
 #include "shared/fileio.h"

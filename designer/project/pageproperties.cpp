@@ -1,15 +1,13 @@
-#include "designer/common/messages.h"
 #include "designer/project/pageproperties.h"
 
-#include "designer/project/storagelog.h"
+#include "designer/common/messages.h"
 #include "designer/common/valuetext.h"
-#include "designer/project/storagetext_p.h"
+#include "designer/project/storagelog.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
-
 #include <cstring>
 
 namespace kestrune {

@@ -1,6 +1,6 @@
-#include "designer/common/designerstate.h"
 #include "designer/project/projectsave.h"
 
+#include "designer/common/designerstate.h"
 #include "designer/project/pagefiles.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/projectsettings.h"

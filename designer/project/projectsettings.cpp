@@ -1,8 +1,9 @@
-#include "designer/common/designerstate.h"
-#include "designer/common/messages.h"
 #include "designer/project/projectsettings.h"
 
+#include "designer/common/designerstate.h"
+#include "designer/common/messages.h"
 #include "designer/project/projectsession.h"
+#include "designer/project/storagetext_p.h"
 #include "shared/fileio.h"
 
 #include <QDir>

@@ -2,10 +2,8 @@
 // The project settings file (<project>.ini beside the .uiprj), its version check, its
 // value readers, and uiprj_path.ini (the last project folder) beside the programs.
 
-#include "shared/packedtext.h"
 #include "designer/common/valuetext.h"
-#include "designer/common/designerstate.h"
-#include "designer/project/storagetext_p.h"
+#include "shared/packedtext.h"
 
 #include <QDateTime>
 #include <QString>
