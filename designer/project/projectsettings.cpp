@@ -6,10 +6,7 @@
 #include "designer/project/storagetext_p.h"
 #include "shared/fileio.h"
 
-#include <QDir>
-
 namespace kestrune {
-
 
 namespace {
 
