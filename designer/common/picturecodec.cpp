@@ -1,0 +1,490 @@
+#include "designer/common/picturecodec.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace kestrune {
+
+using namespace pelmora::picture;
+
+PictureCodecState codecState;
+
+void resetPictureCodec()
+{
+    codecState = PictureCodecState();
+}
+
+namespace {
+
+// Membership of colours in the segment being cut: a colour is in the palette when its
+// stamp equals the current generation; its slot is then in colourSlot. Bumping the
+// generation empties the set without touching 65,536 entries.
+std::vector<quint32> colourStamp(65536, 0);
+std::vector<quint8> colourSlot(65536, 0);
+quint32 colourGeneration = 0;
+
+void newColourSet()
+{
+    if (++colourGeneration == 0) {
+        std::fill(colourStamp.begin(), colourStamp.end(), 0);
+        colourGeneration = 1;
+    }
+}
+
+// The pixel stream of codecBuffer as 16-bit words, low byte first.
+const std::uint16_t *pixelWords(std::vector<std::uint16_t> &copy)
+{
+    const int count = codecState.codecLength / 2;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    if ((reinterpret_cast<quintptr>(codecState.codecBuffer.constData()) & 1) == 0) {
+        Q_UNUSED(copy);
+        return reinterpret_cast<const std::uint16_t *>(codecState.codecBuffer.constData());
+    }
+#endif
+    copy.resize(size_t(count));
+    const auto *bytes = reinterpret_cast<const quint8 *>(codecState.codecBuffer.constData());
+    for (int i = 0; i < count; ++i)
+        copy[size_t(i)] = std::uint16_t(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    return copy.data();
+}
+
+inline quint16 rgb565(QRgb p)
+{
+    return quint16(((qRed(p) >> 3) << 11) | ((qGreen(p) >> 2) << 5) | (qBlue(p) >> 3));
+}
+
+inline quint16 softpng(QRgb p)
+{
+    if (qAlpha(p) < 128)
+        return 0;
+    const quint16 v = rgb565(p);
+    return v == 0 ? quint16(0x0821) : v;
+}
+
+inline quint16 argb4444(QRgb p)
+{
+    return quint16(((qAlpha(p) >> 4) << 12) | ((qRed(p) >> 4) << 8) | ((qGreen(p) >> 4) << 4) | (qBlue(p) >> 4));
+}
+
+// Pixels as QImage::pixel() gives them: 32-bit ARGB, not premultiplied, alpha 255
+// for pictures without an alpha channel.
+QImage argbPixels(const QImage &image)
+{
+    if (image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32)
+        return image;
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+int paddingUnits(int width)
+{
+    return (codecState.rowPadding == 1 && width % 4 != 0) ? 4 - width % 4 : 0;
+}
+
+template <typename PutPixel>
+void encodeRows(const QImage &image, uchar *out, int unitBytes, const uchar *padUnit, bool letEventsRun,
+                PutPixel put)
+{
+    const QImage src = argbPixels(image);
+    const int w = src.width();
+    const int h = src.height();
+    const int pad = paddingUnits(w);
+    for (int y = 0; y < h; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(src.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            out = put(out, line[x]);
+        for (int k = 0; k < pad; ++k) {
+            std::memcpy(out, padUnit, size_t(unitBytes));
+            out += unitBytes;
+        }
+        if (letEventsRun && QCoreApplication::instance())
+            QCoreApplication::processEvents();
+    }
+}
+
+inline uchar *put16(uchar *out, quint16 v)
+{
+    out[0] = uchar(v & 0xFF);
+    out[1] = uchar(v >> 8);
+    return out + 2;
+}
+
+quint32 u32At(const QByteArray &d, int offset)
+{
+    return quint32(quint8(d[offset])) | (quint32(quint8(d[offset + 1])) << 8)
+           | (quint32(quint8(d[offset + 2])) << 16) | (quint32(quint8(d[offset + 3])) << 24);
+}
+
+}  // namespace
+
+// --- Compressor ------------------------------------------------------------------------
+
+qint32 paletteSegment(const std::uint16_t *pixels, qint32 pixelCount, qint32 start)
+{
+    auto &palette = codecState.scratchPalette;
+    palette.fill(0);
+    newColourSet();
+    std::uint16_t last = pixels[start];
+    palette[0] = last;
+    colourStamp[last] = colourGeneration;
+    int count = 1;
+    qint32 i = start + 1;
+    while (i < pixelCount) {
+        const std::uint16_t c = pixels[i];
+        if (c != last) {
+            if (colourStamp[c] != colourGeneration) {
+                if (count < kZipPaletteColours)
+                    palette[size_t(count)] = c;
+                colourStamp[c] = colourGeneration;
+                ++count;
+            }
+            last = c;
+        }
+        if (count > kZipMaxSegments)
+            return i;  // pixel i (the 256th colour, left in slot 255) starts the next segment
+        ++i;
+    }
+    return pixelCount;
+}
+
+int buildPalettes()
+{
+    std::vector<std::uint16_t> copy;
+    const std::uint16_t *pixels = pixelWords(copy);
+    const qint32 pixelCount = codecState.codecLength / 2;
+    qint32 start = 0;
+    int segment = 0;
+    if (pixelCount <= 0) {
+        codecState.segmentCount = 0;
+        return 1;
+    }
+    for (;;) {
+        const qint32 end = paletteSegment(pixels, pixelCount, start);
+        ZipPaletteBlock &block = codecState.segmentBlocks[size_t(segment)];
+        block.codeLength = quint32(end - start);
+        block.coding = 0;
+        std::copy(codecState.scratchPalette.begin(), codecState.scratchPalette.end(), block.palette);
+        codecState.segmentLengths[size_t(segment)] = end - start;
+        ++segment;
+        if (end >= pixelCount) {
+            codecState.segmentCount = segment;
+            return 0;
+        }
+        if (segment == kZipMaxSegments) {
+            codecState.segmentCount = kZipMaxSegments;
+            return 1;
+        }
+        start = end;
+    }
+}
+
+void mapToPalette(quint8 *indexes)
+{
+    std::vector<std::uint16_t> copy;
+    const std::uint16_t *pixels = pixelWords(copy);
+    qint64 p = 0;
+    for (int s = 0; s < codecState.segmentCount; ++s) {
+        const ZipPaletteBlock &block = codecState.segmentBlocks[size_t(s)];
+        newColourSet();
+        // Lowest slot wins: the first slot that holds the colour.
+        for (int slot = kZipPaletteColours - 1; slot >= 0; --slot) {
+            colourStamp[block.palette[slot]] = colourGeneration;
+            colourSlot[block.palette[slot]] = quint8(slot);
+        }
+        const qint32 m = codecState.segmentLengths[size_t(s)];
+        std::uint16_t last = block.palette[0];
+        quint8 lastSlot = 0;
+        for (qint32 k = 0; k < m; ++k, ++p) {
+            const std::uint16_t c = pixels[p];
+            if (c != last) {
+                last = c;
+                lastSlot = colourSlot[c];
+            }
+            *indexes++ = lastSlot;
+        }
+    }
+}
+
+qint32 rleEncode(const quint8 *indexes, quint8 *codes)
+{
+    qint32 out = 0;
+    for (int s = 0; s < codecState.segmentCount; ++s) {
+        const qint32 m = codecState.segmentLengths[size_t(s)];
+        quint8 *pairs = codes + out;
+        qint32 c = 0;
+        qint32 i = 0;
+        while (i < m) {
+            const quint8 value = indexes[i];
+            qint32 run = 1;
+            while (i + run < m && run < 256 && indexes[i + run] == value)
+                ++run;
+            // Only write while the pairs are shorter than the index bytes; a segment that
+            // would not shrink is stored as index bytes anyway.
+            if (c + 2 <= m) {
+                pairs[c] = quint8(run - 1);
+                pairs[c + 1] = value;
+            }
+            c += 2;
+            i += run;
+        }
+        ZipPaletteBlock &block = codecState.segmentBlocks[size_t(s)];
+        if (m > c) {
+            block.codeLength = quint32(c);
+            block.coding = 1;
+            codecState.segmentLengths[size_t(s)] = c;
+            out += c;
+        } else {
+            std::memcpy(codes + out, indexes, size_t(m));
+            block.codeLength = quint32(m);
+            block.coding = 0;
+            out += m;
+        }
+        indexes += m;
+    }
+    return out;
+}
+
+void writeZipPicture(const quint8 *codes, qint32 codeLength, quint16 width, quint16 height)
+{
+    const qint32 blocksEnd = kZipHeaderSize + kZipPaletteBlockSize * codecState.segmentCount;
+    const qint32 total = blocksEnd + codeLength;
+    const qint32 stored = total + (total & 1);
+    if (codecState.codecBuffer.size() < stored)
+        codecState.codecBuffer.resize(stored);
+    char *buffer = codecState.codecBuffer.data();
+    std::memcpy(buffer + blocksEnd, codes, size_t(codeLength));
+    for (int s = 0; s < codecState.segmentCount; ++s)
+        serializePaletteBlock(codecState.segmentBlocks[size_t(s)], buffer + kZipHeaderSize + s * kZipPaletteBlockSize);
+    ZipHeader header;
+    header.width = width;
+    header.height = height;
+    header.segmentCount = codecState.segmentCount;
+    header.format = codecState.zipFormatByte;
+    header.totalLength = quint32(total);
+    const QByteArray head = serializeZipHeader(header);
+    std::memcpy(buffer, head.constData(), size_t(kZipHeaderSize));
+    if (stored != total)
+        buffer[total] = 0;  // the pad byte that keeps the stored data even
+    codecState.codecLength = stored;
+}
+
+bool zipPlainPixels(quint16 width, quint16 height)
+{
+    if (buildPalettes() != 0)
+        return false;
+    const qint32 plainLength = codecState.codecLength;
+    // Both buffers are written whole before they are read, so they are not cleared.
+    std::unique_ptr<quint8[]> indexes(new quint8[size_t(plainLength / 2) + 1]);
+    mapToPalette(indexes.get());
+    std::unique_ptr<quint8[]> codes(new quint8[size_t(2) * size_t(plainLength) + 2]);
+    const qint32 codeLength = rleEncode(indexes.get(), codes.get());
+    indexes.reset();
+    if ((plainLength * 7) / 10 > codeLength) {
+        writeZipPicture(codes.get(), codeLength, width, height);
+        return true;
+    }
+    return false;
+}
+
+// --- Encoders ----------------------------------------------------------------------------
+
+int imageHasAlpha(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return 0;
+    const QImage src = argbPixels(image);
+    for (int y = 0; y < src.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(src.constScanLine(y));
+        for (int x = 0; x < src.width(); ++x) {
+            if (qAlpha(line[x]) < 255)
+                return 1;
+        }
+    }
+    return 0;
+}
+
+void encodePicture(const QImage &image, uchar *out, int code)
+{
+    static const uchar pad16[2] = {0xFF, 0xFF};
+    codecState.lastPictureZipped = false;
+    switch (code) {
+    case Softpng:
+    case SoftpngZip:
+        encodeRows(image, out, 2, pad16, false, [](uchar *o, QRgb p) { return put16(o, softpng(p)); });
+        break;
+    case ARGB4444:
+    case ARGB4444Zip:
+        encodeRows(image, out, 2, pad16, false, [](uchar *o, QRgb p) { return put16(o, argb4444(p)); });
+        break;
+    default:
+        if (code == RGB565 && codecState.byteSwap565 == 1) {
+            encodeRows(image, out, 2, pad16, false, [](uchar *o, QRgb p) {
+                const quint16 v = rgb565(p);
+                o[0] = uchar(v >> 8);
+                o[1] = uchar(v & 0xFF);
+                return o + 2;
+            });
+        } else {
+            encodeRows(image, out, 2, pad16, false, [](uchar *o, QRgb p) { return put16(o, rgb565(p)); });
+        }
+        break;
+    }
+    if (code == RGB565Zip || code == SoftpngZip || code == ARGB4444Zip) {
+        codecState.zipFormatByte = quint8(code);
+        codecState.lastPictureZipped = zipPlainPixels(quint16(image.width()), quint16(image.height()));
+    }
+}
+
+void encodeArgb8565(const QImage &image, uchar *out)
+{
+    static const uchar pad[3] = {0xFF, 0xFF, 0x00};
+    encodeRows(image, out, 3, pad, false, [](uchar *o, QRgb p) {
+        const quint16 v = rgb565(p);
+        o[0] = uchar(v & 0xFF);
+        o[1] = uchar(v >> 8);
+        o[2] = uchar(qAlpha(p));
+        return o + 3;
+    });
+}
+
+void encodeArgb8888(const QImage &image, uchar *out)
+{
+    static const uchar pad[4] = {0xFF, 0xFF, 0xFF, 0x00};
+    encodeRows(image, out, 4, pad, true, [](uchar *o, QRgb p) {
+        o[0] = uchar(qBlue(p));
+        o[1] = uchar(qGreen(p));
+        o[2] = uchar(qRed(p));
+        o[3] = uchar(qAlpha(p));
+        return o + 4;
+    });
+}
+
+void encodeRgb888(const QImage &image, uchar *out, int mode)
+{
+    static const uchar pad[3] = {0xFF, 0xFF, 0xFF};
+    if (mode == 1 && imageHasAlpha(image) == 1) {
+        encodeRows(image, out, 3, pad, true, [](uchar *o, QRgb p) {
+            if (qAlpha(p) < 128) {
+                o[0] = o[1] = o[2] = 0;
+            } else if ((p & 0xFFFFFF) == 0) {
+                o[0] = o[1] = o[2] = 2;
+            } else {
+                o[0] = uchar(qBlue(p));
+                o[1] = uchar(qGreen(p));
+                o[2] = uchar(qRed(p));
+            }
+            return o + 3;
+        });
+        return;
+    }
+    encodeRows(image, out, 3, pad, true, [](uchar *o, QRgb p) {
+        o[0] = uchar(qBlue(p));
+        o[1] = uchar(qGreen(p));
+        o[2] = uchar(qRed(p));
+        return o + 3;
+    });
+}
+
+// --- Reading files -------------------------------------------------------------------------
+
+qint32 loadBmpPicture(const QString &fileName)
+{
+    const int suffix = fileName.lastIndexOf(QLatin1String(".bmp"));
+    if (suffix <= 0)
+        return BmpNoSuffix;
+    if (suffix + 4 != fileName.size())
+        return BmpSuffixNotAtEnd;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return BmpCannotOpen;
+    const QByteArray data = file.readAll();
+    file.close();
+    constexpr int kHeaderBytes = 54;
+    if (data.size() < kHeaderBytes)
+        return BmpShortFile;
+
+    const quint32 dataOffset = u32At(data, 10);
+    const qint32 width = qint32(u32At(data, 18));
+    const qint32 height = qint32(u32At(data, 22));
+    const int bitsPerPixel = quint8(data[28]) | (quint8(data[29]) << 8);
+    const int compression = quint8(data[30]);
+    const int bytesPerPixel = bitsPerPixel / 8;
+    if (bytesPerPixel == 1)
+        return BmpPaletteFile;
+    if (bytesPerPixel < 2 || bytesPerPixel > 4)
+        return BmpUnsupportedDepth;
+    // Negative heights (rows stored top-down) are not read by this loader. A picture
+    // that a picture table cannot describe (16-bit sizes) or that is absurdly large for
+    // its file is refused before anything is allocated.
+    constexpr qint64 kMaxPixels = qint64(1) << 26;
+    if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF || qint64(width) * height > kMaxPixels)
+        return BmpBadSize;
+    if (dataOffset > quint32(data.size()))
+        return BmpShortFile;
+
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return BmpBadSize;
+    image.fill(0xFF000000u);
+
+    const qint64 rowBytes = ((qint64(width) * bytesPerPixel) + 3) / 4 * 4;
+    const auto *bytes = reinterpret_cast<const quint8 *>(data.constData());
+    const qint64 size = data.size();
+    bool done = false;
+    for (qint32 k = 0; k < height && !done; ++k) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(height - 1 - k));
+        const qint64 rowStart = qint64(dataOffset) + k * rowBytes;
+        for (qint32 x = 0; x < width; ++x) {
+            const qint64 at = rowStart + qint64(x) * bytesPerPixel;
+            if (at + bytesPerPixel > size) {
+                done = true;
+                break;
+            }
+            const quint8 *p = bytes + at;
+            if (bytesPerPixel >= 3) {
+                line[x] = qRgb(p[2], p[1], p[0]);
+            } else {
+                const int v = p[0] | (p[1] << 8);
+                if (compression == 0)
+                    line[x] = qRgb(((v >> 10) & 0x1F) << 3, ((v >> 5) & 0x1F) << 3, (v & 0x1F) << 3);
+                else
+                    line[x] = qRgb(((v >> 11) & 0x1F) << 3, ((v >> 5) & 0x3F) << 2, (v & 0x1F) << 3);
+            }
+        }
+    }
+    codecState.codecImage = image;
+    return BmpLoaded;
+}
+
+qint32 readWholeFile(QByteArray &out, const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return 0;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray data = file.readAll();
+    if (out.size() < data.size())
+        out.resize(data.size());
+    std::memcpy(out.data(), data.constData(), size_t(data.size()));
+    return qint32(data.size());
+}
+
+bool loadPictureFile(const QString &path, QImage *image)
+{
+    QImage loaded;
+    if (loaded.load(path)) {
+        *image = loaded;
+        return true;
+    }
+    if (loadBmpPicture(path) == BmpLoaded) {
+        *image = codecState.codecImage;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,149 @@
+#include "designer/project/buildstorage.h"
+
+#include "designer/common/fontfile.h"
+#include "designer/common/messages.h"
+#include "designer/common/valuetext.h"
+#include "designer/project/projectsession.h"
+#include "designer/project/storagetext_p.h"
+#include "shared/fileio.h"
+
+#include <QAbstractItemModel>
+#include <QFile>
+#include <QTextCodec>
+
+namespace kestrune {
+
+namespace {
+
+QByteArray utf8UpToZero(const QString &text)
+{
+    const int zero = text.indexOf(QChar(0));
+    return (zero < 0 ? text : text.left(zero)).toUtf8();
+}
+
+// A signed 16-bit number from the digits and "-" of a field; 0 when it is none.
+quint16 int16Field(const QByteArray &field)
+{
+    QByteArray kept;
+    for (char c : field) {
+        if ((c >= '0' && c <= '9') || c == '-')
+            kept += c;
+    }
+    bool ok = false;
+    const int value = kept.toInt(&ok, 10);
+    if (!ok || value < -32768 || value > 32767)
+        return 0;
+    return quint16(qint16(value));
+}
+
+}  // namespace
+
+bool writeBytesFile(const QString &path, const QString &text)
+{
+    return pelmora::writeFileAtomically(path, utf8UpToZero(text));
+}
+
+int appendBytesFile(const QString &path, const QStringList &texts)
+{
+    QByteArray bytes;
+    for (const QString &text : texts)
+        bytes += utf8UpToZero(text);
+    return pelmora::appendToFileChecked(path, bytes) ? 0 : -2;
+}
+
+bool writeTextFile(const QString &path, const QString &text)
+{
+    if (path.isEmpty())
+        return false;
+    if (!pelmora::writeFileAtomically(path, bomTextCrLf(text))) {
+        showMessage(QObject::tr("Fail to open this file"),
+                                    QObject::tr("Message"));
+        return false;
+    }
+    return true;
+}
+
+QString currentBinPathFile(const ProjectSession &session)
+{
+    return session.programDir() + QStringLiteral("/currentbin_path.ini");
+}
+
+bool writeCurrentBinPath(const ProjectSession &session, const QString &imagePath)
+{
+    return pelmora::writeFileAtomically(currentBinPathFile(session), QByteArray("\xEF\xBB\xBF") + imagePath.toUtf8());
+}
+
+void removeCurrentBinPath(const ProjectSession &session)
+{
+    QFile::remove(currentBinPathFile(session));
+}
+
+QString fieldAfterColon(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    const int colon = bytes.indexOf(':');
+    int end = colon + 1;
+    while (end < bytes.size() && bytes[end] != ';' && bytes[end] != '\0')
+        ++end;
+    return QString::fromUtf8(bytes.mid(colon + 1, end - colon - 1));
+}
+
+int nextFreeFileNumber(const QStringList &fileNames)
+{
+    if (fileNames.isEmpty())
+        return 1;
+    int highest = -1;
+    for (const QString &name : fileNames)
+        highest = qMax(highest, iconIdOf(name));
+    return highest + 1;
+}
+
+quint32 fileNameNumbers(const QString &fileName)
+{
+    const QByteArray bytes = fileName.toUtf8();
+    const int nul = bytes.indexOf('\0');
+    const QList<QByteArray> fields = (nul < 0 ? bytes : bytes.left(nul)).split('_');
+    const quint16 low = fields.size() > 1 ? int16Field(fields[1]) : 0;
+    const quint16 high = fields.size() > 2 ? int16Field(fields[2]) : 0;
+    return (quint32(high) << 16) | low;
+}
+
+QByteArray encodeTextForFont(const QString &text, int encoding)
+{
+    QByteArray out;
+    if (encoding == 3 || encoding == 6) {
+        for (const QChar c : text) {
+            if (c.unicode() == 0)
+                break;
+            out += char(c.unicode() >> 8);
+            out += char(c.unicode() & 0xFF);
+        }
+        return out;
+    }
+    if (text.isEmpty())
+        return out;
+    QTextCodec *gbk = QTextCodec::codecForName("GBK");
+    out = gbk ? gbk->fromUnicode(text) : text.toLatin1();
+    if (encoding == 2)
+        gb2312ToBig5(out);
+    const int zero = out.indexOf('\0');
+    return zero < 0 ? out : out.left(zero);
+}
+
+void updatePageLinesFromWidgetTable(ProjectSession &session, const QAbstractItemModel &widgetTable)
+{
+    QStringList ordered;
+    for (int row = 0; row < widgetTable.rowCount(); ++row) {
+        const QString prefix = widgetTable.index(row, 0).data(Qt::DisplayRole).toString() + QLatin1Char(':');
+        for (const QString &line : qAsConst(session.pageLines)) {
+            if (line.startsWith(prefix)) {
+                ordered.append(line);
+                break;
+            }
+        }
+    }
+    session.pageLines = ordered;
+    session.pageModified = 1;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,49 @@
+#pragma once
+// Small storage operations of the build, the exports and the widget list: CSV byte
+// writers, the build's report files, the hand-over file currentbin_path.ini, four text
+// operations on names and lines, and the reorder of the open page's lines.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QAbstractItemModel;
+
+namespace kestrune {
+
+class ProjectSession;
+
+// The UTF-8 bytes of the text up to its first zero character, as the whole file (no
+// byte-order mark, no line-end translation). False when it cannot be written.
+bool writeBytesFile(const QString &path, const QString &text);
+// Appends the UTF-8 bytes of each text (each up to its first zero character); 0, or -2
+// when the file cannot be opened or written.
+int appendBytesFile(const QString &path, const QStringList &texts);
+// A report file: byte-order mark, then the text with every LF stored as CR LF. Nothing
+// for an empty path; the "Fail to open this file" box when it cannot be written.
+bool writeTextFile(const QString &path, const QString &text);
+
+// currentbin_path.ini beside the programs: byte-order mark and the image path, no line
+// end. Fails silently (false).
+QString currentBinPathFile(const ProjectSession &session);
+bool writeCurrentBinPath(const ProjectSession &session, const QString &imagePath);
+// Deletes the hand-over file when the designer window goes away.
+void removeCurrentBinPath(const ProjectSession &session);
+
+// The text after the first ":" up to the next ";" (from the start when there is no ":").
+QString fieldAfterColon(const QString &text);
+// One more than the highest four-digit file number among the names; 1 for an empty list,
+// 0 when no name carries a number.
+int nextFreeFileNumber(const QStringList &fileNames);
+// The second "_" field of the name (low 16 bits) and the third (high 16 bits) as signed
+// 16-bit numbers; a missing or malformed field gives 0.
+quint32 fileNameNumbers(const QString &fileName);
+// The bytes the module's font of the encoding draws for the text: UTF-16 big-endian for
+// 3 and 6, else GBK (converted to BIG5 for 2), up to the first zero.
+QByteArray encodeTextForFont(const QString &text, int encoding);
+
+// Puts the open page's records into the order of column 0 of the widget list ("Page" for
+// the header, else object names); records whose name is not listed are dropped.
+void updatePageLinesFromWidgetTable(ProjectSession &session, const QAbstractItemModel &widgetTable);
+
+}  // namespace kestrune

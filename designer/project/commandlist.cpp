@@ -1,0 +1,120 @@
+#include "designer/project/commandlist.h"
+
+#include "designer/common/valuetext.h"
+#include "designer/project/storagelog.h"
+#include "designer/project/storagetext_p.h"
+#include "shared/fileio.h"
+
+#include <QtEndian>
+#include <cstring>
+
+namespace kestrune {
+
+namespace {
+
+bool isKnownFunction(quint8 function)
+{
+    return (function >= 1 && function <= 6) || function == 15 || function == 16;
+}
+
+void putBigEndian16(QByteArray &record, int offset, quint16 value)
+{
+    record[offset] = char(value >> 8);
+    record[offset + 1] = char(value & 0xFF);
+}
+
+}  // namespace
+
+ModbusCommand parseCommandLine(const QString &line)
+{
+    const QByteArray bytes = line.toUtf8();
+    int pos = 0;
+    auto field = [&bytes, &pos](const char *terminators) {
+        if (pos > bytes.size())
+            return QString();
+        int end = pos;
+        while (end < bytes.size() && bytes[end] != '\0' && !std::strchr(terminators, bytes[end]))
+            ++end;
+        const QString text = QString::fromUtf8(bytes.mid(pos, end - pos));
+        pos = end + 1;
+        return text;
+    };
+    int values[11] = {};
+    for (int i = 0; i < 11; ++i)
+        values[i] = parseHexField(field(i < 9 ? "," : ",;"));
+    ModbusCommand command;
+    command.item = quint8(values[0]);
+    command.address = quint8(values[1]);
+    command.function = quint8(values[2]);
+    command.reg = quint16(values[3]);
+    command.quantity = quint16(values[4]);
+    command.writeAddr = quint16(values[5]);
+    command.response = quint16(values[6]);
+    command.repeat = quint8(values[7]);
+    command.operation = quint8(values[8]);
+    command.parameter = quint16(values[9]);
+    command.reserve = quint16(values[10]);
+    command.selectFlag = field(";");
+    return command;
+}
+
+QByteArray modbusCommandRecord(const ModbusCommand &c)
+{
+    QByteArray record(modbusRecordSize, '\0');
+    record[0] = char(0xA5);
+    record[1] = char(c.address);
+    record[2] = char(c.function);
+    putBigEndian16(record, 3, c.reg);
+    putBigEndian16(record, 5, c.quantity);
+    putBigEndian16(record, 7, c.writeAddr);
+    putBigEndian16(record, 9, c.response);
+    record[11] = char(c.repeat);
+    record[12] = char(c.operation);
+    putBigEndian16(record, 13, c.parameter);
+    record[15] = char(c.reserve & 0xFF);
+    return record;
+}
+
+void readCommandList(const QString &projectFolder, CommandListTarget target, StorageLog &log)
+{
+    const QString path = projectFolder + QStringLiteral("command.list");
+    QByteArray bytes;
+    if (!pelmora::readWholeFile(path, &bytes, maxStorageFileBytes)) {
+        log.append(QStringLiteral("Open fail: ") + path);
+        return;
+    }
+    QStringList kept;
+    for (const QString &line : splitTextLines(decodeUtf8OrGbk(bytes))) {
+        if (parseCommandLine(line).selectFlag != QLatin1String("1"))
+            kept.append(line);
+    }
+    if (kept.isEmpty()) {
+        log.append(QStringLiteral("Command.list have nothing!"));
+        return;
+    }
+    if (!target.parameterArea || !target.flashDirectory)
+        return;
+    QByteArray &area = *target.parameterArea;
+    // Records stay inside both the command area and the buffer that holds it.
+    const qint64 start = target.commandAreaStart;
+    const qint64 end = qMin<qint64>(start + qMax(0, target.commandAreaSize), area.size());
+    qint64 at = start;
+    for (const QString &line : qAsConst(kept)) {
+        if (start < 0 || at + modbusRecordSize > end)
+            break;
+        const ModbusCommand command = parseCommandLine(line);
+        if (!isKnownFunction(command.function)) {
+            if (target.buildErrorText)
+                *target.buildErrorText += QStringLiteral("Wrong command index: ") + line + QLatin1Char('\n');
+            continue;
+        }
+        const QByteArray record = modbusCommandRecord(command);
+        std::copy(record.cbegin(), record.cend(), area.begin() + at);
+        at += modbusRecordSize;
+    }
+    auto &directory = *target.flashDirectory;
+    directory[19] = quint32(at < start ? 0 : at - start);
+    directory[18] = directory[0] + quint32(target.commandAreaStart);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,40 @@
+#pragma once
+// Page files (Plugin/Page<id4>.cfg), their snapshots (.cfb<n>) and the page list (.uiprj),
+// plain (byte-order mark, CR LF) while the project stamp is the default, packed otherwise.
+
+#include <QString>
+#include <QStringList>
+
+namespace kestrune {
+
+class ProjectSession;
+
+// projectDir + "Plugin/Page" + id4 + ".cfg", and its snapshot n.
+QString pageCfgPath(const QString &projectDir, const QString &id4);
+QString cfbSnapshotPath(const QString &projectDir, const QString &id4, int n);
+
+// Writes a page file or snapshot whole. False (with the "Fail to open this file" box)
+// when it cannot be written; the old file is then left unchanged.
+bool writePageCfg(ProjectSession &session, const QString &path, const QStringList &records);
+
+// Saves the open page to its page file; nothing without an open page or lines.
+bool saveCurrentPage(ProjectSession &session);
+
+// The records of a page file, snapshot or record file, packed or plain (UTF-8 or GBK).
+// A packed file of another stamp or with a damaged CRC shows "This is illegal uiprj" and
+// gives an empty list. *ok (when given) is false whenever the file could not be read.
+QStringList readPageCfgLines(ProjectSession &session, const QString &path, bool *ok = nullptr);
+
+// Writes pageInfoList to the .uiprj; nothing while no page is open.
+bool writePageList(ProjectSession &session);
+
+// "Page" + column 0 of every row of the page table.
+QStringList pageNameList(const ProjectSession &session);
+
+// The highest n (1-50) whose snapshot of the page exists, 0 when none does.
+int lastCfbSnapshot(int pageNumber);
+
+// True when the line begins a record: "Page", a widget-kind prefix or "Mergerboundaryline".
+bool isRecordStart(const QString &text);
+
+}  // namespace kestrune

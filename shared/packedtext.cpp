@@ -1,0 +1,105 @@
+#include "shared/packedtext.h"
+
+#include <QtEndian>
+#include <array>
+
+namespace pelmora {
+
+namespace {
+
+std::array<quint32, 256> makeCrcTable()
+{
+    std::array<quint32, 256> table{};
+    for (quint32 n = 0; n < 256; ++n) {
+        quint32 c = n;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1u) ? (0xEDB88320u ^ (c >> 1)) : (c >> 1);
+        table[n] = c;
+    }
+    return table;
+}
+
+const std::array<quint32, 256> &crcTable()
+{
+    static const std::array<quint32, 256> table = makeCrcTable();
+    return table;
+}
+
+void putU32(QByteArray &bytes, int offset, quint32 value)
+{
+    qToLittleEndian(value, reinterpret_cast<uchar *>(bytes.data() + offset));
+}
+
+quint32 getU32(const QByteArray &bytes, int offset)
+{
+    return qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(bytes.constData() + offset));
+}
+
+}  // namespace
+
+quint32 crc32Update(quint32 crc, const char *data, qint64 size)
+{
+    const auto &table = crcTable();
+    const auto *p = reinterpret_cast<const uchar *>(data);
+    for (qint64 i = 0; i < size; ++i)
+        crc = (crc >> 8) ^ table[(crc ^ p[i]) & 0xFFu];
+    return crc;
+}
+
+QByteArray rotateNibblesLeft(const QByteArray &text)
+{
+    const int n = text.size();
+    QByteArray out(n, '\0');
+    for (int i = 0; i < n; ++i) {
+        const auto low = uchar(text[i]) & 0x0Fu;
+        const auto nextHigh = uchar(text[(i + 1) % n]) >> 4;
+        out[i] = char((low << 4) | nextHigh);
+    }
+    return out;
+}
+
+QByteArray rotateNibblesRight(const char *stored, int n, char wrapByte)
+{
+    QByteArray out(n, '\0');
+    for (int i = 0; i < n; ++i) {
+        const uchar previous = i == 0 ? uchar(wrapByte) : uchar(stored[i - 1]);
+        out[i] = char(((previous & 0x0Fu) << 4) | (uchar(stored[i]) >> 4));
+    }
+    return out;
+}
+
+QByteArray packText(const QByteArray &utf8, quint32 stamp, quint32 *crc)
+{
+    QByteArray file(packedHeaderSize, '\0');
+    file[0] = packedSignatureLetters[0];
+    file[1] = packedSignatureLetters[1];
+    putU32(file, 2, defaultProjectKey);
+    putU32(file, 6, crcTemplateWord);
+    putU32(file, 10, stamp);
+    file[14] = '\r';
+    file[15] = '\n';
+    file += rotateNibblesLeft(utf8);
+    const quint32 sum = crc32(file);
+    putU32(file, 6, quint32(utf8.size()));
+    putU32(file, 10, sum);
+    if (crc)
+        *crc = sum;
+    return file;
+}
+
+PackedCheck checkPackedBytes(const QByteArray &file, quint32 stamp)
+{
+    if (file.size() <= packedHeaderSize)
+        return PackedCheck::NotPacked;
+    QByteArray copy = file;
+    const quint32 stored = getU32(copy, 10);
+    putU32(copy, 6, crcTemplateWord);
+    putU32(copy, 10, stamp);
+    if (crc32(copy) == stored)
+        return PackedCheck::Valid;
+    if (getU32(file, 2) == defaultProjectKey)
+        return PackedCheck::OtherStamp;
+    return PackedCheck::NotPacked;
+}
+
+}  // namespace pelmora

@@ -1,0 +1,172 @@
+#include "shared/pictureformat.h"
+
+namespace pelmora::picture {
+
+namespace {
+quint32 u16At(const char *p)
+{
+    return quint32(quint8(p[0])) | (quint32(quint8(p[1])) << 8);
+}
+
+quint32 u32At(const char *p)
+{
+    return u16At(p) | (u16At(p + 2) << 16);
+}
+
+void putU16(char *p, quint32 value)
+{
+    p[0] = char(value & 0xFF);
+    p[1] = char((value >> 8) & 0xFF);
+}
+
+void putU32(char *p, quint32 value)
+{
+    putU16(p, value & 0xFFFF);
+    putU16(p + 2, value >> 16);
+}
+}  // namespace
+
+int bytesPerPixel(int format)
+{
+    switch (format) {
+    case ARGB8888: return 4;
+    case ARGB8565: return 3;
+    case Jpg: return 0;
+    default: return 2;
+    }
+}
+
+bool hasZipMagic(const QByteArray &data)
+{
+    return data.size() >= 2 && data[0] == kZipMagic0 && data[1] == kZipMagic1;
+}
+
+QByteArray serializeZipHeader(const ZipHeader &header)
+{
+    QByteArray out(kZipHeaderSize, '\0');
+    out[0] = kZipMagic0;
+    out[1] = kZipMagic1;
+    putU16(out.data() + 2, quint32(header.width));
+    putU16(out.data() + 4, quint32(header.height));
+    out[6] = char(header.segmentCount & 0xFF);
+    out[7] = char(header.format & 0xFF);
+    putU32(out.data() + 8, header.totalLength);
+    return out;
+}
+
+bool parseZipHeader(const QByteArray &data, ZipHeader *header)
+{
+    if (data.size() < kZipHeaderSize || !hasZipMagic(data))
+        return false;
+    const char *p = data.constData();
+    header->width = int(u16At(p + 2));
+    header->height = int(u16At(p + 4));
+    header->segmentCount = quint8(p[6]);
+    header->format = quint8(p[7]);
+    header->totalLength = u32At(p + 8);
+    return true;
+}
+
+void serializePaletteBlock(const ZipPaletteBlock &block, char *out)
+{
+    putU16(out, block.codeLength & 0xFFFF);
+    out[2] = char((block.codeLength >> 16) & 0xFF);
+    out[3] = char(block.coding);
+    for (int i = 0; i < kZipPaletteColours; ++i)
+        putU16(out + 4 + 2 * i, block.palette[i]);
+}
+
+ZipPaletteBlock parsePaletteBlock(const char *in)
+{
+    ZipPaletteBlock block;
+    block.codeLength = u16At(in) | (quint32(quint8(in[2])) << 16);
+    block.coding = quint8(in[3]);
+    for (int i = 0; i < kZipPaletteColours; ++i)
+        block.palette[i] = std::uint16_t(u16At(in + 4 + 2 * i));
+    return block;
+}
+
+ZipDecodeResult decodeZipPicture(const QByteArray &data, int paddedWidthArg, QVector<std::uint16_t> *pixels,
+                                 ZipHeader *headerOut)
+{
+    pixels->clear();
+    if (!hasZipMagic(data))
+        return ZipDecodeResult::NotZip;
+    ZipHeader header;
+    if (!parseZipHeader(data, &header))
+        return ZipDecodeResult::Truncated;
+    if (headerOut)
+        *headerOut = header;
+    if (header.width == 0 || header.height == 0 || header.segmentCount == 0 || header.format < RGB565Zip
+        || header.format > ARGB4444Zip)
+        return ZipDecodeResult::BadHeader;
+    const int rowWidth = qMax(paddedWidthArg, header.width);
+    const qint64 pixelCount = qint64(rowWidth) * header.height;
+    const qint64 blocksEnd = kZipHeaderSize + qint64(kZipPaletteBlockSize) * header.segmentCount;
+    if (data.size() < blocksEnd || header.totalLength > quint32(data.size()) || header.totalLength < blocksEnd)
+        return ZipDecodeResult::Truncated;
+
+    QVector<std::uint16_t> out;
+    out.reserve(int(pixelCount));
+    qint64 codeOffset = blocksEnd;
+    for (int s = 0; s < header.segmentCount; ++s) {
+        const ZipPaletteBlock block = parsePaletteBlock(data.constData() + kZipHeaderSize + s * kZipPaletteBlockSize);
+        if (codeOffset + block.codeLength > header.totalLength)
+            return ZipDecodeResult::Truncated;
+        const auto *codes = reinterpret_cast<const quint8 *>(data.constData() + codeOffset);
+        if (block.coding == 1) {
+            if (block.codeLength % 2 != 0)
+                return ZipDecodeResult::BadCodes;
+            for (quint32 i = 0; i < block.codeLength; i += 2) {
+                const int run = codes[i] + 1;
+                if (out.size() + run > pixelCount)
+                    return ZipDecodeResult::BadCodes;
+                const std::uint16_t colour = block.palette[codes[i + 1]];
+                for (int k = 0; k < run; ++k)
+                    out.append(colour);
+            }
+        } else {
+            if (out.size() + qint64(block.codeLength) > pixelCount)
+                return ZipDecodeResult::BadCodes;
+            for (quint32 i = 0; i < block.codeLength; ++i)
+                out.append(block.palette[codes[i]]);
+        }
+        codeOffset += block.codeLength;
+    }
+    if (out.size() != pixelCount)
+        return ZipDecodeResult::BadCodes;
+    *pixels = out;
+    return ZipDecodeResult::Ok;
+}
+
+QByteArray serializeGifFrameDescriptor(const GifFrameDescriptor &frame)
+{
+    QByteArray out(kGifFrameDescriptorSize, '\0');
+    char *p = out.data();
+    putU32(p, frame.address);
+    putU16(p + 4, quint32(frame.x));
+    putU16(p + 6, quint32(frame.y));
+    putU16(p + 8, quint32(frame.width));
+    putU16(p + 10, quint32(frame.height));
+    putU16(p + 12, frame.length & 0xFFFF);
+    p[14] = char((frame.length >> 16) & 0xFF);
+    p[15] = char(frame.format & 0xFF);
+    return out;
+}
+
+bool parseGifFrameDescriptor(const QByteArray &data, int offset, GifFrameDescriptor *frame)
+{
+    if (offset < 0 || qint64(offset) + kGifFrameDescriptorSize > data.size())
+        return false;
+    const char *p = data.constData() + offset;
+    frame->address = u32At(p);
+    frame->x = int(u16At(p + 4));
+    frame->y = int(u16At(p + 6));
+    frame->width = int(u16At(p + 8));
+    frame->height = int(u16At(p + 10));
+    frame->length = u16At(p + 12) | (quint32(quint8(p[14])) << 16);
+    frame->format = quint8(p[15]);
+    return true;
+}
+
+}  // namespace pelmora::picture
