@@ -51,10 +51,11 @@ function(pelmora_add_test name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     pelmora_use_pch(${name})
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
-        LABELS "${ARG_LABELS}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PELMORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};PELMORA_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
-        TIMEOUT 300)
+    set(environment "QT_QPA_PLATFORM=offscreen;PELMORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};PELMORA_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+    if(SANITIZE STREQUAL "address")
+        list(APPEND environment "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+    endif()
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${environment}" TIMEOUT 300)
 endfunction()
 
 # pelmora_add_bench(<name> SOURCES ... [LIBS ...])
