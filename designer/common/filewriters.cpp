@@ -77,13 +77,15 @@ int appendFileToFile(const QString &source, const QString &target, qint64 chunkB
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return FileSourceUnreadable;
+    // One chunk is one buffer in memory; keep it within what a QByteArray holds.
+    const QVector<qint64> chunks = appendChunkSizes(in.size(), qBound<qint64>(1, chunkBytes, qint64(1) << 30));
+    if (chunks.isEmpty())
+        return FileWriteOk;  // an empty source appends nothing and leaves the target alone
     const bool targetExisted = QFileInfo::exists(target);
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Append))
         return FileCannotOpen;
     const qint64 oldSize = out.size();
-    // One chunk is one buffer in memory; keep it within what a QByteArray holds.
-    const QVector<qint64> chunks = appendChunkSizes(in.size(), qBound<qint64>(1, chunkBytes, qint64(1) << 30));
     QByteArray buffer;
     int result = FileWriteOk;
     for (const qint64 chunk : chunks) {

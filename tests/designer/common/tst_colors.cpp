@@ -88,12 +88,15 @@ private slots:
 
     void rgbTextRoundTrip()
     {
+        QStringList numbers;
+        for (int v = 0; v < 256; ++v)
+            numbers << QString::number(v);
         for (int r = 0; r < 256; ++r) {
             for (int g = 0; g < 256; ++g) {
+                const QString head = "RGBColor(" + numbers[r] + "," + numbers[g] + ",";
                 for (int b = 0; b < 256; ++b) {
-                    const QString text = QStringLiteral("RGBColor(%1,%2,%3)").arg(r).arg(g).arg(b);
-                    const QColor color = kestrune::colorOfRgbText(text);
-                    if (color != QColor(r, g, b, 255))
+                    const QString text = head + numbers[b] + ")";
+                    if (kestrune::colorOfRgbText(text) != QColor(r, g, b, 255))
                         QFAIL(qPrintable(text));
                 }
             }

@@ -58,6 +58,7 @@ private slots:
         QVERIFY(readCsvRowNumbers(path).isEmpty());
         QCOMPARE(lastCsvRowNumber(path), 0);
         QVERIFY(kestrune::readConstantTextRows(path).isEmpty());
+        QVERIFY(kestrune::readListFileLines(dir.path()).isEmpty());
     }
 
     void csvFieldNumber_data()

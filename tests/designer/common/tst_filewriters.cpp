@@ -137,6 +137,14 @@ private slots:
         QCOMPARE(readAll(dir.path() + "/new.bin"), QByteArray("abc"));
     }
 
+    void emptySourceLeavesTargetAlone()
+    {
+        QTemporaryDir dir;
+        const QString sourcePath = writeFixture(dir.path(), "empty.bin", QByteArray());
+        QCOMPARE(kestrune::appendFileToFile(sourcePath, dir.path() + "/new.bin"), int(FileWriteOk));
+        QVERIFY(!QFileInfo::exists(dir.path() + "/new.bin"));
+    }
+
     void appendFileToFileFailures_data()
     {
         QTest::addColumn<QString>("source");  // relative to the folder
