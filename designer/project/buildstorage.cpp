@@ -1,5 +1,7 @@
 #include "designer/project/buildstorage.h"
 
+#include "designer/common/fontfile.h"
+#include "designer/common/messages.h"
 #include "designer/common/valuetext.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/storagetext_p.h"
@@ -17,22 +19,6 @@ QByteArray utf8UpToZero(const QString &text)
 {
     const int zero = text.indexOf(QChar(0));
     return (zero < 0 ? text : text.left(zero)).toUtf8();
-}
-
-// GB2312 bytes to BIG5 bytes, "?" for a character BIG5 lacks.
-QByteArray gbkToBig5(const QByteArray &gbk)
-{
-    QTextCodec *from = QTextCodec::codecForName("GBK");
-    QTextCodec *to = QTextCodec::codecForName("Big5");
-    if (!from || !to)
-        return gbk;
-    QByteArray out;
-    for (const QChar c : from->toUnicode(gbk)) {
-        QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull);
-        const QByteArray bytes = to->fromUnicode(&c, 1, &state);
-        out += (state.invalidChars > 0 || bytes.isEmpty() || bytes.contains('\0')) ? QByteArray("?") : bytes;
-    }
-    return out;
 }
 
 // A signed 16-bit number from the digits and "-" of a field; 0 when it is none.
@@ -65,12 +51,12 @@ int appendBytesFile(const QString &path, const QStringList &texts)
     return pelmora::appendToFileChecked(path, bytes) ? 0 : -2;
 }
 
-bool writeTextFile(ProjectSession &session, const QString &path, const QString &text)
+bool writeTextFile(const QString &path, const QString &text)
 {
     if (path.isEmpty())
         return false;
     if (!pelmora::writeFileAtomically(path, bomTextCrLf(text))) {
-        storage_detail::showMessage(session.dialogParent, QObject::tr("Fail to open this file"),
+        showMessage(QObject::tr("Fail to open this file"),
                                     QObject::tr("Message"));
         return false;
     }
@@ -139,7 +125,7 @@ QByteArray encodeTextForFont(const QString &text, int encoding)
     QTextCodec *gbk = QTextCodec::codecForName("GBK");
     out = gbk ? gbk->fromUnicode(text) : text.toLatin1();
     if (encoding == 2)
-        out = gbkToBig5(out);
+        gb2312ToBig5(out);
     const int zero = out.indexOf('\0');
     return zero < 0 ? out : out.left(zero);
 }

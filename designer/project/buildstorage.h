@@ -21,7 +21,7 @@ bool writeBytesFile(const QString &path, const QString &text);
 int appendBytesFile(const QString &path, const QStringList &texts);
 // A report file: byte-order mark, then the text with every LF stored as CR LF. Nothing
 // for an empty path; the "Fail to open this file" box when it cannot be written.
-bool writeTextFile(ProjectSession &session, const QString &path, const QString &text);
+bool writeTextFile(const QString &path, const QString &text);
 
 // currentbin_path.ini beside the programs: byte-order mark and the image path, no line
 // end. Fails silently (false).

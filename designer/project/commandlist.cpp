@@ -6,7 +6,6 @@
 #include "shared/fileio.h"
 
 #include <QtEndian>
-
 #include <cstring>
 
 namespace kestrune {

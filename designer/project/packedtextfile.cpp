@@ -1,7 +1,8 @@
 #include "designer/project/packedtextfile.h"
 
-#include "designer/project/storagelog.h"
+#include "designer/common/messages.h"
 #include "designer/common/valuetext.h"
+#include "designer/project/storagelog.h"
 #include "designer/project/storagetext_p.h"
 #include "shared/fileio.h"
 #include "shared/packedtext.h"
@@ -11,12 +12,12 @@
 
 namespace kestrune {
 
-bool writePackedTextFile(const QString &text, const QString &path, quint32 stamp, StorageLog &log, QWidget *parent)
+bool writePackedTextFile(const QString &text, const QString &path, quint32 stamp, StorageLog &log)
 {
     quint32 crc = 0;
     const QByteArray file = pelmora::packText(text.toUtf8(), stamp, &crc);
     if (!pelmora::writeFileAtomically(path, file)) {
-        storage_detail::showMessage(parent, QObject::tr("Fail to open this file"), QObject::tr("Message"));
+        showMessage(QObject::tr("Fail to open this file"), QObject::tr("Message"));
         return false;
     }
     log.append(QStringLiteral("Save crc: ") + hexText(crc, 8));

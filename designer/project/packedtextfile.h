@@ -5,16 +5,13 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
 namespace kestrune {
 
 class StorageLog;
 
 // Stores text as a packed file under stamp, replacing the file whole. Logs "Save crc: "
 // and the CRC once written; a failed write shows "Fail to open this file" and gives false.
-bool writePackedTextFile(const QString &text, const QString &path, quint32 stamp, StorageLog &log,
-                         QWidget *parent = nullptr);
+bool writePackedTextFile(const QString &text, const QString &path, quint32 stamp, StorageLog &log);
 
 // 1: packed and valid under stamp; 2: packed (default key in the signature) but the CRC
 // does not match; 0: anything else (empty path, unreadable, 16 bytes or fewer, plain text).

@@ -1,9 +1,10 @@
-#include "designer/common/designerstate.h"
 #include "designer/project/pagefiles.h"
 
+#include "designer/common/designerstate.h"
+#include "designer/common/messages.h"
+#include "designer/common/valuetext.h"
 #include "designer/project/packedtextfile.h"
 #include "designer/project/projectsession.h"
-#include "designer/common/valuetext.h"
 #include "designer/project/storagetext_p.h"
 #include "shared/dialogs.h"
 #include "shared/fileio.h"
@@ -30,12 +31,11 @@ bool writeRecords(ProjectSession &session, const QString &path, const QStringLis
 {
     if (session.projectStamp != pelmora::defaultProjectKey) {
         session.log().append(path);
-        return writePackedTextFile(joinedWithLineFeeds(records), path, session.projectStamp, session.log(),
-                                   session.dialogParent);
+        return writePackedTextFile(joinedWithLineFeeds(records), path, session.projectStamp, session.log());
     }
     if (!pelmora::writeFileAtomically(path, bomTextWithCrLf(records))) {
         qDebug() << "Fail to open this file";
-        storage_detail::showMessage(session.dialogParent, QObject::tr("Fail to open this file"),
+        showMessage(QObject::tr("Fail to open this file"),
                                     QObject::tr("Message"));
         return false;
     }
@@ -109,7 +109,7 @@ QStringList readPageCfgLines(ProjectSession &session, const QString &path, bool 
         *ok = false;
     const int check = checkPackedTextFile(session.projectStamp, path);
     if (check == 2) {
-        storage_detail::showMessage(session.dialogParent, QObject::tr("This is illegal uiprj"),
+        showMessage(QObject::tr("This is illegal uiprj"),
                                     QObject::tr("Warning"));
         return {};
     }

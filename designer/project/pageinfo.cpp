@@ -1,8 +1,7 @@
 #include "designer/project/pageinfo.h"
 
-#include "designer/project/storagelog.h"
 #include "designer/common/valuetext.h"
-#include "designer/project/storagetext_p.h"
+#include "designer/project/storagelog.h"
 
 namespace kestrune {
 

@@ -1,14 +1,13 @@
 #include "designer/project/pageproperties.h"
 
-#include "designer/project/storagelog.h"
+#include "designer/common/messages.h"
 #include "designer/common/valuetext.h"
-#include "designer/project/storagetext_p.h"
+#include "designer/project/storagelog.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
-
 #include <cstring>
 
 namespace kestrune {
@@ -269,17 +268,17 @@ bool isStorablePageText(const QString &text)
     return !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char(';'));
 }
 
-bool acceptPageText(QWidget *parent, const QString &text)
+bool acceptPageText(const QString &text)
 {
     if (isStorablePageText(text))
         return true;
-    storage_detail::showMessage(parent, QObject::tr("A page name or page link cannot contain \",\" or \";\"."),
+    showMessage(QObject::tr("A page name or page link cannot contain \",\" or \";\"."),
                                 QObject::tr("Warning"));
     return false;
 }
 
 void applyPageTable(PageProperties &page, QStandardItemModel &model, const QString &key, QStringList &pageLines,
-                    StorageLog &log, QWidget *parent)
+                    StorageLog &log)
 {
     auto cell = [&model](int row) { return model.index(row, 1).data(Qt::DisplayRole).toString(); };
     QString *links[4] = {&page.leftPage, &page.rightPage, &page.topPage, &page.bottomPage};
@@ -288,7 +287,7 @@ void applyPageTable(PageProperties &page, QStandardItemModel &model, const QStri
     for (int i = 0; i < 4; ++i) {
         const int row = 7 + 2 * i;
         const QString link = cell(row);
-        if (acceptPageText(parent, link))
+        if (acceptPageText(link))
             *links[i] = link;
         else if (QStandardItem *item = model.item(row, 1))
             item->setText(*links[i]);

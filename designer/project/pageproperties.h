@@ -9,7 +9,6 @@
 
 class QStandardItemModel;
 class QTableView;
-class QWidget;
 
 namespace kestrune {
 
@@ -62,12 +61,12 @@ void showPageParams(const PageProperties &record, const PageProperties &openPage
 // True when a page name or page link may be stored: it holds neither "," nor ";".
 bool isStorablePageText(const QString &text);
 // Refuses a page name or link holding "," or ";" with a message; true when it may be stored.
-bool acceptPageText(QWidget *parent, const QString &text);
+bool acceptPageText(const QString &text);
 
 // Reads rows 7-18 of the table into the open page and puts the new header line into
 // pageLines (replacing the first line that begins with key + ":", else in front). A link
 // row holding "," or ";" is refused with a message: the old link is kept and shown again.
 void applyPageTable(PageProperties &page, QStandardItemModel &model, const QString &key, QStringList &pageLines,
-                    StorageLog &log, QWidget *parent = nullptr);
+                    StorageLog &log);
 
 }  // namespace kestrune

@@ -1,6 +1,6 @@
-#include "designer/common/designerstate.h"
 #include "designer/project/projectsave.h"
 
+#include "designer/common/designerstate.h"
 #include "designer/project/pagefiles.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/projectsettings.h"
@@ -65,7 +65,7 @@ bool saveProject(ProjectSession &session, const ProjectSettings &settings)
     if (session.currentPageIndex >= 0)
         allWritten &= writePageList(session);
     if (!projectFilePath.isEmpty())
-        allWritten &= writeProjectIni(session, settings);
+        allWritten &= writeProjectIni(settings);
     return allWritten;
 }
 

@@ -1,13 +1,12 @@
-#include "designer/common/designerstate.h"
 #include "designer/project/projectsettings.h"
 
+#include "designer/common/designerstate.h"
+#include "designer/common/messages.h"
 #include "designer/project/projectsession.h"
+#include "designer/project/storagetext_p.h"
 #include "shared/fileio.h"
 
-#include <QDir>
-
 namespace kestrune {
-
 
 namespace {
 
@@ -128,15 +127,14 @@ QByteArray projectIniBytes(const ProjectSettings &s, QDateTime &timeStamp)
     return bomTextCrLf(text);
 }
 
-bool writeProjectIni(ProjectSession &session, const ProjectSettings &settings)
+bool writeProjectIni(const ProjectSettings &settings)
 {
     const QByteArray bytes = projectIniBytes(settings, compileDateTime);
     if (projectFilePath.isEmpty())
         return false;
     const QString path = projectIniPath(projectFilePath);
     if (path.isEmpty() || !pelmora::writeFileAtomically(path, bytes)) {
-        storage_detail::showMessage(session.dialogParent,
-                                    QObject::tr("Fail to create ") + (path.isEmpty() ? projectFilePath : path),
+        showMessage(QObject::tr("Fail to create ") + (path.isEmpty() ? projectFilePath : path),
                                     QObject::tr("Warning"));
         return false;
     }
@@ -244,8 +242,7 @@ bool readProjectIni(ProjectSession &session, ProjectSettings &s, const SettingsR
         if (v < s.startPageCount)
             s.comboBox_SPage = v;
         else
-            storage_detail::showMessage(session.dialogParent,
-                                        QObject::tr("Start page from uiprj ini file is over than the max page id"),
+            showMessage(QObject::tr("Start page from uiprj ini file is over than the max page id"),
                                         QObject::tr("Warning"));
     }
     readDecimal("Volume:", s.lineEdit_Volume);
@@ -356,7 +353,7 @@ bool saveUiprjPath(ProjectSession &session, const QString &folder)
     QByteArray bytes("\xEF\xBB\xBF");
     bytes += folder.toUtf8();
     if (!pelmora::writeFileAtomically(uiprjPathFile(session), bytes)) {
-        storage_detail::showMessage(session.dialogParent, QObject::tr("Fail to open this file"),
+        showMessage(QObject::tr("Fail to open this file"),
                                     QObject::tr("Message"));
         return false;
     }

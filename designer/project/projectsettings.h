@@ -2,10 +2,8 @@
 // The project settings file (<project>.ini beside the .uiprj), its version check, its
 // value readers, and uiprj_path.ini (the last project folder) beside the programs.
 
-#include "shared/packedtext.h"
 #include "designer/common/valuetext.h"
-#include "designer/common/designerstate.h"
-#include "designer/project/storagetext_p.h"
+#include "shared/packedtext.h"
 
 #include <QDateTime>
 #include <QString>
@@ -91,7 +89,7 @@ QByteArray projectIniBytes(const ProjectSettings &settings, QDateTime &timeStamp
 
 // Writes the settings file of projectFilePath. Nothing without a project path;
 // "Fail to create " + path (title "Warning") when it cannot be written.
-bool writeProjectIni(ProjectSession &session, const ProjectSettings &settings);
+bool writeProjectIni(const ProjectSettings &settings);
 
 // Reads the settings file back into settings, compileDateTime and flashBlockSizeKB.
 // False when there is no project path or the file cannot be read (nothing changed).

@@ -1,26 +1,6 @@
 #include "designer/project/storagetext_p.h"
 
-#include "shared/dialogs.h"
-
 #include <QTextCodec>
-
-namespace kestrune::storage_detail {
-
-void showMessage(QWidget *parent, const QString &text, const QString &title)
-{
-    pelmora::dialogs::Request request;
-    request.kind = pelmora::dialogs::Kind::Information;
-    request.title = title;
-    request.text = QStringLiteral("<font color='blue'>") + text + QStringLiteral("    </font>");
-    request.textFormat = Qt::RichText;
-    request.styleSheet = QStringLiteral("font: 18px");
-    request.withIcon = false;
-    request.buttons = QMessageBox::Ok;
-    request.buttonCaptions.insert(QMessageBox::Ok, QObject::tr("Ok"));
-    pelmora::dialogs::ask(parent, request);
-}
-
-}  // namespace kestrune::storage_detail
 
 namespace kestrune {
 
@@ -33,6 +13,9 @@ QString decodeUtf8OrGbk(const QByteArray &bytes, bool *gbk)
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
     QString text = utf8->toUnicode(data.constData(), data.size(), &state);
     const bool useGbk = state.invalidChars > 0;
+    // A file cut inside its last character keeps a visible mark of it.
+    if (!useGbk && state.remainingChars > 0)
+        text += QChar(QChar::ReplacementCharacter);
     if (useGbk) {
         QTextCodec *codec = QTextCodec::codecForName("GBK");
         text = codec ? codec->toUnicode(data) : QString::fromLatin1(data);

@@ -1,19 +1,10 @@
 #pragma once
-// Small text helpers of project storage. The house-style message box here is a private
-// stand-in until the common one is merged in.
+// Text file helpers of project storage: whole-file UTF-8/GBK decoding, line splitting
+// and the byte-order-mark, CR LF form that storage writes.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
-class QWidget;
-
-namespace kestrune::storage_detail {
-
-// The house-style box: blue rich text, one button captioned "Ok".
-void showMessage(QWidget *parent, const QString &text, const QString &title);
-
-}  // namespace kestrune::storage_detail
 
 namespace kestrune {
 

@@ -33,16 +33,15 @@ private slots:
     void reportFile()
     {
         QTemporaryDir dir;
-        ProjectSession session;
         const QString path = dir.filePath("Make_info.txt");
-        QVERIFY(writeTextFile(session, path, "line 1\nline 2\n"));
+        QVERIFY(writeTextFile(path, "line 1\nline 2\n"));
         QCOMPARE(readAll(path), QByteArray("\xEF\xBB\xBFline 1\r\nline 2\r\n"));
-        QVERIFY(!writeTextFile(session, QString(), "x"));
+        QVERIFY(!writeTextFile(QString(), "x"));
 
         writeFixture(dir.path(), "Make_error_info.txt/inner", "x");
         const auto before = pelmora::test::snapshotFolder(dir.path());
         pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(!writeTextFile(session, dir.filePath("Make_error_info.txt"), "x"));
+        QVERIFY(!writeTextFile(dir.filePath("Make_error_info.txt"), "x"));
         QCOMPARE(dialogs.count(), 1);
         QCOMPARE(dialogs.last().title, QStringLiteral("Message"));
         QVERIFY(dialogs.last().text.contains("Fail to open this file"));
@@ -148,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBuildStorage)
+QTEST_GUILESS_MAIN(TestBuildStorage)
 #include "tst_buildstorage.moc"

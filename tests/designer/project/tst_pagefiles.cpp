@@ -5,6 +5,7 @@
 #include "designer/project/packedtextfile.h"
 #include "designer/project/pagefiles.h"
 #include "designer/project/projectsession.h"
+#include "tests/designer/project/pagebytes.h"
 #include "tests/support/fstree.h"
 #include "tests/support/scripteddialogs.h"
 
@@ -43,14 +44,6 @@ struct Project {
     QString cfg(const QString &id4) const { return dir.path() + "/Plugin/Page" + id4 + ".cfg"; }
 };
 
-QByteArray plainBytes(const QStringList &lines)
-{
-    QByteArray bytes("\xEF\xBB\xBF");
-    for (const QString &line : lines)
-        bytes += line.toUtf8() + "\r\n";
-    return bytes;
-}
-
 }  // namespace
 
 class TestPageFiles : public QObject
@@ -62,7 +55,7 @@ private slots:
         Project p;
         p.session.pageModified = 1;
         QVERIFY(saveCurrentPage(p.session));
-        QCOMPARE(readAll(p.cfg("0001")), plainBytes(kPage));
+        QCOMPARE(readAll(p.cfg("0001")), plainPageBytes(kPage));
         QCOMPARE(p.session.pageModified, 0);
         QCOMPARE(readPageCfgLines(p.session, p.cfg("0001")), kPage);
     }
@@ -133,6 +126,10 @@ private slots:
         QTest::newRow("no final line end") << QByteArray("Page:x;\r\nMergerboundaryline;") << QStringList{"Page:x;", "Mergerboundaryline;"};
         QTest::newRow("UTF-8 text") << QString::fromUtf8("\xEF\xBB\xBFPage:;;主页;\r\n").toUtf8()
                                     << QStringList{QString::fromUtf8("Page:;;主页;")};
+        QTest::newRow("truncated inside a record") << QByteArray("\xEF\xBB\xBFPage:x;\r\nlabel_1:0x00")
+                                                   << QStringList{"Page:x;", "label_1:0x00"};
+        QTest::newRow("truncated inside a character")
+            << QByteArray("\xEF\xBB\xBFPage:x;\r\nlabel_1:\xE4\xB8") << QStringList{"Page:x;", QStringLiteral("label_1:") + QChar(QChar::ReplacementCharacter)};
     }
     void plainRecords()
     {
@@ -140,7 +137,11 @@ private slots:
         QFETCH(QStringList, records);
         Project p;
         const QString path = writeFixture(p.dir.path(), "Plugin/Page0000.cfg", bytes);
+        const auto before = snapshotFolder(p.dir.path());
+        pelmora::test::ScriptedDialogs dialogs;
         QCOMPARE(readPageCfgLines(p.session, path), records);
+        QCOMPARE(dialogs.count(), 0);
+        QCOMPARE(snapshotFolder(p.dir.path()), before);
     }
 
     void gbkFileIsRead()
@@ -205,7 +206,7 @@ private slots:
         p.session.projectStamp = stamp;
         QVERIFY(writePageList(p.session));
         if (stamp == pelmora::defaultProjectKey)
-            QCOMPARE(readAll(projectFilePath), plainBytes(p.session.pageInfoList));
+            QCOMPARE(readAll(projectFilePath), plainPageBytes(p.session.pageInfoList));
         else
             QCOMPARE(checkPackedTextFile(stamp, projectFilePath), 1);
         QCOMPARE(readPageCfgLines(p.session, projectFilePath), p.session.pageInfoList);
@@ -263,5 +264,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPageFiles)
+QTEST_GUILESS_MAIN(TestPageFiles)
 #include "tst_pagefiles.moc"

@@ -262,7 +262,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, ok);
         pelmora::test::ScriptedDialogs dialogs;
-        QCOMPARE(acceptPageText(nullptr, text), ok);
+        QCOMPARE(acceptPageText(text), ok);
         QCOMPARE(dialogs.count(), ok ? 0 : 1);
     }
 

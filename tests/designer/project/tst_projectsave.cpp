@@ -5,6 +5,7 @@
 #include "designer/project/projectsave.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/projectsettings.h"
+#include "tests/designer/project/pagebytes.h"
 #include "tests/support/fstree.h"
 #include "tests/support/scripteddialogs.h"
 
@@ -46,14 +47,6 @@ struct Project {
     QString path(const QString &relative) const { return dir.path() + "/" + relative; }
 };
 
-QByteArray plainBytes(const QStringList &lines)
-{
-    QByteArray bytes("\xEF\xBB\xBF");
-    for (const QString &line : lines)
-        bytes += line.toUtf8() + "\r\n";
-    return bytes;
-}
-
 }  // namespace
 
 class TestProjectSave : public QObject
@@ -63,12 +56,12 @@ private slots:
     void savesOpenAndEditedPages()
     {
         Project p;
-        writeFixture(p.dir.path(), "Plugin/Page0002.cfb4", plainBytes({"Page:snap;", "icon_3:y;"}));
+        writeFixture(p.dir.path(), "Plugin/Page0002.cfb4", plainPageBytes({"Page:snap;", "icon_3:y;"}));
         QVERIFY(saveProject(p.session, p.settings));
-        QCOMPARE(readAll(p.path("Plugin/Page0001.cfg")), plainBytes(p.session.pageLines));
-        QCOMPARE(readAll(p.path("Plugin/Page0002.cfg")), plainBytes({"Page:snap;", "icon_3:y;"}));
+        QCOMPARE(readAll(p.path("Plugin/Page0001.cfg")), plainPageBytes(p.session.pageLines));
+        QCOMPARE(readAll(p.path("Plugin/Page0002.cfg")), plainPageBytes({"Page:snap;", "icon_3:y;"}));
         QCOMPARE(readAll(p.path("Plugin/Page0000.cfg")), kOldPage);
-        QCOMPARE(readAll(p.path("Demo.uiprj")), plainBytes(p.session.pageInfoList));
+        QCOMPARE(readAll(p.path("Demo.uiprj")), plainPageBytes(p.session.pageInfoList));
         QVERIFY(readAll(p.path("Demo.ini")).startsWith("\xEF\xBB\xBF[INFO]\r\nUserID: "));
         QCOMPARE(int(p.session.snapshotCounters[2]), 4);
     }
@@ -79,7 +72,7 @@ private slots:
         QVERIFY(saveProject(p.session, p.settings));
         QVERIFY(p.log.lines.contains("Page0002.cfb4 isn't exists"));
         QCOMPARE(readAll(p.path("Plugin/Page0002.cfg")), kOldPage);
-        QCOMPARE(readAll(p.path("Plugin/Page0001.cfg")), plainBytes(p.session.pageLines));
+        QCOMPARE(readAll(p.path("Plugin/Page0001.cfg")), plainPageBytes(p.session.pageLines));
     }
 
     void unreadableSnapshotKeepsThePageFile_data()
@@ -293,5 +286,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectSave)
+QTEST_GUILESS_MAIN(TestProjectSave)
 #include "tst_projectsave.moc"

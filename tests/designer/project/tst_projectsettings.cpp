@@ -59,7 +59,7 @@ private slots:
     {
         Project p;
         compileDateTime = QDateTime::fromString("2024-05-01 10:00:00", "yyyy-MM-dd hh:mm:ss");
-        QVERIFY(writeProjectIni(p.session, ProjectSettings()));
+        QVERIFY(writeProjectIni(ProjectSettings()));
         QCOMPARE(readAll(p.ini), "\xEF\xBB\xBF" + kDefaultLines.join("\r\n").toUtf8());
         QCOMPARE(projectIniKeys().size(), 47);
         for (int i = 0; i < 47; ++i)
@@ -90,7 +90,7 @@ private slots:
         Project p;
         compileDateTime = QDateTime();
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-        QVERIFY(writeProjectIni(p.session, ProjectSettings()));
+        QVERIFY(writeProjectIni(ProjectSettings()));
         QVERIFY(compileDateTime.isValid());
         QVERIFY(compileDateTime >= before);
         QVERIFY(QString::fromUtf8(readAll(p.ini)).contains("compileDateTime:" + compileDateTime.toString("yyyy-MM-dd hh:mm:ss") + "\r\n[INFO]"));
@@ -101,7 +101,7 @@ private slots:
         Project p;
         projectFilePath.clear();
         pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(!writeProjectIni(p.session, ProjectSettings()));
+        QVERIFY(!writeProjectIni(ProjectSettings()));
         QCOMPARE(dialogs.count(), 0);
         QVERIFY(snapshotFolder(p.dir.path()).isEmpty());
         ProjectSettings settings;
@@ -117,7 +117,7 @@ private slots:
         writeFixture(p.dir.path(), "Demo.ini/inner", "x");
         const auto before = snapshotFolder(p.dir.path());
         pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(!writeProjectIni(p.session, ProjectSettings()));
+        QVERIFY(!writeProjectIni(ProjectSettings()));
         QCOMPARE(dialogs.count(), 1);
         QCOMPARE(dialogs.last().title, QStringLiteral("Warning"));
         QVERIFY(dialogs.last().text.contains("Fail to create " + p.ini));
@@ -147,7 +147,7 @@ private slots:
         compileDateTime = QDateTime::currentDateTime();
         ProjectSettings written;
         written.lineEdit_XSIZE = "1024";
-        QVERIFY(writeProjectIni(p.session, written));
+        QVERIFY(writeProjectIni(written));
         QVERIFY(QFile::exists(p.ini));
         ProjectSettings read;
         QVERIFY(readProjectIni(p.session, read));
@@ -183,7 +183,7 @@ private slots:
         s.lineEdit_GeData = "70";
         s.checkBox_aRGB_Png = false;
         s.checkBox_Time = true;
-        QVERIFY(writeProjectIni(p.session, s));
+        QVERIFY(writeProjectIni(s));
         ProjectSettings r;
         r.startPageCount = 3;
         compileDateTime = QDateTime();
@@ -492,7 +492,7 @@ private slots:
         ProjectSettings written;
         written.lineEdit_XSIZE = "1024";
         written.lineEdit_Volume = "3";
-        QVERIFY(writeProjectIni(p.session, written));
+        QVERIFY(writeProjectIni(written));
         const QByteArray whole = readAll(p.ini);
         const int cut = whole.indexOf("YSIZE:") + 3;  // cut inside the YSIZE line
         p.writeIni(whole.left(cut));
@@ -613,5 +613,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectSettings)
+QTEST_GUILESS_MAIN(TestProjectSettings)
 #include "tst_projectsettings.moc"
