@@ -221,14 +221,14 @@ qint32 rleEncode(const quint8 *indexes, quint8 *codes)
             qint32 run = 1;
             while (i + run < m && run < 256 && indexes[i + run] == value)
                 ++run;
-            // Only write while the pairs are shorter than the index bytes; a segment that
-            // would not shrink is stored as index bytes anyway.
-            if (c + 2 <= m) {
-                pairs[c] = quint8(run - 1);
-                pairs[c + 1] = value;
-            }
+            pairs[c] = quint8(run - 1);
+            pairs[c + 1] = value;
             c += 2;
             i += run;
+            // Pairs that are already as long as the index bytes can only grow: the segment
+            // is stored as index bytes, so the rest need not be coded.
+            if (c >= m)
+                break;
         }
         ZipPaletteBlock &block = codecState.segmentBlocks[size_t(s)];
         if (m > c) {

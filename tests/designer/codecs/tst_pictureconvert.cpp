@@ -157,7 +157,7 @@ private slots:
         QTest::newRow("automatic transparent") << 0 << 0 << 0 << true << 32 << 2 << 120;
         QTest::newRow("aRGB8888") << 0 << 0 << 0 << false << 6 << 6 << 240;
         QTest::newRow("aRGB8565") << 0 << 0 << 0 << false << 8 << 8 << 180;
-        QTest::newRow("aRGB8565 odd") << 0 << 0 << 1 << false << 8 << 8 << 12 * 6 * 3;
+        QTest::newRow("aRGB8565 padded") << 0 << 0 << 1 << false << 8 << 8 << 12 * 6 * 3;
         QTest::newRow("ZoomIN") << 0 << 0 << 0 << false << 9 << 9 << 120;
         QTest::newRow("RV410 24-bit softpng") << 5 << 1 << 0 << true << 1 << 6 << 240;
         QTest::newRow("RV410 24-bit jpg") << 5 << 1 << 0 << false << 7 << 6 << 240;
@@ -191,6 +191,16 @@ private slots:
         QCOMPARE(int(record.format), recorded);
         QCOMPARE(int(record.width), 10);
         QCOMPARE(codecState.codecLength, length);
+    }
+
+    void oddLengthsGetAPadByte()
+    {
+        QTemporaryDir dir;
+        const QString path = savePng(dir.path(), "odd.png", solid(3, 3, qRgb(255, 0, 0)));
+        PictureDescriptor record;
+        QCOMPARE(pictureToBin(record, path, ARGB8565), 28);
+        QCOMPARE(codecData().left(3), QByteArray("\x00\xF8\xFF", 3));
+        QCOMPARE(int(codecData().at(27)), 0);
     }
 
     void zipThatDoesNotPayStaysPlain()

@@ -1,0 +1,63 @@
+#include "designer/common/picturepreview.h"
+
+#include "designer/common/designerstate.h"
+#include "designer/common/picturecodec.h"
+#include "designer/common/resourcelist.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+namespace kestrune {
+
+QImage imageWithFrame(const QImage &picture, int mode)
+{
+    QImage result(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    if (result.isNull())
+        return result;
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.drawImage(QPoint(0, 0), picture);
+    if (mode != 0) {
+        const QColor colour = mode == 2 ? QColor(0, 180, 0) : QColor(255, 180, 0);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(colour, 5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(0, 0, picture.width() - 2, picture.height() - 2));
+    }
+    return result;
+}
+
+QImage loadImageOrPlaceholder(const QString &path)
+{
+    QImage image;
+    if (loadPictureFile(path, &image))
+        return image;
+    QImage placeholder(20, 20, QImage::Format_ARGB32_Premultiplied);
+    placeholder.fill(Qt::transparent);
+    return placeholder;
+}
+
+quint32 pageSizeOf(int page, const QStringList &pageInfoList)
+{
+    const auto packed = [](int w, int h) { return quint32(w & 0xFFFF) | (quint32(h & 0xFFFF) << 16); };
+    const QStringList backgrounds = pageBackgroundList(pageInfoList);
+    if (page < 0 || page >= backgrounds.size())
+        return packed(designWidth, designHeight);
+    const QString &entry = backgrounds.at(page);
+    if (entry.contains(QLatin1String("RGBColor")))
+        return packed(designWidth, designHeight);
+    QImage image;
+    if (!loadPictureFile(projectDir + QStringLiteral("Picture/") + entry, &image))
+        return 0;
+    return packed(image.width(), image.height());
+}
+
+QSize imageSizeOf(const QString &path)
+{
+    QImage image;
+    if (!image.load(path))
+        return QSize(0, 0);
+    return image.size();
+}
+
+}  // namespace kestrune

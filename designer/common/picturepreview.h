@@ -1,0 +1,29 @@
+#pragma once
+// Small picture helpers of the canvas and the page previews.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace kestrune {
+
+// A premultiplied copy of picture on a transparent ground; mode 0 the copy only, 2 with
+// a green frame, any other mode with an orange frame (a pen 5 pixels wide on the
+// outline from (0, 0) to (width - 2, height - 2)).
+QImage imageWithFrame(const QImage &picture, int mode);
+
+// The picture of the file (general reader, then the .bmp reader); a transparent
+// 20 x 20 picture when neither reads it.
+QImage loadImageOrPlaceholder(const QString &path);
+
+// Size of page's background picture from projectDir + "Picture/", packed as width in
+// bits 0-15 and height in bits 16-31; designWidth x designHeight for a page with a
+// colour or a page number outside pageInfoList; 0 when the picture cannot be read.
+quint32 pageSizeOf(int page, const QStringList &pageInfoList);
+
+// Size of a picture as the general image reader sees it (no .bmp fallback); 0 x 0
+// when it cannot read the file.
+QSize imageSizeOf(const QString &path);
+
+}  // namespace kestrune

@@ -1,0 +1,140 @@
+// Picture helpers of the canvas and the page previews.
+#include "designer/common/designerstate.h"
+#include "designer/common/picturecodec.h"
+#include "designer/common/picturepreview.h"
+#include "tests/support/fstree.h"
+
+#include <QtTest>
+
+using namespace kestrune;
+using pelmora::test::hexBytes;
+using pelmora::test::writeFixture;
+
+namespace {
+// A 2 x 1 24-bit ".bmp" that Qt's own reader refuses (its header size field is 0).
+QByteArray ownBmp()
+{
+    QByteArray b(54, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    b[10] = 54;
+    b[18] = 2;
+    b[22] = 1;
+    b[28] = 24;
+    return b + hexBytes("0000FF 00FF00 0000");
+}
+
+const QStringList pages{"Page0000:bg.png;Start;RGBColor(0,0,0);", "Page0001:RGBColor(1,2,3);Menu;RGBColor(1,2,3);",
+                        "Page0002:missing.png;Gone;RGBColor(0,0,0);", "Page0003:own.bmp;Own;RGBColor(0,0,0);"};
+}  // namespace
+
+class TestPicturePreview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        resetDesignerState();
+        resetPictureCodec();
+    }
+
+    void copyWithoutFrame()
+    {
+        QImage picture(6, 4, QImage::Format_RGB32);
+        picture.fill(qRgb(10, 20, 30));
+        QImage clear(6, 4, QImage::Format_ARGB32);
+        clear.fill(0x00FFFFFFu);
+        clear.setPixel(1, 1, 0x80FF0000u);
+        const QImage opaque = imageWithFrame(picture, 0);
+        QCOMPARE(opaque.format(), QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(opaque, picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        const QImage transparent = imageWithFrame(clear, 0);
+        QCOMPARE(qAlpha(transparent.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(transparent.pixel(1, 1)), 0x80);
+    }
+
+    void frames_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<uint>("colour");
+        QTest::newRow("orange") << 1 << 0xFFFFB400u;
+        QTest::newRow("green") << 2 << 0xFF00B400u;
+        QTest::newRow("any other mode") << 7 << 0xFFFFB400u;
+    }
+
+    void frames()
+    {
+        QFETCH(int, mode);
+        QFETCH(uint, colour);
+        QImage picture(20, 20, QImage::Format_RGB32);
+        picture.fill(qRgb(0, 0, 255));
+        const QImage framed = imageWithFrame(picture, mode);
+        // A band 5 pixels wide centred on the outline (0, 0)-(18, 18).
+        const QList<QPoint> band{{0, 0}, {10, 0}, {10, 2}, {2, 10}, {16, 10}, {18, 10}, {19, 10}, {10, 19}};
+        for (const QPoint &p : band)
+            QCOMPARE(framed.pixel(p), colour);
+        const QList<QPoint> inside{{10, 3}, {3, 10}, {15, 10}, {10, 15}, {8, 8}};
+        for (const QPoint &p : inside)
+            QCOMPARE(framed.pixel(p), 0xFF0000FFu);
+    }
+
+    void placeholder_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<uint>("firstPixel");
+        QTest::newRow("unreadable") << QByteArray("nothing") << QSize(20, 20) << 0u;
+        QTest::newRow("own bmp reader") << ownBmp() << QSize(2, 1) << 0xFFFF0000u;
+    }
+
+    void placeholder()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QSize, size);
+        QFETCH(uint, firstPixel);
+        QTemporaryDir dir;
+        const QString path = writeFixture(dir.path(), "p.bmp", content);
+        const QImage image = loadImageOrPlaceholder(path);
+        QCOMPARE(image.size(), size);
+        QCOMPARE(uint(image.pixel(0, 0)), firstPixel);
+    }
+
+    void pageSizes_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<uint>("packed");
+        QTest::newRow("picture") << 0 << (30u | (40u << 16));
+        QTest::newRow("colour") << 1 << (800u | (480u << 16));
+        QTest::newRow("missing picture") << 2 << 0u;
+        QTest::newRow("own bmp reader") << 3 << (2u | (1u << 16));
+        QTest::newRow("page -1") << -1 << (800u | (480u << 16));
+        QTest::newRow("past the end") << 4 << (800u | (480u << 16));
+    }
+
+    void pageSizes()
+    {
+        QFETCH(int, page);
+        QFETCH(uint, packed);
+        QTemporaryDir dir;
+        QDir().mkpath(dir.path() + "/Picture");
+        QImage(30, 40, QImage::Format_RGB32).save(dir.path() + "/Picture/bg.png");
+        writeFixture(dir.path() + "/Picture", "own.bmp", ownBmp());
+        projectDir = dir.path() + "/";
+        designWidth = 800;
+        designHeight = 480;
+        QCOMPARE(pageSizeOf(page, pages), packed);
+    }
+
+    void imageSizes()
+    {
+        QTemporaryDir dir;
+        QImage(7, 9, QImage::Format_RGB32).save(dir.path() + "/a.png");
+        QCOMPARE(imageSizeOf(dir.path() + "/a.png"), QSize(7, 9));
+        QCOMPARE(imageSizeOf(writeFixture(dir.path(), "own.bmp", ownBmp())), QSize(0, 0));
+        QCOMPARE(imageSizeOf(dir.path() + "/none.png"), QSize(0, 0));
+    }
+};
+
+QTEST_MAIN(TestPicturePreview)
+#include "tst_picturepreview.moc"
