@@ -111,7 +111,6 @@ fb::Header rangeHeader(const FontBinInfo &info)
 
 QImage renderCodePage(const QByteArray &file, const FontBinInfo &info, const QString &text)
 {
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     QTextCodec *gbk = QTextCodec::codecForName("GBK");
     QByteArray bytes = gbk ? gbk->fromUnicode(text) : text.toLatin1();
     if (info.encoding == fb::BIG5 && !bytes.isEmpty())

@@ -85,11 +85,15 @@ private slots:
         inkColumns(font, asciiOffset('1'), 0, 8);
         inkColumns(font, asciiOffset('2'), 0, 8);
         QImage image;
+        // Text conversions are explicit: drawing leaves the process-wide locale codec alone.
+        QTextCodec *localeBefore = QTextCodec::codecForLocale();
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
         QCOMPARE(render(font, "1 2", &image), QString("########..........########...."));
         QCOMPARE(image.size(), QSize(30, 8));
         QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(image.pixel(0, 0), 0xFFFF0000u);
-        QCOMPARE(QTextCodec::codecForLocale()->name(), QByteArray("UTF-8"));
+        QCOMPARE(QTextCodec::codecForLocale()->name(), QByteArray("ISO-8859-1"));
+        QTextCodec::setCodecForLocale(localeBefore);
     }
 
     void codePageGlyphs_data()
