@@ -4,11 +4,11 @@
 #include <QMainWindow>
 #include <memory>
 
+namespace cadrith {
+
 namespace Ui {
 class MainWindow;
 }
-
-namespace cadrith {
 
 // The main window of Cadrith: lists a picture folder, previews its pictures and gives
 // them checked and numbered names. The folder is written to bmpfiledir.ini in the

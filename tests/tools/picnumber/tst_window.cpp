@@ -1,3 +1,4 @@
+#include "tests/support/childwidget.h"
 #include "tests/support/fstree.h"
 #include "tests/support/scripteddialogs.h"
 #include "tools/picnumber/mainwindow.h"
@@ -45,10 +46,7 @@ private:
     template <typename T>
     T *child(const char *name)
     {
-        T *widget = window->findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
+        return pelmora::test::childNamed<T>(window.get(), name);
     }
 
     QString folder() const { return pictures->path() + "/"; }
