@@ -8,12 +8,6 @@ namespace {
 constexpr int kPwmMidpoint = 0x7FFF;
 constexpr int kFadeWords = 100;
 
-int s16At(const QByteArray &data, qint64 at)
-{
-    const auto *p = reinterpret_cast<const uchar *>(data.constData()) + at;
-    return qint16(quint16(p[0] | (p[1] << 8)));
-}
-
 void putU16(QByteArray &data, qint64 at, int value)
 {
     data[int(at)] = char(value & 0xFF);
@@ -89,15 +83,21 @@ bool extractSamples(const QByteArray &file, const WavHeaderInfo &info, const Con
     }
     const qint64 step = qint64(frameSize) * speedDivisor(settings.speedIndex);
     const qint64 end = qMin<qint64>(info.dataOffset + info.dataSize, file.size());
-    qint64 out = 0;
+    const char *in = file.constData();
+    char *out = samples->data();
+    qint64 written = 0;
+    if (step == pickCount && picks[0] == 0 && info.dataOffset < end) {
+        // Every byte of every frame is kept: one copy.
+        const qint64 whole = qMin(outputSize, (end - info.dataOffset) / frameSize * frameSize);
+        std::memcpy(out, in + info.dataOffset, size_t(whole));
+        return true;
+    }
     for (qint64 frame = info.dataOffset; frame + frameSize <= end; frame += step) {
         for (int i = 0; i < pickCount; ++i) {
-            if (out >= outputSize)
+            if (written >= outputSize)
                 return true;
-            (*samples)[int(out++)] = file[int(frame + picks[i])];
+            out[written++] = in[frame + picks[i]];
         }
-        if (out >= outputSize)
-            return true;
     }
     return true;
 }
@@ -108,34 +108,48 @@ void unsignedToSignedBytes(QByteArray &samples)
         byte = char(uchar(byte) ^ 0x80);
 }
 
+namespace {
+// Multiplies the little-endian 16-bit words of data, limited to -32767..32767.
+void scaleWords(uchar *data, qint64 words, double gain)
+{
+    for (qint64 w = 0; w < words; ++w) {
+        uchar *p = data + 2 * w;
+        const int value = qBound(-32767, int(double(qint16(p[0] | (p[1] << 8))) * gain), 32767);
+        p[0] = uchar(value & 0xFF);
+        p[1] = uchar((value >> 8) & 0xFF);
+    }
+}
+}  // namespace
+
 void applyGain(QByteArray &samples, const ConversionSettings &settings)
 {
-    if (settings.gainIndex == kUnityGainIndex)
+    if (settings.gainIndex == kUnityGainIndex || samples.isEmpty())
         return;
     const double gain = gainFactor(settings.gainIndex);
+    uchar *data = reinterpret_cast<uchar *>(samples.data());
     if (settings.eightBit) {
-        for (char &byte : samples) {
-            const int value = int(double(qint8(byte)) * gain);
-            byte = char(qBound(-127, value, 127));
-        }
+        for (qint64 i = 0; i < samples.size(); ++i)
+            data[i] = uchar(qBound(-127, int(double(qint8(data[i])) * gain), 127));
     } else {
-        for (qint64 at = 0; at + 1 < samples.size(); at += 2) {
-            const int value = int(double(s16At(samples, at)) * gain);
-            putU16(samples, at, qBound(-32767, value, 32767));
-        }
+        scaleWords(data, samples.size() / 2, gain);
     }
 }
 
 void applyPwmOffset(QByteArray &samples, const ConversionSettings &settings)
 {
-    if (!settings.pwm)
+    if (!settings.pwm || samples.isEmpty())
         return;
+    uchar *data = reinterpret_cast<uchar *>(samples.data());
+    const qint64 size = samples.size();
     if (settings.eightBit) {
-        for (char &byte : samples)
-            byte = char(uchar(byte) + 127);
+        for (qint64 i = 0; i < size; ++i)
+            data[i] = uchar(data[i] + 127);
     } else {
-        for (qint64 at = 0; at + 1 < samples.size(); at += 2)
-            putU16(samples, at, (s16At(samples, at) + kPwmMidpoint) & 0xFFFF);
+        for (qint64 at = 0; at + 1 < size; at += 2) {
+            const int value = ((data[at] | (data[at + 1] << 8)) + kPwmMidpoint) & 0xFFFF;
+            data[at] = uchar(value & 0xFF);
+            data[at + 1] = uchar(value >> 8);
+        }
     }
 }
 
@@ -165,7 +179,8 @@ QByteArray framedBinData(const QByteArray &samples, const ConversionSettings &se
             data.append(char(i));
         return data;
     }
-    data = samples;
+    data.reserve(samples.size() + kPwmTailBytes);
+    data.append(samples);
     // Fade the last words toward the midpoint: the j-th of them (from the earliest)
     // keeps 1/(j+1) of its distance from the midpoint, on the same side.
     const qint64 words = data.size() / 2;
