@@ -135,6 +135,14 @@ private slots:
         QCOMPARE(child<QLabel>("label_BitsSample")->text(), QString("16"));
         QCOMPARE(child<QLabel>("label_Format")->text(), QString("1"));
         QCOMPARE(child<QLabel>("label_BinSize")->text(), QString("1000"));
+        // Clicking an entry reads it.
+        auto *list = child<QListWidget>("listWidget");
+        QListWidgetItem *sub = list->findItems("sub/b.WAV", Qt::MatchExactly).value(0);
+        QVERIFY(sub);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(sub).center());
+        QCOMPARE(child<QLabel>("label_WavChannel")->text(), QString("2"));
+        QCOMPARE(child<QLabel>("label_WavSize")->text(), QString("10"));
+        QCOMPARE(child<QLabel>("label_BinSize")->text(), QString("5"));
         // Choosing the file of the sub-folder makes that folder the list's root.
         open(dialogs, wavDir() + "sub/b.WAV");
         QCOMPARE(listTexts(), QStringList({"b.WAV"}));
@@ -370,6 +378,22 @@ private slots:
                  QStringList({"Truncated wav file: " + wavDir() + "b.wav", "Fail to scan a wav file"}));
         QVERIFY(snapshotFolder(outDir()).isEmpty());
         QVERIFY(child<QPushButton>("pushButton_CvertAll")->isEnabled());
+    }
+
+    void failedLaterWriteTakesBackTheRun()
+    {
+        writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
+        writeFixture(wavDir(), "b.wav", wav(1, 16, 22050, words({1, 2})));
+        QDir().mkpath(outDir() + "s-1.bin");  // the second entry's bin file cannot be written
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "a.wav");
+        const auto before = snapshotFolder(outDir());
+        dialogs.clear();
+        dialogs.answerText(outDir() + "s.bin");
+        click("pushButton_CvertAll");
+        QCOMPARE(dialogs.texts().mid(1), QStringList({"Open error:" + outDir() + "s-1.bin"}));
+        QCOMPARE(snapshotFolder(outDir()), before);
+        QVERIFY(!QFile::exists(outDir() + "s.bin"));
     }
 
     void selectedFileAfterAllUsesItsOwnSize()
