@@ -2,9 +2,10 @@
 
 #include <QTextCodec>
 #include <QThread>
-#include <QtConcurrent>
 #include <atomic>
-#include <memory>
+#include <chrono>
+#include <thread>
+#include <vector>
 
 namespace glyvar {
 
@@ -24,7 +25,7 @@ struct GlyphJob {
 };
 
 // Draws every job into data and returns the inked widths. The glyphs are independent,
-// so several threads draw them, each with its own copy of the font and its own images.
+// so several threads (std::thread, whose join ThreadSanitizer understands) draw them, each with its own copy of the font and its own images.
 // With onProgress the calling thread draws too and reports the glyphs done between its
 // chunks, so a window can show progress and handle its events meanwhile.
 QVector<int> renderGlyphs(const FontRequest &request, const QVector<GlyphJob> &jobs, uchar *data,
@@ -52,27 +53,28 @@ QVector<int> renderGlyphs(const FontRequest &request, const QVector<GlyphJob> &j
         done.fetch_add(last - first);
         return true;
     };
-    const int helpers = qMin(qBound(1, QThread::idealThreadCount(), 8), chunks) - 1;
-    QVector<QFuture<void>> futures;
+    const int helpers = qMax(0, qMin(qBound(1, QThread::idealThreadCount(), 8), chunks) - 1);
+    std::atomic<int> running{helpers};
+    std::vector<std::thread> threads;
     for (int t = 0; t < helpers; ++t) {
-        futures.append(QtConcurrent::run([&] {
+        threads.emplace_back([&] {
             GlyphWriter writer(request.font, request.settings);
             while (drawChunk(writer)) {
             }
-        }));
+            running.fetch_sub(1);
+        });
     }
     GlyphWriter writer(request.font, request.settings);
     while (drawChunk(writer)) {
         if (onProgress)
             onProgress(done.load());
     }
-    for (QFuture<void> &future : futures) {
-        while (onProgress && !future.isFinished()) {
-            onProgress(done.load());
-            QThread::msleep(2);
-        }
-        future.waitForFinished();
+    while (onProgress && running.load() > 0) {
+        onProgress(done.load());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    for (std::thread &thread : threads)
+        thread.join();
     if (onProgress)
         onProgress(done.load());
     return widths;
@@ -135,6 +137,10 @@ GlyphWriter::GlyphWriter(const QFont &font, const GlyphSettings &settings)
     , m_glyph(qMax(settings.width, 0), qMax(settings.height, 0), QImage::Format_ARGB32)
     , m_glyphBytes(fb::glyphBytes(settings.width, settings.height, settings.pixelFormat))
 {
+    // Changing a property detaches the copy, so that each thread's writer keeps its own
+    // font engine data instead of sharing it with the other threads; drawing sets the
+    // real weight again.
+    m_font.setWeight(m_font.weight() == 1 ? 2 : 1);
 }
 
 int GlyphWriter::write(const QString &text, bool leftAligned, uchar *out)
