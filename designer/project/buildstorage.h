@@ -42,6 +42,8 @@ quint32 fileNameNumbers(const QString &fileName);
 // 3 and 6, else GBK (converted to BIG5 for 2), up to the first zero.
 QByteArray encodeTextForFont(const QString &text, int encoding);
 
+// The work of the main window's slot UpdatePageWdgList_from_TableView (connected to the
+// widget list's updateTableView signal).
 // Puts the open page's records into the order of column 0 of the widget list ("Page" for
 // the header, else object names); records whose name is not listed are dropped.
 void updatePageLinesFromWidgetTable(ProjectSession &session, const QAbstractItemModel &widgetTable);

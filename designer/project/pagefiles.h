@@ -17,7 +17,8 @@ QString cfbSnapshotPath(const QString &projectDir, const QString &id4, int n);
 // when it cannot be written; the old file is then left unchanged.
 bool writePageCfg(ProjectSession &session, const QString &path, const QStringList &records);
 
-// Saves the open page to its page file; nothing without an open page or lines.
+// Saves the open page to its page file; nothing without an open page or lines. The work
+// of the main window's slot on_actionSave_current_pgae_triggered.
 bool saveCurrentPage(ProjectSession &session);
 
 // The records of a page file, snapshot or record file, packed or plain (UTF-8 or GBK).

@@ -62,10 +62,15 @@ bool saveProject(ProjectSession &session, const ProjectSettings &settings)
             allWritten &= writePageCfg(session, cfg, records);
         }
     }
+    // Both writers run every time: without a project path the page list logs "Open fail:"
+    // and the settings writer still stamps an unset build time. Only a list or settings
+    // file that was due and not written counts as a failure.
+    const bool listWritten = writePageList(session);
     if (session.currentPageIndex >= 0)
-        allWritten &= writePageList(session);
+        allWritten &= listWritten;
+    const bool settingsWritten = writeProjectIni(settings);
     if (!projectFilePath.isEmpty())
-        allWritten &= writeProjectIni(settings);
+        allWritten &= settingsWritten;
     return allWritten;
 }
 

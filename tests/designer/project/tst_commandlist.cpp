@@ -168,9 +168,11 @@ private slots:
     {
         Build b;
         QTextCodec *gbk = QTextCodec::codecForName("GBK");
-        b.run(gbk->fromUnicode(row("0x03", "0", QString::fromUtf8("温度")) + "\r\n" + row("0x05", "1", QString::fromUtf8("压力")) + "\r\n"));
+        const QString wrong = row("0x07", "0", QString::fromUtf8("流量"));
+        b.run(gbk->fromUnicode(row("0x03", "0", QString::fromUtf8("温度")) + "\r\n" + row("0x05", "1", QString::fromUtf8("压力")) + "\r\n"
+                               + wrong + "\r\n"));
         QCOMPARE(b.directory[19], 16u);
-        QVERIFY(b.errors.isEmpty());
+        QCOMPARE(b.errors, "Wrong command index: " + wrong + "\n");
     }
 };
 

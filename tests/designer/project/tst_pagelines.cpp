@@ -211,6 +211,36 @@ private slots:
         QCOMPARE(reloaded.slideAreaTop, 20);
     }
 
+    void slideAreaRowsKeepTheirLastFourCharacters_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("T-Y 12345") << 16 << "12345" << 2345;
+        QTest::newRow("B-Y 12345") << 17 << "12345" << 2345;
+        QTest::newRow("T-Y -20") << 16 << "-20" << -20;
+        QTest::newRow("T-Y not a number") << 16 << "abc" << 0;
+        QTest::newRow("B-Y digits among letters") << 17 << "x1y2" << 12;
+    }
+    void slideAreaRowsKeepTheirLastFourCharacters()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        PageProperties page = examplePage();
+        page.slideAreaTop = 7;
+        page.slideAreaBottom = 7;
+        QStandardItemModel model;
+        showPageParams(page, page, model, 0);
+        model.item(row, 1)->setText(typed);
+        QStringList lines = {kExample};
+        NullLog log;
+        applyPageTable(page, model, "Page", lines, log);
+        QCOMPARE(row == 16 ? page.slideAreaTop : page.slideAreaBottom, stored);
+        QCOMPARE(row == 16 ? page.slideAreaBottom : page.slideAreaTop, 7);
+        QCOMPARE(lines, QStringList{pageHeaderLine(page)});
+    }
+
     void applyPageTableOnEmptyLinesPrepends()
     {
         PageProperties page;

@@ -98,6 +98,18 @@ private slots:
         QCOMPARE(dialogs.count(), boxes);
     }
 
+    void snapshotThatCannotBeOpenedKeepsThePageFile()
+    {
+        Project p;
+        writeFixture(p.dir.path(), "Plugin/Page0002.cfb4/inner", "x");  // the snapshot's name is a folder
+        pelmora::test::ScriptedDialogs dialogs;
+        saveProject(p.session, p.settings);
+        QCOMPARE(readAll(p.path("Plugin/Page0002.cfg")), kOldPage);
+        QVERIFY(p.log.lines.contains("Can't open this file: " + p.path("Plugin/Page0002.cfb4")));
+        QVERIFY(p.log.lines.contains("Page0002.cfb4 can't be read, Page0002.cfg is kept"));
+        QCOMPARE(readAll(p.path("Plugin/Page0001.cfg")), plainPageBytes(p.session.pageLines));
+    }
+
     void packedSnapshotOfThisStampIsSaved()
     {
         Project p;
@@ -118,6 +130,22 @@ private slots:
         QVERIFY(after.contains("Demo.ini"));
         after.remove("Demo.ini");
         QCOMPARE(after, before);
+    }
+
+    void withoutProjectPathBothWritersStillRun()
+    {
+        Project p;
+        p.session.currentPageIndex = -1;
+        projectFilePath.clear();
+        compileDateTime = QDateTime();
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        const auto folder = snapshotFolder(p.dir.path());
+        pelmora::test::ScriptedDialogs dialogs;
+        QVERIFY(saveProject(p.session, p.settings));
+        QCOMPARE(p.log.lines, QStringList{"Open fail:"});
+        QVERIFY(compileDateTime.isValid() && compileDateTime >= before);
+        QCOMPARE(dialogs.count(), 0);
+        QCOMPARE(snapshotFolder(p.dir.path()), folder);
     }
 
     void failedPageWriteIsReported()
@@ -147,6 +175,8 @@ private slots:
         p.session.backupRestoreMode = 1;
         QVERIFY(kestrune::saveAll(p.session, p.settings));
         QCOMPARE(p.log.lines.first(), QStringLiteral("Save all"));
+        if (!written)
+            QCOMPARE(p.log.lines, QStringList{"Save all"});
         QCOMPARE(p.session.backupRestoreMode, 0);
         QCOMPARE(QFile::exists(p.path("Demo.ini")), written);
         QCOMPARE(QFile::exists(p.path("Demo.uiprj")), written);

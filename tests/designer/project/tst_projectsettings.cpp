@@ -503,7 +503,71 @@ private slots:
         QCOMPARE(s.lineEdit_XSIZE, QStringLiteral("1024"));
         QCOMPARE(s.lineEdit_YSIZE, QStringLiteral("272"));
         QCOMPARE(s.lineEdit_Volume, QStringLiteral("10"));
+        QCOMPARE(p.log.lines, (QStringList{p.ini, "codeType=UTF-8"}));
         QCOMPARE(snapshotFolder(p.dir.path()), before);
+    }
+
+    void corruptedFileIsReadAsGbkAndChangesNoFile()
+    {
+        Project p;
+        compileDateTime = QDateTime::currentDateTime();
+        ProjectSettings written;
+        written.lineEdit_XSIZE = "1024";
+        QVERIFY(writeProjectIni(written));
+        QByteArray bytes = readAll(p.ini);
+        bytes.insert(bytes.indexOf("UserVer: ") + 9, "\xFF\xFE\x80");  // bytes that are no UTF-8
+        p.writeIni(bytes);
+        const auto before = snapshotFolder(p.dir.path());
+        pelmora::test::ScriptedDialogs dialogs;
+        ProjectSettings s;
+        QVERIFY(readProjectIni(p.session, s));
+        QCOMPARE(p.log.lines, (QStringList{p.ini, "codeType=GBK"}));
+        QCOMPARE(dialogs.count(), 0);
+        QCOMPARE(s.lineEdit_XSIZE, QStringLiteral("1024"));
+        QCOMPARE(s.lineEdit_UserVER, QStringLiteral("V3.20"));
+        QCOMPARE(snapshotFolder(p.dir.path()), before);
+    }
+
+    void keyOrderAndInfoLinesDoNotMatter_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("writing order") << "as written";
+        QTest::newRow("without [INFO] lines") << "no info";
+        QTest::newRow("keys in reverse order") << "reversed";
+    }
+    void keyOrderAndInfoLinesDoNotMatter()
+    {
+        QFETCH(QString, form);
+        Project p;
+        compileDateTime = QDateTime::fromString("2025-03-04 05:06:07", "yyyy-MM-dd hh:mm:ss");
+        ProjectSettings written;
+        written.lineEdit_USER_KEY = "0x0000BEEF";
+        written.lineEdit_UserVER = "V2.5";
+        written.comboBox_BAUD = 2;
+        written.checkBox_NoCRC = true;
+        written.lineEdit_YSIZE = "272";
+        written.comboBox_RGBIF = 1;
+        written.comboBox_FalshType = 0;
+        written.lineEdit_KPTM = "9";
+        written.comboBox_SPage = 1;
+        written.checkBox_ByteSwap = true;
+        written.lineEdit_GeData = "60";
+        written.checkBox_Time = true;
+        QVERIFY(writeProjectIni(written));
+        QStringList lines = QString::fromUtf8(readAll(p.ini).mid(3)).split("\r\n");
+        QCOMPARE(lines.size(), 49);
+        if (form != "as written") {
+            lines.removeAll("[INFO]");
+            if (form == "reversed")
+                std::reverse(lines.begin(), lines.end());
+            p.writeIniLines(lines);
+        }
+        ProjectSettings read;
+        compileDateTime = QDateTime();
+        QVERIFY(readProjectIni(p.session, read));
+        QDateTime stamp = compileDateTime;
+        QCOMPARE(stamp.toString("yyyy-MM-dd hh:mm:ss"), QStringLiteral("2025-03-04 05:06:07"));
+        QCOMPARE(QString::fromUtf8(projectIniBytes(read, stamp)), QString::fromUtf8(projectIniBytes(written, stamp)));
     }
 
     void versionCheck_data()
