@@ -1,8 +1,10 @@
 // One line of text drawn with a font file.
+#include "designer/common/fontfile.h"
 #include "designer/common/fontrender.h"
 #include "shared/fontbinformat.h"
 #include "tests/support/fstree.h"
 
+#include <QGuiApplication>
 #include <QTextCodec>
 #include <QtTest>
 
@@ -209,6 +211,24 @@ private slots:
         // Two strokes, each followed by its 2 transparent columns: two inked runs.
         QCOMPARE(ink.count("#."), 2);
         QVERIFY(ink.startsWith('#'));
+
+        // Each character is the system font's drawing at 24 pixels, cut to its ink + 2,
+        // the next one following directly.
+        QFont system = QGuiApplication::font();
+        system.setFamily(QString::fromUtf8(family));
+        system.setPixelSize(24);
+        FontBinInfo info;
+        info.width = 30;
+        info.height = 30;
+        info.colour = 0xFF0000;
+        const QImage glyph = renderTextWithFont(info, system, "I");
+        QVERIFY(glyph.width() >= 3);
+        QCOMPARE(ink, (inkMap(glyph) + inkMap(glyph)).leftJustified(60, '.', true));
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < glyph.width(); ++x) {
+                QCOMPARE(image.pixel(x, y), glyph.pixel(x, y));
+                QCOMPARE(image.pixel(glyph.width() + x, y), glyph.pixel(x, y));
+            }
     }
 
     void unusableFiles_data()

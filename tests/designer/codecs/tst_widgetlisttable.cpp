@@ -131,6 +131,7 @@ private slots:
         f.view.dragRunner = scriptedDrag(f.view.viewport(), {f.pointUnder(2), f.pointUnder(indicator)}, true, &data);
         f.pressAndDrag(row);
         QCOMPARE(f.view.dragStartRow, row);
+        QCOMPARE(f.view.insertionRow, indicator + 1);
         // Big-endian count, then the rows.
         QCOMPARE(data, QByteArray::fromHex("00000001") + QByteArray::fromHex(QByteArray::number(row, 16).rightJustified(8, '0')));
         QCOMPARE(f.rows(), after);
