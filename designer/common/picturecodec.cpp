@@ -92,10 +92,12 @@ void encodeRows(const QImage &image, uchar *out, int unitBytes, const uchar *pad
     const int w = src.width();
     const int h = src.height();
     const int pad = paddingUnits(w);
+    // The unused byte of RGB32 pixels may hold anything; they read as opaque.
+    const QRgb opaque = src.format() == QImage::Format_RGB32 ? 0xFF000000u : 0u;
     for (int y = 0; y < h; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(src.constScanLine(y));
         for (int x = 0; x < w; ++x)
-            out = put(out, line[x]);
+            out = put(out, line[x] | opaque);
         for (int k = 0; k < pad; ++k) {
             std::memcpy(out, padUnit, size_t(unitBytes));
             out += unitBytes;

@@ -130,6 +130,30 @@ private slots:
         QCOMPARE(runEncoder(form, onePixel(argb), mode).toHex(' '), bytes.toHex(' '));
     }
 
+    void rgb32PixelsReadOpaque_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("softpng") << int(Form565) << 1 << hexBytes("00 F8");
+        QTest::newRow("aRGB4444") << int(Form565) << 2 << hexBytes("00 FF");
+        QTest::newRow("aRGB8565") << int(Form8565) << 0 << hexBytes("00 F8 FF");
+        QTest::newRow("aRGB8888") << int(Form8888) << 0 << hexBytes("00 00 FF FF");
+    }
+
+    void rgb32PixelsReadOpaque()
+    {
+        // A picture without an alpha channel reads as alpha 255, whatever its unused
+        // byte holds.
+        QFETCH(int, form);
+        QFETCH(int, code);
+        QFETCH(QByteArray, bytes);
+        QImage image(1, 1, QImage::Format_RGB32);
+        *reinterpret_cast<QRgb *>(image.bits()) = 0x00FF0000u;
+        QCOMPARE(image.pixel(0, 0), 0xFFFF0000u);
+        QCOMPARE(runEncoder(form, image, code).toHex(' '), bytes.toHex(' '));
+    }
+
     void rgb888TransparencyRule_data()
     {
         QTest::addColumn<int>("mode");
