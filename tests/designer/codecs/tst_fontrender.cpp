@@ -123,6 +123,12 @@ private slots:
             QTest::newRow("GBK trail 0x80") << font << QString::fromUtf8("亐") << QString(".......#");
         }
         {
+            // 個 (82 80) in the second row: glyph index 190 + 63, rows 190 glyphs apart.
+            QByteArray font = rangeFont("GK", 0x8140, 0x82FE, 2 * 190);
+            inkColumns(font, rangeOffset(190 + 63), 3, 5);
+            QTest::newRow("GBK second row") << font << QString::fromUtf8("\u500B") << QString("...##...");
+        }
+        {
             // BIG5: 中 is A4 A4, index 3 x 160 + 0x44 from lead A1; 汉 has no BIG5 code and
             // is drawn as the ASCII glyph of "?".
             QByteArray font = rangeFont("BG", 0xA140, 0xA4FE, 4 * 160);
