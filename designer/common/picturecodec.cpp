@@ -92,10 +92,12 @@ void encodeRows(const QImage &image, uchar *out, int unitBytes, const uchar *pad
     const int w = src.width();
     const int h = src.height();
     const int pad = paddingUnits(w);
+    // The unused byte of RGB32 pixels may hold anything; they read as opaque.
+    const QRgb opaque = src.format() == QImage::Format_RGB32 ? 0xFF000000u : 0u;
     for (int y = 0; y < h; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(src.constScanLine(y));
         for (int x = 0; x < w; ++x)
-            out = put(out, line[x]);
+            out = put(out, line[x] | opaque);
         for (int k = 0; k < pad; ++k) {
             std::memcpy(out, padUnit, size_t(unitBytes));
             out += unitBytes;
@@ -414,7 +416,7 @@ qint32 loadBmpPicture(const QString &fileName)
     const int bytesPerPixel = bitsPerPixel / 8;
     if (bytesPerPixel == 1)
         return BmpPaletteFile;
-    if (bytesPerPixel < 2 || bytesPerPixel > 4)
+    if (bytesPerPixel < 2 || bitsPerPixel > 32)
         return BmpUnsupportedDepth;
     // Negative heights (rows stored top-down) are not read by this loader. A picture
     // that a picture table cannot describe (16-bit sizes) or that is absurdly large for
@@ -424,26 +426,23 @@ qint32 loadBmpPicture(const QString &fileName)
         return BmpBadSize;
     if (dataOffset > quint32(data.size()))
         return BmpShortFile;
+    // Every pixel the header announces must lie in the data; only the padding of the
+    // last row may be missing, since it is never read.
+    const qint64 rowBytes = ((qint64(width) * bytesPerPixel) + 3) / 4 * 4;
+    const qint64 pixelBytesNeeded = qint64(height - 1) * rowBytes + qint64(width) * bytesPerPixel;
+    if (pixelBytesNeeded > qint64(data.size()) - dataOffset)
+        return BmpShortFile;
 
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return BmpBadSize;
-    image.fill(0xFF000000u);
 
-    const qint64 rowBytes = ((qint64(width) * bytesPerPixel) + 3) / 4 * 4;
     const auto *bytes = reinterpret_cast<const quint8 *>(data.constData());
-    const qint64 size = data.size();
-    bool done = false;
-    for (qint32 k = 0; k < height && !done; ++k) {
+    for (qint32 k = 0; k < height; ++k) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(height - 1 - k));
         const qint64 rowStart = qint64(dataOffset) + k * rowBytes;
         for (qint32 x = 0; x < width; ++x) {
-            const qint64 at = rowStart + qint64(x) * bytesPerPixel;
-            if (at + bytesPerPixel > size) {
-                done = true;
-                break;
-            }
-            const quint8 *p = bytes + at;
+            const quint8 *p = bytes + rowStart + qint64(x) * bytesPerPixel;
             if (bytesPerPixel >= 3) {
                 line[x] = qRgb(p[2], p[1], p[0]);
             } else {

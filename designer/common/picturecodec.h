@@ -69,7 +69,7 @@ enum BmpLoadResult : qint32 {
     BmpLoaded = 0,
     BmpPaletteFile = 2,      // 8-bit palette files are not decoded
     BmpCannotOpen = 3,
-    BmpShortFile = 4,        // shorter than its header, or pixel data offset past the end
+    BmpShortFile = 4,        // shorter than its header, or than the pixels its header announces
     BmpBadSize = 5,          // width or height of 0 or less, or too large to hold
     BmpUnsupportedDepth = 6, // fewer than 8 or more than 32 bits per pixel
     BmpNoSuffix = 10,        // no ".bmp" in the name, or only at its start

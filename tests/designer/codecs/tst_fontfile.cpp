@@ -78,6 +78,13 @@ private slots:
         QTest::newRow("UN") << QByteArray("UN") << 3 << 0;
         QTest::newRow("AS") << QByteArray("AS") << 4 << 0;
         QTest::newRow("gb lower case") << QByteArray("gb") << 5 << 0;
+        QTest::newRow("gk lower case") << QByteArray("gk") << 5 << 0;
+        QTest::newRow("bg lower case") << QByteArray("bg") << 5 << 0;
+        QTest::newRow("as lower case") << QByteArray("as") << 5 << 0;
+        QTest::newRow("Un mixed case") << QByteArray("Un") << 5 << 0;
+        QTest::newRow("gt lower case") << QByteArray("gt") << 5 << 0;
+        QTest::newRow("tf lower case") << QByteArray("tf") << 5 << 0;
+        QTest::newRow("ss lower case") << QByteArray("ss") << 5 << 0;
         QTest::newRow("un") << QByteArray("un") << 6 << 1;
         QTest::newRow("GT") << QByteArray("GT") << 7 << 0;
         QTest::newRow("TF") << QByteArray("TF") << 8 << 0;

@@ -1,8 +1,10 @@
 // One line of text drawn with a font file.
+#include "designer/common/fontfile.h"
 #include "designer/common/fontrender.h"
 #include "shared/fontbinformat.h"
 #include "tests/support/fstree.h"
 
+#include <QGuiApplication>
 #include <QTextCodec>
 #include <QtTest>
 
@@ -121,6 +123,12 @@ private slots:
             QTest::newRow("GBK trail 0x80") << font << QString::fromUtf8("亐") << QString(".......#");
         }
         {
+            // 個 (82 80) in the second row: glyph index 190 + 63, rows 190 glyphs apart.
+            QByteArray font = rangeFont("GK", 0x8140, 0x82FE, 2 * 190);
+            inkColumns(font, rangeOffset(190 + 63), 3, 5);
+            QTest::newRow("GBK second row") << font << QString::fromUtf8("\u500B") << QString("...##...");
+        }
+        {
             // BIG5: 中 is A4 A4, index 3 x 160 + 0x44 from lead A1; 汉 has no BIG5 code and
             // is drawn as the ASCII glyph of "?".
             QByteArray font = rangeFont("BG", 0xA140, 0xA4FE, 4 * 160);
@@ -209,6 +217,24 @@ private slots:
         // Two strokes, each followed by its 2 transparent columns: two inked runs.
         QCOMPARE(ink.count("#."), 2);
         QVERIFY(ink.startsWith('#'));
+
+        // Each character is the system font's drawing at 24 pixels, cut to its ink + 2,
+        // the next one following directly.
+        QFont system = QGuiApplication::font();
+        system.setFamily(QString::fromUtf8(family));
+        system.setPixelSize(24);
+        FontBinInfo info;
+        info.width = 30;
+        info.height = 30;
+        info.colour = 0xFF0000;
+        const QImage glyph = renderTextWithFont(info, system, "I");
+        QVERIFY(glyph.width() >= 3);
+        QCOMPARE(ink, (inkMap(glyph) + inkMap(glyph)).leftJustified(60, '.', true));
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < glyph.width(); ++x) {
+                QCOMPARE(image.pixel(x, y), glyph.pixel(x, y));
+                QCOMPARE(image.pixel(glyph.width() + x, y), glyph.pixel(x, y));
+            }
     }
 
     void unusableFiles_data()

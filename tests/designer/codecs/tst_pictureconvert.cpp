@@ -193,6 +193,43 @@ private slots:
         QCOMPARE(codecState.codecLength, length);
     }
 
+    void rv410With24BitColourIsArgb8888Everywhere_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("softpng") << int(Softpng);
+        QTest::newRow("aRGB4444") << int(ARGB4444);
+        QTest::newRow("aRGB4444_zip") << int(ARGB4444Zip);
+        QTest::newRow("jpg") << int(Jpg);
+        QTest::newRow("automatic") << 32;
+    }
+
+    void rv410With24BitColourIsArgb8888Everywhere()
+    {
+        QFETCH(int, code);
+        QTemporaryDir dir;
+        codecState.chipTypeIndex = 5;
+        codecState.rgb888Colour = 1;
+        const QImage image = solid(4, 3, qRgba(0x12, 0x34, 0x56, 0x80));
+        const QString png = savePng(dir.path(), "i.png", image);
+
+        PictureDescriptor icon;
+        QCOMPARE(iconToBin(icon, png, code), 4 * 3 * 4);
+        QCOMPARE(int(icon.format), 6);
+        QCOMPARE(codecData().left(4), hexBytes("56 34 12 80"));
+
+        const QString gif = dir.path() + "/f.gif";
+        QVERIFY(codectest::writeGif(gif, {solid(4, 3, qRgb(0x12, 0x34, 0x56)), solid(4, 3, qRgb(0, 0, 0))}));
+        QCOMPARE(gifToBin(0, gif, code), 2);
+        const QByteArray bin = readAll(dir.path() + "/f.bin");
+        const QList<GifFrameDescriptor> frames = frameTable(bin, 2);
+        QCOMPARE(frames.size(), 2);
+        for (const GifFrameDescriptor &frame : frames) {
+            QCOMPARE(frame.format, 6);
+            QCOMPARE(frame.length, 48u);
+        }
+        QCOMPARE(bin.mid(32, 4), hexBytes("56 34 12 FF"));
+    }
+
     void oddLengthsGetAPadByte()
     {
         QTemporaryDir dir;

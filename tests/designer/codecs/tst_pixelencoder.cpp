@@ -93,6 +93,8 @@ private slots:
         QTest::newRow("aRGB4444 half alpha") << 0x80FFFFFFu << 5 << 0 << hexBytes("FF 8F");
         QTest::newRow("RGB565 swapped") << 0xFFFF0000u << 0 << 1 << hexBytes("F8 00");
         QTest::newRow("ZoomIN not swapped") << 0xFFFF0000u << 9 << 1 << hexBytes("00 F8");
+        // One pixel does not compress, so the plain pixel stays: low byte first.
+        QTest::newRow("RGB565_zip not swapped") << 0xFFFF0000u << 3 << 1 << hexBytes("00 F8");
         QTest::newRow("other code is RGB565") << 0xFF00FF00u << 7 << 0 << hexBytes("E0 07");
         QTest::newRow("softpng ignores swap") << 0xFFFF0000u << 1 << 1 << hexBytes("00 F8");
     }
@@ -126,6 +128,30 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QByteArray, bytes);
         QCOMPARE(runEncoder(form, onePixel(argb), mode).toHex(' '), bytes.toHex(' '));
+    }
+
+    void rgb32PixelsReadOpaque_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("softpng") << int(Form565) << 1 << hexBytes("00 F8");
+        QTest::newRow("aRGB4444") << int(Form565) << 2 << hexBytes("00 FF");
+        QTest::newRow("aRGB8565") << int(Form8565) << 0 << hexBytes("00 F8 FF");
+        QTest::newRow("aRGB8888") << int(Form8888) << 0 << hexBytes("00 00 FF FF");
+    }
+
+    void rgb32PixelsReadOpaque()
+    {
+        // A picture without an alpha channel reads as alpha 255, whatever its unused
+        // byte holds.
+        QFETCH(int, form);
+        QFETCH(int, code);
+        QFETCH(QByteArray, bytes);
+        QImage image(1, 1, QImage::Format_RGB32);
+        *reinterpret_cast<QRgb *>(image.bits()) = 0x00FF0000u;
+        QCOMPARE(image.pixel(0, 0), 0xFFFF0000u);
+        QCOMPARE(runEncoder(form, image, code).toHex(' '), bytes.toHex(' '));
     }
 
     void rgb888TransparencyRule_data()
@@ -236,9 +262,11 @@ private slots:
         QTest::newRow("16-bit 5-5-5") << bmp(2, 1, 16, hexBytes("00 7C E0 03")) << QVector<uint>{0xFFF80000, 0xFF00F800};
         QTest::newRow("16-bit 5-6-5") << bmp(2, 1, 16, hexBytes("00 F8 E0 07"), 3)
                                       << QVector<uint>{0xFFF80000, 0xFF00FC00};
-        // 2 x 2 with one row and one pixel of data: the top row's second pixel stays black.
-        QTest::newRow("data short of the picture") << bmp(2, 2, 24, hexBytes("0000FF 0000FF 0000 00FF00"))
-                                                   << QVector<uint>{0xFF00FF00, 0xFF000000, 0xFFFF0000, 0xFFFF0000};
+        // The padding of the last row is never read, so it may be missing.
+        QTest::newRow("last row without its padding") << bmp(3, 2, 24, hexBytes("0000FF 00FF00 FF0000 AAAAAA"
+                                                                                 "010203 040506 070809"))
+                                                       << QVector<uint>{0xFF030201, 0xFF060504, 0xFF090807,
+                                                                        0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
     }
 
     void bmpPixels()
@@ -265,6 +293,14 @@ private slots:
         QTest::newRow("empty file") << QByteArray() << int(BmpShortFile);
         QTest::newRow("data offset past the end") << bmp(1, 1, 24, hexBytes("00 00 00 00"), 0, 5000)
                                                   << int(BmpShortFile);
+        // Data shorter than the header says: refused, never read in part.
+        QTest::newRow("one row and one pixel of two rows") << bmp(2, 2, 24, hexBytes("0000FF 0000FF 0000 00FF00"))
+                                                           << int(BmpShortFile);
+        QTest::newRow("last pixel one byte short") << bmp(3, 2, 24, QByteArray(12 + 8, '\0')) << int(BmpShortFile);
+        QTest::newRow("no pixel data") << bmp(4, 4, 32, QByteArray()) << int(BmpShortFile);
+        QTest::newRow("data offset at the end") << bmp(1, 1, 24, hexBytes("01 02 03 00"), 0, 58) << int(BmpShortFile);
+        QTest::newRow("large header sizes, little data") << bmp(4000, 4000, 32, QByteArray(64, '\0'))
+                                                         << int(BmpShortFile);
         QTest::newRow("width 0") << bmp(0, 2, 24, QByteArray(16, '\0')) << int(BmpBadSize);
         QTest::newRow("height 0") << bmp(2, 0, 24, QByteArray(16, '\0')) << int(BmpBadSize);
         QTest::newRow("negative width") << bmp(-3, 2, 24, QByteArray(16, '\0')) << int(BmpBadSize);
@@ -273,6 +309,7 @@ private slots:
         QTest::newRow("pixel count overflows") << bmp(65535, 65535, 24, QByteArray(16, '\0')) << int(BmpBadSize);
         QTest::newRow("1 bit per pixel") << bmp(8, 1, 1, QByteArray(4, '\0')) << int(BmpUnsupportedDepth);
         QTest::newRow("48 bits per pixel") << bmp(1, 1, 48, QByteArray(8, '\0')) << int(BmpUnsupportedDepth);
+        QTest::newRow("33 bits per pixel") << bmp(1, 1, 33, QByteArray(8, '\0')) << int(BmpUnsupportedDepth);
     }
 
     void corruptBmpRefused()

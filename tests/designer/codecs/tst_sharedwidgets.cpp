@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <QPushButton>
+#include <QRubberBand>
+#include <QStyleOptionRubberBand>
 #include <QStyleHintReturnMask>
 #include <QtTest>
 
@@ -105,6 +107,25 @@ private slots:
         QStyleHintReturnMask mask;
         style.styleHint(QStyle::SH_ToolTipLabel_Opacity, nullptr, nullptr, &mask);
         QCOMPARE(base->lastReturnData, static_cast<QStyleHintReturn *>(nullptr));
+        QVERIFY(mask.region.isEmpty());
+    }
+
+    void maskHintAnsweredWithoutFillingItsMask()
+    {
+        QStyleOptionRubberBand option;
+        option.rect = QRect(0, 0, 40, 30);
+        option.shape = QRubberBand::Rectangle;
+        option.opaque = false;
+        // The base style fills the mask when it is given one...
+        QCommonStyle base;
+        QStyleHintReturnMask baseMask;
+        const int baseAnswer = base.styleHint(QStyle::SH_RubberBand_Mask, &option, nullptr, &baseMask);
+        QCOMPARE(baseAnswer, 1);
+        QVERIFY(!baseMask.region.isEmpty());
+        // ...the proxy gives the base's answer but leaves the caller's mask alone.
+        UProxyStyle style(new QCommonStyle);
+        QStyleHintReturnMask mask;
+        QCOMPARE(style.styleHint(QStyle::SH_RubberBand_Mask, &option, nullptr, &mask), baseAnswer);
         QVERIFY(mask.region.isEmpty());
     }
 };

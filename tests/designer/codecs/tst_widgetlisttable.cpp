@@ -54,6 +54,15 @@ struct Fixture {
         QApplication::sendEvent(view.viewport(), &release);
     }
 
+    // Enters the view with drag and moves it so that the indicator lies under row.
+    void enterUnder(QDrag *drag, int row)
+    {
+        QDragEnterEvent enter(pointUnder(row), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &enter);
+        QDragMoveEvent move(pointUnder(row), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &move);
+    }
+
     QStandardItemModel model;
     TableView view;
     int updates = 0;
@@ -131,6 +140,7 @@ private slots:
         f.view.dragRunner = scriptedDrag(f.view.viewport(), {f.pointUnder(2), f.pointUnder(indicator)}, true, &data);
         f.pressAndDrag(row);
         QCOMPARE(f.view.dragStartRow, row);
+        QCOMPARE(f.view.insertionRow, indicator + 1);
         // Big-endian count, then the rows.
         QCOMPARE(data, QByteArray::fromHex("00000001") + QByteArray::fromHex(QByteArray::number(row, 16).rightJustified(8, '0')));
         QCOMPARE(f.rows(), after);
@@ -172,10 +182,7 @@ private slots:
         int insertionAfterTop = -99;
         int indicatorAfterTop = -99;
         f.view.dragRunner = [&](QDrag *drag) {
-            QDragEnterEvent enter(f.pointUnder(1), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(f.view.viewport(), &enter);
-            QDragMoveEvent inside(f.pointUnder(1), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(f.view.viewport(), &inside);
+            f.enterUnder(drag, 1);
             QDragMoveEvent top(QPoint(20, 5), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(f.view.viewport(), &top);
             insertionAfterTop = f.view.insertionRow;
@@ -190,6 +197,49 @@ private slots:
         QCOMPARE(f.view.insertionRow, -1);
         QCOMPARE(f.rows(), (QStringList{"Aa", "Bb", "Cc", "Dd"}));
         QCOMPARE(f.updates, 1);
+    }
+
+    void repaintsOnlyWhereTheIndicatorIs_data()
+    {
+        QTest::addColumn<QPoint>("second");  // the second move, after one under row 1
+        QTest::addColumn<bool>("repainted");
+        QTest::newRow("top 12 pixels: no repaint") << QPoint(20, 5) << false;
+        QTest::newRow("under another row") << QPoint(-1, -1) << true;
+    }
+
+    void repaintsOnlyWhereTheIndicatorIs()
+    {
+        QFETCH(QPoint, second);
+        QFETCH(bool, repainted);
+        Fixture f;
+        if (second == QPoint(-1, -1))
+            second = f.pointUnder(3);
+        f.view.setCurrentIndex(f.model.index(2, 0));
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    ++paints;
+                return false;
+            }
+        } counter;
+        f.view.viewport()->installEventFilter(&counter);
+        int paintsAfterSecondMove = -1;
+        f.view.dragRunner = [&](QDrag *drag) {
+            f.enterUnder(drag, 1);
+            QApplication::processEvents();
+            counter.paints = 0;
+            QDragMoveEvent move(second, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(f.view.viewport(), &move);
+            QApplication::processEvents();
+            paintsAfterSecondMove = counter.paints;
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(f.view.viewport(), &leave);
+            return Qt::IgnoreAction;
+        };
+        f.pressAndDrag(2);
+        QCOMPARE(paintsAfterSecondMove > 0, repainted);
     }
 
     void dropBeforeAnyMoveIsRefused()
