@@ -10,13 +10,51 @@ namespace pelmora {
 
 namespace {
 
+// Mode 0 shares the GBK codec: the text codec library resolves every GB2312 name to
+// GBK, so the narrower code page is cut out of it below (gb2312Bytes, gb2312Text).
 QTextCodec *codecOfMode(int mode)
 {
-    switch (mode) {
-    case TextCodeGb2312: return QTextCodec::codecForName("GB2312");
-    case TextCodeUtf8: return QTextCodec::codecForName("UTF-8");
-    default: return QTextCodec::codecForName("GBK");
+    if (mode == TextCodeUtf8)
+        return QTextCodec::codecForName("UTF-8");
+    return QTextCodec::codecForName("GBK");
+}
+
+// GB2312 in its two-byte form: lead byte A1..F7, trail byte A1..FE; GBK uses the same
+// bytes for these characters.
+bool isGb2312Pair(uchar lead, uchar trail)
+{
+    return lead >= 0xA1 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE;
+}
+
+// The GB2312 bytes of one code unit: ASCII as it is, a character of the code page as
+// its two bytes, anything else as the replacement byte "?".
+QByteArray gb2312Bytes(QChar c, QTextCodec *gbk)
+{
+    if (c.unicode() < 0x80)
+        return QByteArray(1, char(c.unicode()));
+    const QByteArray bytes = gbk->fromUnicode(QString(c));
+    if (bytes.size() == 2 && isGb2312Pair(uchar(bytes.at(0)), uchar(bytes.at(1))))
+        return bytes;
+    return QByteArrayLiteral("?");
+}
+
+// GB2312 bytes as text: ASCII bytes as they are, each GB2312 pair as its character,
+// every other byte as the replacement character.
+QString gb2312Text(const QByteArray &bytes, QTextCodec *gbk)
+{
+    QString text;
+    for (int i = 0; i < bytes.size(); ++i) {
+        const uchar b = uchar(bytes.at(i));
+        if (b < 0x80) {
+            text += QChar(b);
+        } else if (i + 1 < bytes.size() && isGb2312Pair(b, uchar(bytes.at(i + 1)))) {
+            text += gbk->toUnicode(bytes.mid(i, 2));
+            ++i;
+        } else {
+            text += QChar(QChar::ReplacementCharacter);
+        }
     }
+    return text;
 }
 
 QString withoutBlanks(const QString &text)
@@ -125,7 +163,9 @@ QString textToHexCode(const QString &text, int mode)
     for (const QChar c : text) {
         // One code unit at a time: the halves of a surrogate pair are encoded on
         // their own, so each becomes the codec's replacement byte.
-        if (c.isSurrogate())
+        if (mode == TextCodeGb2312)
+            bytes += gb2312Bytes(c, codec);
+        else if (c.isSurrogate())
             bytes += '?';
         else
             bytes += codec->fromUnicode(QString(c));
@@ -139,6 +179,8 @@ QString hexCodeToText(const QString &hex, int mode)
         return utf16HexToText(hex);
     // fromHex pairs digits from the end and skips what is no hex digit.
     const QByteArray bytes = QByteArray::fromHex(withoutBlanks(hex).toLatin1());
+    if (mode == TextCodeGb2312)
+        return gb2312Text(bytes, codecOfMode(mode));
     return codecOfMode(mode)->toUnicode(bytes);
 }
 

@@ -32,6 +32,11 @@ private slots:
         QTest::newRow("CJK, UTF-8") << zhong << 3 << "E4 B8 AD ";
         QTest::newRow("GBK-only character") << QString(QChar(0x4E02)) << 1 << "81 40 ";
         QTest::newRow("unencodable, GBK") << QString(QChar(0x0E01)) << 1 << "3F ";
+        QTest::newRow("GBK-only character, GB2312") << QString(QChar(0x4E02)) << 0 << "3F ";
+        QTest::newRow("euro sign, GB2312") << QString(QChar(0x20AC)) << 0 << "3F ";
+        QTest::newRow("unencodable, GB2312") << QString(QChar(0x0E01)) << 0 << "3F ";
+        QTest::newRow("mixed, GB2312") << "A" + zhong + "B" << 0 << "41 D6 D0 42 ";
+        QTest::newRow("surrogate pair, GB2312") << QString::fromUtf8("\xF0\x9F\x98\x80") << 0 << "3F 3F ";
         QTest::newRow("surrogate pair, GBK") << QString::fromUtf8("\xF0\x9F\x98\x80") << 1 << "3F 3F ";
         QTest::newRow("surrogate pair, UTF-16") << QString::fromUtf8("\xF0\x9F\x98\x80") << 2 << "D8 3D DE 00 ";
         QTest::newRow("surrogate pair, UTF-8") << QString::fromUtf8("\xF0\x9F\x98\x80") << 3 << "F0 9F 98 80 ";
@@ -55,6 +60,10 @@ private slots:
         QTest::newRow("GB2312") << "D6 D0 " << 0 << zhong;
         QTest::newRow("GBK") << "D6D0" << 1 << zhong;
         QTest::newRow("other mode is GBK") << "D6D0" << 5 << zhong;
+        QTest::newRow("GBK-only bytes, GBK") << "81 40" << 1 << QString(QChar(0x4E02));
+        QTest::newRow("GBK-only bytes, GB2312") << "81 40" << 0 << QString(QChar(0xFFFD)) + "@";
+        QTest::newRow("mixed, GB2312") << "41 D6 D0 42" << 0 << "A" + zhong + "B";
+        QTest::newRow("lone lead byte, GB2312") << "41 D6" << 0 << "A" + QString(QChar(0xFFFD));
         QTest::newRow("odd digit count") << "141" << 3 << QString(QChar(1)) + "A";
         QTest::newRow("non-hex skipped") << "4G1" << 3 << "A";
         QTest::newRow("UTF-16") << "4E 2D 00 41" << 2 << zhong + "A";

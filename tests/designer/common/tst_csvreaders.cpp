@@ -90,6 +90,23 @@ private slots:
         QCOMPARE(lastCsvRowNumber(path), 7);
     }
 
+    void firstColumn_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("column");
+        QTest::newRow("line and empty line") << QByteArray("5,a,b\n\n") << QStringList{"5", ""};
+        QTest::newRow("line without comma") << QByteArray("abc\r\n") << QStringList{"abc"};
+        QTest::newRow("empty first field") << QByteArray(",x\n") << QStringList{""};
+        QTest::newRow("GBK first field") << QByteArray(zhongGbk + ",1\n") << QStringList{zhong};
+    }
+    void firstColumn()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, column);
+        QTemporaryDir dir;
+        QCOMPARE(kestrune::readCsvFirstColumn(writeFixture(dir.path(), "list.csv", content)), column);
+    }
+
     void readConstantTextRows_data()
     {
         QTest::addColumn<int>("languages");

@@ -151,6 +151,7 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<int>("result");
         QTest::newRow("missing source") << "missing.bin" << "all.bin" << int(FileSourceUnreadable);
+        QTest::newRow("source is a folder") << "sub" << "all.bin" << int(FileSourceUnreadable);
         QTest::newRow("target is a folder") << "src.bin" << "sub" << int(FileCannotOpen);
         QTest::newRow("target below a file") << "src.bin" << "all.bin/x" << int(FileCannotOpen);
     }

@@ -36,6 +36,7 @@ private slots:
         QTest::newRow("image empty") << image << "" << 32;
 
         const Converter direction = directionCode;
+        QTest::newRow("direction L_to_R") << direction << "L_to_R" << 0;
         QTest::newRow("direction R_to_L") << direction << "R_to_L" << 1;
         QTest::newRow("direction U_to_D") << direction << "U_to_D" << 2;
         QTest::newRow("direction D_to_U") << direction << "D_to_U" << 3;
@@ -48,13 +49,21 @@ private slots:
         QTest::newRow("orientation empty") << orientation << "" << 1;
 
         const Converter numSource = numSourceCode;
+        QTest::newRow("source Null") << numSource << "Null" << 0;
         QTest::newRow("source FontNum") << numSource << "FontNum" << 1;
         QTest::newRow("source IconNum") << numSource << "IconNum" << 2;
         QTest::newRow("source other") << numSource << "iconnum" << 0;
 
         const Converter date = dateFormatCode;
         QTest::newRow("date full") << date << "YY/MM/DD HH:MM:SS" << 0;
+        QTest::newRow("date YY/MM/DD") << date << "YY/MM/DD" << 1;
+        QTest::newRow("date YY/MM") << date << "YY/MM" << 2;
+        QTest::newRow("date MM/DD") << date << "MM/DD" << 3;
+        QTest::newRow("date HH:MM:SS") << date << "HH:MM:SS" << 4;
+        QTest::newRow("date MM:SS") << date << "MM:SS" << 6;
         QTest::newRow("date Week") << date << "Week" << 7;
+        QTest::newRow("date YY/MM/DD/") << date << "YY/MM/DD/" << 9;
+        QTest::newRow("date YY/MM/") << date << "YY/MM/" << 10;
         QTest::newRow("date slashed full") << date << "YY/MM/DD/HH:MM:SS" << 8;
         QTest::newRow("date MM/DD/") << date << "MM/DD/" << 11;
         QTest::newRow("date HH:MM") << date << "HH:MM" << 5;
@@ -62,26 +71,38 @@ private slots:
 
         const Converter time = timeFormatCode;
         QTest::newRow("time HH:MM:SS") << time << "HH:MM:SS" << 1;
+        QTest::newRow("time NULL") << time << "NULL" << 0;
+        QTest::newRow("time HH:MM") << time << "HH:MM" << 2;
+        QTest::newRow("time MM:SS") << time << "MM:SS" << 3;
         QTest::newRow("time SS") << time << "SS" << 4;
         QTest::newRow("time Week") << time << "Week" << 0;
 
         const Converter gif = gifModeCode;
         QTest::newRow("gif Run") << gif << "Run" << 0;
         QTest::newRow("gif Stop") << gif << "Stop" << 1;
+        QTest::newRow("gif Disappear") << gif << "Disappear" << 2;
         QTest::newRow("gif RunOnce") << gif << "RunOnce" << 3;
         QTest::newRow("gif other") << gif << "Play" << 2;
 
         const Converter play = playModeCode;
+        QTest::newRow("play Continue") << play << "Continue" << 0;
+        QTest::newRow("play Pause") << play << "Pause" << 1;
+        QTest::newRow("play SinglePlay") << play << "SinglePlay" << 3;
         QTest::newRow("play RepeatPlay") << play << "RepeatPlay" << 4;
         QTest::newRow("play Close") << play << "Close" << 2;
         QTest::newRow("play other") << play << "Stop" << 0;
 
         const Converter needle = needleTypeCode;
         QTest::newRow("needle 2Dsmooth") << needle << "2Dsmooth" << 1;
+        QTest::newRow("needle 2Ddrawing") << needle << "2Ddrawing" << 0;
+        QTest::newRow("needle PNGdrawing") << needle << "PNGdrawing" << 2;
+        QTest::newRow("needle Animation") << needle << "Animation" << 3;
+        QTest::newRow("needle Line") << needle << "Line" << 4;
         QTest::newRow("needle Icon") << needle << "Icon" << 5;
         QTest::newRow("needle other") << needle << "icon" << 0;
 
         const Converter horizontal = horizontalAlignmentOf;
+        QTest::newRow("horizontal Left") << horizontal << "Left" << 0;
         QTest::newRow("horizontal Middle") << horizontal << "Middle" << 1;
         QTest::newRow("horizontal Right") << horizontal << "Right" << 2;
         QTest::newRow("horizontal T-Left") << horizontal << "T-Left" << 0;

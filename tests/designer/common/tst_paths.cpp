@@ -62,6 +62,7 @@ private slots:
         QTest::addColumn<QString>("relative");
         QTest::newRow("missing") << "missing.bin";
         QTest::newRow("below a file") << "a.bin/x";
+        QTest::newRow("a folder") << "sub";
         QTest::newRow("empty name") << "";
     }
     void unreadableFiles()
@@ -69,6 +70,7 @@ private slots:
         QFETCH(QString, relative);
         QTemporaryDir dir;
         writeFixture(dir.path(), "a.bin", "abc");
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
         const QString path = relative.isEmpty() ? QString() : dir.path() + "/" + relative;
         QByteArray buffer("untouched");
         QCOMPARE(kestrune::readFileHead(&buffer, 104, path), -1);
