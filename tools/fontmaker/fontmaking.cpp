@@ -152,6 +152,34 @@ int GlyphWriter::write(const QString &text, bool leftAligned, uchar *out)
     return width;
 }
 
+qint64 fontFileSize(const FontRequest &request, fb::Encoding encoding, int characterCount)
+{
+    if (encoding == fb::String) {
+        fb::StringHeader header;
+        header.width = request.settings.width;
+        header.height = request.settings.height;
+        header.count = characterCount;
+        header.pixelFormat = request.settings.pixelFormat;
+        return fb::stringFileSize(header);
+    }
+    const bool ascii = encoding == fb::Ascii;
+    const fb::Header header = headerFor(encoding, request, ascii ? 0xFFFF : request.startCode,
+                                        ascii ? 0xFFFF : request.endCode);
+    const qint64 size = fb::expectedFileSize(header);
+    // Without glyph bytes an "AS" file is its head alone.
+    return (ascii && size <= 0) ? qint64(fb::kHeaderSize) : size;
+}
+
+QString fontFileSizeRefusal(qint64 size)
+{
+    if (size <= kMaxFontFileBytes)
+        return QString();
+    return QStringLiteral("The font file would hold %1 bytes, more than %2. Choose a smaller glyph size, "
+                          "pixel format or code range.")
+        .arg(size)
+        .arg(kMaxFontFileBytes);
+}
+
 QString codePageRangeRefusal(fb::Encoding encoding, int startCode, int endCode)
 {
     int lowest = 0xA1A0;
@@ -173,8 +201,10 @@ QString codePageRangeRefusal(fb::Encoding encoding, int startCode, int endCode)
 QByteArray makeAsciiFont(const FontRequest &request, const ProgressFn &progress)
 {
     const fb::Header header = headerFor(fb::Ascii, request, 0xFFFF, 0xFFFF);
-    const qint64 size = fb::expectedFileSize(header);
-    QByteArray file = headedBuffer(header, size > 0 ? size : fb::kHeaderSize);
+    const qint64 size = fontFileSize(request, fb::Ascii);
+    if (size > kMaxFontFileBytes)
+        return QByteArray();
+    QByteArray file = headedBuffer(header, size);
     const qint64 glyph = fb::glyphBytes(header.width, header.height, header.pixelFormat);
     renderGlyphs(request, asciiJobs(glyph), bytesOf(file), [&](int done) {
         if (progress)
@@ -205,6 +235,8 @@ QByteArray makeStringFont(const FontRequest &request, const QVector<ushort> &cha
     header.count = characters.size();
     header.pixelFormat = request.settings.pixelFormat;
     const qint64 size = fb::stringFileSize(header);
+    if (size > kMaxFontFileBytes)
+        return QByteArray();
     QByteArray file(int(size), '\0');
     const QByteArray head = fb::serializeStringHeader(header);
     std::copy(head.constBegin(), head.constEnd(), file.begin());
@@ -232,7 +264,7 @@ QByteArray makeCodePageFont(const FontRequest &request, fb::Encoding encoding, c
 {
     const fb::Header header = headerFor(encoding, request, request.startCode, request.endCode);
     const qint64 size = fb::expectedFileSize(header);
-    if (size <= 0)
+    if (size <= 0 || size > kMaxFontFileBytes)
         return QByteArray();
     QByteArray file = headedBuffer(header, size);
     const qint64 glyph = fb::glyphBytes(header.width, header.height, header.pixelFormat);
@@ -283,7 +315,7 @@ QByteArray makeUnicodeFont(const FontRequest &request, const ProgressFn &progres
 {
     const fb::Header header = headerFor(fb::UnicodeWidth, request, request.startCode, request.endCode);
     const qint64 size = fb::expectedFileSize(header);
-    if (size <= 0)
+    if (size <= 0 || size > kMaxFontFileBytes)
         return QByteArray();
     QByteArray file = headedBuffer(header, size);
     const qint64 glyph = fb::glyphBytes(header.width, header.height, header.pixelFormat);

@@ -41,10 +41,21 @@ struct FontRequest {
     int endCode = 0;
 };
 
+// A font file is built whole in one buffer: larger files are refused, so that the size
+// arithmetic of the widest glyphs over the longest ranges cannot overflow that buffer.
+constexpr qint64 kMaxFontFileBytes = qint64(1) << 30;
+// The size of the file a maker would make: encoding Ascii, String (characterCount
+// characters), GB2312, BIG5, GBK or UnicodeWidth (the request's code range). -1 when
+// the request gives no file.
+qint64 fontFileSize(const FontRequest &request, pelmora::fontbin::Encoding encoding, int characterCount = 0);
+// The refusal message of a file larger than kMaxFontFileBytes; empty when it fits.
+QString fontFileSizeRefusal(qint64 size);
+
 // The refusal message of a code range outside a code page's limits; empty when the
 // range is accepted. encoding is GB2312, BIG5 or GBK.
 QString codePageRangeRefusal(pelmora::fontbin::Encoding encoding, int startCode, int endCode);
 
+// Each maker gives an empty array for a file larger than kMaxFontFileBytes.
 // "AS": the 95 ASCII glyphs.
 QByteArray makeAsciiFont(const FontRequest &request, const ProgressFn &progress = {});
 // "SS": the distinct UTF-16 code units of text in their order of first appearance.

@@ -294,6 +294,15 @@ bool MainWindow::refuseGlyphSize()
     return true;
 }
 
+bool MainWindow::refuseFileSize(fb::Encoding encoding, int characterCount)
+{
+    const QString refusal = fontFileSizeRefusal(fontFileSize(fontRequest(), encoding, characterCount));
+    if (refusal.isEmpty())
+        return false;
+    showMessageBox(refusal);
+    return true;
+}
+
 FontRequest MainWindow::fontRequest() const
 {
     FontRequest request;
@@ -388,6 +397,10 @@ void MainWindow::on_pushButton_String_clicked()
         finish();
         return;
     }
+    if (refuseFileSize(fb::String, characters.size())) {
+        finish();
+        return;
+    }
     ui->progressBar->setValue(0);
     m_making = true;
     const QByteArray file = makeStringFont(fontRequest(), characters, progressReporter());
@@ -443,6 +456,8 @@ void MainWindow::makeCodePageFont(fb::Encoding encoding)
         showMessageBox(refusal);
         return;
     }
+    if (refuseFileSize(encoding))
+        return;
     const QString path = askFontSavePath();
     if (path.isEmpty()) {
         showMessageBox(QStringLiteral("Can't save to this file."));
@@ -477,6 +492,8 @@ void MainWindow::makeCodePageFont(fb::Encoding encoding)
 
 void MainWindow::makeUnicodeFont()
 {
+    if (refuseFileSize(fb::UnicodeWidth))
+        return;
     const QString path = askFontSavePath();
     if (path.isEmpty()) {
         showMessageBox(QStringLiteral("Can't save to this file."));

@@ -61,6 +61,7 @@ private:
     // Refuses a start while a maker runs, and glyph sizes the file cannot record.
     bool refuseStart();
     bool refuseGlyphSize();
+    bool refuseFileSize(pelmora::fontbin::Encoding encoding, int characterCount = 0);
     FontRequest fontRequest() const;
     ProgressFn progressReporter();
     void makeCodePageFont(pelmora::fontbin::Encoding encoding);

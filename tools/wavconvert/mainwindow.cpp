@@ -8,6 +8,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <memory>
+#include <vector>
 
 static void initWavConvertResources()
 {
@@ -182,10 +185,18 @@ bool MainWindow::parseWavFile(const QString &path, QByteArray *bytes)
 
 qint64 MainWindow::computeBinSize()
 {
+    ConversionSettings settings = currentSettings();
     bool eightBitFileAs16 = false;
-    const qint64 size = outputSampleBytes(m_info, currentSettings(), &eightBitFileAs16);
-    if (eightBitFileAs16 && ui->listWidget->currentItem())
-        showMessageBox(QStringLiteral("8bits wav files,Please didn't select 16bits bin data"));
+    qint64 size = outputSampleBytes(m_info, settings, &eightBitFileAs16);
+    if (eightBitFileAs16) {
+        if (ui->listWidget->currentItem()) {
+            showMessageBox(QStringLiteral("8bits wav files,Please didn't select 16bits bin data"));
+        } else {
+            // Without a current entry there is no warning, and the size is not doubled.
+            settings.eightBit = true;
+            size = outputSampleBytes(m_info, settings);
+        }
+    }
     ui->label_BinSize->setText(QString::number(size));
     return size;
 }
@@ -295,17 +306,26 @@ bool MainWindow::convertWavFile(const QString &path, bool framed, QByteArray *bi
 
 bool MainWindow::writeOutputs(const QList<OutputFile> &outputs)
 {
-    QStringList written;
-    for (const OutputFile &output : outputs) {
-        if (pelmora::writeFileAtomically(output.path, output.bytes)) {
-            written << output.path;
-            continue;
-        }
-        // Leave no half of a conversion behind: take back what this run wrote.
-        for (const QString &path : written)
-            QFile::remove(path);
+    auto reportFailure = [this](const OutputFile &output) {
         showMessageBox((output.isBin ? QStringLiteral("Open error:") : QStringLiteral("Open fail:")) + output.path);
-        return false;
+    };
+    // Every file of the run is written to its own temporary file first; only when all of
+    // them are complete do they replace their targets. A failure on the way leaves every
+    // older file as it was (an unfinished QSaveFile is discarded when it goes).
+    std::vector<std::unique_ptr<QSaveFile>> files;
+    for (const OutputFile &output : outputs) {
+        auto file = std::make_unique<QSaveFile>(output.path);
+        if (!file->open(QIODevice::WriteOnly) || file->write(output.bytes) != output.bytes.size()) {
+            reportFailure(output);
+            return false;
+        }
+        files.push_back(std::move(file));
+    }
+    for (int i = 0; i < outputs.size(); ++i) {
+        if (!files[size_t(i)]->commit()) {
+            reportFailure(outputs[i]);
+            return false;
+        }
     }
     return true;
 }

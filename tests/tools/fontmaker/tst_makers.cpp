@@ -214,6 +214,112 @@ private slots:
         QCOMPARE(makeUnicodeFont(request).size(), 104 + 96 * 129);
     }
 
+    void unassignedCodesKeepTheirSlots_data()
+    {
+        QTest::addColumn<fb::Encoding>("encoding");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("glyphIndex");
+        QTest::newRow("GB2312 row AA") << fb::GB2312 << 0xAAA1 << 0xAAFE << 0xAAA1 << 95;
+        QTest::newRow("GB2312 row AF end") << fb::GB2312 << 0xAAA1 << 0xAFFE << 0xAFFE << 95 + 5 * 94 + 93;
+        QTest::newRow("BIG5 trail 7F") << fb::BIG5 << 0xA140 << 0xA1FF << 0xA17F << 95 + 63;
+        QTest::newRow("BIG5 trail A0") << fb::BIG5 << 0xA140 << 0xA1FF << 0xA1A0 << 95 + 64;
+        QTest::newRow("BIG5 trail FF") << fb::BIG5 << 0xA140 << 0xA1FF << 0xA1FF << 95 + 159;
+    }
+
+    void unassignedCodesKeepTheirSlots()
+    {
+        QFETCH(fb::Encoding, encoding);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(int, code);
+        QFETCH(int, glyphIndex);
+        FontRequest request = requestOf("WenQuanYi Micro Hei", 16);
+        request.startCode = start;
+        request.endCode = end;
+        const QByteArray file = makeCodePageFont(request, encoding);
+        const int rows = (end >> 8) - (start >> 8) + 1;
+        QCOMPARE(file.size(), 104 + (95 + rows * fb::slotsPerRow(encoding)) * 32);
+        fb::Header header;
+        QVERIFY(fb::parseHeader(file, &header));
+        QCOMPARE(fb::codePageGlyphOffset(header, code), qint64(104 + glyphIndex * 32));
+        const char *codec = encoding == fb::GB2312 ? "GB2312" : "Big5";
+        QCOMPARE(file.mid(104 + glyphIndex * 32, 32), renderedGlyph(request, decoded(codec, code), false));
+    }
+
+    void surrogatesAreDrawnOneByOne()
+    {
+        FontRequest request = requestOf("WenQuanYi Micro Hei", 16);
+        request.startCode = 0xD7FF;
+        request.endCode = 0xDC00;
+        const QByteArray file = makeUnicodeFont(request);
+        const int n = 0xDC00 - 0xD7FF + 1;
+        QCOMPARE(file.size(), 104 + (n + 95) * 33);
+        fb::Header header;
+        QVERIFY(fb::parseHeader(file, &header));
+        for (int code : {0xD7FF, 0xD800, 0xDBFF, 0xDC00}) {
+            const qint64 at = fb::unicodeEntryOffset(header, code);
+            QCOMPARE(at, qint64(104 + 95 * 32 + (code - 0xD7FF) * 33));
+            int width = 0;
+            QCOMPARE(file.mid(int(at) + 1, 32), renderedGlyph(request, QString(QChar(ushort(code))), true, &width));
+            QCOMPARE(int(uchar(file[int(at)])), width);
+        }
+    }
+
+    void fileSizes_data()
+    {
+        QTest::addColumn<fb::Encoding>("encoding");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("characters");
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("refused");
+        // The default ranges at 32 x 32, 1 bit per pixel.
+        QTest::newRow("GB2312 default") << fb::GB2312 << 32 << 0 << 0xA1A0 << 0xF7FE << 0 << qint64(1059048) << false;
+        QTest::newRow("BIG5 default") << fb::BIG5 << 32 << 0 << 0xA140 << 0xF9FF << 0 << qint64(1834984) << false;
+        QTest::newRow("GBK default") << fb::GBK << 32 << 0 << 0x8140 << 0xFEBF << 0 << qint64(3108840) << false;
+        QTest::newRow("UniCode default") << fb::UnicodeWidth << 32 << 0 << 0x4E00 << 0x9FA5 << 0 << qint64(2708717)
+                                         << false;
+        QTest::newRow("ASCII widest") << fb::Ascii << 255 << 4 << 0 << 0 << 0 << qint64(104 + 95 * 130050) << false;
+        QTest::newRow("SS 3 characters") << fb::String << 16 << 0 << 0 << 0 << 3 << qint64(114) << false;
+        // The widest glyphs over the longest ranges exceed what one buffer may hold.
+        QTest::newRow("UniCode whole plane, 8 bits") << fb::UnicodeWidth << 255 << 3 << 0x0000 << 0xFFFF << 0
+                                                     << qint64(104) + qint64(65536 + 95) * 65026 << true;
+        QTest::newRow("GBK whole, aRGB4444") << fb::GBK << 255 << 4 << 0x8140 << 0xFEFE << 0
+                                             << qint64(104) + qint64(95 + 126 * 192) * 130050 << true;
+        QTest::newRow("SS 65535 characters, aRGB4444") << fb::String << 255 << 4 << 0 << 0 << 65535
+                                                       << qint64(9) + qint64(65535) * 130053 << true;
+    }
+
+    void fileSizes()
+    {
+        QFETCH(fb::Encoding, encoding);
+        QFETCH(int, size);
+        QFETCH(int, format);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(int, characters);
+        QFETCH(qint64, bytes);
+        QFETCH(bool, refused);
+        FontRequest request = requestOf("DejaVu Sans", size, format);
+        request.startCode = start;
+        request.endCode = end;
+        QCOMPARE(fontFileSize(request, encoding, characters), bytes);
+        QCOMPARE(!fontFileSizeRefusal(bytes).isEmpty(), refused);
+        if (!refused)
+            return;
+        // The makers refuse before they allocate or draw anything.
+        if (encoding == fb::String)
+            QVERIFY(makeStringFont(request, QVector<ushort>(characters, ushort('a'))).isEmpty());
+        else if (encoding == fb::UnicodeWidth)
+            QVERIFY(makeUnicodeFont(request).isEmpty());
+        else
+            QVERIFY(makeCodePageFont(request, encoding).isEmpty());
+    }
+
     void rangeLimits_data()
     {
         QTest::addColumn<fb::Encoding>("encoding");

@@ -122,6 +122,7 @@ private slots:
         QTest::newRow("leading zero") << "08" << "8";
         QTest::newRow("letters") << "1a2" << "12";
         QTest::newRow("one digit") << "8" << "8";
+        QTest::newRow("all deleted") << "" << "";
     }
 
     void numberFieldsTakeDigitsOnly()
@@ -132,6 +133,35 @@ private slots:
         edit->clear();
         QTest::keyClicks(edit, typed);
         QCOMPARE(edit->text(), kept);
+        // The field is read at the next preview; an empty one reads as 0.
+        QCOMPARE(window->glyphSettings().width, 32);
+        click("pushButton_3");
+        QCOMPARE(window->glyphSettings().width, kept.toInt());
+        QCOMPARE(child<QLabel>("label_ImgUser")->pixmap(Qt::ReturnByValue).size(),
+                 QSize(4 * kept.toInt() + 1, 129));
+    }
+
+    void spaceEntriesGiveTheirDivisor_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("divisor");
+        QTest::newRow("1/2") << 0 << 2;
+        QTest::newRow("1/3") << 1 << 3;
+        QTest::newRow("1/4") << 2 << 4;
+    }
+
+    void spaceEntriesGiveTheirDivisor()
+    {
+        QFETCH(int, entry);
+        QFETCH(int, divisor);
+        child<QComboBox>("comboBox_Space")->setCurrentIndex(entry == 1 ? 0 : 1);
+        child<QComboBox>("comboBox_Space")->setCurrentIndex(entry);
+        QCOMPARE(window->spaceDivisor(), 3);  // read when a maker starts
+        ScriptedDialogs dialogs;
+        dialogs.answerCancel();
+        click("pushButton_MakeFont");
+        QCOMPARE(dialogs.texts().mid(1), QStringList({"Can't save to this file."}));
+        QCOMPARE(window->spaceDivisor(), divisor);
     }
 
     void scrollBarsShiftAndLog_data()
@@ -145,6 +175,7 @@ private slots:
         QTest::newRow("bottom") << true << 50 << 17 << "y0=17,pos=50";
         QTest::newRow("left") << false << 0 << -25 << "x0=-25,pos=0";
         QTest::newRow("right") << false << 50 << 25 << "x0=25,pos=50";
+        QTest::newRow("centre") << false << 25 << 0 << "x0=0,pos=25";
     }
 
     void scrollBarsShiftAndLog()
@@ -153,7 +184,10 @@ private slots:
         QFETCH(int, value);
         QFETCH(int, shift);
         QFETCH(QString, line);
-        child<QScrollBar>(vertical ? "verticalScrollBar" : "horizontalScrollBar")->setValue(value);
+        QScrollBar *bar = child<QScrollBar>(vertical ? "verticalScrollBar" : "horizontalScrollBar");
+        if (bar->value() == value)
+            bar->setValue(value + 1);  // so that the value below is a change
+        bar->setValue(value);
         QCOMPARE(vertical ? window->glyphSettings().y0 : window->glyphSettings().x0, shift);
         QCOMPARE(log().split('\n').last(), line);
     }
@@ -195,11 +229,42 @@ private slots:
         QVERIFY(window->glyphImage() != QImage());
     }
 
+    void previewDrawsTheChosenInput()
+    {
+        ScriptedDialogs dialogs;
+        chooseFont(dialogs, "WenQuanYi Micro Hei", 20);
+        child<QLineEdit>("lineEdit_CharCode")->setText(QString::fromUtf8("华"));
+        click("pushButton_3");
+        const QImage hua = window->glyphImage();
+        QVERIFY(glyvar::measureInkedWidth(hua) > 1);
+        // "Code": View draws the GB2312 character of BBAA, not the character field.
+        child<QLineEdit>("lineEdit_CharCode")->setText("W");
+        child<QComboBox>("comboBox_ShowBy")->setCurrentIndex(0);
+        click("pushButton_3");
+        QCOMPARE(window->glyphImage(), hua);
+        // A cancelled font dialog keeps the font, still draws the character field and
+        // redraws both previews.
+        const QImage userBefore = child<QLabel>("label_ImgUser")->pixmap(Qt::ReturnByValue).toImage();
+        const QImage systemBefore = child<QLabel>("label_ImgSystem")->pixmap(Qt::ReturnByValue).toImage();
+        dialogs.clear();
+        click("pushButton_SelectFont");
+        QCOMPARE(dialogs.count(), 1);
+        QCOMPARE(window->selectedFont().family(), QString("WenQuanYi Micro Hei"));
+        const QImage w = window->glyphImage();
+        QVERIFY(w != hua);
+        QVERIFY(child<QLabel>("label_ImgUser")->pixmap(Qt::ReturnByValue).toImage() != userBefore);
+        QVERIFY(child<QLabel>("label_ImgSystem")->pixmap(Qt::ReturnByValue).toImage() != systemBefore);
+        child<QComboBox>("comboBox_ShowBy")->setCurrentIndex(1);
+        click("pushButton_3");
+        QCOMPARE(window->glyphImage(), w);
+    }
+
     void asciiFontWithDefaults()
     {
         ScriptedDialogs dialogs;
         chooseFont(dialogs, "DejaVu Sans", 20);
         dialogs.clear();
+        writeFixture(work->path(), "ascii.bin", QByteArray(20000, 'x'));  // a larger older file
         dialogs.answerText(out("ascii.bin"));
         click("pushButton_Ascii");
         QCOMPARE(dialogs.records().first().kind, pelmora::dialogs::Kind::SaveFile);
@@ -283,6 +348,8 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("blank text") << "blank.txt" << QStringList();
         QTest::newRow("unreadable text") << "missing.txt" << QStringList({"Read fail,please check the path!"});
+        QTest::newRow("text file is a folder") << "folder.txt" << QStringList({"Read fail,please check the path!"});
+        QTest::newRow("text dialog cancelled") << "" << QStringList();
     }
 
     void stringFontWithoutCharacters()
@@ -290,9 +357,13 @@ private slots:
         QFETCH(QString, textFile);
         QFETCH(QStringList, messages);
         writeFixture(work->path(), "blank.txt", "  \n\n \n");
+        QDir().mkpath(out("folder.txt"));
         const auto before = snapshotFolder(work->path());
         ScriptedDialogs dialogs;
-        dialogs.answerText(out(textFile));
+        if (textFile.isEmpty())
+            dialogs.answerCancel();
+        else
+            dialogs.answerText(out(textFile));
         if (!messages.isEmpty())
             dialogs.answerButton(QMessageBox::Ok);  // the message box takes its answer in turn
         dialogs.answerText(out("s.bin"));
@@ -315,6 +386,7 @@ private slots:
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("message");
         QTest::newRow("short start") << "A1A" << "F7FE" << "Start code number is less 4.";
+        QTest::newRow("short start and end") << "A1A" << "F7" << "Start code number is less 4.";
         QTest::newRow("short end") << "A1A0" << "F7F" << "End code number is less 4.";
         QTest::newRow("reversed") << "A2A0" << "A1A0" << "Error for start code > end code. And stop.";
         QTest::newRow("below GB2312") << "A19F" << "F7FE" << "Font Start Code is less 0xA1A0";
@@ -352,6 +424,11 @@ private slots:
         QTest::newRow("UniCode") << 3 << "4E00" << "4E09" << 104 + (10 + 95) * (g + 1)
                                  << "y0=-7,pos=26\nUnicode start:4E00\nUnicode end:4E09\nUnicode nmuber:10"
                                  << "UniCode Font Lib ok";
+        QTest::newRow("UniCode one code") << 3 << "4E00" << "4E00" << 104 + (1 + 95) * (g + 1)
+                                          << "y0=-7,pos=26\nUnicode start:4E00\nUnicode end:4E00\nUnicode nmuber:1"
+                                          << "UniCode Font Lib ok";
+        QTest::newRow("GB2312 one code") << 0 << "B0A1" << "B0A1" << 104 + (95 + 94) * g << "page:B0,endpage:B0"
+                                         << "GB2312 Font Lib ok";
     }
 
     void convertAllMakesTheEncoding()
@@ -382,14 +459,56 @@ private slots:
         QVERIFY(!child<QCheckBox>("checkBox_Left")->isChecked());
     }
 
+    void cancelledSaveLeavesTheLog_data()
+    {
+        QTest::addColumn<int>("encoding");
+        QTest::newRow("UniCode") << 3;
+        QTest::newRow("GB2312") << 0;
+        QTest::newRow("BIG5") << 1;
+        QTest::newRow("GBK") << 2;
+    }
+
     void cancelledSaveLeavesTheLog()
     {
-        child<QComboBox>("comboBox_FCode")->setCurrentIndex(3);
+        QFETCH(int, encoding);
+        child<QComboBox>("comboBox_FCode")->setCurrentIndex(encoding);
         ScriptedDialogs dialogs;
         dialogs.answerCancel();
         click("pushButton_MakeFont");
         QCOMPARE(dialogs.texts().mid(1), QStringList({"Can't save to this file."}));
         QCOMPARE(log(), QString("y0=-7,pos=26"));
+    }
+
+    void oversizedFontIsRefused_data()
+    {
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("format");
+        QTest::newRow("UniCode whole plane, 8 bits") << 3 << "0000" << "FFFF" << 3;
+        QTest::newRow("GBK whole, aRGB4444") << 2 << "8140" << "FEFE" << 4;
+    }
+
+    void oversizedFontIsRefused()
+    {
+        QFETCH(int, encoding);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(int, format);
+        setSize(255, 255);
+        child<QComboBox>("comboBox_PixFormat")->setCurrentIndex(format);
+        child<QComboBox>("comboBox_FCode")->setCurrentIndex(encoding);
+        child<QLineEdit>("lineEdit_SCode")->setText(start);
+        child<QLineEdit>("lineEdit_ECode")->setText(end);
+        const auto before = snapshotFolder(work->path());
+        ScriptedDialogs dialogs;
+        click("pushButton_MakeFont");
+        QCOMPARE(dialogs.count(), 1);  // the message only: no save dialog
+        QCOMPARE(dialogs.last().kind, pelmora::dialogs::Kind::Information);
+        QVERIFY(dialogs.last().text.startsWith("The font file would hold "));
+        QCOMPARE(snapshotFolder(work->path()), before);
+        QVERIFY(child<QPushButton>("pushButton_MakeFont")->isEnabled());
+        QVERIFY(child<QPushButton>("pushButton_Ascii")->isEnabled());
     }
 
     void secondStartIsRefusedWhileMaking()

@@ -96,6 +96,9 @@ private slots:
         QTest::newRow("two digits not numbered") << "a1b2c3.png" << 0 << 1 << false << true << 12
                                                  << "0012_a1b2c3.png";
         QTest::newRow("ten thousand entries") << "a.png" << 0 << 10000 << false << true << 0 << "00000_a.png";
+        QTest::newRow("start number 0") << "a.png" << 0 << 3 << false << true << 0 << "0000_a.png";
+        QTest::newRow("both, numbered by the name before the check")
+            << "0001,x.png" << 0 << 1 << true << true << 1 << "0001_x.png";
         QTest::newRow("beyond the width") << "a.png" << 2 << 5 << false << true << 9998 << "10000_a.png";
     }
 
@@ -147,6 +150,31 @@ private slots:
         QCOMPARE(percents, QList<int>({33, 66, 100}));
         QCOMPARE(pelmora::test::readAll(folder + "0001_b_c.png"), QByteArray("b"));
         QVERIFY(!QFile::exists(folder + "b,c.png"));
+    }
+
+    void progressSteps_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QList<int>>("percents");
+        QTest::newRow("one entry") << 1 << QList<int>({100});
+        QTest::newRow("three entries") << 3 << QList<int>({33, 66, 100});
+    }
+
+    void progressSteps()
+    {
+        QFETCH(int, entries);
+        QFETCH(QList<int>, percents);
+        QTemporaryDir dir;
+        QStringList names;
+        for (int i = 0; i < entries; ++i) {
+            names << QString("p%1.png").arg(i);
+            writeFixture(dir.path(), names.last(), "x");
+        }
+        QList<int> seen;
+        const NumberingRun run = numberPictures(dir.path() + "/", names, NumberingOptions(),
+                                                [&](int, int percent, const QString &) { seen << percent; });
+        QCOMPARE(seen, percents);
+        QCOMPARE(run.renamed, entries);
     }
 
     void countsOnlyRenamesThatHappen()

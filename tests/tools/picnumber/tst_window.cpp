@@ -164,6 +164,54 @@ private slots:
         QVERIFY(child<QPushButton>("pushButton_All")->isEnabled());
     }
 
+    void emptyStartNumberCountsAsZero()
+    {
+        ScriptedDialogs dialogs;
+        chooseFolder(dialogs, folder() + "10.png");
+        child<QLineEdit>("lineEdit_ID")->clear();
+        child<QCheckBox>("checkBox_CheckName")->setChecked(false);
+        QTest::mouseClick(child<QPushButton>("pushButton_All"), Qt::LeftButton);
+        QCOMPARE(QDir(folder()).entryList(QDir::Files, QDir::Name),
+                 QStringList({"0000_1_a.jpg", "0001_2.png", "0002_10.png"}));
+    }
+
+    void failedRenamesAreLoggedAndNotCounted()
+    {
+        for (const char *name : {"10.png", "2.png", "1_a.jpg"})
+            QFile::remove(folder() + name);
+        pngOf(Qt::red, 2, 2).save(folder() + "a.png");
+        pngOf(Qt::green, 2, 2).save(folder() + "0001_a.png");
+        ScriptedDialogs dialogs;
+        chooseFolder(dialogs, folder() + "a.png");
+        QListWidget *list = child<QListWidget>("listWidget_GifNames");
+        QCOMPARE(listTexts(list), QStringList({"0001_a.png", "a.png"}));
+        QTest::mouseClick(child<QPushButton>("pushButtonUP"), Qt::LeftButton);
+        QCOMPARE(listTexts(list), QStringList({"a.png", "0001_a.png"}));
+        child<QLineEdit>("lineEdit_ID")->setText("1");
+        dialogs.clear();
+        QTest::mouseClick(child<QPushButton>("pushButton_All"), Qt::LeftButton);
+        // a.png cannot take the name of the file that is there already.
+        QCOMPARE(child<QTextEdit>("textEdit")->toPlainText(),
+                 QString("executing...\na.png -> 0001_a.png failed\n0001_a.png -> 0002_0001_a.png\n"
+                         "New number files(1)\ncompleted"));
+        QCOMPARE(QDir(folder()).entryList(QDir::Files, QDir::Name), QStringList({"0002_0001_a.png", "a.png"}));
+        QCOMPARE(QImage(folder() + "0002_0001_a.png").pixel(0, 0), QColor(Qt::green).rgb());
+        QCOMPARE(dialogs.texts(), QStringList({"OK"}));
+    }
+
+    void relistsInNaturalOrderAfterStart()
+    {
+        writeFixture(pictures->path(), "sub/deep.png", "x");
+        ScriptedDialogs dialogs;
+        chooseFolder(dialogs, folder() + "2.png");
+        child<QCheckBox>("checkBox_Numbering")->setChecked(false);
+        QTest::mouseClick(child<QPushButton>("pushButton_All"), Qt::LeftButton);
+        // The run lists the sub-folder's pictures too; "Working directory" lists the folder alone again.
+        QVERIFY(listTexts(child<QListWidget>("listWidget_GifNames")).contains("sub/deep.png"));
+        chooseFolder(dialogs, folder() + "2.png");
+        QCOMPARE(listTexts(child<QListWidget>("listWidget_GifNames")), QStringList({"1_a.jpg", "2.png", "10.png"}));
+    }
+
     void startRefuses_data()
     {
         QTest::addColumn<bool>("checkName");

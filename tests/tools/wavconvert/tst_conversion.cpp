@@ -48,6 +48,10 @@ private slots:
                                                << WavReading::Ok << 1000u << qint64(62);
         QTest::newRow("odd chunk and its pad") << wav(1, 16, 22050, data, chunk("JUNK", "abc")) << WavReading::Ok
                                                << 1000u << qint64(56);
+        QTest::newRow("odd LIST and its pad") << wav(1, 16, 22050, data, chunk("LIST", "INFOa")) << WavReading::Ok
+                                              << 1000u << qint64(58);
+        QTest::newRow("data before LIST") << wav(1, 16, 22050, data) + chunk("LIST", "INFO") << WavReading::Ok
+                                          << 1000u << qint64(44);
         QTest::newRow("no data chunk") << wav(1, 16, 22050, data, chunk("LIST", "INFO"), false)
                                        << WavReading::NoData << 0u << qint64(0);
         QTest::newRow("data past the end") << wav(1, 16, 22050, data).left(500) << WavReading::DataTruncated
@@ -79,6 +83,22 @@ private slots:
         QVERIFY(reading.channelsSupported);
         QVERIFY(!reading.bitsSupported);
         QVERIFY(!readWavHeader(wav(4, 16, 8000, QByteArray(8, '\0'))).channelsSupported);
+    }
+
+    void firstChunkIsTakenAsFmt()
+    {
+        // A JUNK chunk right after the RIFF head is read as the fmt chunk; the real fmt
+        // chunk after it is then one more chunk to skip.
+        const QByteArray junk = chunk("JUNK", u16(1) + u16(2) + u32(8000) + u32(32000) + u16(4) + u16(16) + u32(0));
+        const QByteArray body = QByteArray("WAVE") + junk + fmtChunk(1, 8, 11025) + chunk("data", QByteArray(8, 'd'));
+        const WavReading reading = readWavHeader(QByteArray("RIFF") + u32(quint32(body.size())) + body);
+        QCOMPARE(reading.status, WavReading::Ok);
+        QCOMPARE(reading.info.fmtChunkSize, 20u);
+        QCOMPARE(reading.info.channelCount, quint16(2));
+        QCOMPARE(reading.info.bitsPerSample, quint16(16));
+        QCOMPARE(reading.info.samplesPerSec, 8000u);
+        QCOMPARE(reading.info.dataOffset, qint64(12 + 28 + 24 + 8));
+        QCOMPARE(reading.info.dataSize, 8u);
     }
 
     void outputSize_data()
@@ -177,6 +197,8 @@ private slots:
                                     << QByteArray("\x12\x56", 2);
         QTest::newRow("stereo high bytes both") << 2 << 16 << 2 << true << 0 << words({0x1234, 0x5678})
                                                 << QByteArray("\x12\x56", 2);
+        QTest::newRow("four channels walked as one, 1:2") << 4 << 16 << 0 << false << 1 << words({1, 2, 3, 4})
+                                                          << words({1, 3});
         QTest::newRow("8-bit right") << 2 << 8 << 1 << true << 0 << QByteArray("\x01\x02\x03\x04", 4)
                                      << QByteArray("\x02\x04", 2);
     }

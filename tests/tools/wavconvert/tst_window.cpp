@@ -107,13 +107,27 @@ private slots:
         QCOMPARE(readAll(programDir->path() + "/wavfiledir.ini"), QByteArray("\r\n\r\n"));
     }
 
+    void readsFolderFileTrimmed_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("wavFolder");
+        QTest::addColumn<QString>("binFolder");
+        QTest::newRow("one line") << QByteArray("  /tmp/in/  ") << "/tmp/in/" << "";
+        QTest::newRow("two lines with blanks") << QByteArray(" /tmp/in/\t\r\n\t/tmp/out/ \r\nmore\r\n") << "/tmp/in/"
+                                               << "/tmp/out/";
+        QTest::newRow("LF lines") << QByteArray("/a/\n/b/\n") << "/a/" << "/b/";
+    }
+
     void readsFolderFileTrimmed()
     {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, wavFolder);
+        QFETCH(QString, binFolder);
         window.reset();
-        writeFixture(programDir->path(), "wavfiledir.ini", "  /tmp/in/  ");
+        writeFixture(programDir->path(), "wavfiledir.ini", ini);
         window.reset(new sondrel::MainWindow(programDir->path()));
-        QCOMPARE(window->wavFolder(), QString("/tmp/in/"));
-        QCOMPARE(window->binFolder(), QString());
+        QCOMPARE(window->wavFolder(), wavFolder);
+        QCOMPARE(window->binFolder(), binFolder);
     }
 
     void opensAndListsWavFiles()
@@ -199,19 +213,25 @@ private slots:
     {
         QTest::addColumn<int>("resolution");
         QTest::addColumn<int>("binSize");
-        QTest::newRow("16bits") << 1 << 1102;
-        QTest::newRow("8bits") << 0 << 756;
+        QTest::addColumn<int>("channelBefore");
+        QTest::newRow("16bits") << 1 << 1102 << 0;
+        QTest::newRow("8bits") << 0 << 756 << 0;
+        // The reading inside the conversion puts the box back at "Left channel".
+        QTest::newRow("16bits, box at Two channel") << 1 << 1102 << 2;
+        QTest::newRow("8bits, box at Right channel") << 0 << 756 << 1;
     }
 
     void convertsSelectedFile()
     {
         QFETCH(int, resolution);
         QFETCH(int, binSize);
+        QFETCH(int, channelBefore);
         writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
         writeFixture(outDir(), "door.bin", QByteArray(5000, 'o'));  // replaced whole
         ScriptedDialogs dialogs;
         open(dialogs, wavDir() + "a.wav");
         child<QComboBox>("comboBox_BitsSample")->setCurrentIndex(resolution);
+        child<QComboBox>("comboBox_Channel")->setCurrentIndex(channelBefore);
         dialogs.clear();
         dialogs.answerText(outDir() + "door.bin");
         click("pushButton_Convert");
@@ -240,6 +260,83 @@ private slots:
                          + "//The bytes of Bin_File_Data_Size \r\n};\r\n")
                      .toLocal8Bit());
         QCOMPARE(window->binFolder(), outDir());
+        QCOMPARE(child<QComboBox>("comboBox_Channel")->currentText(), QString("Left channel"));
+    }
+
+    void otherFormatTagIsShownAndConverted()
+    {
+        QByteArray file = wav(1, 16, 22050, monoSamples());
+        file[20] = char(0xFE);  // WAVE_FORMAT_EXTENSIBLE, 16-bit samples
+        file[21] = char(0xFF);
+        writeFixture(wavDir(), "ext.wav", file);
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "ext.wav");
+        QCOMPARE(child<QLabel>("label_Format")->text(), QString("65534"));
+        dialogs.clear();
+        dialogs.answerText(outDir() + "ext.bin");
+        click("pushButton_Convert");
+        QCOMPARE(dialogs.texts().mid(1), QStringList({"OK"}));
+        QCOMPARE(readAll(outDir() + "ext.bin").size(), 1102);
+    }
+
+    void sizeWithoutCurrentEntryIsNotDoubled()
+    {
+        writeFixture(wavDir(), "b.wav", wav(1, 8, 8000, QByteArray(10, '\x80')));
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "b.wav");
+        QCOMPARE(child<QLabel>("label_BinSize")->text(), QString("10"));
+        dialogs.answerCancel();
+        click("pushButton_Input");  // the list is emptied; the fields of b.wav stay
+        dialogs.clear();
+        QComboBox *bits = child<QComboBox>("comboBox_BitsSample");
+        bits->setCurrentIndex(1);
+        emit bits->activated(1);
+        QCOMPARE(dialogs.count(), 0);
+        QCOMPARE(child<QLabel>("label_BinSize")->text(), QString("10"));
+        // With a current entry the size is doubled after the warning.
+        open(dialogs, wavDir() + "b.wav");
+        bits->setCurrentIndex(1);
+        emit bits->activated(1);
+        QCOMPARE(dialogs.last().text, QString("8bits wav files,Please didn't select 16bits bin data"));
+        QCOMPARE(child<QLabel>("label_BinSize")->text(), QString("20"));
+    }
+
+    void allFilesCarryTheBoxesOfAFileForward()
+    {
+        writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
+        writeFixture(wavDir(), "b.wav", wav(1, 8, 8000, QByteArray(10, '\x90')));
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "a.wav");
+        // The 8-bit file first (the folder walk gives no fixed order).
+        auto *list = child<QListWidget>("listWidget");
+        QListWidgetItem *eight = list->takeItem(list->row(list->findItems("b.wav", Qt::MatchExactly).value(0)));
+        list->insertItem(0, eight);
+        child<QComboBox>("comboBox_Channel")->setCurrentIndex(2);
+        child<QCheckBox>("checkBox_PWMVal")->setChecked(false);
+        dialogs.clear();
+        dialogs.answerText(outDir() + "s.bin");
+        click("pushButton_CvertAll");
+        QCOMPARE(dialogs.texts().mid(1), QStringList({"OK"}));
+        QCOMPARE(child<QComboBox>("comboBox_Channel")->currentText(), QString("Left channel"));
+        QCOMPARE(child<QComboBox>("comboBox_BitsSample")->currentText(), QString("8bits"));
+        QCOMPARE(readAll(outDir() + "s.bin"), QByteArray(10, '\x90'));
+        // a.wav after it is converted at "8bits": its 500 high bytes.
+        QCOMPARE(readAll(outDir() + "s-1.bin"), QByteArray(500, '\x03'));
+        QVERIFY(readAll(outDir() + "s-1-Addr.txt").contains("1,   //Sound channel number\r\n8,   //8bits every sample"));
+    }
+
+    void emptyEntryEndsAllFilesWithoutOutput()
+    {
+        writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "a.wav");
+        child<QListWidget>("listWidget")->addItem(QString());
+        dialogs.clear();
+        dialogs.answerText(outDir() + "s.bin");
+        click("pushButton_CvertAll");
+        QCOMPARE(dialogs.count(), 1);  // the save dialog, no "OK"
+        QVERIFY(snapshotFolder(outDir()).isEmpty());
+        QVERIFY(child<QPushButton>("pushButton_CvertAll")->isEnabled());
     }
 
     void badInputWritesNothing_data()
@@ -380,11 +477,23 @@ private slots:
         QVERIFY(child<QPushButton>("pushButton_CvertAll")->isEnabled());
     }
 
+    void failedLaterWriteTakesBackTheRun_data()
+    {
+        QTest::addColumn<bool>("olderFiles");
+        QTest::newRow("new files") << false;
+        QTest::newRow("older files kept") << true;
+    }
+
     void failedLaterWriteTakesBackTheRun()
     {
+        QFETCH(bool, olderFiles);
         writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
         writeFixture(wavDir(), "b.wav", wav(1, 16, 22050, words({1, 2})));
         QDir().mkpath(outDir() + "s-1.bin");  // the second entry's bin file cannot be written
+        if (olderFiles) {
+            writeFixture(outDir(), "s.bin", "older sound");
+            writeFixture(outDir(), "s-Addr.txt", "older text");
+        }
         ScriptedDialogs dialogs;
         open(dialogs, wavDir() + "a.wav");
         const auto before = snapshotFolder(outDir());
@@ -393,7 +502,9 @@ private slots:
         click("pushButton_CvertAll");
         QCOMPARE(dialogs.texts().mid(1), QStringList({"Open error:" + outDir() + "s-1.bin"}));
         QCOMPARE(snapshotFolder(outDir()), before);
-        QVERIFY(!QFile::exists(outDir() + "s.bin"));
+        QCOMPARE(QFile::exists(outDir() + "s.bin"), olderFiles);
+        if (olderFiles)
+            QCOMPARE(readAll(outDir() + "s.bin"), QByteArray("older sound"));
     }
 
     void selectedFileAfterAllUsesItsOwnSize()
