@@ -1,0 +1,1248 @@
+#include "debugger/dialog.h"
+
+#include "debugger/celldelegates.h"
+#include "debugger/commandtext.h"
+#include "debugger/directeditor.h"
+#include "debugger/look.h"
+#include "debugger/messagecells.h"
+#include "debugger/serialportlist.h"
+#include "debugger/unitlineedit.h"
+#include "shared/dialogs.h"
+#include "ui_dialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSerialPort>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTextCodec>
+#include <QThread>
+#include <QTimer>
+#include <QWheelEvent>
+
+static void initTalquistResources()
+{
+    Q_INIT_RESOURCE(talquist);
+}
+
+namespace talquist {
+
+namespace {
+
+const QString kConnectedLook = QStringLiteral(
+    "QPushButton{background: #0090ff;border: 2px solid #d9dfe7;border-radius: 4px;color: #fefefe;}"
+    "QPushButton:hover{background: #0090ff;border-radius: 4px;color: #fefefe;}"
+    "QPushButton:disabled{background: #cccccc;color:#666666}");
+const QString kIdleLook = QStringLiteral(
+    "QPushButton{background: #FFFFFF;border: 2px solid #d9dfe7;border-radius: 4px;color: #333333;}"
+    "QPushButton:hover{background: #0090ff;border-radius: 4px;color: #fefefe;}"
+    "QPushButton:disabled{background: #cccccc;color:#666666}");
+const QString kSelectBoxStyle = QStringLiteral(
+    "QCheckBox::indicator {width :  18px ;height :  18px ;}"
+    "QCheckBox::indicator:unchecked {image:url(:/Image/Checkbox_point_uncheck.png);}"
+    "QCheckBox::indicator:unchecked:hover {image:url(:/Image/Checkbox_point_uncheck.png);}"
+    "QCheckBox::indicator:checked{image:url(:/Image/Checkbox_point_check.png);}"
+    "QCheckBox::indicator:checked:hover{image:url(:/Image/Checkbox_point_check.png);}"
+    ".QCheckBox{margin-left:7px;}");
+const QString kSendButtonStyle = QStringLiteral(
+    "background:transparent;Color:#00A2FF;font-family:Arial;font-size: 23px;font-weight: bold;");
+const QString kScrollBarStyle = QStringLiteral(
+    "QScrollBar:vertical{background:transparent;width:18px;margin-left:8px;}"
+    "QScrollBar::handle:vertical{ background: #c0c0c0;width:10px;border-radius: 5px; min-height:91px; "
+    "border-style:flat;}"
+    "QScrollBar::handle:vertical::hover{ background: #c0c0c0;border-radius: 5px;width:10px; }"
+    "QScrollBar::handle:vertical::pressed{ background: #c0c0c0;border-radius:5px;width:10px; }"
+    "QScrollBar::sub-page:vertical {background: transparent; border-style:flat;}"
+    "QScrollBar::add-page:vertical {background: transparent;border-style:flat;}"
+    "QScrollBar::add-line:vertical{background: transparent;}"
+    "QScrollBar::sub-line:vertical {background: transparent;}");
+const QString kHeaderStyle = QStringLiteral(
+    "QHeaderView::section{border:0px solid rgb(255,255,255);color: #001560;background: #d9dfe7;height: 36px;"
+    "font-size: 16px;min-width:60px;}");
+const QString kTableStyle = QStringLiteral(
+    "QTableWidget{border:none;background: #ffffff;border-radius: 4px;}"
+    "QTableWidget::Item{border:0px solid rgb(255,255,255);height:36px;background: #ffffff;"
+    "border-bottom:1px solid #f3f3f3;}"
+    "QTableWidget::Item::selected{color:#333333}");
+const QColor kReceivedColour(0, 130, 255);
+
+enum CommandColumn { ColDescription, ColSelect, ColCmd, ColAddr, ColData, ColCrc, ColSend, ColDataType, ColOriginal };
+
+}  // namespace
+
+Dialog::Dialog(QWidget *parent, const QString &settingsFolder, std::unique_ptr<HidDevice> hidDevice)
+    : QDialog(parent)
+    , ui(new Ui::Dialog)
+    , configFolder(settingsFolder.isEmpty() ? QCoreApplication::applicationDirPath() : settingsFolder)
+{
+    initTalquistResources();
+    qRegisterMetaType<HidPacket>("HidPacket");
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Talquist_V2.20"));
+
+    serialPort = new QSerialPort;
+    portName.clear();
+    usbSerialIndex = -1;
+    hidThread = new HidThread(this, std::move(hidDevice));
+    hidThread->loadHidIdList(hidIniPath());
+    directEditor = new DirectEditor(this);
+    directEditor->setWindowFlags(Qt::Dialog);
+    connect(directEditor, &DirectEditor::SendData, this, &Dialog::editor_dataIn);
+
+    delayMarker = QStringLiteral("++");
+    commandListIsModified = 0;
+    messageBaseRows = 9;
+    messageRowsInUse = 0;
+    messageNumber = 1;
+    receivedFrames.clear();
+
+    applyLook();
+    loadDebuggerSettings();
+
+    setupCommandTable();
+    setupMessageTable();
+    createRegisterMenu();
+    createSelectMenu();
+    createCmdMenu();
+
+    auto *intervalValidator = new QIntValidator(0, 10000, this);
+    ui->lineEdit_CycleTime->setUnitText(QStringLiteral("ms"));
+    ui->lineEdit_StepValue->setUnitText(QStringLiteral("ms"));
+    ui->lineEdit_CycleTime->setValidator(intervalValidator);
+    ui->lineEdit_StepValue->setValidator(intervalValidator);
+    ui->tableWidget_Register->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    {
+        const QSignalBlocker blocker(ui->comboBox_Baudrate);
+        ui->comboBox_Baudrate->clear();
+        ui->comboBox_Baudrate->addItems({QStringLiteral("custom"), QStringLiteral("9600"), QStringLiteral("19200"),
+                                         QStringLiteral("38400"), QStringLiteral("57600"), QStringLiteral("115200"),
+                                         QStringLiteral("230400"), QStringLiteral("256000"), QStringLiteral("460800"),
+                                         QStringLiteral("921600"), QStringLiteral("1382400")});
+        ui->comboBox_Baudrate->setCurrentIndex(5);
+    }
+    ui->comboBox_Parity->clear();
+    ui->comboBox_Parity->addItems({QStringLiteral("None"), QStringLiteral("Even"), QStringLiteral("Odd")});
+    ui->comboBox_Parity->setCurrentIndex(0);
+
+    listRefreshTimer = new QTimer(this);
+    connect(listRefreshTimer, &QTimer::timeout, this, &Dialog::Timer1_Out_Event);
+    listRefreshTimer->start(1000);
+
+    connect(serialPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        onSerialError(int(error));
+    });
+
+    // Enter in a line edit must not click a button.
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        button->setDefault(false);
+        button->setAutoDefault(false);
+    }
+    ui->splitter->setStretchFactor(0, 10);
+    ui->splitter->setStretchFactor(1, 8);
+    ui->tableWidget_Register->setInputMethodHints(Qt::ImhHiddenText);
+    ui->tableWidget_Message->setInputMethodHints(Qt::ImhHiddenText);
+}
+
+Dialog::~Dialog()
+{
+    listRefreshTimer->stop();
+    ui->tableWidget_Message->clearContents();
+    ui->tableWidget_Register->clearContents();
+    hidThread->stopHidIo();
+    if (hidThread->isHidOpen())
+        hidThread->closeHid();
+    serialPort->close();
+    delete hidThread;
+    delete serialPort;
+    delete debuggerSettings;
+    delete ui;
+}
+
+QString Dialog::settingsPath() const
+{
+    return configFolder + QStringLiteral("/debuggerConfig.ini");
+}
+
+QString Dialog::hidIniPath() const
+{
+    return configFolder + QStringLiteral("/hidDeviceID.ini");
+}
+
+// ---------------------------------------------------------------- settings and look
+
+void Dialog::loadDebuggerSettings()
+{
+    debuggerSettings = new QSettings(settingsPath(), QSettings::IniFormat);
+    debuggerSettings->setIniCodec(QTextCodec::codecForName("UTF-8"));
+    const auto readInt = [this](const QString &key) {
+        bool ok = false;
+        const int value = debuggerSettings->value(key).toString().toInt(&ok);
+        return ok ? value : 0;
+    };
+    lastLoadPath = debuggerSettings->value(QStringLiteral("/set/LastLoadPath")).toString();
+    lastSavePath = debuggerSettings->value(QStringLiteral("/set/LastSavePath")).toString();
+    debuggerMode = readInt(QStringLiteral("/set/debuggerMode"));
+    noAppendHeader = readInt(QStringLiteral("/set/noAppendHeader"));
+    noAppendLength = readInt(QStringLiteral("/set/noAppendLength"));
+    if (debuggerMode != 0)
+        debuggerMode = 1;
+    isEditorFun = readInt(QStringLiteral("/set/isEditorFun"));
+    if (ui->tabWidget->currentIndex() != debuggerMode)
+        ui->tabWidget->setCurrentIndex(debuggerMode);
+    else
+        on_tabWidget_currentChanged(debuggerMode);
+}
+
+void Dialog::saveDebuggerSettings()
+{
+    debuggerSettings->setValue(QStringLiteral("/set/LastLoadPath"), lastLoadPath);
+    debuggerSettings->setValue(QStringLiteral("/set/LastSavePath"), lastSavePath);
+    debuggerSettings->setValue(QStringLiteral("/set/debuggerMode"), debuggerMode);
+    debuggerSettings->setValue(QStringLiteral("/set/isEditorFun"), isEditorFun);
+    debuggerSettings->setValue(QStringLiteral("/set/noAppendHeader"), noAppendHeader);
+    debuggerSettings->setValue(QStringLiteral("/set/noAppendLength"), noAppendLength);
+    debuggerSettings->sync();
+    if (debuggerSettings->status() != QSettings::NoError)
+        showMessage(tr("The settings could not be saved to ") + settingsPath());
+}
+
+void Dialog::applyLook()
+{
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, QColor(0xF0, 0xF2, 0xF5));
+    setPalette(windowPalette);
+    QPalette tabPalette = ui->tabWidget->palette();
+    tabPalette.setColor(QPalette::Window, QColor(0xD9, 0xDF, 0xE7));
+    ui->tabWidget->setPalette(tabPalette);
+    const QString whitePane = QStringLiteral("QFrame{background: #ffffff;border-radius: 4px;}");
+    ui->frame_Command->setStyleSheet(whitePane);
+    ui->frame_Message->setStyleSheet(whitePane);
+    ui->frame_FileButtons->setStyleSheet(
+        whitePane + QStringLiteral("QToolTip{color:#000000;background:#ffffff;border:1px solid gray;border-radius:0px;}"));
+    ui->tabWidget->setStyleSheet(panelStyleSheet());
+    ui->frame_AutoSend->setStyleSheet(QStringLiteral("QFrame{background: #D9DFE7;}") + panelStyleSheet());
+    ui->frame_MessageButtons->setStyleSheet(QStringLiteral("QFrame{background: #D9DFE7;}") + panelStyleSheet());
+    showComClosed();
+    showHidClosed();
+    ui->pushButton_Start_Loop->setStyleSheet(kIdleLook);
+}
+
+void Dialog::showMessage(const QString &text)
+{
+    pelmora::dialogs::information(this, tr("Message"), text);
+}
+
+void Dialog::showComLinking()
+{
+    ui->pushButton_OpenCom->setText(QStringLiteral("Linking..."));
+    ui->pushButton_OpenCom->setStyleSheet(kConnectedLook);
+}
+
+void Dialog::showComClosed()
+{
+    ui->pushButton_OpenCom->setText(QStringLiteral("Open Com Port"));
+    ui->pushButton_OpenCom->setStyleSheet(kIdleLook);
+}
+
+void Dialog::showHidLinking()
+{
+    ui->pushButton_ConnectHID->setText(QStringLiteral("Linking..."));
+    ui->pushButton_ConnectHID->setStyleSheet(kConnectedLook);
+}
+
+void Dialog::showHidClosed()
+{
+    ui->pushButton_ConnectHID->setText(QStringLiteral("Open HID Device"));
+    ui->pushButton_ConnectHID->setStyleSheet(kIdleLook);
+}
+
+void Dialog::closeEvent(QCloseEvent *event)
+{
+    if (commandListIsModified == 1) {
+        pelmora::dialogs::question(this, tr("Message"), tr("Do you want to save your command?"),
+                                   QMessageBox::Yes | QMessageBox::No);
+    }
+    saveDebuggerSettings();
+    event->accept();
+}
+
+void Dialog::on_comboBox_Baudrate_activated(int index)
+{
+    QComboBox *combo = ui->comboBox_Baudrate;
+    if (index == 0) {
+        combo->setEditable(true);
+        QLineEdit *edit = combo->lineEdit();
+        edit->setValidator(new QIntValidator(0, 1382400, edit));
+        edit->setStyleSheet(QStringLiteral("QLineEdit{border-radius: 4px;border:none;}"));
+        edit->setMaximumWidth(70);
+        edit->setFont(QFont(QStringLiteral("Arial"), 11));
+        edit->clear();
+    } else {
+        combo->setEditable(false);
+    }
+}
+
+// ---------------------------------------------------------------- command frame
+
+int Dialog::frameHeaderWord()
+{
+    const QString text = debuggerMode == 1 ? ui->lineEdit_SBytes_2->text() : ui->lineEdit_SBytes->text();
+    const HeaderWord header = parseHeaderWord(text);
+    if (!header.ok)
+        showMessage(QStringLiteral("Startbytes Length error"));
+    return header.word;
+}
+
+int Dialog::buildCommandFrame(const QString &text, QByteArray *out, FrameProblem *problem)
+{
+    FrameOptions options;
+    options.headerWord = frameHeaderWord();
+    options.crc = crcEnabled == 1;
+    options.noHeader = noAppendHeader != 0;
+    options.noLength = noAppendLength != 0;
+    return talquist::buildCommandFrame(text, options, out, problem);
+}
+
+void Dialog::reportUnbuiltFrame(FrameProblem problem)
+{
+    if (problem == FrameProblem::TooLong)
+        showMessage(tr("The command does not fit into one frame of %1 bytes and was not sent!").arg(kFrameAreaSize));
+    else
+        showMessage(QStringLiteral("No thing to send!"));
+}
+
+// ---------------------------------------------------------------- sending
+
+void Dialog::SendOne()
+{
+    tooLongRows.clear();
+    if (debuggerMode == 0) {
+        crcEnabled = ui->checkBox_CRC_EN->isChecked() ? 1 : 0;
+        if (!serialPort->isOpen()) {
+            showMessage(QStringLiteral("Please open the Com Port!"));
+            return;
+        }
+    } else {
+        crcEnabled = ui->checkBox_CRC_EN_2->isChecked() ? 1 : 0;
+        if (!hidThread->isHidOpen()) {
+            showMessage(QStringLiteral("Please open the HID Device!"));
+            return;
+        }
+    }
+    // The row of the clicked Send button; the current row when called otherwise.
+    QTableWidget *table = ui->tableWidget_Register;
+    int row = table->currentRow();
+    if (QObject *button = sender()) {
+        for (int r = 0; r < table->rowCount(); ++r) {
+            if (table->cellWidget(r, ColSend) == button) {
+                row = r;
+                break;
+            }
+        }
+    }
+    if (row < 0) {
+        showMessage(QStringLiteral("No thing to send!"));
+        return;
+    }
+    const QString text = removeBlanksOutsideQuotes(rowCommandText(row));
+    const int n = commandLength(text, crcEnabled != 0);
+    if (n > 255) {
+        showMessage(QStringLiteral("Instruction length ") + QString::number(n)
+                    + QStringLiteral(" is out of the maximum range,<br> sending errors may occur!"));
+    }
+    if (debuggerMode == 0)
+        sendSerialCommand(text);
+    else
+        sendHidCommand(text);
+}
+
+void Dialog::sendSerialCommand(const QString &text)
+{
+    QByteArray frame;
+    FrameProblem problem = FrameProblem::None;
+    if (buildCommandFrame(text, &frame, &problem) == 0) {
+        reportUnbuiltFrame(problem);
+        return;
+    }
+    serialPort->write(frame);
+    serialPort->waitForBytesWritten(2000);
+    addSentFramesRows(bytesToHexText(frame));
+}
+
+void Dialog::sendHidCommand(const QString &text)
+{
+    QByteArray frame;
+    FrameProblem problem = FrameProblem::None;
+    if (buildCommandFrame(text, &frame, &problem) == 0) {
+        reportUnbuiltFrame(problem);
+        return;
+    }
+    queueHidFrame(frame, hidPacketSize);
+    addSentFramesRows(bytesToHexText(frame));
+}
+
+void Dialog::logSentFrames(const QByteArray &frames)
+{
+    const QString header = headerTextOf(frameHeaderWord());
+    const QString text = bytesToHexText(frames);
+    const int last = text.lastIndexOf(header);
+    if (last < 0) {
+        // Frames without header: nothing to cut at, the whole send is one row.
+        addSentFramesRows(text);
+        return;
+    }
+    int p = 0;
+    int q = text.indexOf(header, p + 7);
+    while (q >= 0) {
+        addSentFramesRows(text.mid(p, q - p));
+        p = q;
+        q = text.indexOf(header, p + 7);
+    }
+    const QByteArray pair = text.mid(last + 6, 2).toLatin1();
+    const int length = pair.size() == 2 ? hexPairToByte(pair.at(0), pair.at(1)) : 0;
+    addSentFramesRows(text.mid(last, 3 * (length + 3)));
+}
+
+void Dialog::sendSerialFrames(const QByteArray &frames)
+{
+    if (frames.size() < 1)
+        return;
+    serialPort->write(frames);
+    logSentFrames(frames);
+    serialPort->waitForBytesWritten(2000);
+}
+
+void Dialog::sendHidFrames(const QByteArray &frames)
+{
+    if (frames.size() < 1)
+        return;
+    queueHidFrame(frames, hidPacketSize);
+    logSentFrames(frames);
+}
+
+void Dialog::queueHidFrame(const QByteArray &bytes, int packetSize)
+{
+    for (const HidPacket &packet : cutIntoReports(bytes, packetSize, reportId))
+        hidThread->enqueueHidPacket(packet);
+}
+
+// ---------------------------------------------------------------- receiving
+
+void Dialog::serial_receiveData()
+{
+    QThread::msleep(2);
+    serialPort->waitForReadyRead(5);
+    if (serialPort->bytesAvailable() < 2)
+        return;
+    receiveBytes(serialPort->readAll());
+}
+
+void Dialog::hid_receiveData(const HidPacket &packet)
+{
+    QThread::msleep(2);
+    const int length = qBound(0, int(packet.length), HidPacket::kMaxPayload);
+    receiveBytes(QByteArray(reinterpret_cast<const char *>(packet.data.data()) + 1, length));
+}
+
+void Dialog::receiveBytes(const QByteArray &bytes)
+{
+    ReceiveBuffer::Sink sink;
+    sink.frame = [this](const QString &text) { addReceivedFrameRow(text); };
+    sink.raw = [this](const QString &text) { addRawMessageRow(text); };
+    receivedFrames.reassemble(bytes, headerTextOf(frameHeaderWord()), sink);
+}
+
+// ---------------------------------------------------------------- Message table
+
+void Dialog::setupMessageTable()
+{
+    QTableWidget *table = ui->tableWidget_Message;
+    styleTable(table, 8, messageBaseRows);
+    table->setHorizontalHeaderLabels({tr("No."), tr("Header"), tr("Length"), tr("CMD"), tr("Addr"), tr("Data"),
+                                      tr("CRC"), QString()});
+    table->horizontalHeaderItem(5)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const int widths[8] = {100, 100, 75, 50, 90, 90, 63, 63};
+    for (int c = 0; c < 8; ++c) {
+        table->setColumnWidth(c, widths[c]);
+        table->horizontalHeader()->setSectionResizeMode(c, c == 5 ? QHeaderView::Stretch : QHeaderView::Fixed);
+    }
+    for (int r = 0; r < messageBaseRows; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            if (c == 5)
+                setTableCellLeft(table, r, c, QString(), QFont::StyleNormal, false, true);
+            else
+                setTableCell(table, r, c, QString(), QFont::StyleNormal, false, true);
+        }
+    }
+}
+
+int Dialog::placeMessageRow()
+{
+    QTableWidget *table = ui->tableWidget_Message;
+    if (messageRowsInUse > 1024)
+        on_pushButton_ClearMessage_clicked();
+    int row = messageRowsInUse;
+    if (messageRowsInUse >= messageBaseRows) {
+        row = table->rowCount();
+        table->insertRow(row);
+    }
+    ++messageRowsInUse;
+    setTableCell(table, row, 0, QString::number(messageNumber++), QFont::StyleNormal, false, true);
+    return row;
+}
+
+void Dialog::writeFrameRow(const QString &text, bool received)
+{
+    QTableWidget *table = ui->tableWidget_Message;
+    const int row = placeMessageRow();
+    const FrameCells cells = cutFrameText(text, crcEnabled != 0);
+    setTableCell(table, row, 1, cells.header, QFont::StyleNormal, false, true);
+    setTableCell(table, row, 2, cells.length, QFont::StyleNormal, false, true);
+    setTableCell(table, row, 3, cells.cmd, QFont::StyleNormal, false, true);
+    setTableCell(table, row, 4, cells.addr, QFont::StyleNormal, false, true);
+    setTableCellLeft(table, row, 5, cells.data, QFont::StyleNormal, false, true);
+    setTableCell(table, row, 6, cells.crc, QFont::StyleNormal, false, true);
+    if (received) {
+        for (int c = 0; c <= 6; ++c)
+            table->item(row, c)->setForeground(kReceivedColour);
+    }
+    if (messageRowsInUse >= messageBaseRows)
+        table->scrollToBottom();
+}
+
+void Dialog::addReceivedFrameRow(const QString &text)
+{
+    writeFrameRow(text, true);
+}
+
+void Dialog::addSentFramesRows(const QString &text)
+{
+    writeFrameRow(text, false);
+}
+
+void Dialog::addRawMessageRow(const QString &text)
+{
+    if (debuggerMode == 1 && isZeroPadding(text))
+        return;
+    QTableWidget *table = ui->tableWidget_Message;
+    const int row = placeMessageRow();
+    for (int c : {1, 2, 3, 4, 6})
+        setTableCell(table, row, c, QString(), QFont::StyleNormal, false, true);
+    setTableCellLeft(table, row, 5, text, QFont::StyleNormal, false, true);
+    table->item(row, 0)->setForeground(kReceivedColour);
+    table->item(row, 5)->setForeground(kReceivedColour);
+    if (messageRowsInUse >= messageBaseRows)
+        table->scrollToBottom();
+}
+
+void Dialog::on_pushButton_ClearMessage_clicked()
+{
+    QTableWidget *table = ui->tableWidget_Message;
+    table->clearContents();
+    table->setRowCount(messageBaseRows);
+    table->scrollToTop();
+    messageRowsInUse = 0;
+    messageNumber = 1;
+}
+
+// ---------------------------------------------------------------- command table cells
+
+void Dialog::styleTable(QTableWidget *table, int columns, int rows)
+{
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(36);
+    table->verticalScrollBar()->setStyleSheet(kScrollBarStyle);
+    table->horizontalHeader()->setStyleSheet(kHeaderStyle);
+    table->setStyleSheet(kTableStyle);
+    table->setShowGrid(false);
+    table->setColumnCount(columns);
+    table->setRowCount(rows);
+    table->verticalHeader()->setVisible(false);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectItems);
+}
+
+void Dialog::setTableCell(QTableWidget *table, int row, int column, const QString &text, QFont::Style style,
+                          bool bold, bool editable)
+{
+    auto *item = new QTableWidgetItem(text);
+    QFont font = QApplication::font();
+    font.setStyle(style);
+    font.setWeight(bold ? 75 : 50);
+    item->setData(Qt::FontRole, font);
+    if (!editable)
+        item->setFlags(Qt::ItemIsEnabled);
+    item->setTextAlignment(Qt::AlignCenter);
+    table->setItem(row, column, item);
+}
+
+void Dialog::setTableCellLeft(QTableWidget *table, int row, int column, const QString &text, QFont::Style style,
+                              bool bold, bool editable)
+{
+    setTableCell(table, row, column, text, style, bold, editable);
+    table->item(row, column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void Dialog::setCheckBoxCell(QTableWidget *table, int row, int column, bool checked)
+{
+    auto *holder = new QWidget(table);
+    auto *layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *box = new QCheckBox(holder);
+    box->setStyleSheet(kSelectBoxStyle);
+    box->setChecked(checked);
+    layout->addWidget(box);
+    layout->setAlignment(box, Qt::AlignCenter);
+    // Toggling Select changes what the list file holds.
+    connect(box, &QCheckBox::toggled, this, [this] { commandListIsModified = 1; });
+    table->setCellWidget(row, column, holder);
+}
+
+void Dialog::setSendButtonCell(QTableWidget *table, int row, int column)
+{
+    auto *button = new QPushButton;
+    button->setFlat(true);
+    button->setStyleSheet(kSendButtonStyle);
+    button->setIcon(QIcon(QStringLiteral(":/Image/Send.png")));
+    button->setDefault(false);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, &Dialog::SendOne);
+    table->setCellWidget(row, column, button);
+}
+
+bool Dialog::isRowSelected(QTableWidget *table, int row, int column) const
+{
+    QWidget *holder = table->cellWidget(row, column);
+    if (!holder || !holder->layout() || !holder->layout()->itemAt(0))
+        return false;
+    auto *box = qobject_cast<QCheckBox *>(holder->layout()->itemAt(0)->widget());
+    return box && box->isChecked();
+}
+
+void Dialog::setupCommandTable()
+{
+    QTableWidget *table = ui->tableWidget_Register;
+    const QSignalBlocker blocker(table);
+    styleTable(table, 9, 9);
+    table->setHorizontalHeaderLabels({tr("Description"), tr("Select"), tr("CMD"), tr("Addr"), tr("Data"), tr("CRC"),
+                                      tr("Send"), tr("DataType"), tr("OriginalData")});
+    table->horizontalHeaderItem(ColData)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table->horizontalHeaderItem(ColOriginal)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const int widths[9] = {200, 75, 50, 90, 90, 63, 63, 63, 150};
+    for (int c = 0; c < 9; ++c) {
+        table->setColumnWidth(c, widths[c]);
+        table->horizontalHeader()->setSectionResizeMode(
+            c, (c == ColData || c == ColOriginal) ? QHeaderView::Stretch : QHeaderView::Fixed);
+    }
+    table->setRowCount(0);
+    for (int r = 0; r < 9; ++r)
+        insertCommandRow(r);
+    table->setColumnHidden(ColDataType, true);
+    table->setColumnHidden(ColOriginal, true);
+
+    addrDelegate = new AddrDelegate(this);
+    dataDelegate = new DataDelegate(this);
+    table->setItemDelegateForColumn(ColAddr, addrDelegate);
+    table->setItemDelegateForColumn(ColData, dataDelegate);
+    connect(addrDelegate, &AddrDelegate::enterdata, this, &Dialog::on_DataEnter);
+    connect(addrDelegate, &AddrDelegate::AfterCommitData, this, &Dialog::on_DataEdited);
+    connect(dataDelegate, &DataDelegate::enterdata, this, &Dialog::on_DataEnter);
+}
+
+void Dialog::insertCommandRow(int index)
+{
+    if (index > 512)
+        return;
+    QTableWidget *table = ui->tableWidget_Register;
+    const QSignalBlocker blocker(table);
+    table->insertRow(index);
+    setTableCell(table, index, ColDescription, QString(), QFont::StyleNormal, false, true);
+    setCheckBoxCell(table, index, ColSelect, false);
+    setTableCell(table, index, ColCmd, QString(), QFont::StyleNormal, false, true);
+    setTableCell(table, index, ColAddr, QString(), QFont::StyleNormal, false, true);
+    setTableCellLeft(table, index, ColData, QString(), QFont::StyleNormal, false, true);
+    setTableCell(table, index, ColCrc, QString(), QFont::StyleNormal, false, true);
+    setSendButtonCell(table, index, ColSend);
+    setTableCell(table, index, ColDataType, QStringLiteral("short"), QFont::StyleNormal, false, true);
+    setTableCellLeft(table, index, ColOriginal, QString(), QFont::StyleNormal, false, true);
+}
+
+void Dialog::insertDelayRow(int index)
+{
+    QTableWidget *table = ui->tableWidget_Register;
+    const int before = table->rowCount();
+    insertCommandRow(index);
+    if (table->rowCount() == before)
+        return;
+    setTableCell(table, index, ColDescription, QStringLiteral("Daley(ms)"), QFont::StyleNormal, false, true);
+    setCheckBoxCell(table, index, ColSelect, false);
+    setTableCell(table, index, ColCmd, delayMarker, QFont::StyleNormal, false, true);
+    setTableCell(table, index, ColAddr, QString(), QFont::StyleNormal, false, true);
+    setTableCellLeft(table, index, ColData, QStringLiteral("1000"), QFont::StyleNormal, false, true);
+    setTableCell(table, index, ColCrc, QString(), QFont::StyleNormal, false, true);
+    setSendButtonCell(table, index, ColSend);
+    setTableCell(table, index, ColDataType, QString(), QFont::StyleNormal, false, true);
+    setTableCellLeft(table, index, ColOriginal, QString(), QFont::StyleNormal, false, true);
+}
+
+void Dialog::insertLoadedRow(const QStringList &fields, int row, bool selected)
+{
+    QTableWidget *table = ui->tableWidget_Register;
+    const QSignalBlocker blocker(table);
+    const auto field = [&fields](int i) { return i < fields.size() ? fields.at(i) : QString(); };
+    if (row == table->rowCount())
+        table->insertRow(row);
+    setTableCell(table, row, ColDescription, field(0), QFont::StyleNormal, false, true);
+    setCheckBoxCell(table, row, ColSelect, selected);
+    if (field(1) == delayMarker) {
+        setTableCell(table, row, ColCmd, field(1), QFont::StyleNormal, false, true);
+        setTableCell(table, row, ColAddr, QString(), QFont::StyleNormal, false, true);
+        setTableCellLeft(table, row, ColData, field(2), QFont::StyleNormal, false, true);
+        setTableCell(table, row, ColCrc, QString(), QFont::StyleNormal, false, true);
+    } else {
+        setTableCell(table, row, ColCmd, field(1) == QLatin1String("%%") ? QString() : field(1), QFont::StyleNormal,
+                     false, true);
+        setTableCell(table, row, ColAddr, field(2) == QLatin1String("%%%%") ? QString() : field(2),
+                     QFont::StyleNormal, false, true);
+        setTableCellLeft(table, row, ColData, field(3), QFont::StyleNormal, false, true);
+        const QString text = rowCommandText(row).remove(QLatin1Char(' '));
+        setTableCell(table, row, ColCrc, crcCellText(text, delayMarker), QFont::StyleNormal, false, true);
+    }
+    setSendButtonCell(table, row, ColSend);
+    setTableCell(table, row, ColDataType, QString(), QFont::StyleNormal, false, true);
+    setTableCellLeft(table, row, ColOriginal, QString(), QFont::StyleNormal, false, true);
+}
+
+QString Dialog::rowCommandText(int row)
+{
+    QTableWidget *table = ui->tableWidget_Register;
+    const auto cellText = [table, row](int column) {
+        const QTableWidgetItem *item = table->item(row, column);
+        return item ? item->text() : QString();
+    };
+    const QString text = removeBlanksOutsideQuotes(cellText(ColCmd) + cellText(ColAddr) + cellText(ColData));
+    if (isTooLongForLengthByte(text, crcEnabled != 0))
+        tooLongRows.append(QString::number(row + 1));
+    return text;
+}
+
+void Dialog::on_tableWidget_Register_cellChanged(int row, int column)
+{
+    Q_UNUSED(row)
+    Q_UNUSED(column)
+    On_tableWidget_Register_textchange();
+}
+
+void Dialog::On_tableWidget_Register_textchange()
+{
+    QTableWidget *table = ui->tableWidget_Register;
+    const QSignalBlocker blocker(table);
+    commandListIsModified = 1;
+    const int row = table->currentRow();
+    if (row < 0 || !table->item(row, ColCrc))
+        return;
+    const QString text = rowCommandText(row).remove(QLatin1Char(' '));
+    table->item(row, ColCrc)->setText(crcCellText(text, delayMarker));
+}
+
+void Dialog::on_tableWidget_Register_cellClicked(int row, int column)
+{
+    Q_UNUSED(row)
+    Q_UNUSED(column)
+}
+
+void Dialog::on_DataEdited()
+{
+    QTableWidget *table = ui->tableWidget_Register;
+    const int row = table->currentRow();
+    const int column = table->currentColumn();
+    const QTableWidgetItem *item = table->item(row, column);
+    if (!item || item->text().isEmpty() || column != ColAddr)
+        return;
+    setTableCell(table, row, column, addressText(addressValue(item->text())), QFont::StyleNormal, false, true);
+}
+
+void Dialog::on_DataEnter()
+{
+    QTableWidget *table = ui->tableWidget_Register;
+    const int row = table->currentRow();
+    const int column = table->currentColumn();
+    if (row < 0)
+        return;
+    if (column == ColAddr) {
+        const QTableWidgetItem *addr = table->item(row, ColAddr);
+        const QTableWidgetItem *above = row > 0 ? table->item(row - 1, ColAddr) : nullptr;
+        if (addr && addr->text().isEmpty() && above && !above->text().isEmpty()) {
+            setTableCell(table, row, ColAddr, addressText(addressValue(above->text()) + 1), QFont::StyleNormal,
+                         false, true);
+        }
+        if (QTableWidgetItem *data = table->item(row, ColData)) {
+            table->setCurrentItem(data);
+            table->editItem(data);
+        }
+    } else if (column == ColData) {
+        if (QTableWidgetItem *next = table->item(row + 1, ColAddr)) {
+            table->setCurrentItem(next);
+            table->editItem(next);
+        } else {
+            table->setCurrentItem(nullptr);
+        }
+    }
+}
+
+void Dialog::on_pushButton_ClearCommand_clicked()
+{
+    QTableWidget *table = ui->tableWidget_Register;
+    for (int r = table->rowCount() - 1; r >= 0; --r)
+        table->removeRow(r);
+    for (int r = 0; r < 9; ++r)
+        insertCommandRow(0);
+    commandListIsModified = 0;
+}
+
+void Dialog::wheelEvent(QWheelEvent *event)
+{
+    QTableWidget *table = ui->tableWidget_Register;
+    const QPoint inTable = table->mapFromGlobal(event->globalPosition().toPoint());
+    if (table->rect().contains(inTable) && table->verticalScrollBar()->value() == table->verticalScrollBar()->maximum())
+        insertCommandRow(table->rowCount());
+}
+
+// ---------------------------------------------------------------- menus and row operations
+
+void Dialog::createRegisterMenu()
+{
+    registerMenu = new QMenu(this);
+    QStringList names;
+    if (isEditorFun != 0)
+        names << QStringLiteral("edit");
+    names << QStringLiteral("insert") << QStringLiteral("clone") << QStringLiteral("delete") << QStringLiteral("up")
+          << QStringLiteral("down") << QStringLiteral("delay");
+    for (const QString &name : qAsConst(names))
+        registerMenu->addAction(new QAction(name, this));
+    connect(registerMenu, &QMenu::triggered, this, &Dialog::SlotRegisterMenuClicked);
+    connect(ui->tableWidget_Register, &QTableWidget::customContextMenuRequested, this,
+            &Dialog::tableRegisterContexMenuRequested);
+}
+
+void Dialog::createSelectMenu()
+{
+    selectMenu = new QMenu(this);
+    selectMenu->addAction(new QAction(QStringLiteral("select all"), this));
+    selectMenu->addAction(new QAction(QStringLiteral("select none"), this));
+    connect(selectMenu, &QMenu::triggered, this, &Dialog::SlotSelectMenuClicked);
+}
+
+void Dialog::createCmdMenu()
+{
+    cmdMenu = new QMenu(this);
+    for (const char *code : {"10", "03", "42"})
+        cmdMenu->addAction(new QAction(QString::fromLatin1(code), this));
+    connect(cmdMenu, &QMenu::triggered, this, &Dialog::SlotCmdMenuClicked);
+}
+
+QTableWidgetItem *Dialog::liveMenuItem() const
+{
+    QTableWidget *table = ui->tableWidget_Register;
+    if (!menuItem || menuRow < 0 || menuRow >= table->rowCount() || table->item(menuRow, menuColumn) != menuItem)
+        return nullptr;
+    return menuItem;
+}
+
+void Dialog::tableRegisterContexMenuRequested(const QPoint &pos)
+{
+    QTableWidget *table = ui->tableWidget_Register;
+    const QModelIndex index = table->indexAt(pos);
+    menuItem = table->itemAt(pos);
+    menuRow = index.row();
+    menuColumn = index.column();
+    QMenu *menu = nullptr;
+    if (menuItem && menuColumn != ColSelect && menuColumn != ColCmd) {
+        menu = registerMenu;
+    } else if (menuItem && menuColumn == ColCmd) {
+        if (menuItem->text() != QLatin1String("++"))
+            menu = cmdMenu;
+    } else if (menuColumn == ColSelect && table->cellWidget(menuRow, menuColumn)) {
+        menu = selectMenu;
+    }
+    if (!menu)
+        return;
+    if (menuRunner) {
+        if (QAction *chosen = menuRunner(menu))
+            emit menu->triggered(chosen);
+    } else {
+        menu->exec(QCursor::pos());
+    }
+}
+
+void Dialog::SlotCmdMenuClicked(QAction *act)
+{
+    if (QTableWidgetItem *item = liveMenuItem())
+        item->setText(act->text());
+}
+
+void Dialog::SlotSelectMenuClicked(QAction *act)
+{
+    QTableWidget *table = ui->tableWidget_Register;
+    const bool checked = act->text() == QLatin1String("select all");
+    for (int r = 0; r < table->rowCount(); ++r)
+        setCheckBoxCell(table, r, ColSelect, checked);
+    commandListIsModified = 1;
+}
+
+void Dialog::SlotRegisterMenuClicked(QAction *act)
+{
+    QTableWidget *table = ui->tableWidget_Register;
+    if (!liveMenuItem())
+        return;
+    const int row = menuRow;
+    const QString name = act->text();
+    if (name == QLatin1String("edit")) {
+        const auto text = [table, row](int column) {
+            const QTableWidgetItem *item = table->item(row, column);
+            return item ? item->text() : QString();
+        };
+        directEditor->cmdText = text(ColCmd);
+        directEditor->addrText = text(ColAddr);
+        directEditor->hexData = text(ColData);
+        directEditor->dataTypeName = text(ColDataType);
+        directEditor->loadEditorFields();
+        directEditor->setWindowModality(Qt::ApplicationModal);
+        directEditor->show();
+        return;
+    }
+    if (name == QLatin1String("delete")) {
+        if (table->rowCount() == 1) {
+            showMessage(QStringLiteral("Keep at least one line!"));
+            return;
+        }
+        table->removeRow(row);
+        commandListIsModified = 1;
+        return;
+    }
+    if (name == QLatin1String("insert"))
+        insertCommandRow(row);
+    else if (name == QLatin1String("clone"))
+        cloneCommandRow(row);
+    else if (name == QLatin1String("up"))
+        moveRowUp(row);
+    else if (name == QLatin1String("down"))
+        moveRowDown(row);
+    else if (name == QLatin1String("delay"))
+        insertDelayRow(row);
+    commandListIsModified = 1;
+}
+
+void Dialog::copyCommandRow(int from, int to)
+{
+    QTableWidget *table = ui->tableWidget_Register;
+    const auto text = [table, from](int column) {
+        const QTableWidgetItem *item = table->item(from, column);
+        return item ? item->text() : QString();
+    };
+    setTableCell(table, to, ColDescription, text(ColDescription), QFont::StyleNormal, false, true);
+    setTableCell(table, to, ColCmd, text(ColCmd), QFont::StyleNormal, false, true);
+    setTableCell(table, to, ColAddr, text(ColAddr), QFont::StyleNormal, false, true);
+    setTableCellLeft(table, to, ColData, text(ColData), QFont::StyleNormal, false, true);
+    setTableCell(table, to, ColCrc, text(ColCrc), QFont::StyleNormal, false, true);
+    setTableCell(table, to, ColDataType, text(ColDataType), QFont::StyleNormal, false, true);
+    setTableCellLeft(table, to, ColOriginal, text(ColOriginal), QFont::StyleNormal, false, true);
+    setCheckBoxCell(table, to, ColSelect, isRowSelected(table, from, ColSelect));
+    setSendButtonCell(table, to, ColSend);
+}
+
+void Dialog::cloneCommandRow(int row)
+{
+    QTableWidget *table = ui->tableWidget_Register;
+    const int before = table->rowCount();
+    insertCommandRow(row + 1);
+    if (table->rowCount() == before)
+        return;
+    copyCommandRow(row, row + 1);
+}
+
+void Dialog::moveRowDown(int row)
+{
+    QTableWidget *table = ui->tableWidget_Register;
+    const QSignalBlocker blocker(table);
+    if (row >= table->rowCount() - 1) {
+        showMessage(QStringLiteral("Has reached the bottom!"));
+        return;
+    }
+    table->insertRow(row + 2);
+    copyCommandRow(row, row + 2);
+    table->removeRow(row);
+}
+
+void Dialog::moveRowUp(int row)
+{
+    QTableWidget *table = ui->tableWidget_Register;
+    const QSignalBlocker blocker(table);
+    if (row <= 0) {
+        showMessage(QStringLiteral("Has reached the top!"));
+        return;
+    }
+    table->insertRow(row - 1);
+    copyCommandRow(row + 1, row - 1);
+    table->removeRow(row + 1);
+}
+
+void Dialog::editor_dataIn()
+{
+    QTableWidget *table = ui->tableWidget_Register;
+    if (!liveMenuItem())
+        return;
+    const int row = menuRow;
+    setTableCell(table, row, ColCmd, directEditor->cmdText, QFont::StyleNormal, false, true);
+    setTableCell(table, row, ColAddr, directEditor->addrText, QFont::StyleNormal, false, true);
+    setTableCellLeft(table, row, ColData, spacePairsFromEnd(directEditor->hexData), QFont::StyleNormal, false, true);
+    setTableCell(table, row, ColDataType, directEditor->dataTypeName, QFont::StyleNormal, false, true);
+}
+
+// ---------------------------------------------------------------- serial transport
+
+void Dialog::refreshComPortList()
+{
+    const SerialPortListing listing = listSerialPorts();
+    if (listing.usbSerialIndex >= 0)
+        usbSerialIndex = listing.usbSerialIndex;
+    QComboBox *combo = ui->comboBox_Comm;
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    combo->addItems(listing.names);
+    const int index = combo->findText(portName, Qt::MatchExactly);
+    combo->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+void Dialog::openSerialPort()
+{
+    if (serialPort->isOpen()) {
+        serialPort->clear(QSerialPort::AllDirections);
+        serialPort->close();
+    }
+    QComboBox *baud = ui->comboBox_Baudrate;
+    const QString baudText = baud->currentIndex() == 0 && baud->lineEdit() ? baud->lineEdit()->text()
+                                                                             : baud->currentText();
+    const qint32 baudRate = qint32(baudText.toUInt());
+    portName = ui->comboBox_Comm->currentText();
+    serialPort->setPortName(portName);
+    serialPort->setBaudRate(baudRate);
+    serialPort->setDataBits(QSerialPort::Data8);
+    const int parity = ui->comboBox_Parity->currentIndex();
+    serialPort->setParity(parity == 1 ? QSerialPort::EvenParity
+                                      : parity == 2 ? QSerialPort::OddParity : QSerialPort::NoParity);
+    serialPort->setStopBits(QSerialPort::OneStop);
+    serialPort->setFlowControl(QSerialPort::NoFlowControl);
+    if (!serialPort->open(QIODevice::ReadWrite)) {
+        pelmora::dialogs::warning(nullptr, QStringLiteral("UART"), QStringLiteral("Open fail"));
+        return;
+    }
+    connect(serialPort, &QSerialPort::readyRead, this, &Dialog::serial_receiveData, Qt::UniqueConnection);
+    showComLinking();
+    ui->comboBox_Comm->setEnabled(false);
+    ui->comboBox_Parity->setEnabled(false);
+    ui->comboBox_Baudrate->setEnabled(false);
+}
+
+void Dialog::closeSerialPort()
+{
+    if (!serialPort->isOpen())
+        return;
+    serialPort->clear(QSerialPort::AllDirections);
+    serialPort->close();
+    showComClosed();
+    ui->comboBox_Comm->setEnabled(true);
+    ui->comboBox_Parity->setEnabled(true);
+    ui->comboBox_Baudrate->setEnabled(true);
+    disconnect(serialPort, &QSerialPort::readyRead, this, &Dialog::serial_receiveData);
+}
+
+void Dialog::onSerialError(int error)
+{
+    // A port that vanishes while open is closed as on its removal, so the window does
+    // not keep reading a dead handle: a USB adapter pulled out gives a resource error,
+    // the far end of a pseudo-terminal going away an end of file on a node that is gone.
+    if (!serialPort->isOpen())
+        return;
+    const QString location = portName.startsWith(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
+    const bool gone = error == QSerialPort::ResourceError
+                      || (error == QSerialPort::ReadError && !QFileInfo::exists(location));
+    if (!gone)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (serialPort->isOpen())
+            handlePortRemoved(portName);
+    });
+}
+
+void Dialog::on_pushButton_OpenCom_clicked()
+{
+    if (serialPort->isOpen()) {
+        serialPort->clear(QSerialPort::AllDirections);
+        closeSerialPort();
+    } else {
+        openSerialPort();
+    }
+}
+
+void Dialog::on_comboBox_Comm_activated(int index)
+{
+    Q_UNUSED(index)
+    openSerialPort();
+}
+
+// ---------------------------------------------------------------- HID transport
+
+void Dialog::connectHidDevice()
+{
+    if (hidThread->isHidOpen()) {
+        hidThread->stopHidIo();
+        hidThread->closeHid();
+    }
+    QString idText = ui->lineEdit_RpID->text().trimmed();
+    if (idText.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        idText = idText.mid(2);
+    bool ok = false;
+    uint id = idText.toUInt(&ok, 16);
+    if (!ok || id > 65535)
+        id = 0;
+    reportId = quint8(qMin(id, 255u));
+    const QString path = ui->comboBox_Hid_Device->currentText();
+    if (!hidThread->openHidByPath(path)) {
+        pelmora::dialogs::warning(nullptr, QStringLiteral("HID"), QStringLiteral("Open fail"));
+        return;
+    }
+    const quint32 word = hidThread->idWordForPath(path);
+    openVid = quint16(word >> 16);
+    openPid = quint16(word & 0xFFFF);
+    openHidPath = path;
+    hidOpenedOnce = true;
+    hidPacketSize = hidPacketSizeFor(word, hidIniPath());
+    hidThread->setPacketSize(hidPacketSize);
+    connect(hidThread, &HidThread::packetReceived, this, &Dialog::hid_receiveData, Qt::UniqueConnection);
+    connect(hidThread, &HidThread::deviceDisconnected, this, &Dialog::Close_HidDevice_From_thread,
+            Qt::UniqueConnection);
+    hidThread->startHidIo();
+    showHidLinking();
+    ui->lineEdit_RpID->setEnabled(false);
+    ui->comboBox_Hid_Device->setEnabled(false);
+}
+
+void Dialog::disconnectHidDevice()
+{
+    if (!hidThread->isHidOpen())
+        return;
+    hidThread->stopHidIo();
+    hidThread->closeHid();
+    showHidClosed();
+    ui->lineEdit_RpID->setEnabled(true);
+    ui->comboBox_Hid_Device->setEnabled(true);
+    disconnect(hidThread, &HidThread::packetReceived, this, &Dialog::hid_receiveData);
+    disconnect(hidThread, &HidThread::deviceDisconnected, this, &Dialog::Close_HidDevice_From_thread);
+}
+
+void Dialog::on_pushButton_ConnectHID_clicked()
+{
+    if (hidThread->isHidOpen())
+        disconnectHidDevice();
+    else
+        connectHidDevice();
+}
+
+void Dialog::Close_HidDevice_From_thread()
+{
+    disconnectHidDevice();
+}
+
+void Dialog::on_tabWidget_currentChanged(int index)
+{
+    if (index == 0) {
+        debuggerMode = 0;
+        disconnectHidDevice();
+    } else if (index == 1) {
+        debuggerMode = 1;
+        closeSerialPort();
+    }
+}
+
+void Dialog::fillHidDeviceCombo()
+{
+    auto *model = new QStandardItemModel(ui->comboBox_Hid_Device);
+    for (const QString &path : hidThread->enumerateHidDevices(hidIniPath())) {
+        auto *item = new QStandardItem(path);
+        item->setToolTip(path);
+        model->appendRow(item);
+    }
+    ui->comboBox_Hid_Device->setModel(model);  // the combo deletes the model it owned
+}
+
+void Dialog::Timer1_Out_Event()
+{
+    listRefreshTimer->stop();
+    refreshComPortList();
+    if (usbSerialIndex >= 0 && !serialPort->isOpen()
+        && ui->comboBox_Comm->itemText(usbSerialIndex) == portName) {
+        ui->comboBox_Comm->setCurrentIndex(usbSerialIndex);
+    }
+    fillHidDeviceCombo();
+}
+
+// ---------------------------------------------------------------- device arrival and removal
+
+void Dialog::addDeviceNotice(const QString &kind, const QString &text)
+{
+    QTableWidget *table = ui->tableWidget_Message;
+    int row = messageRowsInUse;
+    if (messageRowsInUse >= messageBaseRows) {
+        row = table->rowCount();
+        table->insertRow(row);
+    }
+    ++messageRowsInUse;
+    setTableCell(table, row, 0, kind, QFont::StyleNormal, false, true);
+    setTableCellLeft(table, row, 5, text, QFont::StyleNormal, false, true);
+}
+
+void Dialog::handlePortArrived(const QString &name)
+{
+    listRefreshTimer->start(500);
+    addDeviceNotice(QStringLiteral("Uart"), QStringLiteral("Insert ") + name);
+}
+
+void Dialog::handlePortRemoved(const QString &name)
+{
+    if (name == portName)
+        closeSerialPort();
+    addDeviceNotice(QStringLiteral("Uart"), QStringLiteral("Remove ") + name);
+    listRefreshTimer->start(500);
+}
+
+void Dialog::handleHidArrived(const QString &path)
+{
+    listRefreshTimer->start(500);
+    addDeviceNotice(QStringLiteral("HID"), QStringLiteral("Insert ") + path.toUpper());
+}
+
+void Dialog::handleHidRemoved(const QString &path)
+{
+    const QString name = path.toUpper();
+    // Only the open unit itself closes the device, not another unit of the same kind.
+    if (hidOpenedOnce && hidThread->isHidOpen() && name == openHidPath.toUpper())
+        disconnectHidDevice();
+    addDeviceNotice(QStringLiteral("HID"), QStringLiteral("Remove ") + name);
+    listRefreshTimer->start(500);
+}
+
+}  // namespace talquist

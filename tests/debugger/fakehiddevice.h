@@ -1,0 +1,97 @@
+#pragma once
+// A HID device behind the debugger's device interface: it records every report
+// written and hands out the input reports a test queues. Shared with the I/O thread
+// under a mutex; the test keeps a pointer through FakeHidDevice::State.
+
+#include "debugger/hidtransport.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QWaitCondition>
+#include <memory>
+
+struct FakeHidState {
+    QMutex mutex;
+    QList<QByteArray> written;     // whole reports as written (report ID first)
+    QList<QByteArray> toRead;      // input reports waiting to be read
+    QList<talquist::HidDevice::Info> attached;
+    bool open = false;
+    bool failWrites = false;
+    QString openedPath;
+
+    QList<QByteArray> writtenReports()
+    {
+        QMutexLocker locker(&mutex);
+        return written;
+    }
+    void queueInput(const QByteArray &report)
+    {
+        QMutexLocker locker(&mutex);
+        toRead.append(report);
+    }
+};
+
+class FakeHidDevice : public talquist::HidDevice
+{
+public:
+    explicit FakeHidDevice(std::shared_ptr<FakeHidState> state) : m_state(std::move(state)) {}
+
+    QList<Info> enumerate(quint16 vendorId, quint16 productId) override
+    {
+        QMutexLocker locker(&m_state->mutex);
+        QList<Info> found;
+        for (const Info &info : qAsConst(m_state->attached)) {
+            if ((vendorId == 0 && productId == 0) || (info.vendorId == vendorId && info.productId == productId))
+                found.append(info);
+        }
+        return found;
+    }
+    bool open(const QString &path) override
+    {
+        QMutexLocker locker(&m_state->mutex);
+        if (m_state->open)
+            return true;
+        for (const Info &info : qAsConst(m_state->attached)) {
+            if (info.path == path) {
+                m_state->open = true;
+                m_state->openedPath = path;
+                return true;
+            }
+        }
+        return false;
+    }
+    void close() override
+    {
+        QMutexLocker locker(&m_state->mutex);
+        m_state->open = false;
+    }
+    bool isOpen() const override
+    {
+        QMutexLocker locker(&m_state->mutex);
+        return m_state->open;
+    }
+    int write(const quint8 *bytes, int count) override
+    {
+        QMutexLocker locker(&m_state->mutex);
+        if (m_state->failWrites)
+            return -1;
+        m_state->written.append(QByteArray(reinterpret_cast<const char *>(bytes), count));
+        return count;
+    }
+    int read(quint8 *bytes, int capacity, int timeoutMs) override
+    {
+        {
+            QMutexLocker locker(&m_state->mutex);
+            if (!m_state->toRead.isEmpty()) {
+                const QByteArray report = m_state->toRead.takeFirst().left(capacity);
+                std::memcpy(bytes, report.constData(), size_t(report.size()));
+                return report.size();
+            }
+        }
+        QThread::msleep(ulong(qMin(timeoutMs, 5)));
+        return 0;
+    }
+
+private:
+    std::shared_ptr<FakeHidState> m_state;
+};
