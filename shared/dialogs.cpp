@@ -1,6 +1,7 @@
 #include "shared/dialogs.h"
 
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QPushButton>
 
@@ -55,6 +56,7 @@ QString kindName(Kind kind)
     case Kind::InputText: return QStringLiteral("inputText");
     case Kind::InputInt: return QStringLiteral("inputInt");
     case Kind::InputItem: return QStringLiteral("inputItem");
+    case Kind::Font: return QStringLiteral("font");
     }
     return QString();
 }
@@ -109,6 +111,9 @@ Answer showReal(QWidget *parent, const Request &request)
     case Kind::InputItem:
         answer.text = QInputDialog::getItem(parent, request.title, request.text, request.items, request.current,
                                             request.editable, &answer.accepted);
+        return answer;
+    case Kind::Font:
+        answer.font = QFontDialog::getFont(&answer.accepted, request.font, parent, request.title);
         return answer;
     }
     return answer;
@@ -228,6 +233,18 @@ QString getItem(QWidget *parent, const QString &title, const QString &label, con
     if (ok)
         *ok = answer.accepted;
     return answer.accepted ? answer.text : QString();
+}
+
+QFont font(QWidget *parent, const QString &title, const QFont &initial, bool *ok)
+{
+    Request request;
+    request.kind = Kind::Font;
+    request.title = title;
+    request.font = initial;
+    const Answer answer = ask(parent, request);
+    if (ok)
+        *ok = answer.accepted;
+    return answer.accepted ? answer.font : initial;
 }
 
 }  // namespace pelmora::dialogs

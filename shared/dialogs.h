@@ -4,6 +4,7 @@
 // handler that records each request and returns a scripted answer, so no test
 // ever blocks on a modal dialog.
 
+#include <QFont>
 #include <QMap>
 #include <QMessageBox>
 #include <QString>
@@ -26,6 +27,7 @@ enum class Kind {
     InputText,
     InputInt,
     InputItem,
+    Font,
 };
 
 QString kindName(Kind kind);
@@ -53,6 +55,8 @@ struct Request {
     int minimum = -2147483647;
     int maximum = 2147483647;
     int step = 1;
+    // Font dialog: the initial font
+    QFont font;
 };
 
 struct Answer {
@@ -61,6 +65,7 @@ struct Answer {
     QString text;                                                // chosen path, text or item
     QStringList files;                                           // OpenFiles
     int intValue = 0;                                            // InputInt
+    QFont font;                                                  // Font
 };
 
 using Handler = std::function<Answer(QWidget *parent, const Request &request)>;
@@ -95,5 +100,7 @@ int getInt(QWidget *parent, const QString &title, const QString &label, int valu
            int minimum = -2147483647, int maximum = 2147483647, int step = 1, bool *ok = nullptr);
 QString getItem(QWidget *parent, const QString &title, const QString &label, const QStringList &items,
                 int current = 0, bool editable = true, bool *ok = nullptr);
+// The font dialog; a cancelled dialog gives the initial font back.
+QFont font(QWidget *parent, const QString &title, const QFont &initial, bool *ok = nullptr);
 
 }  // namespace pelmora::dialogs

@@ -6,6 +6,7 @@
 #include "tools/fontmaker/mainwindow.h"
 #include "tools/picnumber/mainwindow.h"
 #include "tools/wavconvert/mainwindow.h"
+#include "tests/support/scripteddialogs.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -42,6 +43,8 @@ private slots:
     {
         QFETCH(WindowFactory, make);
         QFETCH(QString, title);
+        // Boxes a window shows while it starts or ends (a missing settings file) are answered.
+        pelmora::test::ScriptedDialogs dialogs;
         std::unique_ptr<QWidget> window(make());
         QVERIFY(window->windowTitle().startsWith(title));
         window->show();

@@ -90,6 +90,24 @@ private slots:
         QVERIFY(!previous);
     }
 
+    void fontDialogGivesChosenOrInitialFont()
+    {
+        test::ScriptedDialogs script;
+        const QFont initial(QStringLiteral("DejaVu Sans"), 20);
+        QFont chosen(QStringLiteral("DejaVu Serif"), 12);
+        script.answerFont(chosen);
+        bool ok = false;
+        QCOMPARE(dialogs::font(nullptr, "Select a font", initial, &ok), chosen);
+        QVERIFY(ok);
+        // Unanswered: the dialog counts as cancelled and the initial font comes back.
+        QCOMPARE(dialogs::font(nullptr, "Select a font", initial, &ok), initial);
+        QVERIFY(!ok);
+        QCOMPARE(script.count(), 2);
+        QCOMPARE(script.last().kind, Kind::Font);
+        QCOMPARE(script.last().title, QString("Select a font"));
+        QCOMPARE(script.last().request.font, initial);
+    }
+
     void realMessageBoxCarriesCaptionsAndStyle()
     {
         // Close the real box from a timer so the modal loop returns.

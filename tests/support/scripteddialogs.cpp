@@ -50,6 +50,14 @@ void ScriptedDialogs::answerInt(int value)
     m_answers.append(answer);
 }
 
+void ScriptedDialogs::answerFont(const QFont &font)
+{
+    Answer answer;
+    answer.accepted = true;
+    answer.font = font;
+    m_answers.append(answer);
+}
+
 void ScriptedDialogs::answerCancel()
 {
     Answer answer;
@@ -90,6 +98,10 @@ Answer ScriptedDialogs::handle(const Request &request)
                 }
             }
         }
+        break;
+    case Kind::Font:
+        answer.accepted = false;
+        answer.font = request.font;
         break;
     default:
         answer.accepted = false;

@@ -30,6 +30,7 @@ public:
     void answerText(const QString &text);        // file, folder, text or item dialogs
     void answerFiles(const QStringList &files);  // OpenFiles
     void answerInt(int value);
+    void answerFont(const QFont &font);
     void answerCancel();
 
     const QList<Record> &records() const { return m_records; }

@@ -1,0 +1,18 @@
+#pragma once
+// Splitting a path written with "/" into its folder and file name, as the asset
+// converters keep them in their settings files and show them in their lists.
+
+#include <QString>
+
+namespace pelmora {
+
+// The part of path up to and including its last "/" (the whole path when it ends
+// with "/"); empty when path holds no "/" or when that part is longer than 1,024
+// characters.
+QString pathDirectory(const QString &path);
+
+// The part of path after its last "/"; the whole text when it holds no "/"; empty
+// when path is empty or ends with "/".
+QString fileNamePartOfPath(const QString &path);
+
+}  // namespace pelmora

@@ -1,0 +1,475 @@
+#include "tests/support/childwidget.h"
+#include "tests/support/fstree.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/tools/wavconvert/wavfixture.h"
+#include "tools/wavconvert/mainwindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using pelmora::test::ScriptedDialogs;
+using pelmora::test::readAll;
+using pelmora::test::snapshotFolder;
+using pelmora::test::writeFixture;
+using namespace wavfixture;
+
+namespace {
+// 1,000 data bytes of 16-bit mono samples at 22,050 Hz: 500 samples of value 1000.
+QByteArray monoSamples()
+{
+    QByteArray data;
+    for (int i = 0; i < 500; ++i)
+        data += u16(1000);
+    return data;
+}
+}  // namespace
+
+class TestWavConvertWindow : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<QTemporaryDir> programDir;
+    std::unique_ptr<QTemporaryDir> work;
+    std::unique_ptr<sondrel::MainWindow> window;
+
+    template <typename T>
+    T *child(const char *name)
+    {
+        return pelmora::test::childNamed<T>(window.get(), name);
+    }
+
+    QString wavDir() const { return work->path() + "/wav/"; }
+    QString outDir() const { return work->path() + "/out/"; }
+
+    void click(const char *button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+
+    void open(ScriptedDialogs &dialogs, const QString &file)
+    {
+        dialogs.answerText(file);
+        click("pushButton_Input");
+    }
+
+    QStringList listTexts()
+    {
+        QStringList texts;
+        auto *list = child<QListWidget>("listWidget");
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        texts.sort();
+        return texts;
+    }
+
+private slots:
+    void init()
+    {
+        programDir.reset(new QTemporaryDir);
+        work.reset(new QTemporaryDir);
+        QDir().mkpath(outDir());
+        writePelmoraIni("", "");
+        window.reset(new sondrel::MainWindow(programDir->path()));
+    }
+
+    void cleanup() { window.reset(); }
+
+    void writePelmoraIni(const QByteArray &wav, const QByteArray &bin)
+    {
+        writeFixture(programDir->path(), "wavfiledir.ini", wav + "\r\n" + bin + "\r\n");
+    }
+
+    void startsWithItsDefaults()
+    {
+        QCOMPARE(window->windowTitle(), QString("Sondrel V2.00"));
+        QCOMPARE(child<QComboBox>("comboBox_Channel")->currentText(), QString("Left channel"));
+        QCOMPARE(child<QComboBox>("comboBox_BitsSample")->currentText(), QString("16bits"));
+        QCOMPARE(child<QComboBox>("comboBox_Speed")->currentText(), QString("1:1"));
+        QCOMPARE(child<QComboBox>("comboBox_Gain")->currentText(), QString("1.0"));
+        QCOMPARE(child<QComboBox>("comboBox_Gain")->count(), 16);
+        QCOMPARE(child<QComboBox>("comboBox_Gain")->itemText(15), QString("2.0"));
+        QVERIFY(child<QCheckBox>("checkBox_PWMVal")->isChecked());
+        QVERIFY(!child<QCheckBox>("checkBox_AlltoOne")->isChecked());
+    }
+
+    void firstStartWithoutFolderFile()
+    {
+        window.reset();
+        QFile::remove(programDir->path() + "/wavfiledir.ini");
+        ScriptedDialogs dialogs;
+        window.reset(new sondrel::MainWindow(programDir->path()));
+        QCOMPARE(dialogs.texts(), QStringList({"Open " + programDir->path() + "/wavfiledir.ini fail"}));
+        QCOMPARE(dialogs.last().title, QString("Message"));
+        window.reset();
+        QCOMPARE(readAll(programDir->path() + "/wavfiledir.ini"), QByteArray("\r\n\r\n"));
+    }
+
+    void readsFolderFileTrimmed()
+    {
+        window.reset();
+        writeFixture(programDir->path(), "wavfiledir.ini", "  /tmp/in/  ");
+        window.reset(new sondrel::MainWindow(programDir->path()));
+        QCOMPARE(window->wavFolder(), QString("/tmp/in/"));
+        QCOMPARE(window->binFolder(), QString());
+    }
+
+    void opensAndListsWavFiles()
+    {
+        writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
+        writeFixture(wavDir(), "sub/b.WAV", wav(2, 8, 8000, QByteArray(10, '\x80')));
+        writeFixture(wavDir(), "c.mp3", "x");
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "a.wav");
+        QCOMPARE(dialogs.records().first().title, QString("Select wav files"));
+        QCOMPARE(dialogs.records().first().request.filter, QString("file(*.wav)"));
+        QCOMPARE(listTexts(), QStringList({"a.wav", "sub/b.WAV"}));
+        QCOMPARE(child<QListWidget>("listWidget")->currentItem()->text(), QString("a.wav"));
+        QCOMPARE(child<QLabel>("label_FileSize")->text(), QString("1044"));
+        QCOMPARE(child<QLabel>("label_WavSize")->text(), QString("1000"));
+        QCOMPARE(child<QLabel>("label_SamplesPerSec")->text(), QString("22050"));
+        QCOMPARE(child<QLabel>("label_AvgBytes")->text(), QString("44100"));
+        QCOMPARE(child<QLabel>("label_WavChannel")->text(), QString("1"));
+        QCOMPARE(child<QLabel>("label_BitsSample")->text(), QString("16"));
+        QCOMPARE(child<QLabel>("label_Format")->text(), QString("1"));
+        QCOMPARE(child<QLabel>("label_BinSize")->text(), QString("1000"));
+        // Clicking an entry reads it.
+        auto *list = child<QListWidget>("listWidget");
+        QListWidgetItem *sub = list->findItems("sub/b.WAV", Qt::MatchExactly).value(0);
+        QVERIFY(sub);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(sub).center());
+        QCOMPARE(child<QLabel>("label_WavChannel")->text(), QString("2"));
+        QCOMPARE(child<QLabel>("label_WavSize")->text(), QString("10"));
+        QCOMPARE(child<QLabel>("label_BinSize")->text(), QString("5"));
+        // Choosing the file of the sub-folder makes that folder the list's root.
+        open(dialogs, wavDir() + "sub/b.WAV");
+        QCOMPARE(listTexts(), QStringList({"b.WAV"}));
+        QCOMPARE(window->wavFolder(), wavDir() + "sub/");
+        QCOMPARE(child<QComboBox>("comboBox_BitsSample")->currentText(), QString("8bits"));
+        QCOMPARE(child<QLabel>("label_BinSize")->text(), QString("5"));
+    }
+
+    void cancelledOpenEmptiesTheList()
+    {
+        writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "a.wav");
+        dialogs.answerCancel();
+        click("pushButton_Input");
+        QCOMPARE(child<QListWidget>("listWidget")->count(), 0);
+        dialogs.clear();
+        click("pushButton_Convert");
+        QCOMPARE(dialogs.count(), 0);
+    }
+
+    void reportsUnsupportedFormats_data()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("channelEnabled");
+        QTest::addColumn<bool>("bitsEnabled");
+        // Any size but 16 bits at "16bits" also gets the warning meant for 8-bit files.
+        QTest::newRow("24 bits stereo") << 2 << 24
+                                        << QStringList({"Can't support 24 BitsPerSample wav files",
+                                                        "8bits wav files,Please didn't select 16bits bin data"})
+                                        << true << false;
+        QTest::newRow("four channels") << 4 << 16 << QStringList({"Can't support 4 channels wav files"}) << false
+                                       << true;
+    }
+
+    void reportsUnsupportedFormats()
+    {
+        QFETCH(int, channels);
+        QFETCH(int, bits);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, channelEnabled);
+        QFETCH(bool, bitsEnabled);
+        writeFixture(wavDir(), "odd.wav", wav(channels, bits, 8000, QByteArray(48, '\0')));
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "odd.wav");
+        QCOMPARE(dialogs.texts().mid(1), messages);
+        QCOMPARE(child<QComboBox>("comboBox_Channel")->isEnabled(), channelEnabled);
+        QCOMPARE(child<QComboBox>("comboBox_BitsSample")->isEnabled(), bitsEnabled);
+    }
+
+    void convertsSelectedFile_data()
+    {
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<int>("binSize");
+        QTest::newRow("16bits") << 1 << 1102;
+        QTest::newRow("8bits") << 0 << 756;
+    }
+
+    void convertsSelectedFile()
+    {
+        QFETCH(int, resolution);
+        QFETCH(int, binSize);
+        writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
+        writeFixture(outDir(), "door.bin", QByteArray(5000, 'o'));  // replaced whole
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "a.wav");
+        child<QComboBox>("comboBox_BitsSample")->setCurrentIndex(resolution);
+        dialogs.clear();
+        dialogs.answerText(outDir() + "door.bin");
+        click("pushButton_Convert");
+        QCOMPARE(dialogs.records().first().kind, pelmora::dialogs::Kind::SaveFile);
+        QCOMPARE(dialogs.records().first().title, QString("Save bin files"));
+        QCOMPARE(dialogs.records().first().request.directory, QString("./Wav-*.bin"));
+        QCOMPARE(dialogs.texts().mid(1), QStringList({"OK"}));
+        const QByteArray bin = readAll(outDir() + "door.bin");
+        QCOMPARE(bin.size(), binSize);
+        if (resolution == 1) {
+            QByteArray tail;
+            for (int i = 0; i < 50; ++i)
+                tail += u16(32112 - 655 * i);
+            tail += u16(0);
+            QCOMPARE(bin.right(102), tail);
+            QCOMPARE(bin.left(2), u16(1000 + 0x7FFF));
+        } else {
+            QCOMPARE(bin.left(3), QByteArray("\x00\x01\x02", 3));
+            QCOMPARE(bin.at(128), char(3 + 127));  // high byte of 1000 is 3
+            QCOMPARE(bin.right(3), QByteArray("\x02\x01\x00", 3));
+        }
+        const QString bits = resolution == 1 ? "16,  //16bits every sample" : "8,   //8bits every sample";
+        QCOMPARE(readAll(outDir() + "door-Addr.txt"),
+                 QString("{    //" + wavDir() + "a.wav\r\n1,   //Sound channel number\r\n" + bits
+                         + "\r\n22050,//Samples number per-second\r\n" + QString::number(binSize)
+                         + "//The bytes of Bin_File_Data_Size \r\n};\r\n")
+                     .toLocal8Bit());
+        QCOMPARE(window->binFolder(), outDir());
+    }
+
+    void badInputWritesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("messages");
+        const QByteArray good = wav(1, 16, 22050, monoSamples());
+        QTest::newRow("truncated") << good.left(600)
+                                   << QStringList({"Truncated wav file: %1", "Fail to scan wav file"});
+        QTest::newRow("no data chunk") << wav(1, 16, 22050, {}, chunk("LIST", "INFO"), false)
+                                       << QStringList({"No data chunk in %1", "Fail to scan wav file"});
+        QTest::newRow("cut in the head") << good.left(20)
+                                         << QStringList({"Not a complete wav file: %1", "Fail to scan wav file"});
+        QTest::newRow("two channels of a four-channel file")
+            << QByteArray()
+            << QStringList({"Can't support 4 channels wav files", "Don't support this format!", "Fail to scan wav file"});
+    }
+
+    void badInputWritesNothing()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, messages);
+        writeFixture(wavDir(), "a.wav", wav(4, 16, 22050, monoSamples()));
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "a.wav");
+        if (file.isEmpty()) {
+            child<QComboBox>("comboBox_Channel")->setCurrentIndex(2);
+        } else {
+            writeFixture(wavDir(), "a.wav", file);
+        }
+        dialogs.clear();
+        writeFixture(outDir(), "keep.bin", "old");
+        const auto before = snapshotFolder(outDir());
+        dialogs.answerText(outDir() + "keep.bin");
+        click("pushButton_Convert");
+        QStringList expected;
+        for (const QString &m : messages)
+            expected << (m.contains("%1") ? m.arg(wavDir() + "a.wav") : m);
+        QCOMPARE(dialogs.texts().mid(1), expected);
+        QCOMPARE(snapshotFolder(outDir()), before);
+    }
+
+    void missingWavWritesNothing()
+    {
+        writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "a.wav");
+        QFile::remove(wavDir() + "a.wav");
+        dialogs.clear();
+        dialogs.answerText(outDir() + "x.bin");
+        click("pushButton_Convert");
+        QCOMPARE(dialogs.texts().mid(1), QStringList({"Open fail: " + wavDir() + "a.wav", "Fail to scan wav file"}));
+        QVERIFY(snapshotFolder(outDir()).isEmpty());
+    }
+
+    void unwritableOutputIsRefused_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("parent is a file") << "blocker/x.bin";
+        QTest::newRow("target is a folder") << "folder.bin";
+    }
+
+    void unwritableOutputIsRefused()
+    {
+        QFETCH(QString, target);
+        writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
+        writeFixture(outDir(), "blocker", "x");
+        QDir().mkpath(outDir() + "folder.bin");
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "a.wav");
+        const auto before = snapshotFolder(outDir());
+        dialogs.clear();
+        dialogs.answerText(outDir() + target);
+        click("pushButton_CvertAll");
+        QCOMPARE(dialogs.texts().mid(1), QStringList({"Openfail!"}));
+        QCOMPARE(snapshotFolder(outDir()), before);
+    }
+
+    void convertsAllIntoSeparateFiles()
+    {
+        writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
+        writeFixture(wavDir(), "b.wav", wav(1, 16, 11025, words({1, 2})));
+        writeFixture(wavDir(), "c.wav", wav(1, 16, 8000, words({3})));
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "a.wav");
+        QStringList order;
+        auto *list = child<QListWidget>("listWidget");
+        for (int i = 0; i < list->count(); ++i)
+            order << list->item(i)->text();
+        dialogs.clear();
+        dialogs.answerText(outDir() + "s.bin");
+        click("pushButton_CvertAll");
+        QCOMPARE(dialogs.texts().mid(1), QStringList({"OK"}));
+        const QStringList bins{"s.bin", "s-1.bin", "s-2.bin"};
+        const QStringList texts{"s-Addr.txt", "s-1-Addr.txt", "s-2-Addr.txt"};
+        QCOMPARE(snapshotFolder(outDir()).keys().size(), 6);
+        for (int k = 0; k < 3; ++k) {
+            const QByteArray bin = readAll(outDir() + bins[k]);
+            // No ramps and no tail in the separate files; the PWM offset still applies.
+            const int expectedSize = order[k] == "a.wav" ? 1000 : order[k] == "b.wav" ? 4 : 2;
+            QCOMPARE(bin.size(), expectedSize);
+            const QByteArray text = readAll(outDir() + texts[k]);
+            QVERIFY(text.startsWith(("{    //" + wavDir() + order[k] + "\r\n").toLocal8Bit()));
+            QVERIFY(text.endsWith("//Samples number per-second\r\n"));
+        }
+    }
+
+    void convertsAllIntoOneFile()
+    {
+        writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
+        writeFixture(wavDir(), "b.wav", wav(1, 16, 11025, words({1, 2})));
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "a.wav");
+        child<QCheckBox>("checkBox_AlltoOne")->setChecked(true);
+        dialogs.clear();
+        dialogs.answerText(outDir() + "one.bin");
+        click("pushButton_CvertAll");
+        QCOMPARE(dialogs.texts().mid(1), QStringList({"OK"}));
+        QCOMPARE(readAll(outDir() + "one.bin").size(), 1102 + 4 + 102);
+        const QByteArray text = readAll(outDir() + "one-Addr.txt");
+        QCOMPARE(text.count("};\r\n"), 2);
+        QVERIFY(text.contains("1102//The bytes of Bin_File_Data_Size \r\n"));
+        QVERIFY(text.contains("106//The bytes of Bin_File_Data_Size \r\n"));
+    }
+
+    void oneBadFileStopsAllWithoutOutput()
+    {
+        writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
+        writeFixture(wavDir(), "b.wav", wav(1, 16, 22050, monoSamples()).left(100));
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "a.wav");
+        dialogs.clear();
+        dialogs.answerText(outDir() + "s.bin");
+        click("pushButton_CvertAll");
+        QCOMPARE(dialogs.texts().mid(1),
+                 QStringList({"Truncated wav file: " + wavDir() + "b.wav", "Fail to scan a wav file"}));
+        QVERIFY(snapshotFolder(outDir()).isEmpty());
+        QVERIFY(child<QPushButton>("pushButton_CvertAll")->isEnabled());
+    }
+
+    void failedLaterWriteTakesBackTheRun()
+    {
+        writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
+        writeFixture(wavDir(), "b.wav", wav(1, 16, 22050, words({1, 2})));
+        QDir().mkpath(outDir() + "s-1.bin");  // the second entry's bin file cannot be written
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "a.wav");
+        const auto before = snapshotFolder(outDir());
+        dialogs.clear();
+        dialogs.answerText(outDir() + "s.bin");
+        click("pushButton_CvertAll");
+        QCOMPARE(dialogs.texts().mid(1), QStringList({"Open error:" + outDir() + "s-1.bin"}));
+        QCOMPARE(snapshotFolder(outDir()), before);
+        QVERIFY(!QFile::exists(outDir() + "s.bin"));
+    }
+
+    void selectedFileAfterAllUsesItsOwnSize()
+    {
+        writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
+        writeFixture(wavDir(), "b.wav", wav(1, 16, 22050, words({1, 2})));
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "a.wav");
+        auto *list = child<QListWidget>("listWidget");
+        dialogs.answerText(outDir() + "s.bin");
+        click("pushButton_CvertAll");
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->text() == "a.wav")
+                list->setCurrentRow(i);
+        }
+        dialogs.answerText(outDir() + "sel.bin");
+        click("pushButton_Convert");
+        QCOMPARE(readAll(outDir() + "sel.bin").size(), 1102);
+    }
+
+    void secondStartIsRefusedWhileRunning()
+    {
+        writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
+        writeFixture(wavDir(), "b.wav", wav(1, 16, 22050, monoSamples()));
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "a.wav");
+        dialogs.clear();
+        bool sawBusy = false;
+        // Runs inside the first conversion, when it lets the window handle its events.
+        QTimer::singleShot(0, window.get(), [&] {
+            sawBusy = !child<QPushButton>("pushButton_CvertAll")->isEnabled();
+            QMetaObject::invokeMethod(window.get(), "on_pushButton_CvertAll_clicked");
+        });
+        dialogs.answerText(outDir() + "s.bin");
+        click("pushButton_CvertAll");
+        QVERIFY(sawBusy);
+        QCOMPARE(dialogs.texts().mid(1),
+                 QStringList({"A conversion is running; wait until it ends.", "OK"}));
+        QCOMPARE(snapshotFolder(outDir()).size(), 4);
+    }
+
+    void settingChangesShowTheSize_data()
+    {
+        QTest::addColumn<QByteArray>("box");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("speed 1:4") << QByteArray("comboBox_Speed") << 2 << "250";
+        QTest::newRow("8bits") << QByteArray("comboBox_BitsSample") << 0 << "500";
+    }
+
+    void settingChangesShowTheSize()
+    {
+        QFETCH(QByteArray, box);
+        QFETCH(int, index);
+        QFETCH(QString, size);
+        writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "a.wav");
+        QComboBox *combo = child<QComboBox>(box.constData());
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        QCOMPARE(child<QLabel>("label_BinSize")->text(), size);
+    }
+
+    void remembersFoldersOnClose()
+    {
+        writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "a.wav");
+        dialogs.answerText(outDir() + "door.bin");
+        click("pushButton_Convert");
+        window.reset();
+        QCOMPARE(readAll(programDir->path() + "/wavfiledir.ini"),
+                 (wavDir() + "\r\n" + outDir() + "\r\n").toLocal8Bit());
+    }
+};
+
+QTEST_MAIN(TestWavConvertWindow)
+#include "tst_window.moc"
