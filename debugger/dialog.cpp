@@ -1,6 +1,7 @@
 #include "debugger/dialog.h"
 
 #include "debugger/celldelegates.h"
+#include "debugger/commandlistfile.h"
 #include "debugger/commandtext.h"
 #include "debugger/directeditor.h"
 #include "debugger/look.h"
@@ -8,6 +9,9 @@
 #include "debugger/serialportlist.h"
 #include "debugger/unitlineedit.h"
 #include "shared/dialogs.h"
+#include "shared/fileio.h"
+#include "shared/listfilelines.h"
+#include "shared/pathparts.h"
 #include "ui_dialog.h"
 
 #include <QCheckBox>
@@ -272,8 +276,13 @@ void Dialog::showHidClosed()
 void Dialog::closeEvent(QCloseEvent *event)
 {
     if (commandListIsModified == 1) {
-        pelmora::dialogs::question(this, tr("Message"), tr("Do you want to save your command?"),
-                                   QMessageBox::Yes | QMessageBox::No);
+        const auto answer = pelmora::dialogs::question(this, tr("Message"), tr("Do you want to save your command?"),
+                                                       QMessageBox::Yes | QMessageBox::No);
+        // A save that was cancelled or failed keeps the window open, so the list is not lost.
+        if (answer == QMessageBox::Yes && !saveCommandList()) {
+            event->ignore();
+            return;
+        }
     }
     saveDebuggerSettings();
     event->accept();
@@ -1198,6 +1207,151 @@ void Dialog::Timer1_Out_Event()
         ui->comboBox_Comm->setCurrentIndex(usbSerialIndex);
     }
     fillHidDeviceCombo();
+}
+
+// ---------------------------------------------------------------- command list files and message log
+
+QString Dialog::lastCommandPathFile() const
+{
+    return configFolder + QStringLiteral("/lastCommand_path.ini");
+}
+
+QString Dialog::readLastCommandPath(int index) const
+{
+    QByteArray bytes;
+    if (!pelmora::readWholeFile(lastCommandPathFile(), &bytes, 1 << 20))
+        return QString();
+    return lastCommandPathLine(bytes, index);
+}
+
+void Dialog::writeLastCommandPath(const QString &folder, int index)
+{
+    if (index != 0 && index != 1)
+        return;
+    const QString load = index == 0 ? folder : readLastCommandPath(0);
+    const QString save = index == 1 ? folder : readLastCommandPath(1);
+    pelmora::writeFileAtomically(lastCommandPathFile(), talquist::lastCommandPathFile(load, save));
+}
+
+void Dialog::on_pushButton_LoadCommand_clicked()
+{
+    const QString start = lastLoadPath.isEmpty() ? QCoreApplication::applicationDirPath() : lastLoadPath;
+    const QString path =
+        pelmora::dialogs::openFileName(this, QStringLiteral("Select command txt files"), start, QStringLiteral("*.txt"));
+    if (path.isEmpty())
+        return;
+    bool opened = false;
+    const QStringList lines = pelmora::readListFileLines(path, &opened);
+    if (!opened) {
+        showMessage(QStringLiteral("Read fail,please check the path!"));
+        return;
+    }
+    QList<CommandListRow> rows;
+    bool invalid = false;
+    for (const QString &line : lines) {
+        CommandListRow row;
+        const LineKind kind = parseCommandListLine(line, &row);
+        if (kind == LineKind::Row)
+            rows.append(row);
+        else if (kind == LineKind::Invalid)
+            invalid = true;
+    }
+    QTableWidget *table = ui->tableWidget_Register;
+    for (int r = table->rowCount() - 1; r >= 0; --r)
+        table->removeRow(r);
+    for (int r = 0; r < 9; ++r)
+        insertCommandRow(0);
+    for (int i = 0; i < rows.size(); ++i)
+        insertLoadedRow(rows.at(i).loadedFields(), i, rows.at(i).selected);
+    commandListIsModified = 0;
+    if (invalid)
+        showMessage(QStringLiteral("Input Register:Invalid format!"));
+    const QString folder = pelmora::pathDirectory(path);
+    writeLastCommandPath(folder, 0);
+    lastLoadPath = folder;
+}
+
+bool Dialog::saveCommandList()
+{
+    const QString start = lastSavePath.isEmpty() ? QCoreApplication::applicationDirPath() : lastSavePath;
+    const QString path =
+        pelmora::dialogs::saveFileName(this, QStringLiteral("Select command txt files"), start, QStringLiteral("*.txt"));
+    if (path.isEmpty())
+        return false;
+    QTableWidget *table = ui->tableWidget_Register;
+    const auto text = [table](int row, int column) {
+        const QTableWidgetItem *item = table->item(row, column);
+        return item ? item->text() : QString();
+    };
+    QString content;
+    QStringList lossyRows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const QString description = text(r, ColDescription);
+        const bool selected = isRowSelected(table, r, ColSelect);
+        const QString cmd = text(r, ColCmd);
+        const QString addr = text(r, ColAddr);
+        const QString data = text(r, ColData);
+        const QString line = commandListLine(description, selected, cmd, addr, data, delayMarker);
+        if (line.isEmpty())
+            continue;
+        content += line + QLatin1Char('\n');
+        // A row that would come back different when the file is loaded is named.
+        CommandListRow back;
+        const bool delay = cmd == delayMarker;
+        const bool same = parseCommandListLine(line, &back) == LineKind::Row && back.description == description
+                          && back.selected == selected && back.delay == delay
+                          && (delay || (back.cmd == (cmd.isEmpty() ? QStringLiteral("%%") : cmd)
+                                        && back.addr == (addr.isEmpty() ? QStringLiteral("%%%%") : addr)))
+                          && QString(back.data).remove(QLatin1Char(' ')) == QString(data).remove(QLatin1Char(' '));
+        if (!same)
+            lossyRows.append(QString::number(r + 1));
+    }
+    if (!pelmora::writeFileAtomically(path, content.toLocal8Bit())) {
+        showMessage(QStringLiteral("Save the file failed"));
+        return false;
+    }
+    commandListIsModified = 0;
+    const QString folder = pelmora::pathDirectory(path);
+    writeLastCommandPath(folder, 1);
+    lastSavePath = folder;
+    if (!lossyRows.isEmpty()) {
+        showMessage(tr("Rows %1 were saved, but will not load back as they are: a description beginning with "
+                       "\"//\", a line break, or characters other than hex digits in CMD, Addr or Data (quoted text, "
+                       "comments) are lost when the list is loaded.")
+                        .arg(lossyRows.join(QStringLiteral(", "))));
+    }
+    return true;
+}
+
+void Dialog::on_pushButton_SaveCommand_clicked()
+{
+    saveCommandList();
+}
+
+void Dialog::on_pushButton_SaveMessage_clicked()
+{
+    const QString start = lastSavePath.isEmpty() ? QCoreApplication::applicationDirPath() : lastSavePath;
+    const QString path = pelmora::dialogs::saveFileName(this, QStringLiteral("Save command txt files"), start,
+                                                        QStringLiteral("file(*.txt)"));
+    if (path.isEmpty())
+        return;
+    QTableWidget *table = ui->tableWidget_Message;
+    QString content;
+    for (int r = 0; r < messageRowsInUse && r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c <= 6; ++c) {
+            const QTableWidgetItem *item = table->item(r, c);
+            cells << (item ? item->text() : QString());
+        }
+        if (cells.first() == QLatin1String("Uart"))
+            continue;
+        content += messageLogLine(cells) + QLatin1Char('\n');
+    }
+    if (!pelmora::writeFileAtomically(path, content.toLocal8Bit())) {
+        showMessage(QStringLiteral("Save the file failed"));
+        return;
+    }
+    lastSavePath = pelmora::pathDirectory(path);
 }
 
 // ---------------------------------------------------------------- device arrival and removal

@@ -95,6 +95,12 @@ public:
 
     void showMessage(const QString &text);
 
+    // Command list files and the message log; the save reports whether the file was written.
+    bool saveCommandList();
+    QString readLastCommandPath(int index) const;
+    void writeLastCommandPath(const QString &folder, int index);
+    QString lastCommandPathFile() const;
+
     // Device arrival and removal: a serial port by name, a HID interface by path.
     void handlePortArrived(const QString &name);
     void handlePortRemoved(const QString &name);
@@ -124,6 +130,9 @@ public slots:
     void on_comboBox_Baudrate_activated(int index);
     void on_tabWidget_currentChanged(int index);
     void on_pushButton_ConnectHID_clicked();
+    void on_pushButton_LoadCommand_clicked();
+    void on_pushButton_SaveCommand_clicked();
+    void on_pushButton_SaveMessage_clicked();
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
