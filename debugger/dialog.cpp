@@ -3,6 +3,7 @@
 #include "debugger/celldelegates.h"
 #include "debugger/commandlistfile.h"
 #include "debugger/commandtext.h"
+#include "debugger/devicewatcher.h"
 #include "debugger/directeditor.h"
 #include "debugger/look.h"
 #include "debugger/messagecells.h"
@@ -115,6 +116,14 @@ Dialog::Dialog(QWidget *parent, const QString &settingsFolder, std::unique_ptr<H
     applyLook();
     loadDebuggerSettings();
 
+    watcher = new DeviceWatcher(this);
+    connect(watcher, &DeviceWatcher::portArrived, this, &Dialog::handlePortArrived);
+    connect(watcher, &DeviceWatcher::portRemoved, this, &Dialog::handlePortRemoved);
+    connect(watcher, &DeviceWatcher::hidArrived, this, &Dialog::handleHidArrived);
+    connect(watcher, &DeviceWatcher::hidRemoved, this, &Dialog::handleHidRemoved);
+    if (!watcher->start())
+        showMessage(QStringLiteral("The hardware monitoring registration failed, and the hardware could not be identified!"));
+
     setupCommandTable();
     setupMessageTable();
     createRegisterMenu();
@@ -141,6 +150,8 @@ Dialog::Dialog(QWidget *parent, const QString &settingsFolder, std::unique_ptr<H
     ui->comboBox_Parity->addItems({QStringLiteral("None"), QStringLiteral("Even"), QStringLiteral("Odd")});
     ui->comboBox_Parity->setCurrentIndex(0);
 
+    autoSendTimer = new QTimer(this);
+    connect(autoSendTimer, &QTimer::timeout, this, &Dialog::Timer2_Out_Event);
     listRefreshTimer = new QTimer(this);
     connect(listRefreshTimer, &QTimer::timeout, this, &Dialog::Timer1_Out_Event);
     listRefreshTimer->start(1000);
@@ -241,7 +252,7 @@ void Dialog::applyLook()
     ui->frame_MessageButtons->setStyleSheet(QStringLiteral("QFrame{background: #D9DFE7;}") + panelStyleSheet());
     showComClosed();
     showHidClosed();
-    ui->pushButton_Start_Loop->setStyleSheet(kIdleLook);
+    showLoopStopped();
 }
 
 void Dialog::showMessage(const QString &text)
@@ -265,6 +276,18 @@ void Dialog::showHidLinking()
 {
     ui->pushButton_ConnectHID->setText(QStringLiteral("Linking..."));
     ui->pushButton_ConnectHID->setStyleSheet(kConnectedLook);
+}
+
+void Dialog::showLoopSending()
+{
+    ui->pushButton_Start_Loop->setText(QStringLiteral("Sending..."));
+    ui->pushButton_Start_Loop->setStyleSheet(kConnectedLook);
+}
+
+void Dialog::showLoopStopped()
+{
+    ui->pushButton_Start_Loop->setText(QStringLiteral("Auto Send"));
+    ui->pushButton_Start_Loop->setStyleSheet(kIdleLook);
 }
 
 void Dialog::showHidClosed()
@@ -1354,6 +1377,269 @@ void Dialog::on_pushButton_SaveMessage_clicked()
     lastSavePath = pelmora::pathDirectory(path);
 }
 
+// ---------------------------------------------------------------- sending selected rows and auto send
+
+namespace {
+
+constexpr int kSendAllCapacity = 16384;
+constexpr int kLoopGroupCount = 128;
+
+}  // namespace
+
+bool Dialog::transportReady()
+{
+    if (debuggerMode == 0 && !serialPort->isOpen()) {
+        showMessage(QStringLiteral("Please open the Com Port!"));
+        return false;
+    }
+    if (debuggerMode == 1 && !hidThread->isHidOpen()) {
+        showMessage(QStringLiteral("Please open the HID Device!"));
+        return false;
+    }
+    return true;
+}
+
+QList<SelectedRow> Dialog::collectSelectedRows()
+{
+    QTableWidget *table = ui->tableWidget_Register;
+    const auto text = [table](int row, int column) {
+        const QTableWidgetItem *item = table->item(row, column);
+        return item ? item->text() : QString();
+    };
+    QList<SelectedRow> rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        if (!isRowSelected(table, r, ColSelect))
+            continue;
+        SelectedRow row;
+        row.row = r;
+        row.cmd = text(r, ColCmd);
+        row.delay = row.cmd == delayMarker;
+        row.addr = text(r, ColAddr).remove(QLatin1Char(' '));
+        row.data = text(r, ColData).remove(QLatin1Char(' '));
+        row.text = rowCommandText(r);
+        rows.append(row);
+    }
+    return rows;
+}
+
+void Dialog::reportLongRows()
+{
+    if (tooLongRows.isEmpty())
+        return;
+    QString text = QStringLiteral("row:");
+    for (const QString &row : qAsConst(tooLongRows))
+        text += QLatin1Char(' ') + row;
+    showMessage(text + QStringLiteral(" instruction length is out of the maximum range, sending errors may occur!"));
+}
+
+void Dialog::reportLeftOutRows(const QList<int> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    QStringList numbers;
+    for (const int row : rows)
+        numbers << QString::number(row + 1);
+    showMessage(tr("Rows %1 were left out: their frame does not fit into %2 bytes.")
+                    .arg(numbers.join(QStringLiteral(", ")))
+                    .arg(kFrameAreaSize));
+}
+
+void Dialog::sendFramesByMode(int mode, const QByteArray &frames)
+{
+    if (mode == 0)
+        sendSerialFrames(frames);
+    else if (mode == 1)
+        sendHidFrames(frames);
+}
+
+void Dialog::on_pushButton_SendAll_clicked()
+{
+    if (sendingSelected)
+        return;  // a click that arrives while the frames are built
+    sendingSelected = true;
+    crcEnabled = (debuggerMode == 1 ? ui->checkBox_CRC_EN_2 : ui->checkBox_CRC_EN)->isChecked() ? 1 : 0;
+    tooLongRows.clear();
+    if (!transportReady()) {
+        sendingSelected = false;
+        return;
+    }
+    const int mode = debuggerMode;
+    const QList<PlannedCommand> planned = planSelectedSend(collectSelectedRows(), crcEnabled != 0);
+    QByteArray buffer;
+    QList<int> leftOut;
+    for (const PlannedCommand &command : planned) {
+        QByteArray frame;
+        FrameProblem problem = FrameProblem::None;
+        if (buildCommandFrame(command.text, &frame, &problem) == 0) {
+            if (problem == FrameProblem::TooLong)
+                leftOut += command.rows;
+            continue;
+        }
+        if (buffer.size() + frame.size() >= kSendAllCapacity) {
+            showMessage(QStringLiteral("Too many order!"));
+            sendingSelected = false;
+            return;
+        }
+        buffer.append(frame);
+        QCoreApplication::processEvents();
+    }
+    reportLongRows();
+    reportLeftOutRows(leftOut);
+    if (buffer.isEmpty()) {
+        showMessage(QStringLiteral("Not thing to send!"));
+    } else if (mode == debuggerMode && transportReady()) {
+        sendFramesByMode(mode, buffer);
+    }
+    sendingSelected = false;
+}
+
+void Dialog::on_pushButton_SendAll_2_clicked()
+{
+    on_pushButton_SendAll_clicked();
+}
+
+bool Dialog::buildLoopGroups()
+{
+    loopGroups.clear();
+    loopGroups.append(LoopGroup());
+    QList<int> leftOut;
+    for (const PlannedCommand &entry : qAsConst(loopCommands)) {
+        if (entry.delay) {
+            if (entry.text.size() == 2)
+                continue;
+            if (loopGroups.size() >= kLoopGroupCount) {
+                showMessage(QStringLiteral("Too many order!"));
+                return false;
+            }
+            LoopGroup delay;
+            delay.delay = true;
+            delay.delayMs = delayMilliseconds(entry.text);
+            loopGroups.append(delay);
+            loopGroups.append(LoopGroup());  // what follows goes into a fresh frames group
+            continue;
+        }
+        QByteArray frame;
+        FrameProblem problem = FrameProblem::None;
+        if (buildCommandFrame(entry.text, &frame, &problem) == 0) {
+            if (problem == FrameProblem::TooLong)
+                leftOut += entry.rows;
+            continue;
+        }
+        if (loopGroups.size() > kLoopGroupCount) {
+            showMessage(QStringLiteral("Too many order!"));
+            return false;
+        }
+        if (loopGroups.last().frames.size() + frame.size() > kFrameAreaSize) {
+            showMessage(QStringLiteral("Too many order between delay!"));
+            return false;
+        }
+        loopGroups.last().frames.append(frame);
+    }
+    if (loopGroups.size() > kLoopGroupCount)
+        loopGroups.removeLast();  // the empty frames group after a delay in the last group
+    reportLeftOutRows(leftOut);
+    return true;
+}
+
+void Dialog::setAutoSendControlsEnabled(int mode, bool enabled)
+{
+    QList<QWidget *> widgets{ui->pushButton_LoadCommand, ui->pushButton_ClearCommand, ui->pushButton_SaveCommand,
+                             ui->pushButton_SaveMessage, ui->lineEdit_StepValue, ui->lineEdit_CycleTime,
+                             ui->tabWidget};
+    if (mode == 0)
+        widgets << ui->pushButton_OpenCom << ui->pushButton_SendAll << ui->checkBox_CRC_EN << ui->lineEdit_SBytes;
+    else
+        widgets << ui->pushButton_ConnectHID << ui->checkBox_CRC_EN_2 << ui->pushButton_SendAll_2
+                << ui->lineEdit_SBytes_2;
+    for (QWidget *widget : qAsConst(widgets))
+        widget->setEnabled(enabled);
+}
+
+void Dialog::stopAutoSend()
+{
+    autoSendRunning = false;
+    autoSendTimer->stop();
+    setAutoSendControlsEnabled(autoSendMode, true);
+    showLoopStopped();
+}
+
+void Dialog::on_pushButton_Start_Loop_clicked()
+{
+    if (autoSendRunning) {
+        stopAutoSend();
+        return;
+    }
+    // A stopped run may still be finishing its pass; it walks its own copy of the plan.
+    if (autoSendPassRunning)
+        return;
+    loopCommands.clear();
+    crcEnabled = (debuggerMode == 1 ? ui->checkBox_CRC_EN_2 : ui->checkBox_CRC_EN)->isChecked() ? 1 : 0;
+    tooLongRows.clear();
+    if (!transportReady())
+        return;
+    loopCommands = planAutoSend(collectSelectedRows(), crcEnabled != 0);
+    reportLongRows();
+    if (ui->lineEdit_StepValue->text().toInt() == 0 && !buildLoopGroups())
+        return;
+    if (loopCommands.isEmpty()) {
+        showMessage(QStringLiteral("Not a Command was selected to send!"));
+        return;
+    }
+    loopCycleDelay = ui->lineEdit_CycleTime->text().toInt();
+    autoSendMode = debuggerMode;
+    setAutoSendControlsEnabled(autoSendMode, false);
+    showLoopSending();
+    loopInterval = ui->lineEdit_StepValue->text().toInt();
+    autoSendRunning = true;
+    autoSendTimer->start(loopCycleDelay);
+}
+
+void Dialog::waitMilliseconds(int ms)
+{
+    if (ms <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void Dialog::Timer2_Out_Event()
+{
+    autoSendTimer->stop();
+    if (autoSendRunning && !autoSendPassRunning) {
+        autoSendPassRunning = true;
+        const int mode = autoSendMode;
+        if (loopInterval == 0) {
+            const QList<LoopGroup> groups = loopGroups;
+            for (const LoopGroup &group : groups) {
+                if (group.delay)
+                    waitMilliseconds(group.delayMs);
+                else if (autoSendRunning && !group.frames.isEmpty())
+                    sendFramesByMode(mode, group.frames);
+            }
+        } else {
+            const QList<PlannedCommand> entries = loopCommands;
+            const int interval = loopInterval;
+            for (const PlannedCommand &entry : entries) {
+                if (entry.delay) {
+                    if (entry.text.size() > 2)
+                        waitMilliseconds(delayMilliseconds(entry.text));
+                } else if (autoSendRunning) {
+                    if (mode == 0)
+                        sendSerialCommand(entry.text);
+                    else
+                        sendHidCommand(entry.text);
+                    waitMilliseconds(interval);
+                }
+            }
+        }
+        autoSendPassRunning = false;
+    }
+    QCoreApplication::processEvents();
+    if (autoSendRunning)
+        autoSendTimer->start(loopCycleDelay);
+}
+
 // ---------------------------------------------------------------- device arrival and removal
 
 void Dialog::addDeviceNotice(const QString &kind, const QString &text)
@@ -1377,8 +1663,12 @@ void Dialog::handlePortArrived(const QString &name)
 
 void Dialog::handlePortRemoved(const QString &name)
 {
-    if (name == portName)
+    if (name == portName) {
+        // Auto send stops only when it runs over this port.
+        if (autoSendRunning && autoSendMode == 0)
+            stopAutoSend();
         closeSerialPort();
+    }
     addDeviceNotice(QStringLiteral("Uart"), QStringLiteral("Remove ") + name);
     listRefreshTimer->start(500);
 }
@@ -1393,8 +1683,11 @@ void Dialog::handleHidRemoved(const QString &path)
 {
     const QString name = path.toUpper();
     // Only the open unit itself closes the device, not another unit of the same kind.
-    if (hidOpenedOnce && hidThread->isHidOpen() && name == openHidPath.toUpper())
+    if (hidOpenedOnce && hidThread->isHidOpen() && name == openHidPath.toUpper()) {
+        if (autoSendRunning && autoSendMode == 1)
+            stopAutoSend();
         disconnectHidDevice();
+    }
     addDeviceNotice(QStringLiteral("HID"), QStringLiteral("Remove ") + name);
     listRefreshTimer->start(500);
 }

@@ -5,6 +5,7 @@
 #include "debugger/commandframe.h"
 #include "debugger/hidtransport.h"
 #include "debugger/receivebuffer.h"
+#include "debugger/sendplan.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -29,6 +30,7 @@ namespace talquist {
 class AddrDelegate;
 class DataDelegate;
 class DirectEditor;
+class DeviceWatcher;
 
 class Dialog : public QDialog
 {
@@ -61,6 +63,9 @@ public:
     bool editorMenuEnabled() const { return isEditorFun != 0; }
     QMenu *rowMenu() const { return registerMenu; }
     DirectEditor *editor() const { return directEditor; }
+    bool isAutoSending() const { return autoSendRunning; }
+    DeviceWatcher *deviceWatcher() const { return watcher; }
+    QList<PlannedCommand> autoSendPlan() const { return loopCommands; }
 
     // Frame building and the command table, used by the send operations.
     int frameHeaderWord();
@@ -133,6 +138,10 @@ public slots:
     void on_pushButton_LoadCommand_clicked();
     void on_pushButton_SaveCommand_clicked();
     void on_pushButton_SaveMessage_clicked();
+    void on_pushButton_SendAll_clicked();
+    void on_pushButton_SendAll_2_clicked();
+    void on_pushButton_Start_Loop_clicked();
+    void Timer2_Out_Event();
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
@@ -166,6 +175,17 @@ private:
     void showHidClosed();
     void onSerialError(int error);
     QTableWidgetItem *liveMenuItem() const;
+    bool transportReady();
+    QList<SelectedRow> collectSelectedRows();
+    void reportLongRows();
+    void reportLeftOutRows(const QList<int> &rows);
+    bool buildLoopGroups();
+    void stopAutoSend();
+    void setAutoSendControlsEnabled(int mode, bool enabled);
+    void waitMilliseconds(int ms);
+    void sendFramesByMode(int mode, const QByteArray &frames);
+    void showLoopSending();
+    void showLoopStopped();
     void addDeviceNotice(const QString &kind, const QString &text);
 
     Ui::Dialog *ui;
@@ -210,6 +230,23 @@ private:
     int commandListIsModified = 0;
     QStringList tooLongRows;
     int crcEnabled = 0;  // off until the first send
+
+    // Sending selected rows and auto send
+    bool sendingSelected = false;
+    bool autoSendRunning = false;
+    bool autoSendPassRunning = false;
+    int autoSendMode = 0;
+    int loopInterval = 0;
+    int loopCycleDelay = 0;
+    QList<PlannedCommand> loopCommands;
+    struct LoopGroup {
+        bool delay = false;
+        int delayMs = 0;
+        QByteArray frames;
+    };
+    QList<LoopGroup> loopGroups;  // at most kLoopGroupCount
+    QTimer *autoSendTimer = nullptr;
+    DeviceWatcher *watcher = nullptr;
 
     // Message table
     int messageBaseRows = 9;

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QRegularExpression>
 #include <hidapi.h>
 
@@ -182,7 +181,7 @@ void HidThread::closeHid()
     if (!hidHandle->isOpen())
         return;
     hidHandle->close();
-    QMutexLocker locker(&queueMutex);
+    std::lock_guard<std::mutex> locker(queueMutex);
     sendQueue.clear();
 }
 
@@ -190,14 +189,14 @@ bool HidThread::enqueueHidPacket(const HidPacket &packet)
 {
     if (!hidHandle->isOpen())
         return false;
-    QMutexLocker locker(&queueMutex);
+    std::lock_guard<std::mutex> locker(queueMutex);
     sendQueue.append(packet);
     return true;
 }
 
 int HidThread::queuedPackets() const
 {
-    QMutexLocker locker(&queueMutex);
+    std::lock_guard<std::mutex> locker(queueMutex);
     return sendQueue.size();
 }
 
@@ -232,7 +231,7 @@ void HidThread::run()
         bool havePacket = false;
         HidPacket packet;
         {
-            QMutexLocker locker(&queueMutex);
+            std::lock_guard<std::mutex> locker(queueMutex);
             if (!sendQueue.isEmpty()) {
                 packet = sendQueue.takeFirst();
                 havePacket = true;

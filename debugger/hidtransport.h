@@ -7,12 +7,12 @@
 #include <QHash>
 #include <QList>
 #include <QMetaType>
-#include <QMutex>
 #include <QStringList>
 #include <QThread>
 #include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 namespace talquist {
 
@@ -105,7 +105,7 @@ private:
     QHash<QString, quint32> pathIds;
     std::atomic<int> packetSize{kDefaultHidPacketSize};
     std::atomic<bool> running{false};
-    mutable QMutex queueMutex;
+    mutable std::mutex queueMutex;  // guards sendQueue
     QList<HidPacket> sendQueue;
 };
 

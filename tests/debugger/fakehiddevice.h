@@ -5,13 +5,12 @@
 
 #include "debugger/hidtransport.h"
 
-#include <QMutex>
-#include <QMutexLocker>
-#include <QWaitCondition>
+#include <QThread>
 #include <memory>
+#include <mutex>
 
 struct FakeHidState {
-    QMutex mutex;
+    std::mutex mutex;
     QList<QByteArray> written;     // whole reports as written (report ID first)
     QList<QByteArray> toRead;      // input reports waiting to be read
     QList<talquist::HidDevice::Info> attached;
@@ -21,12 +20,12 @@ struct FakeHidState {
 
     QList<QByteArray> writtenReports()
     {
-        QMutexLocker locker(&mutex);
+        std::lock_guard<std::mutex> locker(mutex);
         return written;
     }
     void queueInput(const QByteArray &report)
     {
-        QMutexLocker locker(&mutex);
+        std::lock_guard<std::mutex> locker(mutex);
         toRead.append(report);
     }
 };
@@ -38,7 +37,7 @@ public:
 
     QList<Info> enumerate(quint16 vendorId, quint16 productId) override
     {
-        QMutexLocker locker(&m_state->mutex);
+        std::lock_guard<std::mutex> locker(m_state->mutex);
         QList<Info> found;
         for (const Info &info : qAsConst(m_state->attached)) {
             if ((vendorId == 0 && productId == 0) || (info.vendorId == vendorId && info.productId == productId))
@@ -48,7 +47,7 @@ public:
     }
     bool open(const QString &path) override
     {
-        QMutexLocker locker(&m_state->mutex);
+        std::lock_guard<std::mutex> locker(m_state->mutex);
         if (m_state->open)
             return true;
         for (const Info &info : qAsConst(m_state->attached)) {
@@ -62,17 +61,17 @@ public:
     }
     void close() override
     {
-        QMutexLocker locker(&m_state->mutex);
+        std::lock_guard<std::mutex> locker(m_state->mutex);
         m_state->open = false;
     }
     bool isOpen() const override
     {
-        QMutexLocker locker(&m_state->mutex);
+        std::lock_guard<std::mutex> locker(m_state->mutex);
         return m_state->open;
     }
     int write(const quint8 *bytes, int count) override
     {
-        QMutexLocker locker(&m_state->mutex);
+        std::lock_guard<std::mutex> locker(m_state->mutex);
         if (m_state->failWrites)
             return -1;
         m_state->written.append(QByteArray(reinterpret_cast<const char *>(bytes), count));
@@ -81,7 +80,7 @@ public:
     int read(quint8 *bytes, int capacity, int timeoutMs) override
     {
         {
-            QMutexLocker locker(&m_state->mutex);
+            std::lock_guard<std::mutex> locker(m_state->mutex);
             if (!m_state->toRead.isEmpty()) {
                 const QByteArray report = m_state->toRead.takeFirst().left(capacity);
                 std::memcpy(bytes, report.constData(), size_t(report.size()));

@@ -47,6 +47,7 @@ bool ScriptedModule::open(const QString &port)
     m_port.setPortName(port);
     m_port.setBaudRate(115200);
     connect(&m_port, &QSerialPort::readyRead, this, &ScriptedModule::onReadyRead, Qt::UniqueConnection);
+    m_clock.start();
     return m_port.open(QIODevice::ReadWrite);
 }
 
@@ -80,6 +81,7 @@ void ScriptedModule::onReadyRead()
         }
         m_partial.append(byte);
         if (m_partial.size() == step.request.size()) {
+            m_completedAt.append(m_clock.elapsed());
             if (!step.answer.isEmpty())
                 send(step.answer);
             m_partial.clear();

@@ -4,6 +4,7 @@
 // one with its frames.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QProcess>
@@ -41,6 +42,8 @@ public:
     QByteArray received() const { return m_received; }
     QStringList mismatches() const { return m_mismatches; }
     int pendingRequests() const { return m_script.size(); }
+    // Milliseconds since open() at which each expected request was complete.
+    QList<qint64> completedAt() const { return m_completedAt; }
 
 private:
     void onReadyRead();
@@ -54,4 +57,6 @@ private:
     QByteArray m_partial;
     QByteArray m_received;
     QStringList m_mismatches;
+    QElapsedTimer m_clock;
+    QList<qint64> m_completedAt;
 };

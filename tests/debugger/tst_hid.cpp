@@ -116,7 +116,10 @@ private slots:
         QVERIFY(!thread.enqueueHidPacket(HidPacket()));  // nothing open: refused
         QVERIFY(thread.openHidByPath(QStringLiteral("/dev/hidraw7")));
         thread.setPacketSize(64);
-        QSignalSpy received(&thread, &HidThread::packetReceived);
+        // Packets reach this thread the way they reach the window: by queued signal.
+        QList<HidPacket> received;
+        QObject receiver;
+        connect(&thread, &HidThread::packetReceived, &receiver, [&](const HidPacket &p) { received.append(p); });
         const QByteArray frame = QByteArray::fromHex("5AA507100010000125C6");
         for (const HidPacket &p : cutIntoReports(frame, 64, 0))
             QVERIFY(thread.enqueueHidPacket(p));
@@ -131,7 +134,7 @@ private slots:
         QCOMPARE(report.size(), 65);
         QCOMPARE(report.left(11), QByteArray(1, '\0') + frame);
         QCOMPARE(report.mid(11), QByteArray(54, '\0'));
-        const auto packet = received.first().first().value<HidPacket>();
+        const HidPacket packet = received.first();
         QCOMPARE(int(packet.length), 64);
         QCOMPARE(int(packet.data[0]), 0);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(packet.data.data()) + 1, 64), answer);
@@ -144,11 +147,13 @@ private slots:
         state->failWrites = true;
         HidThread thread(nullptr, std::make_unique<FakeHidDevice>(state));
         QVERIFY(thread.openHidByPath(QStringLiteral("/dev/hidraw1")));
-        QSignalSpy lost(&thread, &HidThread::deviceDisconnected);
+        int lostCount = 0;
+        QObject receiver;
+        connect(&thread, &HidThread::deviceDisconnected, &receiver, [&] { ++lostCount; });
         thread.enqueueHidPacket(cutIntoReports(QByteArray("\x01"), 64, 0).first());
         thread.enqueueHidPacket(cutIntoReports(QByteArray("\x02"), 64, 0).first());
         thread.startHidIo();
-        QTRY_COMPARE(lost.count(), 1);
+        QTRY_COMPARE(lostCount, 1);
         thread.stopHidIo();
         QCOMPARE(thread.queuedPackets(), 1);
         thread.closeHid();  // drops what was not written

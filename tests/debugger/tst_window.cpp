@@ -4,7 +4,7 @@
 #include "debugger/dialog.h"
 #include "debugger/unitlineedit.h"
 #include "fakehiddevice.h"
-#include "ptypair.h"
+#include "serialrig.h"
 #include "tests/support/fstree.h"
 #include "tests/support/scripteddialogs.h"
 #include "ui_dialog.h"
@@ -100,28 +100,6 @@ private:
         return offered;
     }
 
-    struct SerialRig {
-        QTemporaryDir dir;
-        PtyPair pty;
-        ScriptedModule module;
-        std::unique_ptr<Dialog> dialog;
-    };
-
-    // A window whose Uart tab has opened the near end of a pty, the module on the far end.
-    bool openSerialRig(SerialRig *rig)
-    {
-        if (!rig->pty.start(rig->dir.path()))
-            return false;
-        qputenv("TALQUIST_EXTRA_PORTS", rig->pty.nearEnd().toLocal8Bit());
-        if (!rig->module.open(rig->pty.farEnd()))
-            return false;
-        rig->dialog = makeDialog(rig->dir.path());
-        rig->dialog->Timer1_Out_Event();
-        QComboBox *ports = rig->dialog->form()->comboBox_Comm;
-        ports->setCurrentIndex(ports->findText(rig->pty.nearEnd()));
-        QTest::mouseClick(rig->dialog->form()->pushButton_OpenCom, Qt::LeftButton);
-        return rig->dialog->serial()->isOpen();
-    }
 
 private slots:
     void initTestCase()
@@ -505,7 +483,7 @@ private slots:
             QSKIP("socat is not installed");
         SerialRig rig;
         pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(openSerialRig(&rig));
+        QVERIFY(rig.open());
         Ui::Dialog *ui = rig.dialog->form();
         QCOMPARE(ui->pushButton_OpenCom->text(), QStringLiteral("Linking..."));
         QVERIFY(!ui->comboBox_Comm->isEnabled());
@@ -553,7 +531,7 @@ private slots:
         QFETCH(QString, message);
         SerialRig rig;
         pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(openSerialRig(&rig));
+        QVERIFY(rig.open());
         QTableWidget *table = rig.dialog->form()->tableWidget_Register;
         if (!data.isEmpty())
             typeRow(table, 0, QStringLiteral("10"), QStringLiteral("0010"), data);
@@ -570,7 +548,7 @@ private slots:
             QSKIP("socat is not installed");
         SerialRig rig;
         pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(openSerialRig(&rig));
+        QVERIFY(rig.open());
         QTableWidget *table = rig.dialog->form()->tableWidget_Register;
         typeRow(table, 0, QStringLiteral("10"), QStringLiteral("0010"), QString(252 * 2, QLatin1Char('7')));
         QByteArray payload = hex("10 00 10") + QByteArray(252, '\x77');
@@ -590,7 +568,7 @@ private slots:
         if (!PtyPair::socatAvailable())
             QSKIP("socat is not installed");
         SerialRig rig;
-        QVERIFY(openSerialRig(&rig));
+        QVERIFY(rig.open());
         QTableWidget *messages = rig.dialog->form()->tableWidget_Message;
         // Bytes between frames, a frame cut short by the next header, a garbled tail.
         rig.module.send(hex("11 22 5A A5 03 82 4F 4B 77 5A A5 05 82 4F 5A A5 03 82 01 02"));
@@ -616,7 +594,7 @@ private slots:
             QSKIP("socat is not installed");
         SerialRig rig;
         pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(openSerialRig(&rig));
+        QVERIFY(rig.open());
         rig.module.close();
         rig.pty.stop();
         QTRY_VERIFY_WITH_TIMEOUT(!rig.dialog->serial()->isOpen(), 5000);
@@ -637,7 +615,7 @@ private slots:
         if (!PtyPair::socatAvailable())
             QSKIP("socat is not installed");
         SerialRig rig;
-        QVERIFY(openSerialRig(&rig));
+        QVERIFY(rig.open());
         rig.dialog->form()->tabWidget->setCurrentIndex(1);
         QVERIFY(!rig.dialog->serial()->isOpen());
         QCOMPARE(rig.dialog->mode(), 1);
@@ -684,7 +662,7 @@ private slots:
         QVERIFY(dialog->hidTransport()->isHidOpen());
         // A write that fails closes the device.
         {
-            QMutexLocker locker(&hid->mutex);
+            std::lock_guard<std::mutex> locker(hid->mutex);
             hid->failWrites = true;
         }
         QTest::mouseClick(qobject_cast<QPushButton *>(table->cellWidget(0, 6)), Qt::LeftButton);
