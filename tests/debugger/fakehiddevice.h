@@ -8,20 +8,26 @@
 #include <QThread>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 struct FakeHidState {
     std::mutex mutex;
-    QList<QByteArray> written;     // whole reports as written (report ID first)
+    std::vector<QByteArray> written;  // whole reports as written (report ID first); never shared with the test
+
     QList<QByteArray> toRead;      // input reports waiting to be read
     QList<talquist::HidDevice::Info> attached;
     bool open = false;
     bool failWrites = false;
     QString openedPath;
 
+    // A copy of its own, so the I/O thread's appends never touch a list the test holds.
     QList<QByteArray> writtenReports()
     {
         std::lock_guard<std::mutex> locker(mutex);
-        return written;
+        QList<QByteArray> copy;
+        for (const QByteArray &report : written)
+            copy.append(report);
+        return copy;
     }
     void queueInput(const QByteArray &report)
     {
@@ -74,7 +80,7 @@ public:
         std::lock_guard<std::mutex> locker(m_state->mutex);
         if (m_state->failWrites)
             return -1;
-        m_state->written.append(QByteArray(reinterpret_cast<const char *>(bytes), count));
+        m_state->written.push_back(QByteArray(reinterpret_cast<const char *>(bytes), count));
         return count;
     }
     int read(quint8 *bytes, int capacity, int timeoutMs) override
