@@ -287,6 +287,37 @@ private slots:
         QVERIFY(rig.module.mismatches().isEmpty());
     }
 
+    void clicksDuringAPass()
+    {
+        if (!PtyPair::socatAvailable())
+            QSKIP("socat is not installed");
+        SerialRig rig;
+        pelmora::test::ScriptedDialogs dialogs;
+        QVERIFY(rig.open());
+        Dialog *dialog = rig.dialog.get();
+        setRow(dialog, 0, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0002"));
+        setDelayRow(dialog, 1, QStringLiteral("600"));
+        setRow(dialog, 2, QStringLiteral("03"), QStringLiteral("2000"), QStringLiteral("0002"));
+        dialog->form()->lineEdit_StepValue->setText(QStringLiteral("0"));
+        dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("0"));
+        rig.module.expect(hex("5A A5 07 03 10 00 00 02 E5 01"));
+        bool startedAgain = true;
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        // While the pass waits out its delay: stop, then try to start again.
+        QTimer::singleShot(300, dialog, [&] {
+            dialog->form()->pushButton_Start_Loop->click();
+            dialog->form()->pushButton_Start_Loop->click();
+            startedAgain = dialog->isAutoSending();
+        });
+        QTest::qWait(1200);
+        QVERIFY(!startedAgain);
+        QVERIFY(!dialog->isAutoSending());
+        // The pass went on walking its own plan without sending its second group.
+        QCOMPARE(rig.module.received(), hex("5A A5 07 03 10 00 00 02 E5 01"));
+        QCOMPARE(dialog->autoSendPlan().size(), 3);
+        QCOMPARE(dialogs.count(), 0);
+    }
+
     void autoSendRefusals_data()
     {
         QTest::addColumn<QString>("setup");

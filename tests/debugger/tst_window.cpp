@@ -144,6 +144,49 @@ private slots:
         QCOMPARE(dialogs.count(), 0);
     }
 
+    void customBaudRate()
+    {
+        QTemporaryDir dir;
+        pelmora::test::ScriptedDialogs dialogs;
+        auto dialog = makeDialog(dir.path());
+        QComboBox *baud = dialog->form()->comboBox_Baudrate;
+        baud->setCurrentIndex(0);
+        emit baud->activated(0);
+        QVERIFY(baud->isEditable());
+        QCOMPARE(baud->lineEdit()->text(), QString());
+        QTest::keyClicks(baud->lineEdit(), QStringLiteral("9x9"));
+        QCOMPARE(baud->lineEdit()->text(), QStringLiteral("99"));  // only digits
+        baud->lineEdit()->clear();
+        QTest::keyClicks(baud->lineEdit(), QStringLiteral("20000000"));
+        QCOMPARE(baud->lineEdit()->text(), QStringLiteral("2000000"));  // an eighth digit is refused
+        QTest::keyClick(baud->lineEdit(), Qt::Key_Return);              // above the top: not taken
+        QCOMPARE(baud->count(), 11);
+        baud->lineEdit()->clear();
+        QTest::keyClicks(baud->lineEdit(), QStringLiteral("500000"));
+        QTest::keyClick(baud->lineEdit(), Qt::Key_Return);
+        QCOMPARE(baud->count(), 12);
+        QCOMPARE(baud->currentText(), QStringLiteral("500000"));
+        QVERIFY(!baud->isEditable());
+        baud->setCurrentIndex(1);
+        emit baud->activated(1);
+        QVERIFY(!baud->isEditable());
+        QCOMPARE(dialogs.count(), 0);  // Enter clicked no button
+    }
+
+    void unitLineEdit()
+    {
+        UnitLineEdit edit;
+        QCOMPARE(edit.unitText(), QString());
+        QCOMPARE(edit.textMargins().right(), 0);
+        edit.setUnitText(QStringLiteral("ms"));
+        const int right = QFontMetrics(edit.font()).horizontalAdvance(QStringLiteral("ms")) + 13;
+        QCOMPARE(edit.textMargins().right(), right);
+        edit.setUnitText(QString());
+        QCOMPARE(edit.unitText(), QStringLiteral("ms"));
+        edit.setUnitText(QStringLiteral("seconds"));
+        QVERIFY(edit.textMargins().right() > right);
+    }
+
     void settingsAreReadAndWritten_data()
     {
         QTest::addColumn<QByteArray>("ini");
