@@ -107,10 +107,10 @@ Dialog::Dialog(QWidget *parent, const QString &settingsFolder, std::unique_ptr<H
     connect(directEditor, &DirectEditor::SendData, this, &Dialog::editor_dataIn);
 
     delayMarker = QStringLiteral("++");
-    commandListIsModified = 0;
+    m_commandListModified = 0;
     messageBaseRows = 9;
-    messageRowsInUse = 0;
-    messageNumber = 1;
+    m_messageRowsUsed = 0;
+    m_nextMessageNumber = 1;
     receivedFrames.clear();
 
     applyLook();
@@ -298,7 +298,7 @@ void Dialog::showHidClosed()
 
 void Dialog::closeEvent(QCloseEvent *event)
 {
-    if (commandListIsModified == 1) {
+    if (m_commandListModified == 1) {
         const auto answer = pelmora::dialogs::question(this, tr("Message"), tr("Do you want to save your command?"),
                                                        QMessageBox::Yes | QMessageBox::No);
         // A save that was cancelled or failed keeps the window open, so the list is not lost.
@@ -524,15 +524,15 @@ void Dialog::setupMessageTable()
 int Dialog::placeMessageRow()
 {
     QTableWidget *table = ui->tableWidget_Message;
-    if (messageRowsInUse > 1024)
+    if (m_messageRowsUsed > 1024)
         on_pushButton_ClearMessage_clicked();
-    int row = messageRowsInUse;
-    if (messageRowsInUse >= messageBaseRows) {
+    int row = m_messageRowsUsed;
+    if (m_messageRowsUsed >= messageBaseRows) {
         row = table->rowCount();
         table->insertRow(row);
     }
-    ++messageRowsInUse;
-    setTableCell(table, row, 0, QString::number(messageNumber++), QFont::StyleNormal, false, true);
+    ++m_messageRowsUsed;
+    setTableCell(table, row, 0, QString::number(m_nextMessageNumber++), QFont::StyleNormal, false, true);
     return row;
 }
 
@@ -551,7 +551,7 @@ void Dialog::writeFrameRow(const QString &text, bool received)
         for (int c = 0; c <= 6; ++c)
             table->item(row, c)->setForeground(kReceivedColour);
     }
-    if (messageRowsInUse >= messageBaseRows)
+    if (m_messageRowsUsed >= messageBaseRows)
         table->scrollToBottom();
 }
 
@@ -576,7 +576,7 @@ void Dialog::addRawMessageRow(const QString &text)
     setTableCellLeft(table, row, 5, text, QFont::StyleNormal, false, true);
     table->item(row, 0)->setForeground(kReceivedColour);
     table->item(row, 5)->setForeground(kReceivedColour);
-    if (messageRowsInUse >= messageBaseRows)
+    if (m_messageRowsUsed >= messageBaseRows)
         table->scrollToBottom();
 }
 
@@ -586,8 +586,8 @@ void Dialog::on_pushButton_ClearMessage_clicked()
     table->clearContents();
     table->setRowCount(messageBaseRows);
     table->scrollToTop();
-    messageRowsInUse = 0;
-    messageNumber = 1;
+    m_messageRowsUsed = 0;
+    m_nextMessageNumber = 1;
 }
 
 // ---------------------------------------------------------------- command table cells
@@ -639,7 +639,7 @@ void Dialog::setCheckBoxCell(QTableWidget *table, int row, int column, bool chec
     layout->addWidget(box);
     layout->setAlignment(box, Qt::AlignCenter);
     // Toggling Select changes what the list file holds.
-    connect(box, &QCheckBox::toggled, this, [this] { commandListIsModified = 1; });
+    connect(box, &QCheckBox::toggled, this, [this] { m_commandListModified = 1; });
     table->setCellWidget(row, column, holder);
 }
 
@@ -782,7 +782,7 @@ void Dialog::On_tableWidget_Register_textchange()
 {
     QTableWidget *table = ui->tableWidget_Register;
     const QSignalBlocker blocker(table);
-    commandListIsModified = 1;
+    m_commandListModified = 1;
     const int row = table->currentRow();
     if (row < 0 || !table->item(row, ColCrc))
         return;
@@ -842,7 +842,7 @@ void Dialog::on_pushButton_ClearCommand_clicked()
         table->removeRow(r);
     for (int r = 0; r < 9; ++r)
         insertCommandRow(0);
-    commandListIsModified = 0;
+    m_commandListModified = 0;
 }
 
 void Dialog::wheelEvent(QWheelEvent *event)
@@ -932,7 +932,7 @@ void Dialog::SlotSelectMenuClicked(QAction *act)
     const bool checked = act->text() == QLatin1String("select all");
     for (int r = 0; r < table->rowCount(); ++r)
         setCheckBoxCell(table, r, ColSelect, checked);
-    commandListIsModified = 1;
+    m_commandListModified = 1;
 }
 
 void Dialog::SlotRegisterMenuClicked(QAction *act)
@@ -962,7 +962,7 @@ void Dialog::SlotRegisterMenuClicked(QAction *act)
             return;
         }
         table->removeRow(row);
-        commandListIsModified = 1;
+        m_commandListModified = 1;
         return;
     }
     if (name == QLatin1String("insert"))
@@ -975,7 +975,7 @@ void Dialog::SlotRegisterMenuClicked(QAction *act)
         moveRowDown(row);
     else if (name == QLatin1String("delay"))
         insertDelayRow(row);
-    commandListIsModified = 1;
+    m_commandListModified = 1;
 }
 
 void Dialog::copyCommandRow(int from, int to)
@@ -1286,7 +1286,7 @@ void Dialog::on_pushButton_LoadCommand_clicked()
         insertCommandRow(0);
     for (int i = 0; i < rows.size(); ++i)
         insertLoadedRow(rows.at(i).loadedFields(), i, rows.at(i).selected);
-    commandListIsModified = 0;
+    m_commandListModified = 0;
     if (invalid)
         showMessage(QStringLiteral("Input Register:Invalid format!"));
     const QString folder = pelmora::pathDirectory(path);
@@ -1333,7 +1333,7 @@ bool Dialog::saveCommandList()
         showMessage(QStringLiteral("Save the file failed"));
         return false;
     }
-    commandListIsModified = 0;
+    m_commandListModified = 0;
     const QString folder = pelmora::pathDirectory(path);
     writeLastCommandPath(folder, 1);
     lastSavePath = folder;
@@ -1360,7 +1360,7 @@ void Dialog::on_pushButton_SaveMessage_clicked()
         return;
     QTableWidget *table = ui->tableWidget_Message;
     QString content;
-    for (int r = 0; r < messageRowsInUse && r < table->rowCount(); ++r) {
+    for (int r = 0; r < m_messageRowsUsed && r < table->rowCount(); ++r) {
         QStringList cells;
         for (int c = 0; c <= 6; ++c) {
             const QTableWidgetItem *item = table->item(r, c);
@@ -1645,12 +1645,12 @@ void Dialog::Timer2_Out_Event()
 void Dialog::addDeviceNotice(const QString &kind, const QString &text)
 {
     QTableWidget *table = ui->tableWidget_Message;
-    int row = messageRowsInUse;
-    if (messageRowsInUse >= messageBaseRows) {
+    int row = m_messageRowsUsed;
+    if (m_messageRowsUsed >= messageBaseRows) {
         row = table->rowCount();
         table->insertRow(row);
     }
-    ++messageRowsInUse;
+    ++m_messageRowsUsed;
     setTableCell(table, row, 0, kind, QFont::StyleNormal, false, true);
     setTableCellLeft(table, row, 5, text, QFont::StyleNormal, false, true);
 }

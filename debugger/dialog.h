@@ -50,9 +50,9 @@ public:
     Ui::Dialog *form() const { return ui; }
     QString settingsPath() const;
     QString hidIniPath() const;
-    int commandListModified() const { return commandListIsModified; }
-    int messageRowsUsed() const { return messageRowsInUse; }
-    int nextMessageNumber() const { return messageNumber; }
+    int commandListModified() const { return m_commandListModified; }
+    int messageRowsUsed() const { return m_messageRowsUsed; }
+    int nextMessageNumber() const { return m_nextMessageNumber; }
     const ReceiveBuffer &receiveBuffer() const { return receivedFrames; }
     QStringList tooLongRowNumbers() const { return tooLongRows; }
     HidThread *hidTransport() const { return hidThread; }
@@ -227,7 +227,7 @@ private:
 
     // Command table
     QString delayMarker;
-    int commandListIsModified = 0;
+    int m_commandListModified = 0;
     QStringList tooLongRows;
     int crcEnabled = 0;  // off until the first send
 
@@ -250,8 +250,8 @@ private:
 
     // Message table
     int messageBaseRows = 9;
-    int messageRowsInUse = 0;
-    int messageNumber = 1;
+    int m_messageRowsUsed = 0;
+    int m_nextMessageNumber = 1;
     ReceiveBuffer receivedFrames;
 };
 
