@@ -1,4 +1,4 @@
-#include "debugger/mainwindow.h"
+#include "debugger/dialog.h"
 
 #include <QApplication>
 
@@ -6,7 +6,12 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talquist"));
-    talquist::MainWindow window;
-    window.show();
-    return app.exec();
+    qRegisterMetaType<talquist::HidPacket>("HidPacket");
+    int code = 0;
+    {
+        talquist::Dialog window;
+        window.show();
+        code = app.exec();
+    }
+    return code;
 }

@@ -1,6 +1,6 @@
 // Each program's main window can be built, shown and closed; closing the last window
 // ends the event loop.
-#include "debugger/mainwindow.h"
+#include "debugger/dialog.h"
 #include "designer/window/mainwindow.h"
 #include "emulator/window/mainwindow.h"
 #include "tools/fontmaker/mainwindow.h"
@@ -14,6 +14,13 @@
 #include <memory>
 
 using WindowFactory = std::function<QWidget *()>;
+
+// The debugger keeps its settings beside the program; the test gives it a folder of its own.
+static QString debuggerSettingsFolder()
+{
+    static QTemporaryDir folder;
+    return folder.path();
+}
 Q_DECLARE_METATYPE(WindowFactory)
 
 class TestProgramWindows : public QObject
@@ -26,7 +33,7 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("designer") << WindowFactory([] { return new kestrune::MainWindow; }) << "Kestrune";
         QTest::newRow("emulator") << WindowFactory([] { return new vimbrel::MainWindow; }) << "Vimbrel";
-        QTest::newRow("debugger") << WindowFactory([] { return new talquist::MainWindow; }) << "Talquist";
+        QTest::newRow("debugger") << WindowFactory([] { return new talquist::Dialog(nullptr, debuggerSettingsFolder()); }) << "Talquist";
         QTest::newRow("fontmaker") << WindowFactory([] { return new glyvar::MainWindow; }) << "Glyvar";
         QTest::newRow("wavconvert") << WindowFactory([] { return new sondrel::MainWindow; }) << "Sondrel";
         QTest::newRow("picnumber") << WindowFactory([] { return new cadrith::MainWindow; }) << "Cadrith";

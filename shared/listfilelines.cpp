@@ -1,0 +1,55 @@
+#include "shared/listfilelines.h"
+
+#include <QFile>
+#include <QTextCodec>
+
+namespace pelmora {
+
+namespace {
+
+// The number of byte sequences of the line that the codec cannot decode.
+int invalidSequences(QTextCodec *codec, const QByteArray &bytes)
+{
+    if (codec->mibEnum() == 106) {  // UTF-8 counts them itself
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        codec->toUnicode(bytes.constData(), bytes.size(), &state);
+        return state.invalidChars + state.remainingChars;
+    }
+    // GBK cannot encode U+FFFD, so every one in its output stands for an invalid sequence.
+    return codec->toUnicode(bytes).count(QChar::ReplacementCharacter);
+}
+
+}  // namespace
+
+QStringList readListFileLines(const QString &path, bool *opened)
+{
+    QStringList lines;
+    QFile file(path);
+    const bool isOpen = file.open(QIODevice::ReadOnly);
+    if (opened)
+        *opened = isOpen;
+    if (!isOpen)
+        return lines;
+    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
+    QTextCodec *gbk = QTextCodec::codecForName("GBK");
+    QTextCodec *current = utf8;
+    bool first = true;
+    while (!file.atEnd()) {
+        QByteArray bytes = file.readLine();
+        if (bytes.isEmpty() && file.error() != QFileDevice::NoError)
+            break;
+        if (first && bytes.startsWith("\xEF\xBB\xBF"))
+            bytes.remove(0, 3);
+        first = false;
+        if (invalidSequences(current, bytes) > 0)
+            current = current == utf8 ? gbk : utf8;
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        QString line = current->toUnicode(bytes.constData(), bytes.size(), &state);
+        line.remove(QLatin1Char('\r'));
+        line.remove(QLatin1Char('\n'));
+        lines << line;
+    }
+    return lines;
+}
+
+}  // namespace pelmora

@@ -1,0 +1,524 @@
+// Sending the selected rows at once and auto send: the grouping of rows into frames,
+// and the window sending them to a scripted module on a socat pty or to a fake HID
+// device; device removal through the watcher while auto send runs.
+#include "debugger/devicewatcher.h"
+#include "debugger/dialog.h"
+#include "debugger/sendplan.h"
+#include "debugger/unitlineedit.h"
+#include "fakehiddevice.h"
+#include "serialrig.h"
+#include "tests/support/scripteddialogs.h"
+#include "ui_dialog.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace talquist;
+
+namespace {
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+// "10 1000 0001" style rows; "++ 500" is a delay row.
+QList<SelectedRow> rowsOf(const QStringList &specs)
+{
+    QList<SelectedRow> rows;
+    for (int i = 0; i < specs.size(); ++i) {
+        const QStringList parts = specs.at(i).split(QLatin1Char(' '));
+        SelectedRow row;
+        row.row = i;
+        row.cmd = parts.value(0);
+        row.delay = row.cmd == QLatin1String("++");
+        if (row.delay) {
+            row.data = parts.value(1);
+        } else {
+            row.addr = parts.value(1);
+            row.data = parts.mid(2).join(QString());
+        }
+        row.text = row.cmd + row.addr + row.data;
+        rows.append(row);
+    }
+    return rows;
+}
+
+QStringList texts(const QList<PlannedCommand> &planned)
+{
+    QStringList list;
+    for (const PlannedCommand &p : planned)
+        list << p.text;
+    return list;
+}
+
+void setRow(Dialog *dialog, int row, const QString &cmd, const QString &addr, const QString &data, bool selected = true)
+{
+    QTableWidget *table = dialog->form()->tableWidget_Register;
+    const QStringList cells{cmd, addr, data};
+    for (int c = 0; c < 3; ++c) {
+        table->setCurrentCell(row, 2 + c);
+        table->item(row, 2 + c)->setText(cells.at(c));
+    }
+    table->cellWidget(row, 1)->findChild<QCheckBox *>()->setChecked(selected);
+}
+
+void setDelayRow(Dialog *dialog, int row, const QString &ms)
+{
+    dialog->insertDelayRow(row);
+    QTableWidget *table = dialog->form()->tableWidget_Register;
+    table->setCurrentCell(row, 4);
+    table->item(row, 4)->setText(ms);
+    table->cellWidget(row, 1)->findChild<QCheckBox *>()->setChecked(true);
+}
+
+}  // namespace
+
+class TestSending : public QObject
+{
+    Q_OBJECT
+private:
+
+private slots:
+    void initTestCase() { qRegisterMetaType<HidPacket>("HidPacket"); }
+
+    void selectedSendPlan_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("crc");
+        QTest::addColumn<QStringList>("commands");
+        QTest::newRow("two writes join") << QStringList{"10 1000 0001", "10 1001 0002 0003"} << true
+                                         << QStringList{"101000000100020003"};
+        QTest::newRow("third joins too") << QStringList{"10 1000 0001", "10 1001 0002 0003", "10 1003 0004"} << true
+                                         << QStringList{"1010000001000200030004"};
+        QTest::newRow("delay between is passed over")
+            << QStringList{"10 1000 0001", "++ 500", "10 1001 0002"} << true << QStringList{"10100000010002"};
+        QTest::newRow("gap in addresses") << QStringList{"10 1000 0001", "10 1002 0005"} << true
+                                          << QStringList{"1010000001", "1010020005"};
+        QTest::newRow("read sets no address") << QStringList{"03 1000 0002", "10 1001 0005"} << true
+                                              << QStringList{"0310000002", "1010010005"};
+        QTest::newRow("first write without address") << QStringList{"10 0001"} << true << QStringList{"100001"};
+        QTest::newRow("lower-case address") << QStringList{"10 1009 0001", "10 100a 0002"} << true
+                                            << QStringList{"1010090001", "10100a0002"};
+    }
+    void selectedSendPlan()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(bool, crc);
+        QFETCH(QStringList, commands);
+        QCOMPARE(texts(planSelectedSend(rowsOf(rows), crc)), commands);
+    }
+
+    void joinedFramesStayWithin255Bytes_data()
+    {
+        QTest::addColumn<bool>("crc");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("CRC on") << true << 250;
+        QTest::newRow("CRC off") << false << 252;
+    }
+    void joinedFramesStayWithin255Bytes()
+    {
+        QFETCH(bool, crc);
+        QFETCH(int, limit);
+        // 200 write rows of one word each at following addresses.
+        QStringList specs;
+        for (int i = 0; i < 200; ++i)
+            specs << QStringLiteral("10 %1 0001").arg(0x1000 + i, 4, 16, QLatin1Char('0')).toUpper();
+        const QList<PlannedCommand> planned = planSelectedSend(rowsOf(specs), crc);
+        QVERIFY(planned.size() > 1);
+        int rows = 0;
+        for (const PlannedCommand &p : planned) {
+            QVERIFY(p.text.size() / 2 <= limit);
+            rows += p.rows.size();
+        }
+        QCOMPARE(rows, 200);
+        QVERIFY(planned.first().text.size() / 2 + (crc ? 5 : 3) > 253);  // filled up to the bound
+    }
+
+    void autoSendPlan_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("writes, delay, read") << QStringList{"10 1000 0001", "10 1001 0002", "++ 500", "03 1000 0002"}
+                                             << QStringList{"10100000010002", "++500", "0310000002"};
+        QTest::newRow("delay splits writes") << QStringList{"10 1000 0001", "++ 500", "10 1001 0002"}
+                                             << QStringList{"1010000001", "++500", "1010010002"};
+        QTest::newRow("empty delay and lone CMD dropped") << QStringList{"++", "10", "03 1000 0002"}
+                                                          << QStringList{"0310000002"};
+        QTest::newRow("only delays") << QStringList{"++ 100", "++ 200"} << QStringList{"++100", "++200"};
+    }
+    void autoSendPlan()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, entries);
+        QCOMPARE(texts(planAutoSend(rowsOf(rows), true)), entries);
+    }
+
+    void sendSelectedOverSerial()
+    {
+        if (!PtyPair::socatAvailable())
+            QSKIP("socat is not installed");
+        SerialRig rig;
+        pelmora::test::ScriptedDialogs dialogs;
+        QVERIFY(rig.open());
+        setRow(rig.dialog.get(), 0, QStringLiteral("10"), QStringLiteral("1000"), QStringLiteral("0001"));
+        setRow(rig.dialog.get(), 1, QStringLiteral("10"), QStringLiteral("1001"), QStringLiteral("0002 0003"));
+        setRow(rig.dialog.get(), 2, QStringLiteral("03"), QStringLiteral("2000"), QStringLiteral("0001"), false);
+        rig.module.expect(hex("5A A5 0B 10 10 00 00 01 00 02 00 03 1A 3D"), hex("5A A5 03 82 4F 4B"));
+        QTest::mouseClick(rig.dialog->form()->pushButton_SendAll, Qt::LeftButton);
+        QTRY_COMPARE(rig.dialog->messageRowsUsed(), 2);
+        QCOMPARE(rig.module.received(), hex("5A A5 0B 10 10 00 00 01 00 02 00 03 1A 3D"));
+        QVERIFY(rig.module.mismatches().isEmpty());
+        QCOMPARE(rig.dialog->form()->tableWidget_Message->item(0, 4)->text(), QStringLiteral("1000"));
+        QCOMPARE(dialogs.count(), 0);
+    }
+
+    void sendSelectedRefusals_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("nothing selected") << "0001" << false << QStringList{"Not thing to send!"};
+        QTest::newRow("too long for one frame")
+            << QString(4100 * 2, QLatin1Char('1')).replace(QRegularExpression("(..)"), "\\1 ") << true
+            << QStringList{"row: 1 instruction length is out of the maximum range, sending errors may occur!",
+                           "Rows 1 were left out: their frame does not fit into 4096 bytes.", "Not thing to send!"};
+    }
+    void sendSelectedRefusals()
+    {
+        if (!PtyPair::socatAvailable())
+            QSKIP("socat is not installed");
+        QFETCH(QString, data);
+        QFETCH(bool, selected);
+        QFETCH(QStringList, messages);
+        SerialRig rig;
+        pelmora::test::ScriptedDialogs dialogs;
+        QVERIFY(rig.open());
+        setRow(rig.dialog.get(), 0, QStringLiteral("10"), QStringLiteral("1000"), data, selected);
+        QTest::mouseClick(rig.dialog->form()->pushButton_SendAll, Qt::LeftButton);
+        QCOMPARE(dialogs.texts(), messages);
+        QTest::qWait(50);
+        QCOMPARE(rig.module.received(), QByteArray());
+    }
+
+    void tooManyFramesSendNothing()
+    {
+        if (!PtyPair::socatAvailable())
+            QSKIP("socat is not installed");
+        SerialRig rig;
+        pelmora::test::ScriptedDialogs dialogs;
+        QVERIFY(rig.open());
+        // Nine rows of 2,000-byte frames are more than the 16,384-byte send buffer holds.
+        const QString data = QStringLiteral("AB ").repeated(1996);
+        for (int r = 0; r < 9; ++r)
+            setRow(rig.dialog.get(), r, QStringLiteral("03"), QStringLiteral("1000"), data);
+        QTest::mouseClick(rig.dialog->form()->pushButton_SendAll, Qt::LeftButton);
+        QVERIFY(dialogs.texts().contains(QStringLiteral("Too many order!")));
+        QTest::qWait(50);
+        QCOMPARE(rig.module.received(), QByteArray());
+    }
+
+    void autoSendOverSerial()
+    {
+        if (!PtyPair::socatAvailable())
+            QSKIP("socat is not installed");
+        SerialRig rig;
+        pelmora::test::ScriptedDialogs dialogs;
+        QVERIFY(rig.open());
+        Dialog *dialog = rig.dialog.get();
+        setRow(dialog, 0, QStringLiteral("10"), QStringLiteral("1000"), QStringLiteral("0001"));
+        setRow(dialog, 1, QStringLiteral("10"), QStringLiteral("1001"), QStringLiteral("0002"));
+        setDelayRow(dialog, 2, QStringLiteral("500"));
+        setRow(dialog, 3, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0002"));
+        dialog->form()->lineEdit_StepValue->setText(QStringLiteral("0"));
+        dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("100"));
+        for (int pass = 0; pass < 2; ++pass) {
+            rig.module.expect(hex("5A A5 09 10 10 00 00 01 00 02 D8 50"));
+            rig.module.expect(hex("5A A5 07 03 10 00 00 02 E5 01"));
+        }
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        QVERIFY(dialog->isAutoSending());
+        QCOMPARE(dialog->form()->pushButton_Start_Loop->text(), QStringLiteral("Sending..."));
+        QVERIFY(!dialog->form()->pushButton_OpenCom->isEnabled());
+        QVERIFY(!dialog->form()->tabWidget->isEnabled());
+        // The other tab's own controls are left as they are.
+        QVERIFY(!dialog->form()->pushButton_ConnectHID->testAttribute(Qt::WA_ForceDisabled));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.module.pendingRequests(), 0, 10000);
+        QVERIFY2(rig.module.mismatches().isEmpty(), qPrintable(rig.module.mismatches().join('\n')));
+        const QList<qint64> at = rig.module.completedAt();
+        QVERIFY2(at.at(1) - at.at(0) >= 500 - 20, qPrintable(QString::number(at.at(1) - at.at(0))));
+        QVERIFY(at.at(3) - at.at(2) >= 480);
+        QVERIFY(at.at(2) - at.at(1) >= 100 - 20);  // one cycle delay between passes
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        QVERIFY(!dialog->isAutoSending());
+        QCOMPARE(dialog->form()->pushButton_Start_Loop->text(), QStringLiteral("Auto Send"));
+        QVERIFY(dialog->form()->pushButton_OpenCom->isEnabled());
+        QVERIFY(dialog->form()->tabWidget->isEnabled());
+        QCOMPARE(dialogs.count(), 0);
+    }
+
+    void autoSendWithInterval()
+    {
+        if (!PtyPair::socatAvailable())
+            QSKIP("socat is not installed");
+        SerialRig rig;
+        pelmora::test::ScriptedDialogs dialogs;
+        QVERIFY(rig.open());
+        Dialog *dialog = rig.dialog.get();
+        setRow(dialog, 0, QStringLiteral("10"), QStringLiteral("1000"), QStringLiteral("0001"));
+        setRow(dialog, 1, QStringLiteral("10"), QStringLiteral("1001"), QStringLiteral("0002"));
+        setDelayRow(dialog, 2, QStringLiteral("300"));
+        setRow(dialog, 3, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0002"));
+        dialog->form()->lineEdit_StepValue->setText(QStringLiteral("200"));
+        dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("0"));
+        rig.module.expect(hex("5A A5 09 10 10 00 00 01 00 02 D8 50"));
+        rig.module.expect(hex("5A A5 07 03 10 00 00 02 E5 01"));
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.module.pendingRequests(), 0, 5000);
+        // Stop during the pass that is waiting out its interval: nothing more is sent.
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        const QByteArray sent = rig.module.received();
+        QTest::qWait(1200);
+        QVERIFY(rig.module.received().size() <= sent.size() + 12);
+        QVERIFY(!dialog->isAutoSending());
+        const QList<qint64> at = rig.module.completedAt();
+        QVERIFY(at.at(1) - at.at(0) >= 500 - 20);  // interval 200 then delay 300
+        QVERIFY(rig.module.mismatches().isEmpty());
+    }
+
+    void clicksDuringAPass()
+    {
+        if (!PtyPair::socatAvailable())
+            QSKIP("socat is not installed");
+        SerialRig rig;
+        pelmora::test::ScriptedDialogs dialogs;
+        QVERIFY(rig.open());
+        Dialog *dialog = rig.dialog.get();
+        setRow(dialog, 0, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0002"));
+        setDelayRow(dialog, 1, QStringLiteral("600"));
+        setRow(dialog, 2, QStringLiteral("03"), QStringLiteral("2000"), QStringLiteral("0002"));
+        dialog->form()->lineEdit_StepValue->setText(QStringLiteral("0"));
+        dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("0"));
+        rig.module.expect(hex("5A A5 07 03 10 00 00 02 E5 01"));
+        bool startedAgain = true;
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        // While the pass waits out its delay: stop, then try to start again.
+        QTimer::singleShot(300, dialog, [&] {
+            dialog->form()->pushButton_Start_Loop->click();
+            dialog->form()->pushButton_Start_Loop->click();
+            startedAgain = dialog->isAutoSending();
+        });
+        QTest::qWait(1200);
+        QVERIFY(!startedAgain);
+        QVERIFY(!dialog->isAutoSending());
+        // The pass went on walking its own plan without sending its second group.
+        QCOMPARE(rig.module.received(), hex("5A A5 07 03 10 00 00 02 E5 01"));
+        QCOMPARE(dialog->autoSendPlan().size(), 3);
+        QCOMPARE(dialogs.count(), 0);
+    }
+
+    void autoSendRefusals_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing selected") << "none" << "Not a Command was selected to send!";
+        QTest::newRow("port closed") << "closed" << "Please open the Com Port!";
+        QTest::newRow("too much between delays") << "group" << "Too many order between delay!";
+        QTest::newRow("too many delays") << "delays" << "Too many order!";
+    }
+    void autoSendRefusals()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, message);
+        if (!PtyPair::socatAvailable())
+            QSKIP("socat is not installed");
+        SerialRig rig;
+        pelmora::test::ScriptedDialogs dialogs;
+        QVERIFY(rig.open());
+        Dialog *dialog = rig.dialog.get();
+        dialog->form()->lineEdit_StepValue->setText(QStringLiteral("0"));
+        if (setup == QLatin1String("closed")) {
+            setRow(dialog, 0, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0001"));
+            QTest::mouseClick(dialog->form()->pushButton_OpenCom, Qt::LeftButton);
+        } else if (setup == QLatin1String("group")) {
+            // Two 2,000-byte frames fit into a 4,096-byte group; three do not.
+            for (int r = 0; r < 3; ++r)
+                setRow(dialog, r, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("AB ").repeated(1990));
+        } else if (setup == QLatin1String("delays")) {
+            for (int i = 0; i < 64; ++i) {
+                dialog->insertCommandRow(dialog->form()->tableWidget_Register->rowCount());
+                dialog->insertCommandRow(dialog->form()->tableWidget_Register->rowCount());
+                const int rows = dialog->form()->tableWidget_Register->rowCount();
+                setDelayRow(dialog, rows - 2, QStringLiteral("100"));
+                setRow(dialog, rows - 1, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0001"));
+            }
+        }
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        QVERIFY2(!dialogs.texts().isEmpty(), qPrintable(QString::number(dialog->autoSendPlan().size())));
+        QCOMPARE(dialogs.texts().last(), message);
+        QVERIFY(!dialog->isAutoSending());
+        QVERIFY(dialog->form()->pushButton_LoadCommand->isEnabled());
+    }
+
+    void sixtyThreeDelaysFit()
+    {
+        if (!PtyPair::socatAvailable())
+            QSKIP("socat is not installed");
+        SerialRig rig;
+        pelmora::test::ScriptedDialogs dialogs;
+        QVERIFY(rig.open());
+        Dialog *dialog = rig.dialog.get();
+        dialog->form()->lineEdit_StepValue->setText(QStringLiteral("0"));
+        dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("10000"));
+        QTableWidget *table = dialog->form()->tableWidget_Register;
+        for (int i = 0; i < 63; ++i) {
+            dialog->insertCommandRow(table->rowCount());
+            dialog->insertCommandRow(table->rowCount());
+            setDelayRow(dialog, table->rowCount() - 2, QStringLiteral("100"));
+            setRow(dialog, table->rowCount() - 1, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0001"));
+        }
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        QVERIFY(dialog->isAutoSending());
+        QCOMPARE(dialogs.count(), 0);
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+    }
+
+    void headerByte2BIsNoDelay()
+    {
+        if (!PtyPair::socatAvailable())
+            QSKIP("socat is not installed");
+        SerialRig rig;
+        pelmora::test::ScriptedDialogs dialogs;
+        QVERIFY(rig.open());
+        Dialog *dialog = rig.dialog.get();
+        dialog->form()->lineEdit_SBytes->setText(QStringLiteral("0x2B,0xA5"));
+        dialog->form()->lineEdit_StepValue->setText(QStringLiteral("0"));
+        dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("300"));
+        setRow(dialog, 0, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0002"));
+        rig.module.expect(hex("2B A5 07 03 10 00 00 02 E5 01"));
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        QTRY_COMPARE(rig.module.pendingRequests(), 0);
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        QVERIFY(rig.module.mismatches().isEmpty());
+    }
+
+    void removingThePortStopsAutoSend()
+    {
+        if (!PtyPair::socatAvailable())
+            QSKIP("socat is not installed");
+        SerialRig rig;
+        pelmora::test::ScriptedDialogs dialogs;
+        QVERIFY(rig.open());
+        Dialog *dialog = rig.dialog.get();
+        setRow(dialog, 0, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0002"));
+        dialog->form()->lineEdit_StepValue->setText(QStringLiteral("0"));
+        dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("50"));
+        for (int i = 0; i < 100; ++i)
+            rig.module.expect(hex("5A A5 07 03 10 00 00 02 E5 01"));
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        QTRY_VERIFY(rig.module.pendingRequests() < 99);
+        // Another port leaving changes nothing.
+        dialog->deviceWatcher()->reportPortRemoved(QStringLiteral("ttyUSB7"));
+        QVERIFY(dialog->isAutoSending());
+        QVERIFY(dialog->serial()->isOpen());
+        // The open port leaving stops auto send, then closes the port.
+        dialog->deviceWatcher()->reportPortRemoved(rig.pty.nearEnd());
+        QVERIFY(!dialog->isAutoSending());
+        QVERIFY(!dialog->serial()->isOpen());
+        QCOMPARE(dialog->form()->pushButton_Start_Loop->text(), QStringLiteral("Auto Send"));
+        QVERIFY(dialog->form()->pushButton_OpenCom->isEnabled());
+        QVERIFY(dialog->form()->tabWidget->isEnabled());
+        QTableWidget *messages = dialog->form()->tableWidget_Message;
+        QStringList notices;
+        for (int r = 0; r < messages->rowCount(); ++r) {
+            if (messages->item(r, 0) && messages->item(r, 0)->text() == QLatin1String("Uart"))
+                notices << messages->item(r, 5)->text();
+        }
+        QCOMPARE(notices, (QStringList{"Remove ttyUSB7", "Remove " + rig.pty.nearEnd()}));
+        const int sent = rig.module.received().size();
+        QTest::qWait(200);
+        QCOMPARE(rig.module.received().size(), sent);
+        QCOMPARE(dialogs.count(), 0);
+    }
+
+    void hidAutoSendReadsTheHidCrcBox()
+    {
+        QTemporaryDir dir;
+        pelmora::test::ScriptedDialogs dialogs;
+        auto hid = std::make_shared<FakeHidState>();
+        hid->attached.append({QStringLiteral("/dev/hidraw5"), 0xEEEF, 0x1616});
+        hid->attached.append({QStringLiteral("/dev/hidraw6"), 0xEEEF, 0x1616});
+        Dialog dialog(nullptr, dir.path(), std::make_unique<FakeHidDevice>(hid));
+        dialog.show();
+        Ui::Dialog *ui = dialog.form();
+        ui->tabWidget->setCurrentIndex(1);
+        dialog.Timer1_Out_Event();
+        QTest::mouseClick(ui->pushButton_ConnectHID, Qt::LeftButton);
+        QVERIFY(dialog.hidTransport()->isHidOpen());
+        ui->checkBox_CRC_EN->setChecked(true);
+        ui->checkBox_CRC_EN_2->setChecked(false);
+        setRow(&dialog, 0, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0002"));
+        QTest::mouseClick(ui->pushButton_SendAll_2, Qt::LeftButton);
+        QTRY_COMPARE(hid->writtenReports().size(), 1);
+        QCOMPARE(hid->writtenReports().first().left(9), hex("00 5A A5 05 03 10 00 00 02"));
+        QCOMPARE(hid->writtenReports().first().at(9), '\0');
+        // Auto send on the HID tab; another unit of the same kind leaving does not stop it.
+        ui->lineEdit_StepValue->setText(QStringLiteral("0"));
+        ui->lineEdit_CycleTime->setText(QStringLiteral("20"));
+        QTest::mouseClick(ui->pushButton_Start_Loop, Qt::LeftButton);
+        QVERIFY(dialog.isAutoSending());
+        QVERIFY(!ui->pushButton_OpenCom->testAttribute(Qt::WA_ForceDisabled));
+        QTRY_VERIFY(hid->writtenReports().size() > 2);
+        dialog.deviceWatcher()->reportHidRemoved(QStringLiteral("/dev/hidraw6"));
+        QVERIFY(dialog.isAutoSending());
+        dialog.deviceWatcher()->reportPortRemoved(QStringLiteral("ttyS0"));
+        QVERIFY(dialog.isAutoSending());
+        dialog.deviceWatcher()->reportHidRemoved(QStringLiteral("/dev/hidraw5"));
+        QVERIFY(!dialog.isAutoSending());
+        QVERIFY(!dialog.hidTransport()->isHidOpen());
+        QVERIFY(ui->pushButton_ConnectHID->isEnabled());
+        QCOMPARE(ui->tableWidget_Message->item(dialog.messageRowsUsed() - 1, 5)->text(),
+                 QStringLiteral("Remove /DEV/HIDRAW5"));
+    }
+
+    void arrivalsAreLoggedAndRefreshTheLists()
+    {
+        QTemporaryDir dir;
+        pelmora::test::ScriptedDialogs dialogs;
+        auto hid = std::make_shared<FakeHidState>();
+        Dialog dialog(nullptr, dir.path(), std::make_unique<FakeHidDevice>(hid));
+        dialog.show();
+        QCOMPARE(dialog.form()->comboBox_Hid_Device->count(), 0);
+        {
+            std::lock_guard<std::mutex> locker(hid->mutex);
+            hid->attached.append({QStringLiteral("/dev/hidraw8"), 0xEEEF, 0x2929});
+        }
+        dialog.deviceWatcher()->reportHidArrived(QStringLiteral("/dev/hidraw8"));
+        dialog.deviceWatcher()->reportPortArrived(QStringLiteral("ttyACM0"));
+        QTableWidget *messages = dialog.form()->tableWidget_Message;
+        QCOMPARE(messages->item(0, 0)->text(), QStringLiteral("HID"));
+        QCOMPARE(messages->item(0, 5)->text(), QStringLiteral("Insert /DEV/HIDRAW8"));
+        QCOMPARE(messages->item(1, 0)->text(), QStringLiteral("Uart"));
+        QCOMPARE(messages->item(1, 5)->text(), QStringLiteral("Insert ttyACM0"));
+        QCOMPARE(dialog.nextMessageNumber(), 1);  // notices take no number
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.form()->comboBox_Hid_Device->count(), 1, 2000);
+    }
+
+    void realMonitorStartsAndStops()
+    {
+        DeviceWatcher watcher;
+        if (!watcher.start())
+            QSKIP("udev monitoring is not available on this machine");
+        QVERIFY(watcher.isRunning());
+        QVERIFY(watcher.start());  // a second start keeps the running monitor
+        QTest::qWait(20);
+        watcher.stop();
+        QVERIFY(!watcher.isRunning());
+        QVERIFY(watcher.start());
+        watcher.stop();
+    }
+};
+
+QTEST_MAIN(TestSending)
+#include "tst_sending.moc"
