@@ -681,6 +681,67 @@ private slots:
                  QStringLiteral("Remove /DEV/HIDRAW5"));
     }
 
+    // The port chosen last leaving while auto send runs on the HID tab stops nothing.
+    void hidAutoSendOutlivesTheLastPortLeaving()
+    {
+        QTemporaryDir dir;
+        pelmora::test::ScriptedDialogs dialogs;
+        const QString port = dir.filePath(QStringLiteral("ttyGone"));
+        qputenv("TALQUIST_EXTRA_PORTS", port.toLocal8Bit());
+        auto hid = std::make_shared<FakeHidState>();
+        hid->attached.append({QStringLiteral("/dev/hidraw5"), 0xEEEF, 0x1616});
+        Dialog dialog(nullptr, dir.path(), std::make_unique<FakeHidDevice>(hid));
+        dialog.show();
+        Ui::Dialog *ui = dialog.form();
+        dialog.Timer1_Out_Event();
+        ui->comboBox_Comm->setCurrentIndex(ui->comboBox_Comm->findText(port));
+        QTest::mouseClick(ui->pushButton_OpenCom, Qt::LeftButton);  // fails, but the port is the one chosen
+        QCOMPARE(dialogs.texts(), QStringList{"Open fail"});
+        ui->tabWidget->setCurrentIndex(1);
+        QTest::mouseClick(ui->pushButton_ConnectHID, Qt::LeftButton);
+        QVERIFY(dialog.hidTransport()->isHidOpen());
+        setRow(&dialog, 0, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0002"));
+        ui->lineEdit_CycleTime->setText(QStringLiteral("20"));
+        QTest::mouseClick(ui->pushButton_Start_Loop, Qt::LeftButton);
+        QVERIFY(dialog.isAutoSending());
+        QVERIFY(!ui->pushButton_SendAll_2->isEnabled());
+        dialog.deviceWatcher()->reportPortRemoved(port);
+        QVERIFY(dialog.isAutoSending());
+        QVERIFY(dialog.hidTransport()->isHidOpen());
+        QVERIFY(!ui->pushButton_SendAll_2->isEnabled());
+        QCOMPARE(ui->pushButton_Start_Loop->text(), QStringLiteral("Sending..."));
+        QCOMPARE(ui->tableWidget_Message->item(dialog.messageRowsUsed() - 1, 5)->text(),
+                 QStringLiteral("Remove ") + port);
+        QTest::mouseClick(ui->pushButton_Start_Loop, Qt::LeftButton);
+        QTRY_VERIFY(!dialog.isAutoSending());
+        QVERIFY(ui->pushButton_SendAll_2->isEnabled());
+    }
+
+    // Interval 0: a command whose frame does not fit a group is named and left out of the plan.
+    void autoSendNamesRowsLeftOut()
+    {
+        if (!PtyPair::socatAvailable())
+            QSKIP("socat is not installed");
+        SerialRig rig;
+        pelmora::test::ScriptedDialogs dialogs;
+        QVERIFY(rig.open());
+        Dialog *dialog = rig.dialog.get();
+        dialog->form()->lineEdit_StepValue->setText(QStringLiteral("0"));
+        dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("0"));
+        setRow(dialog, 0, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0002"));
+        setRow(dialog, 1, QStringLiteral("03"), QStringLiteral("2000"), QStringLiteral("AB ").repeated(4100));
+        rig.module.expect(hex("5A A5 07 03 10 00 00 02 E5 01"));
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        QCOMPARE(dialogs.texts(),
+                 (QStringList{"row: 2 instruction length is out of the maximum range, sending errors may occur!",
+                              "Rows 2 were left out: their frame does not fit into 4096 bytes."}));
+        QVERIFY(dialog->isAutoSending());
+        QTRY_COMPARE(rig.module.pendingRequests(), 0);
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        QTRY_VERIFY(!dialog->isAutoSending());
+        QCOMPARE(rig.module.received().left(10), hex("5A A5 07 03 10 00 00 02 E5 01"));
+    }
+
     void arrivalsAreLoggedAndRefreshTheLists()
     {
         QTemporaryDir dir;
