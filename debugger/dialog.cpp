@@ -1686,8 +1686,9 @@ void Dialog::handleHidArrived(const QString &path)
 void Dialog::handleHidRemoved(const QString &path)
 {
     const QString name = path.toUpper();
-    // Only the open unit itself closes the device, not another unit of the same kind.
-    if (hidOpenedOnce && hidThread->isHidOpen() && name == openHidPath.toUpper()) {
+    // Only the unit opened last matches, not another unit of the same kind; it may have
+    // been closed already by a failed write, and auto send on it still stops.
+    if (hidOpenedOnce && name == openHidPath.toUpper()) {
         if (autoSendRunning && autoSendMode == 1)
             stopAutoSend();
         disconnectHidDevice();

@@ -681,6 +681,39 @@ private slots:
                  QStringLiteral("Remove /DEV/HIDRAW5"));
     }
 
+    // The device lost by a failed write, then reported gone: auto send on it stops.
+    void hidRemovalAfterAFailedWriteStopsAutoSend()
+    {
+        QTemporaryDir dir;
+        pelmora::test::ScriptedDialogs dialogs;
+        auto hid = std::make_shared<FakeHidState>();
+        hid->attached.append({QStringLiteral("/dev/hidraw5"), 0xEEEF, 0x1616});
+        Dialog dialog(nullptr, dir.path(), std::make_unique<FakeHidDevice>(hid));
+        dialog.show();
+        Ui::Dialog *ui = dialog.form();
+        ui->tabWidget->setCurrentIndex(1);
+        dialog.Timer1_Out_Event();
+        QTest::mouseClick(ui->pushButton_ConnectHID, Qt::LeftButton);
+        QVERIFY(dialog.hidTransport()->isHidOpen());
+        setRow(&dialog, 0, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0002"));
+        ui->lineEdit_CycleTime->setText(QStringLiteral("20"));
+        {
+            std::lock_guard<std::mutex> locker(hid->mutex);
+            hid->failWrites = true;
+        }
+        QTest::mouseClick(ui->pushButton_Start_Loop, Qt::LeftButton);
+        QVERIFY(dialog.isAutoSending());
+        QTRY_VERIFY(!dialog.hidTransport()->isHidOpen());
+        QVERIFY(dialog.isAutoSending());
+        dialog.deviceWatcher()->reportHidRemoved(QStringLiteral("/dev/hidraw5"));
+        QVERIFY(!dialog.isAutoSending());
+        QCOMPARE(ui->pushButton_Start_Loop->text(), QStringLiteral("Auto Send"));
+        QVERIFY(ui->tabWidget->isEnabled());
+        QVERIFY(ui->pushButton_ConnectHID->isEnabled());
+        QCOMPARE(ui->tableWidget_Message->item(dialog.messageRowsUsed() - 1, 5)->text(),
+                 QStringLiteral("Remove /DEV/HIDRAW5"));
+    }
+
     // The port chosen last leaving while auto send runs on the HID tab stops nothing.
     void hidAutoSendOutlivesTheLastPortLeaving()
     {
