@@ -40,7 +40,10 @@ LineKind parseCommandListLine(const QString &line, CommandListRow *row)
         parsed.description = rest.left(before);
         parsed.selected = word == QLatin1String("select");
     } else {
-        parsed.description = rest;  // description and command field only
+        // No selection word of the program's own: the line's first field is the
+        // description and the text up to the last "," its selection field.
+        const int first = rest.indexOf(QLatin1Char(','));
+        parsed.description = first >= 0 ? rest.left(first) : rest;
     }
     const QString token = commandToken(command);
     if (token.startsWith(QLatin1String("++"))) {

@@ -29,8 +29,9 @@ QString commandListLine(const QString &description, bool selected, const QString
 enum class LineKind { Row, Skipped, Invalid };
 
 // Reads one line: empty lines and "//" comments are skipped; a line without any ","
-// is invalid. The command field is the text after the last ","; the selection word,
-// when there is one, stands before it, and the description is everything before that.
+// is invalid. The command field is the text after the last ","; when the field before
+// it is "select" or "unselect", the description is everything before that field,
+// otherwise the text before the first "," (an unselected row).
 LineKind parseCommandListLine(const QString &line, CommandListRow *row);
 
 // The message log line of a Message table row (cells 0 to 6): "No., Header Length CMD Addr Data CRC".

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -248,7 +249,7 @@ void Dialog::applyLook()
     ui->frame_FileButtons->setStyleSheet(
         whitePane + QStringLiteral("QToolTip{color:#000000;background:#ffffff;border:1px solid gray;border-radius:0px;}"));
     ui->tabWidget->setStyleSheet(panelStyleSheet());
-    ui->frame_AutoSend->setStyleSheet(QStringLiteral("QFrame{background: #D9DFE7;}") + panelStyleSheet());
+    ui->frame_3->setStyleSheet(QStringLiteral("QFrame{background: #D9DFE7;}") + panelStyleSheet());
     ui->frame_MessageButtons->setStyleSheet(QStringLiteral("QFrame{background: #D9DFE7;}") + panelStyleSheet());
     showComClosed();
     showHidClosed();
@@ -1596,11 +1597,14 @@ void Dialog::on_pushButton_Start_Loop_clicked()
 
 void Dialog::waitMilliseconds(int ms)
 {
-    if (ms <= 0)
-        return;
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    // A coarse timer may run out a little early; the wait lasts at least ms.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QEventLoop loop;
+        QTimer::singleShot(int(ms - clock.elapsed()), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
 }
 
 void Dialog::Timer2_Out_Event()
@@ -1682,8 +1686,9 @@ void Dialog::handleHidArrived(const QString &path)
 void Dialog::handleHidRemoved(const QString &path)
 {
     const QString name = path.toUpper();
-    // Only the open unit itself closes the device, not another unit of the same kind.
-    if (hidOpenedOnce && hidThread->isHidOpen() && name == openHidPath.toUpper()) {
+    // Only the unit opened last matches, not another unit of the same kind; it may have
+    // been closed already by a failed write, and auto send on it still stops.
+    if (hidOpenedOnce && name == openHidPath.toUpper()) {
         if (autoSendRunning && autoSendMode == 1)
             stopAutoSend();
         disconnectHidDevice();

@@ -19,6 +19,7 @@ struct FakeHidState {
     bool open = false;
     bool failWrites = false;
     QString openedPath;
+    int enumerations = 0;  // calls of enumerate(), one per VID/PID pair of a list refresh
 
     // A copy of its own, so the I/O thread's appends never touch a list the test holds.
     QList<QByteArray> writtenReports()
@@ -44,6 +45,7 @@ public:
     QList<Info> enumerate(quint16 vendorId, quint16 productId) override
     {
         std::lock_guard<std::mutex> locker(m_state->mutex);
+        ++m_state->enumerations;
         QList<Info> found;
         for (const Info &info : qAsConst(m_state->attached)) {
             if ((vendorId == 0 && productId == 0) || (info.vendorId == vendorId && info.productId == productId))

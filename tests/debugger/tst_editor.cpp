@@ -29,7 +29,10 @@ private slots:
         QTest::newRow("zhong GB2312") << QString::fromUtf8("\xe4\xb8\xad") << 0 << "D6 D0 ";
         QTest::newRow("zhong UTF-16") << QString::fromUtf8("\xe4\xb8\xad") << 2 << "4E 2D ";
         QTest::newRow("other mode is GBK") << QString::fromUtf8("\xe4\xb8\xad") << 3 << "D6 D0 ";
+        QTest::newRow("zhong GBK") << QString::fromUtf8("\xe4\xb8\xad") << 1 << "D6 D0 ";
         QTest::newRow("empty") << "" << 2 << "";
+        QTest::newRow("empty GB2312") << "" << 0 << "";
+        QTest::newRow("empty GBK") << "" << 1 << "";
     }
     void textConversions()
     {
@@ -47,6 +50,36 @@ private slots:
         QCOMPARE(decodeHexAsText(QStringLiteral("00 41 00 42 00 00"), 2), ab0);
         QCOMPARE(decodeHexAsText(QStringLiteral("141"), 0), QString(QChar(1)) + QLatin1Char('A'));
         QCOMPARE(decodeHexAsText(QStringLiteral("00 41 42"), 2), QStringLiteral("AB"));
+    }
+
+    void formEntriesAndSizes()
+    {
+        DirectEditor editor;
+        Ui::DirectEditor *form = editor.form();
+        QStringList types;
+        for (int i = 0; i < form->comboBox_dataType->count(); ++i)
+            types << form->comboBox_dataType->itemText(i);
+        QCOMPARE(types, (QStringList{"int", "uint", "char", "uchar", "short", "ushort", "longlong", "string"}));
+        QStringList encodings;
+        for (int i = 0; i < form->comboBox_encode->count(); ++i)
+            encodings << form->comboBox_encode->itemText(i);
+        QCOMPARE(encodings, (QStringList{"GB2312", "GBK", "Unicode"}));
+        QCOMPARE(form->comboBox_dataType->currentIndex(), 4);
+        QCOMPARE((QStringList{form->label->text(), form->label_2->text(), form->label_3->text(), form->label_4->text(),
+                              form->groupBox_2->title(), form->groupBox->title(), form->pushButton_ok->text(),
+                              form->pushButton_cancel->text()}),
+                 (QStringList{"CMD:", "Addr:", "Data:", "Hex:", "####", "Data Type", "ok", "cancel"}));
+        // The Hex field is shown but cannot be typed into.
+        editor.show();
+        QVERIFY(!form->lineEdit_Data->isEnabled());
+        QTest::keyClicks(form->lineEdit_Data, QStringLiteral("12"));
+        QCOMPARE(form->lineEdit_Data->text(), QString());
+        // Only the width can change.
+        QCOMPARE(editor.minimumHeight(), 256);
+        QCOMPARE(editor.maximumHeight(), 256);
+        editor.resize(500, 400);
+        QCOMPARE(editor.height(), 256);
+        QCOMPARE(editor.width(), 500);
     }
 
     void valueToHex_data()

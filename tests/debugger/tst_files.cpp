@@ -95,6 +95,14 @@ private slots:
         // Descriptions holding "," load back: the line is split at its last commas.
         QTest::newRow("comma in description") << "a, b,select,10 1000 01" << int(LineKind::Row)
                                               << QStringList{"a, b", "10", "1000", "01"} << true;
+        // A third field other than the program's selection words: the first field is the description.
+        QTest::newRow("other selection word") << "desc,SELECT,10 1000 01" << int(LineKind::Row)
+                                              << QStringList{"desc", "10", "1000", "01"} << false;
+        QTest::newRow("other word after a comma") << "a,b,yes,10 1000 01" << int(LineKind::Row)
+                                                  << QStringList{"a", "10", "1000", "01"} << false;
+        // Quotes, blanks and "/" are dropped; the letters and digits stay in Data.
+        QTest::newRow("quoted data and a comment") << "q,select,10 1000 \"AB\" /x" << int(LineKind::Row)
+                                                   << QStringList{"q", "10", "1000", "A Bx"} << true;
         QTest::newRow("comment") << "// a comment" << int(LineKind::Skipped) << QStringList{} << false;
         QTest::newRow("empty") << "" << int(LineKind::Skipped) << QStringList{} << false;
         QTest::newRow("no comma") << "10 1000 01" << int(LineKind::Invalid) << QStringList{} << false;
@@ -275,6 +283,80 @@ private slots:
                                                           "HID,     Remove /DEV/HIDRAW1 \n"
                                                           "2,     11  \n"));
         QCOMPARE(dialog->lastSaveFolder(), dir.path() + QLatin1Char('/'));
+    }
+
+    void loadingWithoutAcceptedLinesLeavesNineEmptyRows()
+    {
+        QTemporaryDir dir;
+        pelmora::test::ScriptedDialogs dialogs;
+        auto dialog = makeDialog(dir.path());
+        QTableWidget *table = dialog->form()->tableWidget_Register;
+        for (int r = 0; r < 3; ++r)
+            dialog->insertCommandRow(0);
+        setRow(dialog.get(), 0, QStringLiteral("old"), true, QStringLiteral("10"), QStringLiteral("1000"),
+               QStringLiteral("0001"));
+        const QString path = pelmora::test::writeFixture(dir.path(), QStringLiteral("none.txt"),
+                                                         "// nothing here\r\n\r\nno comma\r\n");
+        dialogs.answerText(path);
+        QTest::mouseClick(dialog->form()->pushButton_LoadCommand, Qt::LeftButton);
+        QCOMPARE(table->rowCount(), 9);
+        for (int r = 0; r < 9; ++r) {
+            for (int c : {0, 2, 3, 4, 5})
+                QCOMPARE(cell(table, r, c), QString());
+            QVERIFY(!dialog->isRowSelected(table, r, 1));
+        }
+        QCOMPARE(dialogs.texts().last(), QStringLiteral("Input Register:Invalid format!"));
+        QCOMPARE(dialog->commandListModified(), 0);
+    }
+
+    void firstLoadWritesTheLoadFolderAlone()
+    {
+        QTemporaryDir dir;
+        pelmora::test::ScriptedDialogs dialogs;
+        auto dialog = makeDialog(dir.path());
+        QDir().mkpath(dir.filePath(QStringLiteral("in")));
+        QDir().mkpath(dir.filePath(QStringLiteral("out")));
+        const QString list =
+            pelmora::test::writeFixture(dir.filePath(QStringLiteral("in")), QStringLiteral("a.txt"), "a,select,10 1000 01\r\n");
+        const QString ini = dir.filePath(QStringLiteral("lastCommand_path.ini"));
+        dialogs.answerText(list);
+        QTest::mouseClick(dialog->form()->pushButton_LoadCommand, Qt::LeftButton);
+        const QByteArray in = dir.filePath(QStringLiteral("in/")).toUtf8();
+        QCOMPARE(pelmora::test::readAll(ini), QByteArray("\xEF\xBB\xBF") + in + '\n');
+        QCOMPARE(dialog->readLastCommandPath(0), QString::fromUtf8(in));
+        QCOMPARE(dialog->readLastCommandPath(1), QString());
+        dialogs.answerText(dir.filePath(QStringLiteral("out/b.txt")));
+        QTest::mouseClick(dialog->form()->pushButton_SaveCommand, Qt::LeftButton);
+        QCOMPARE(pelmora::test::readAll(ini),
+                 QByteArray("\xEF\xBB\xBF") + in + '\n' + dir.filePath(QStringLiteral("out/")).toUtf8());
+        QCOMPARE(dialog->lastLoadFolder(), QString::fromUtf8(in));
+    }
+
+    void noQuestionOnCloseAfterLoadOrSave_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("load") << "load";
+        QTest::newRow("save") << "save";
+    }
+    void noQuestionOnCloseAfterLoadOrSave()
+    {
+        QFETCH(QString, action);
+        QTemporaryDir dir;
+        pelmora::test::ScriptedDialogs dialogs;
+        auto dialog = makeDialog(dir.path());
+        setRow(dialog.get(), 0, QStringLiteral("edited"), false, QStringLiteral("10"), QString(), QString());
+        QCOMPARE(dialog->commandListModified(), 1);
+        const QString path = action == QLatin1String("load")
+                                 ? pelmora::test::writeFixture(dir.path(), QStringLiteral("l.txt"), "x,select,03 1000 0001\n")
+                                 : dir.filePath(QStringLiteral("s.txt"));
+        dialogs.answerText(path);
+        QTest::mouseClick(action == QLatin1String("load") ? dialog->form()->pushButton_LoadCommand
+                                                          : dialog->form()->pushButton_SaveCommand,
+                          Qt::LeftButton);
+        QCOMPARE(dialogs.count(), 1);
+        dialog->close();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialogs.count(), 1);  // no question asked
     }
 
     void closeKeepsTheWindowWhenTheSaveDoesNotHappen_data()

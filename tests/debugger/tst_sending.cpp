@@ -11,6 +11,7 @@
 #include "ui_dialog.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -71,6 +72,15 @@ void setDelayRow(Dialog *dialog, int row, const QString &ms)
     table->setCurrentCell(row, 4);
     table->item(row, 4)->setText(ms);
     table->cellWidget(row, 1)->findChild<QCheckBox *>()->setChecked(true);
+}
+
+// The frame of a command with the 5A A5 header, the length byte and the CRC.
+QByteArray frameOf(const QByteArray &command)
+{
+    QByteArray frame = hex("5A A5");
+    frame.append(char(command.size() + 2)).append(command);
+    const quint16 crc = crc16Modbus(command);
+    return frame.append(char(crc & 0xFF)).append(char(crc >> 8));
 }
 
 }  // namespace
@@ -202,6 +212,108 @@ private slots:
         QCOMPARE(rig.module.received(), QByteArray());
     }
 
+    // Rows "s 10 1000 0001" (selected) or "u ..." (not selected); "++" rows are delays.
+    void selectedRowsThroughTheWindow_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QByteArray>("sent");
+        const QByteArray joined = hex("5A A5 09 10 10 00 00 01 00 02 D8 50");
+        QTest::newRow("unselected write between") << QStringList{"s 10 1000 0001", "u 10 1005 0009", "s 10 1001 0002"}
+                                                  << joined;
+        QTest::newRow("selected delay between") << QStringList{"s 10 1000 0001", "s ++  500", "s 10 1001 0002"}
+                                                << joined;
+        QTest::newRow("unselected delay between") << QStringList{"u ++  500", "s 10 1000 0001", "u ++  500",
+                                                                 "s 10 1001 0002"}
+                                                  << joined;
+        // Odd digits in a joined row: the joined command builds no frame and nothing is said.
+        QTest::newRow("odd digits drop the joined rows")
+            << QStringList{"s 10 1000 0001", "s 10 1001 001", "s 03 1000 0002"} << hex("5A A5 07 03 10 00 00 02 E5 01");
+    }
+    void selectedRowsThroughTheWindow()
+    {
+        if (!PtyPair::socatAvailable())
+            QSKIP("socat is not installed");
+        QFETCH(QStringList, rows);
+        QFETCH(QByteArray, sent);
+        SerialRig rig;
+        pelmora::test::ScriptedDialogs dialogs;
+        QVERIFY(rig.open());
+        for (int r = 0; r < rows.size(); ++r) {
+            const QStringList parts = rows.at(r).split(QLatin1Char(' '));
+            setRow(rig.dialog.get(), r, parts.at(1), parts.at(2), parts.mid(3).join(QLatin1Char(' ')),
+                   parts.at(0) == QLatin1String("s"));
+        }
+        rig.module.expect(sent);
+        QTest::mouseClick(rig.dialog->form()->pushButton_SendAll, Qt::LeftButton);
+        QTRY_COMPARE(rig.module.received().size(), sent.size());
+        QTest::qWait(50);
+        QCOMPARE(rig.module.received(), sent);
+        QCOMPARE(rig.dialog->messageRowsUsed(), 1);
+        QCOMPARE(dialogs.count(), 0);
+    }
+
+    void sendSelectedChecksTheTransportFirst_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Uart") << 0 << "Please open the Com Port!";
+        QTest::newRow("HID") << 1 << "Please open the HID Device!";
+    }
+    void sendSelectedChecksTheTransportFirst()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        pelmora::test::ScriptedDialogs dialogs;
+        Dialog dialog(nullptr, dir.path(), std::make_unique<FakeHidDevice>(std::make_shared<FakeHidState>()));
+        dialog.show();
+        dialog.form()->tabWidget->setCurrentIndex(tab);
+        QTest::mouseClick(tab == 0 ? dialog.form()->pushButton_SendAll : dialog.form()->pushButton_SendAll_2,
+                          Qt::LeftButton);
+        QCOMPARE(dialogs.texts(), QStringList{message});  // nothing selected, but the transport is checked first
+        QTest::mouseClick(dialog.form()->pushButton_Start_Loop, Qt::LeftButton);
+        QCOMPARE(dialogs.texts(), (QStringList{message, message}));
+        QVERIFY(!dialog.isAutoSending());
+    }
+
+    // Eight frames that do not join, 16,383 bytes in all, fill the send buffer; one byte more is refused.
+    void sendBufferBound_data()
+    {
+        QTest::addColumn<int>("extra");
+        QTest::newRow("16383 bytes") << 0;
+        QTest::newRow("16384 bytes") << 1;
+    }
+    void sendBufferBound()
+    {
+        if (!PtyPair::socatAvailable())
+            QSKIP("socat is not installed");
+        QFETCH(int, extra);
+        SerialRig rig;
+        pelmora::test::ScriptedDialogs dialogs;
+        QVERIFY(rig.open());
+        // A read frame of n data bytes is 8 + n bytes long (header, length, CMD, Addr, CRC).
+        int total = 0;
+        for (int r = 0; r < 8; ++r) {
+            const int dataBytes = r < 7 ? 2040 : 2039 + extra;
+            setRow(rig.dialog.get(), r, QStringLiteral("03"), QStringLiteral("1000"),
+                   QStringLiteral("AB ").repeated(dataBytes));
+            total += 8 + dataBytes;
+        }
+        QCOMPARE(total, 16383 + extra);
+        QTest::mouseClick(rig.dialog->form()->pushButton_SendAll, Qt::LeftButton);
+        if (extra == 0) {
+            QCOMPARE(dialogs.texts(), QStringList{"row: 1 2 3 4 5 6 7 8 instruction length is out of the maximum "
+                                                  "range, sending errors may occur!"});
+            QTRY_COMPARE_WITH_TIMEOUT(rig.module.received().size(), 16383, 5000);
+            QCOMPARE(rig.module.received().left(8), hex("5A A5 FD 03 10 00 AB AB"));  // length byte modulo 256
+        } else {
+            QCOMPARE(dialogs.texts(), QStringList{"Too many order!"});
+            QTest::qWait(100);
+            QCOMPARE(rig.module.received(), QByteArray());
+            QCOMPARE(rig.dialog->messageRowsUsed(), 0);
+        }
+    }
+
     void tooManyFramesSendNothing()
     {
         if (!PtyPair::socatAvailable())
@@ -326,6 +438,8 @@ private slots:
         QTest::newRow("port closed") << "closed" << "Please open the Com Port!";
         QTest::newRow("too much between delays") << "group" << "Too many order between delay!";
         QTest::newRow("too many delays") << "delays" << "Too many order!";
+        // An empty "Interval Time:" field counts as 0 and builds the group plan.
+        QTest::newRow("too many delays, empty interval") << "delays, empty interval" << "Too many order!";
     }
     void autoSendRefusals()
     {
@@ -345,7 +459,9 @@ private slots:
             // Two 2,000-byte frames fit into a 4,096-byte group; three do not.
             for (int r = 0; r < 3; ++r)
                 setRow(dialog, r, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("AB ").repeated(1990));
-        } else if (setup == QLatin1String("delays")) {
+        } else if (setup.startsWith(QLatin1String("delays"))) {
+            if (setup.endsWith(QLatin1String("empty interval")))
+                dialog->form()->lineEdit_StepValue->clear();
             for (int i = 0; i < 64; ++i) {
                 dialog->insertCommandRow(dialog->form()->tableWidget_Register->rowCount());
                 dialog->insertCommandRow(dialog->form()->tableWidget_Register->rowCount());
@@ -359,6 +475,89 @@ private slots:
         QCOMPARE(dialogs.texts().last(), message);
         QVERIFY(!dialog->isAutoSending());
         QVERIFY(dialog->form()->pushButton_LoadCommand->isEnabled());
+    }
+
+    // Two frames of 2,048 bytes fill a group of 4,096 bytes between delays; one byte more does not fit.
+    void loopGroupBound_data()
+    {
+        QTest::addColumn<int>("extra");
+        QTest::newRow("4096 bytes") << 0;
+        QTest::newRow("4097 bytes") << 1;
+    }
+    void loopGroupBound()
+    {
+        if (!PtyPair::socatAvailable())
+            QSKIP("socat is not installed");
+        QFETCH(int, extra);
+        SerialRig rig;
+        pelmora::test::ScriptedDialogs dialogs;
+        QVERIFY(rig.open());
+        Dialog *dialog = rig.dialog.get();
+        dialog->form()->lineEdit_StepValue->setText(QStringLiteral("0"));
+        dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("10000"));
+        setRow(dialog, 0, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("AB").repeated(2040));
+        setRow(dialog, 1, QStringLiteral("03"), QStringLiteral("2000"), QStringLiteral("AB").repeated(2040 + extra));
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        const QString tooLong =
+            QStringLiteral("row: 1 2 instruction length is out of the maximum range, sending errors may occur!");
+        if (extra == 0) {
+            QCOMPARE(dialogs.texts(), QStringList{tooLong});
+            QVERIFY(dialog->isAutoSending());
+            QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        } else {
+            QCOMPARE(dialogs.texts(), (QStringList{tooLong, "Too many order between delay!"}));
+            QVERIFY(!dialog->isAutoSending());
+        }
+        QVERIFY(!dialog->isAutoSending());
+        QCOMPARE(rig.module.received(), QByteArray());
+    }
+
+    void onlyDelaysRunAndOnlyWait()
+    {
+        if (!PtyPair::socatAvailable())
+            QSKIP("socat is not installed");
+        SerialRig rig;
+        pelmora::test::ScriptedDialogs dialogs;
+        QVERIFY(rig.open());
+        Dialog *dialog = rig.dialog.get();
+        dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("0"));
+        setDelayRow(dialog, 0, QStringLiteral("100"));
+        setDelayRow(dialog, 1, QStringLiteral("100"));
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        QVERIFY(dialog->isAutoSending());
+        QCOMPARE(dialog->autoSendPlan().size(), 2);
+        QTest::qWait(400);
+        QVERIFY(dialog->isAutoSending());
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        QTRY_VERIFY(!dialog->isAutoSending());
+        QCOMPARE(rig.module.received(), QByteArray());
+        QCOMPARE(dialog->messageRowsUsed(), 0);
+        QCOMPARE(dialogs.count(), 0);
+    }
+
+    // A wait lasts at least its delay, also where timers may run out a little early.
+    void longDelayIsWaitedOutInFull()
+    {
+        if (!PtyPair::socatAvailable())
+            QSKIP("socat is not installed");
+        SerialRig rig;
+        pelmora::test::ScriptedDialogs dialogs;
+        QVERIFY(rig.open());
+        Dialog *dialog = rig.dialog.get();
+        dialog->form()->lineEdit_StepValue->setText(QStringLiteral("0"));
+        dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("500"));
+        setRow(dialog, 0, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0002"));
+        setDelayRow(dialog, 1, QStringLiteral("2100"));
+        setRow(dialog, 2, QStringLiteral("03"), QStringLiteral("2000"), QStringLiteral("0002"));
+        rig.module.expect(hex("5A A5 07 03 10 00 00 02 E5 01"));
+        rig.module.expect(frameOf(hex("03 20 00 00 02")));
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.module.pendingRequests(), 0, 5000);
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        const QList<qint64> at = rig.module.completedAt();
+        QVERIFY2(at.at(1) - at.at(0) >= 2100 - 5, qPrintable(QString::number(at.at(1) - at.at(0))));
+        QVERIFY(rig.module.mismatches().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isAutoSending(), 5000);
     }
 
     void sixtyThreeDelaysFit()
@@ -482,6 +681,100 @@ private slots:
                  QStringLiteral("Remove /DEV/HIDRAW5"));
     }
 
+    // The device lost by a failed write, then reported gone: auto send on it stops.
+    void hidRemovalAfterAFailedWriteStopsAutoSend()
+    {
+        QTemporaryDir dir;
+        pelmora::test::ScriptedDialogs dialogs;
+        auto hid = std::make_shared<FakeHidState>();
+        hid->attached.append({QStringLiteral("/dev/hidraw5"), 0xEEEF, 0x1616});
+        Dialog dialog(nullptr, dir.path(), std::make_unique<FakeHidDevice>(hid));
+        dialog.show();
+        Ui::Dialog *ui = dialog.form();
+        ui->tabWidget->setCurrentIndex(1);
+        dialog.Timer1_Out_Event();
+        QTest::mouseClick(ui->pushButton_ConnectHID, Qt::LeftButton);
+        QVERIFY(dialog.hidTransport()->isHidOpen());
+        setRow(&dialog, 0, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0002"));
+        ui->lineEdit_CycleTime->setText(QStringLiteral("20"));
+        {
+            std::lock_guard<std::mutex> locker(hid->mutex);
+            hid->failWrites = true;
+        }
+        QTest::mouseClick(ui->pushButton_Start_Loop, Qt::LeftButton);
+        QVERIFY(dialog.isAutoSending());
+        QTRY_VERIFY(!dialog.hidTransport()->isHidOpen());
+        QVERIFY(dialog.isAutoSending());
+        dialog.deviceWatcher()->reportHidRemoved(QStringLiteral("/dev/hidraw5"));
+        QVERIFY(!dialog.isAutoSending());
+        QCOMPARE(ui->pushButton_Start_Loop->text(), QStringLiteral("Auto Send"));
+        QVERIFY(ui->tabWidget->isEnabled());
+        QVERIFY(ui->pushButton_ConnectHID->isEnabled());
+        QCOMPARE(ui->tableWidget_Message->item(dialog.messageRowsUsed() - 1, 5)->text(),
+                 QStringLiteral("Remove /DEV/HIDRAW5"));
+    }
+
+    // The port chosen last leaving while auto send runs on the HID tab stops nothing.
+    void hidAutoSendOutlivesTheLastPortLeaving()
+    {
+        QTemporaryDir dir;
+        pelmora::test::ScriptedDialogs dialogs;
+        const QString port = dir.filePath(QStringLiteral("ttyGone"));
+        qputenv("TALQUIST_EXTRA_PORTS", port.toLocal8Bit());
+        auto hid = std::make_shared<FakeHidState>();
+        hid->attached.append({QStringLiteral("/dev/hidraw5"), 0xEEEF, 0x1616});
+        Dialog dialog(nullptr, dir.path(), std::make_unique<FakeHidDevice>(hid));
+        dialog.show();
+        Ui::Dialog *ui = dialog.form();
+        dialog.Timer1_Out_Event();
+        ui->comboBox_Comm->setCurrentIndex(ui->comboBox_Comm->findText(port));
+        QTest::mouseClick(ui->pushButton_OpenCom, Qt::LeftButton);  // fails, but the port is the one chosen
+        QCOMPARE(dialogs.texts(), QStringList{"Open fail"});
+        ui->tabWidget->setCurrentIndex(1);
+        QTest::mouseClick(ui->pushButton_ConnectHID, Qt::LeftButton);
+        QVERIFY(dialog.hidTransport()->isHidOpen());
+        setRow(&dialog, 0, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0002"));
+        ui->lineEdit_CycleTime->setText(QStringLiteral("20"));
+        QTest::mouseClick(ui->pushButton_Start_Loop, Qt::LeftButton);
+        QVERIFY(dialog.isAutoSending());
+        QVERIFY(!ui->pushButton_SendAll_2->isEnabled());
+        dialog.deviceWatcher()->reportPortRemoved(port);
+        QVERIFY(dialog.isAutoSending());
+        QVERIFY(dialog.hidTransport()->isHidOpen());
+        QVERIFY(!ui->pushButton_SendAll_2->isEnabled());
+        QCOMPARE(ui->pushButton_Start_Loop->text(), QStringLiteral("Sending..."));
+        QCOMPARE(ui->tableWidget_Message->item(dialog.messageRowsUsed() - 1, 5)->text(),
+                 QStringLiteral("Remove ") + port);
+        QTest::mouseClick(ui->pushButton_Start_Loop, Qt::LeftButton);
+        QTRY_VERIFY(!dialog.isAutoSending());
+        QVERIFY(ui->pushButton_SendAll_2->isEnabled());
+    }
+
+    // Interval 0: a command whose frame does not fit a group is named and left out of the plan.
+    void autoSendNamesRowsLeftOut()
+    {
+        if (!PtyPair::socatAvailable())
+            QSKIP("socat is not installed");
+        SerialRig rig;
+        pelmora::test::ScriptedDialogs dialogs;
+        QVERIFY(rig.open());
+        Dialog *dialog = rig.dialog.get();
+        dialog->form()->lineEdit_StepValue->setText(QStringLiteral("0"));
+        dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("0"));
+        setRow(dialog, 0, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0002"));
+        setRow(dialog, 1, QStringLiteral("03"), QStringLiteral("2000"), QStringLiteral("AB ").repeated(4100));
+        rig.module.expect(hex("5A A5 07 03 10 00 00 02 E5 01"));
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        QCOMPARE(dialogs.texts(),
+                 (QStringList{"row: 2 instruction length is out of the maximum range, sending errors may occur!",
+                              "Rows 2 were left out: their frame does not fit into 4096 bytes."}));
+        QVERIFY(dialog->isAutoSending());
+        QTRY_COMPARE(rig.module.pendingRequests(), 0);
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        QTRY_VERIFY(!dialog->isAutoSending());
+        QCOMPARE(rig.module.received().left(10), hex("5A A5 07 03 10 00 00 02 E5 01"));
+    }
+
     void arrivalsAreLoggedAndRefreshTheLists()
     {
         QTemporaryDir dir;
@@ -503,6 +796,118 @@ private slots:
         QCOMPARE(messages->item(1, 5)->text(), QStringLiteral("Insert ttyACM0"));
         QCOMPARE(dialog.nextMessageNumber(), 1);  // notices take no number
         QTRY_COMPARE_WITH_TIMEOUT(dialog.form()->comboBox_Hid_Device->count(), 1, 2000);
+    }
+
+    void hidEventsLogAndListOnlyListedDevices()
+    {
+        QTemporaryDir dir;
+        pelmora::test::ScriptedDialogs dialogs;
+        auto hid = std::make_shared<FakeHidState>();
+        hid->attached.append({QStringLiteral("/dev/hidraw2"), 0xEEEF, 0x1616});
+        Dialog dialog(nullptr, dir.path(), std::make_unique<FakeHidDevice>(hid));
+        dialog.show();
+        dialog.Timer1_Out_Event();
+        QCOMPARE(dialog.form()->comboBox_Hid_Device->count(), 1);
+        {
+            std::lock_guard<std::mutex> locker(hid->mutex);
+            hid->attached.append({QStringLiteral("/dev/hidraw7"), 0x046D, 0xC31C});  // a keyboard
+        }
+        dialog.deviceWatcher()->reportHidArrived(QStringLiteral("/dev/hidraw7"));
+        // Before any device has been opened a removal only logs.
+        dialog.deviceWatcher()->reportHidRemoved(QStringLiteral("/dev/hidraw2"));
+        QTableWidget *messages = dialog.form()->tableWidget_Message;
+        QCOMPARE((QStringList{messages->item(0, 0)->text(), messages->item(0, 5)->text()}),
+                 (QStringList{"HID", "Insert /DEV/HIDRAW7"}));
+        QCOMPARE((QStringList{messages->item(1, 0)->text(), messages->item(1, 5)->text()}),
+                 (QStringList{"HID", "Remove /DEV/HIDRAW2"}));
+        QVERIFY(!messages->item(0, 1) || messages->item(0, 1)->text().isEmpty());
+        QVERIFY(!dialog.hidTransport()->isHidOpen());
+        QTRY_COMPARE_WITH_TIMEOUT(hid->enumerations, 4, 2000);  // the refresh after the events
+        QCOMPARE(dialog.form()->comboBox_Hid_Device->count(), 1);
+        QCOMPARE(dialog.form()->comboBox_Hid_Device->itemText(0), QStringLiteral("/dev/hidraw2"));
+        QCOMPARE(dialogs.count(), 0);
+    }
+
+    void aBurstOfEventsGivesOneRefresh()
+    {
+        QTemporaryDir dir;
+        pelmora::test::ScriptedDialogs dialogs;
+        auto hid = std::make_shared<FakeHidState>();
+        Dialog dialog(nullptr, dir.path(), std::make_unique<FakeHidDevice>(hid));
+        dialog.show();
+        dialog.Timer1_Out_Event();  // the first refresh; the timer is idle afterwards
+        const int perRefresh = 2;     // one enumeration per VID/PID pair of the list file
+        QCOMPARE(hid->enumerations, perRefresh);
+        dialog.deviceWatcher()->reportPortArrived(QStringLiteral("ttyUSB4"));
+        QTest::qWait(200);
+        dialog.deviceWatcher()->reportHidArrived(QStringLiteral("/dev/hidraw4"));
+        QTest::qWait(200);
+        QElapsedTimer sinceLast;
+        dialog.deviceWatcher()->reportPortRemoved(QStringLiteral("ttyUSB4"));
+        sinceLast.start();
+        QCOMPARE(hid->enumerations, perRefresh);
+        QTRY_COMPARE_WITH_TIMEOUT(hid->enumerations, 2 * perRefresh, 2000);
+        QVERIFY2(sinceLast.elapsed() >= 490, qPrintable(QString::number(sinceLast.elapsed())));
+        QTest::qWait(700);
+        QCOMPARE(hid->enumerations, 2 * perRefresh);
+        // Deleted while running, the device list file is written again by the next refresh.
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("hidDeviceID.ini"))));
+        dialog.deviceWatcher()->reportHidRemoved(QStringLiteral("/dev/hidraw4"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(dir.filePath(QStringLiteral("hidDeviceID.ini"))), 2000);
+        QFile ini(dir.filePath(QStringLiteral("hidDeviceID.ini")));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QCOMPARE(ini.readAll(), QByteArray("VID_EEEF,PID_2929,512\nVID_EEEF,PID_1616,64"));
+    }
+
+    void noticesFillThePreparedRowsThenGrowTheTable()
+    {
+        QTemporaryDir dir;
+        auto hid = std::make_shared<FakeHidState>();
+        Dialog dialog(nullptr, dir.path(), std::make_unique<FakeHidDevice>(hid));
+        QTableWidget *messages = dialog.form()->tableWidget_Message;
+        for (int i = 0; i < 9; ++i)
+            dialog.deviceWatcher()->reportPortArrived(QStringLiteral("ttyS%1").arg(i));
+        QCOMPARE(messages->rowCount(), 9);
+        QCOMPARE(messages->item(8, 5)->text(), QStringLiteral("Insert ttyS8"));
+        dialog.deviceWatcher()->reportPortRemoved(QStringLiteral("ttyS9"));
+        dialog.deviceWatcher()->reportHidRemoved(QStringLiteral("/dev/hidraw9"));
+        QCOMPARE(messages->rowCount(), 11);
+        QCOMPARE(messages->item(10, 0)->text(), QStringLiteral("HID"));
+        QCOMPARE(messages->item(10, 5)->text(), QStringLiteral("Remove /DEV/HIDRAW9"));
+        QTest::mouseClick(dialog.form()->pushButton_ClearMessage, Qt::LeftButton);
+        QCOMPARE(messages->rowCount(), 9);
+        dialog.deviceWatcher()->reportPortArrived(QStringLiteral("ttyUSB0"));
+        QCOMPARE(messages->rowCount(), 9);
+        QCOMPARE(messages->item(0, 0)->text(), QStringLiteral("Uart"));
+        QCOMPARE(messages->item(0, 5)->text(), QStringLiteral("Insert ttyUSB0"));
+    }
+
+    void portArrivalKeepsTheChosenPort()
+    {
+        QTemporaryDir dir;
+        pelmora::test::ScriptedDialogs dialogs;
+        const QString first = dir.filePath(QStringLiteral("portA"));
+        const QString second = dir.filePath(QStringLiteral("portB"));
+        qputenv("TALQUIST_EXTRA_PORTS", (first + QLatin1Char(';') + second).toLocal8Bit());
+        Dialog dialog(nullptr, dir.path(), std::make_unique<FakeHidDevice>(std::make_shared<FakeHidState>()));
+        dialog.show();
+        dialog.Timer1_Out_Event();
+        QComboBox *ports = dialog.form()->comboBox_Comm;
+        ports->setCurrentIndex(ports->findText(second));
+        QTest::mouseClick(dialog.form()->pushButton_OpenCom, Qt::LeftButton);  // the chosen port, although it fails
+        QCOMPARE(dialogs.texts(), QStringList{"Open fail"});
+        const QString third = dir.filePath(QStringLiteral("portC"));
+        qputenv("TALQUIST_EXTRA_PORTS", (third + QLatin1Char(';') + first + QLatin1Char(';') + second).toLocal8Bit());
+        dialog.deviceWatcher()->reportPortArrived(QStringLiteral("portC"));
+        QCOMPARE(dialog.form()->tableWidget_Message->item(0, 5)->text(), QStringLiteral("Insert portC"));
+        QTRY_VERIFY_WITH_TIMEOUT(ports->findText(third) >= 0, 2000);
+        QCOMPARE(ports->currentText(), second);
+        // A port other than the chosen one leaving only logs and refreshes.
+        qputenv("TALQUIST_EXTRA_PORTS", (first + QLatin1Char(';') + second).toLocal8Bit());
+        dialog.deviceWatcher()->reportPortRemoved(QStringLiteral("portC"));
+        QTRY_VERIFY_WITH_TIMEOUT(ports->findText(third) < 0, 2000);
+        QCOMPARE(ports->currentText(), second);
+        QCOMPARE(dialogs.count(), 1);
     }
 
     void realMonitorStartsAndStops()

@@ -2,6 +2,7 @@
 // its menus, the Message table, the settings files, the serial port against a
 // scripted module on a socat pty, and the HID tab against a fake device.
 #include "debugger/dialog.h"
+#include "debugger/directeditor.h"
 #include "debugger/unitlineedit.h"
 #include "fakehiddevice.h"
 #include "serialrig.h"
@@ -136,6 +137,17 @@ private slots:
         QCOMPARE(ui->lineEdit_RpID->text(), QStringLiteral("0x00"));
         QCOMPARE(ui->lineEdit_CycleTime->text(), QStringLiteral("1000"));
         QCOMPARE(ui->lineEdit_StepValue->unitText(), QStringLiteral("ms"));
+        QCOMPARE(ui->lineEdit_StepValue->text(), QStringLiteral("1000"));
+        QCOMPARE(ui->lineEdit_CycleTime->unitText(), QStringLiteral("ms"));
+        QCOMPARE(ui->pushButton_Start_Loop->text(), QStringLiteral("Auto Send"));
+        QCOMPARE(ui->pushButton_OpenCom->text(), QStringLiteral("Open Com Port"));
+        QCOMPARE(ui->pushButton_ConnectHID->text(), QStringLiteral("Open HID Device"));
+        QCOMPARE(dialog->palette().color(QPalette::Window), QColor(0xF0, 0xF2, 0xF5));
+        QCOMPARE(ui->tabWidget->palette().color(QPalette::Window), QColor(0xD9, 0xDF, 0xE7));
+        QCOMPARE(ui->tabWidget->tabText(0), QStringLiteral("Uart"));
+        QCOMPARE(ui->tabWidget->tabText(1), QStringLiteral("HID"));
+        QCOMPARE(ui->lineEdit_CycleTime->parentWidget(), ui->frame_3);
+        QCOMPARE(ui->comboBox_Comm->count(), 0);  // the lists fill at the first refresh
         QCOMPARE(ui->tabWidget->currentIndex(), 0);
         QCOMPARE(dialog->commandListModified(), 0);
         QVERIFY(!dialog->editorMenuEnabled());
@@ -170,7 +182,62 @@ private slots:
         baud->setCurrentIndex(1);
         emit baud->activated(1);
         QVERIFY(!baud->isEditable());
+        // Choosing "custom" again offers an empty field.
+        baud->setCurrentIndex(0);
+        emit baud->activated(0);
+        QVERIFY(baud->isEditable());
+        QCOMPARE(baud->lineEdit()->text(), QString());
         QCOMPARE(dialogs.count(), 0);  // Enter clicked no button
+    }
+
+    void emptyCustomRateOpensWithRateZero()
+    {
+        QTemporaryDir dir;
+        pelmora::test::ScriptedDialogs dialogs;
+        const QString port = dir.filePath(QStringLiteral("no-such-port"));
+        qputenv("TALQUIST_EXTRA_PORTS", port.toLocal8Bit());
+        auto dialog = makeDialog(dir.path());
+        dialog->Timer1_Out_Event();
+        Ui::Dialog *ui = dialog->form();
+        ui->comboBox_Comm->setCurrentIndex(ui->comboBox_Comm->findText(port));
+        QCOMPARE(dialog->serial()->baudRate(), 9600);  // the port's own default until an opening
+        ui->comboBox_Baudrate->setCurrentIndex(0);
+        emit ui->comboBox_Baudrate->activated(0);
+        QTest::mouseClick(ui->pushButton_OpenCom, Qt::LeftButton);
+        QCOMPARE(dialogs.texts(), QStringList{"Open fail"});
+        QCOMPARE(dialog->serial()->baudRate(), 0);
+        QCOMPARE(dialog->serial()->portName(), port);
+    }
+
+    // Enter in a line edit of the window or of the direct editor clicks no button.
+    void enterClicksNoButton()
+    {
+        QTemporaryDir dir;
+        pelmora::test::ScriptedDialogs dialogs;
+        auto dialog = makeDialog(dir.path());
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QList<QSignalSpy *> spies;
+        const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
+        QVERIFY(buttons.contains(dialog->editor()->findChild<QPushButton *>(QStringLiteral("pushButton_ok"))));
+        for (QPushButton *button : buttons) {
+            QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
+            spies << new QSignalSpy(button, &QPushButton::clicked);
+        }
+        QStringList edits;
+        for (QLineEdit *edit : dialog->findChildren<QLineEdit *>()) {
+            if (!edit->isEnabled())
+                continue;
+            edits << edit->objectName();
+            QTest::keyClick(edit, Qt::Key_Return);
+            QTest::keyClick(edit, Qt::Key_Enter);
+        }
+        QVERIFY(edits.contains(QStringLiteral("lineEdit_SBytes")));
+        QVERIFY(edits.contains(QStringLiteral("lineEdit_originalData")));
+        for (QSignalSpy *spy : qAsConst(spies))
+            QCOMPARE(spy->count(), 0);
+        qDeleteAll(spies);
+        QCOMPARE(dialogs.count(), 0);
+        QVERIFY(dialog->isVisible());
     }
 
     void unitLineEdit()
@@ -328,6 +395,65 @@ private slots:
         table->editItem(table->item(8, 4));
         QTest::keyClick(openEditor(table), Qt::Key_Return);
         QCOMPARE(table->currentRow(), -1);
+    }
+
+    void cellEditorsWhileTyping()
+    {
+        QTemporaryDir dir;
+        auto dialog = makeDialog(dir.path());
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QTableWidget *table = dialog->form()->tableWidget_Register;
+        const auto startEditing = [&](int row, int column) {
+            table->setCurrentCell(row, column);
+            table->editItem(table->item(row, column));
+            return openEditor(table);
+        };
+        // Every keystroke reaches the cell; only hex digits, at most four, and lower case stays.
+        QLineEdit *addr = startEditing(0, 3);
+        QVERIFY(addr);
+        QTest::keyClicks(addr, QStringLiteral("1a"));
+        QCOMPARE(cell(table, 0, 3), QStringLiteral("1a"));
+        QTest::keyClicks(addr, QStringLiteral(" G"));
+        QCOMPARE(addr->text(), QStringLiteral("1a"));
+        QTest::keyClicks(addr, QStringLiteral("bcd"));
+        QCOMPARE(addr->text(), QStringLiteral("1abc"));
+        QCOMPARE(cell(table, 0, 3), QStringLiteral("1abc"));
+        QTest::keyClick(addr, Qt::Key_Return);
+        QCOMPARE(cell(table, 0, 3), QStringLiteral("1ABC"));
+        QCOMPARE(table->currentColumn(), 4);
+
+        // Leaving an Addr editor writes and normalises the text; nothing moves on.
+        addr = startEditing(1, 3);
+        QTest::keyClicks(addr, QStringLiteral("1a"));
+        QFocusEvent leaveAddr(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(addr, &leaveAddr);
+        QCOMPARE(cell(table, 1, 3), QStringLiteral("001A"));
+        QCOMPARE(table->currentRow(), 1);
+        QCOMPARE(table->currentColumn(), 3);
+
+        // Leaving a Data editor writes its text and opens no other editor.
+        QLineEdit *data = startEditing(2, 4);
+        QTest::keyClicks(data, QStringLiteral("0001"));
+        // A character inserted in the middle leaves the cursor just after it.
+        QTest::keyClick(data, Qt::Key_Home);
+        QTest::keyClick(data, Qt::Key_Right);
+        QTest::keyClick(data, Qt::Key_Right);
+        QTest::keyClicks(data, QStringLiteral("F"));
+        QCOMPARE(cell(table, 2, 4), QStringLiteral("00F01"));
+        QCOMPARE(data->cursorPosition(), 3);
+        QFocusEvent leaveData(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(data, &leaveData);
+        QCOMPARE(cell(table, 2, 4), QStringLiteral("00F01"));
+        QCOMPARE(table->currentRow(), 2);
+        QCOMPARE(table->currentColumn(), 4);
+        QTRY_VERIFY(!openEditor(table));
+
+        // Escape closes the editor; what was typed stays in the cell as it is.
+        addr = startEditing(3, 3);
+        QTest::keyClicks(addr, QStringLiteral("12"));
+        QTest::keyClick(addr, Qt::Key_Escape);
+        QTRY_VERIFY(!openEditor(table));
+        QCOMPARE(cell(table, 3, 3), QStringLiteral("12"));
     }
 
     void rowMenus()
