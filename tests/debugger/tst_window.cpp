@@ -570,6 +570,11 @@ private slots:
         ports->setCurrentIndex(0);
         dialog->Timer1_Out_Event();
         QCOMPARE(ports->currentText(), dir.filePath(QStringLiteral("no-such-port")));
+        // With no port in the list the empty name is tried, and fails the same way.
+        ports->clear();
+        QTest::mouseClick(dialog->form()->pushButton_OpenCom, Qt::LeftButton);
+        QCOMPARE(dialog->serial()->portName(), QString());
+        QCOMPARE(dialogs.texts(), (QStringList{"Open fail", "Open fail"}));
     }
 
     void choosingAPortOpensIt_data()
@@ -782,6 +787,36 @@ private slots:
         QTRY_COMPARE(rig.dialog->messageRowsUsed(), 1);
         QCOMPARE(cell(rig.dialog->form()->tableWidget_Message, 0, 3), QStringLiteral(" 82"));
         QCOMPARE(rig.dialog->receiveBuffer().receivedCount(), 0);
+    }
+
+    // The header text is read at every arrival and again at every split of one.
+    void badHeaderIsReadPerArrivalAndSplit_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("one frame") << hex("5A A5 03 82 4F 4B") << 1 << 1;
+        QTest::newRow("two frames") << hex("5A A5 03 82 4F 4B 5A A5 03 82 4F 4C") << 2 << 2;
+    }
+    void badHeaderIsReadPerArrivalAndSplit()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, rows);
+        QFETCH(int, messages);
+        QTemporaryDir dir;
+        pelmora::test::ScriptedDialogs dialogs;
+        auto dialog = makeDialog(dir.path());
+        dialog->form()->lineEdit_SBytes->setText(QStringLiteral("5AA5"));
+        HidPacket packet;
+        std::memcpy(packet.data.data() + 1, bytes.constData(), size_t(bytes.size()));
+        packet.length = bytes.size();
+        dialog->hid_receiveData(packet);
+        QCOMPARE(dialog->messageRowsUsed(), rows);  // the fallback header 5A A5 finds the frames
+        QStringList expected;
+        for (int i = 0; i < messages; ++i)
+            expected << QStringLiteral("Startbytes Length error");
+        QCOMPARE(dialogs.texts(), expected);
+        QCOMPARE(dialog->receiveBuffer().receivedCount(), 0);
     }
 
     void portVanishingWhileOpen()
