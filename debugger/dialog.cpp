@@ -495,6 +495,7 @@ void Dialog::receiveBytes(const QByteArray &bytes)
     ReceiveBuffer::Sink sink;
     sink.frame = [this](const QString &text) { addReceivedFrameRow(text); };
     sink.raw = [this](const QString &text) { addRawMessageRow(text); };
+    sink.header = [this] { return headerTextOf(frameHeaderWord()); };
     receivedFrames.reassemble(bytes, headerTextOf(frameHeaderWord()), sink);
 }
 

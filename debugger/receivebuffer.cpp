@@ -60,7 +60,7 @@ void ReceiveBuffer::reassemble(const QByteArray &data, const QString &headerText
         sink.frame(text);
         clear();
     } else if (m_bytes.size() > m_expectedSize) {
-        if (splitReceivedFrames(text, headerText, sink))
+        if (splitReceivedFrames(text, sink.header ? sink.header() : headerText, sink))
             clear();
     }
 }

@@ -17,6 +17,8 @@ public:
     struct Sink {
         std::function<void(const QString &)> frame;  // one received frame
         std::function<void(const QString &)> raw;    // bytes that are no frame
+        // Reads the header text afresh before a split; the arrival's header text when unset.
+        std::function<QString()> header;
     };
 
     // Appends data and hands on every frame that is complete; headerText is the

@@ -17,6 +17,24 @@ using namespace talquist;
 class TestEditor : public QObject
 {
     Q_OBJECT
+private:
+    // A shown window whose row menu offers "edit".
+    static std::unique_ptr<Dialog> editorWindow(const QString &folder)
+    {
+        pelmora::test::writeFixture(folder, QStringLiteral("debuggerConfig.ini"), "[set]\nisEditorFun=1\n");
+        auto dialog = std::make_unique<Dialog>(nullptr, folder,
+                                               std::make_unique<FakeHidDevice>(std::make_shared<FakeHidState>()));
+        dialog->show();
+        return dialog;
+    }
+    // Chooses "edit" in the row menu of a row's Description cell.
+    static void chooseEdit(Dialog *dialog, int row)
+    {
+        QTableWidget *table = dialog->form()->tableWidget_Register;
+        dialog->setMenuRunner([](QMenu *menu) { return menu->actions().first(); });
+        emit table->customContextMenuRequested(table->visualRect(table->model()->index(row, 0)).center());
+    }
+
 private slots:
     void textConversions_data()
     {
@@ -176,6 +194,27 @@ private slots:
         QVERIFY(!editor.isVisible());
     }
 
+    void cancelLeavesTheRow()
+    {
+        QTemporaryDir dir;
+        auto dialog = editorWindow(dir.path());
+        QTableWidget *table = dialog->form()->tableWidget_Register;
+        table->setCurrentCell(1, 4);
+        table->item(1, 4)->setText(QStringLiteral("00 01"));
+        const QString crc = table->item(1, 5)->text();
+        chooseEdit(dialog.get(), 1);
+        DirectEditor *editor = dialog->editor();
+        QTRY_VERIFY(editor->isVisible());
+        QCOMPARE(editor->form()->lineEdit_Data->text(), QStringLiteral("00 01"));
+        editor->form()->lineEdit_Od->setText(QStringLiteral("42"));
+        editor->form()->lineEdit_originalData->setText(QStringLiteral("7"));
+        QTest::mouseClick(editor->form()->pushButton_cancel, Qt::LeftButton);
+        QVERIFY(!editor->isVisible());
+        QCOMPARE((QStringList{table->item(1, 2)->text(), table->item(1, 4)->text(), table->item(1, 5)->text(),
+                              table->item(1, 7)->text()}),
+                 (QStringList{"", "00 01", crc, "short"}));
+    }
+
     void rowEditThroughTheWindow_data()
     {
         QTest::addColumn<QString>("value");
@@ -188,15 +227,12 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, data);
         QTemporaryDir dir;
-        pelmora::test::writeFixture(dir.path(), QStringLiteral("debuggerConfig.ini"), "[set]\nisEditorFun=1\n");
-        Dialog dialog(nullptr, dir.path(), std::make_unique<FakeHidDevice>(std::make_shared<FakeHidState>()));
-        dialog.show();
-        QTableWidget *table = dialog.form()->tableWidget_Register;
+        auto dialog = editorWindow(dir.path());
+        QTableWidget *table = dialog->form()->tableWidget_Register;
         table->setCurrentCell(2, 2);
         table->item(2, 2)->setText(QStringLiteral("10"));
-        dialog.setMenuRunner([](QMenu *menu) { return menu->actions().first(); });  // "edit"
-        emit table->customContextMenuRequested(table->visualRect(table->model()->index(2, 0)).center());
-        DirectEditor *editor = dialog.editor();
+        chooseEdit(dialog.get(), 2);
+        DirectEditor *editor = dialog->editor();
         QTRY_VERIFY(editor->isVisible());
         QCOMPARE(editor->form()->lineEdit_Od->text(), QStringLiteral("10"));
         QCOMPARE(editor->form()->comboBox_dataType->currentText(), QStringLiteral("short"));
@@ -214,7 +250,7 @@ private slots:
         QCOMPARE(table->item(2, 4)->text(), data);
         QCOMPARE(table->item(2, 3)->text(), QStringLiteral("1000"));
         QVERIFY(!table->item(2, 5)->text().isEmpty());  // the CRC followed the row
-        QCOMPARE(dialog.commandListModified(), 1);
+        QCOMPARE(dialog->commandListModified(), 1);
     }
 };
 

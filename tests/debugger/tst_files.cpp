@@ -8,6 +8,7 @@
 #include "ui_dialog.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QTextCodec>
 #include <QtTest>
 
@@ -199,6 +200,41 @@ private slots:
         QCOMPARE(pelmora::test::readAll(dir.filePath(QStringLiteral("lastCommand_path.ini"))),
                  QByteArray("\xEF\xBB\xBF") + dir.filePath(QStringLiteral("lists/")).toUtf8() + '\n'
                      + dir.filePath(QStringLiteral("lists/")).toUtf8());
+    }
+
+    void loadedListsFillTheTable_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("three lines") << 3 << 9;
+        QTest::newRow("twelve lines") << 12 << 12;
+    }
+    void loadedListsFillTheTable()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, rows);
+        QTemporaryDir dir;
+        pelmora::test::ScriptedDialogs dialogs;
+        auto dialog = makeDialog(dir.path());
+        QByteArray file;
+        for (int i = 0; i < lines; ++i)
+            file += "row" + QByteArray::number(i) + (i == 1 ? ",select,%% %%%% 0001\n" : ",unselect,10 1000 0001\n");
+        dialogs.answerText(pelmora::test::writeFixture(dir.path(), QStringLiteral("list.txt"), file));
+        QTest::mouseClick(dialog->form()->pushButton_LoadCommand, Qt::LeftButton);
+        QTableWidget *table = dialog->form()->tableWidget_Register;
+        QCOMPARE(table->rowCount(), rows);
+        for (int r = 0; r < rows; ++r) {
+            QCOMPARE(cell(table, r, 0), r < lines ? QStringLiteral("row%1").arg(r) : QString());
+            QCOMPARE(cell(table, r, 7), r < lines ? QString() : QStringLiteral("short"));
+            QVERIFY(qobject_cast<QPushButton *>(table->cellWidget(r, 6)));
+        }
+        // "%%" and "%%%%" stand for empty CMD and Addr cells.
+        QCOMPARE((QStringList{cell(table, 1, 2), cell(table, 1, 3), cell(table, 1, 4)}),
+                 (QStringList{"", "", "00 01"}));
+        QVERIFY(dialog->isRowSelected(table, 1, 1));
+        QCOMPARE((QStringList{cell(table, 2, 2), cell(table, 2, 3), cell(table, 2, 5)}),
+                 (QStringList{"10", "1000", "20 C3"}));
+        QCOMPARE(dialog->commandListModified(), 0);
     }
 
     void rowsThatCannotRoundTripAreNamed()

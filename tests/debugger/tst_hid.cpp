@@ -140,6 +140,33 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(packet.data.data()) + 1, 64), answer);
     }
 
+    void enumerationFollowsTheListFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("paths");
+        QTest::newRow("one product") << QByteArray("VID_EEEF,PID_1616,64") << QStringList{"/dev/hidraw2"};
+        // Zero ids ask for every device.
+        QTest::newRow("vendor and product 0") << QByteArray("VID_0000,PID_0000,64")
+                                              << QStringList{"/dev/hidraw1", "/dev/hidraw2", "/dev/hidraw3"};
+        QTest::newRow("named twice, listed twice")
+            << QByteArray("VID_EEEF,PID_1616,64\nVID_EEEF,PID_1616,64") << QStringList{"/dev/hidraw2", "/dev/hidraw2"};
+    }
+    void enumerationFollowsTheListFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, paths);
+        auto state = std::make_shared<FakeHidState>();
+        state->attached.append({QStringLiteral("/dev/hidraw1"), 0x1234, 0x5678});
+        state->attached.append({QStringLiteral("/dev/hidraw2"), 0xEEEF, 0x1616});
+        state->attached.append({QStringLiteral("/dev/hidraw3"), 0xEEEF, 0x2929});
+        HidThread thread(nullptr, std::make_unique<FakeHidDevice>(state));
+        QTemporaryDir dir;
+        const QString ini = pelmora::test::writeFixture(dir.path(), QStringLiteral("hidDeviceID.ini"), file);
+        QCOMPARE(thread.enumerateHidDevices(ini), paths);
+        QCOMPARE(thread.idWordForPath(QStringLiteral("/dev/hidraw3")),
+                 paths.contains(QStringLiteral("/dev/hidraw3")) ? quint32(0xEEEF2929) : quint32(0));
+    }
+
     void failedWriteReportsDisconnect()
     {
         auto state = std::make_shared<FakeHidState>();

@@ -33,6 +33,15 @@ QLineEdit *openEditor(QTableWidget *table)
     return nullptr;
 }
 
+const QString kConnectedLook = QStringLiteral(
+    "QPushButton{background: #0090ff;border: 2px solid #d9dfe7;border-radius: 4px;color: #fefefe;}"
+    "QPushButton:hover{background: #0090ff;border-radius: 4px;color: #fefefe;}"
+    "QPushButton:disabled{background: #cccccc;color:#666666}");
+const QString kIdleLook = QStringLiteral(
+    "QPushButton{background: #FFFFFF;border: 2px solid #d9dfe7;border-radius: 4px;color: #333333;}"
+    "QPushButton:hover{background: #0090ff;border-radius: 4px;color: #fefefe;}"
+    "QPushButton:disabled{background: #cccccc;color:#666666}");
+
 QByteArray hex(const char *text)
 {
     return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
@@ -149,6 +158,10 @@ private slots:
         QCOMPARE(ui->lineEdit_CycleTime->parentWidget(), ui->frame_3);
         QCOMPARE(ui->comboBox_Comm->count(), 0);  // the lists fill at the first refresh
         QCOMPARE(ui->tabWidget->currentIndex(), 0);
+        for (QPushButton *button : {ui->pushButton_OpenCom, ui->pushButton_ConnectHID, ui->pushButton_Start_Loop})
+            QCOMPARE(button->styleSheet(), kIdleLook);
+        QCOMPARE(ui->pushButton_Start_Loop->text(), QStringLiteral("Auto Send"));
+        QCOMPARE(ui->pushButton_ConnectHID->text(), QStringLiteral("Open HID Device"));
         QCOMPARE(dialog->commandListModified(), 0);
         QVERIFY(!dialog->editorMenuEnabled());
         QCOMPARE(pelmora::test::readAll(dir.filePath(QStringLiteral("hidDeviceID.ini"))),
@@ -295,6 +308,13 @@ private slots:
                                 "set/noAppendHeader", "set/noAppendLength"})
             QVERIFY2(written.contains(QLatin1String(key)), key);
         QCOMPARE(written.value(QStringLiteral("set/debuggerMode")).toInt(), writtenMode);
+        // Every close writes the file again, also when nothing changed.
+        QVERIFY(QFile::remove(path));
+        dialog->show();
+        dialog->close();
+        QSettings rewritten(path, QSettings::IniFormat);
+        QCOMPARE(rewritten.allKeys().size(), 6);
+        QCOMPARE(rewritten.value(QStringLiteral("set/debuggerMode")).toInt(), writtenMode);
         QCOMPARE(dialogs.count(), 0);  // nothing edited: no question on close
     }
 
@@ -525,6 +545,26 @@ private slots:
         QCOMPARE(dialogs.last().title, QStringLiteral("Message"));
     }
 
+    void clearLeavesNineEmptyRows()
+    {
+        QTemporaryDir dir;
+        auto dialog = makeDialog(dir.path());
+        QTableWidget *table = dialog->form()->tableWidget_Register;
+        for (int r = 9; r < 40; ++r)
+            dialog->insertCommandRow(r);
+        typeRow(table, 30, QStringLiteral("10"), QStringLiteral("1000"), QStringLiteral("00 01"));
+        QCOMPARE(table->rowCount(), 40);
+        QCOMPARE(dialog->commandListModified(), 1);
+        QTest::mouseClick(dialog->form()->pushButton_ClearCommand, Qt::LeftButton);
+        QCOMPARE(table->rowCount(), 9);
+        for (int r = 0; r < 9; ++r) {
+            for (int c : {0, 2, 3, 4, 5})
+                QCOMPARE(cell(table, r, c), QString());
+            QCOMPARE(cell(table, r, 7), QStringLiteral("short"));
+        }
+        QCOMPARE(dialog->commandListModified(), 0);
+    }
+
     void insertionBound()
     {
         QTemporaryDir dir;
@@ -581,9 +621,17 @@ private slots:
         dialog->addRawMessageRow(QStringLiteral("11 22 "));
         QCOMPARE(messageRow(messages, 1), (QStringList{"2", "", "", "", "", "11 22 ", ""}));
         QCOMPARE(messages->item(1, 5)->foreground().color(), QColor(0, 130, 255));
-        for (int i = 0; i < 18; ++i)
+        for (int i = 0; i < 7; ++i)
+            dialog->addRawMessageRow(QStringLiteral("00 "));
+        QCOMPARE(messages->rowCount(), 9);
+        dialog->addRawMessageRow(QStringLiteral("00 "));  // the tenth message appends row 10
+        QCOMPARE(messages->rowCount(), 10);
+        QCOMPARE(cell(messages, 9, 0), QStringLiteral("10"));
+        for (int i = 0; i < 10; ++i)
             dialog->addRawMessageRow(QStringLiteral("00 "));
         QCOMPARE(messages->rowCount(), 20);
+        QVERIFY(messages->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(messages->verticalScrollBar()->value(), messages->verticalScrollBar()->maximum());
         QTest::mouseClick(dialog->form()->pushButton_ClearMessage, Qt::LeftButton);
         QCOMPARE(messages->rowCount(), 9);
         QCOMPARE(dialog->messageRowsUsed(), 0);
@@ -644,6 +692,60 @@ private slots:
         QCOMPARE(dialogs.last().text, QStringLiteral("Open fail"));
         QVERIFY(dialog->form()->comboBox_Comm->isEnabled());
         QCOMPARE(dialog->form()->pushButton_OpenCom->text(), QStringLiteral("Open Com Port"));
+        // The name tried last is selected again after a refresh, although it never opened.
+        ports->setCurrentIndex(0);
+        dialog->Timer1_Out_Event();
+        QCOMPARE(ports->currentText(), dir.filePath(QStringLiteral("no-such-port")));
+        // With no port in the list the empty name is tried, and fails the same way.
+        ports->clear();
+        QTest::mouseClick(dialog->form()->pushButton_OpenCom, Qt::LeftButton);
+        QCOMPARE(dialog->serial()->portName(), QString());
+        QCOMPARE(dialogs.texts(), (QStringList{"Open fail", "Open fail"}));
+    }
+
+    void choosingAPortOpensIt_data()
+    {
+        QTest::addColumn<bool>("custom");
+        QTest::addColumn<qint32>("baudRate");
+        QTest::newRow("115200") << false << 115200;
+        QTest::newRow("custom left empty") << true << 0;
+    }
+    void choosingAPortOpensIt()
+    {
+        if (!PtyPair::socatAvailable())
+            QSKIP("socat is not installed");
+        QFETCH(bool, custom);
+        QFETCH(qint32, baudRate);
+        QTemporaryDir dir;
+        PtyPair pty;
+        QVERIFY(pty.start(dir.path()));
+        qputenv("TALQUIST_EXTRA_PORTS", pty.nearEnd().toLocal8Bit());
+        pelmora::test::ScriptedDialogs dialogs;
+        auto dialog = makeDialog(dir.path());
+        Ui::Dialog *ui = dialog->form();
+        if (custom) {
+            ui->comboBox_Baudrate->setCurrentIndex(0);
+            emit ui->comboBox_Baudrate->activated(0);
+            QCOMPARE(ui->comboBox_Baudrate->lineEdit()->text(), QString());
+        }
+        dialog->Timer1_Out_Event();
+        const int index = ui->comboBox_Comm->findText(pty.nearEnd());
+        QVERIFY(index >= 0);
+        ui->comboBox_Comm->setCurrentIndex(index);
+        emit ui->comboBox_Comm->activated(index);
+        QCOMPARE(dialog->serial()->portName(), pty.nearEnd());
+        QCOMPARE(dialog->serial()->baudRate(), baudRate);
+        // Whether a rate of 0 opens is the driver's choice; a refusal is reported as any failed open.
+        if (dialog->serial()->isOpen()) {
+            QCOMPARE(dialogs.count(), 0);
+            QVERIFY(!ui->comboBox_Comm->isEnabled());
+            QTest::mouseClick(ui->pushButton_OpenCom, Qt::LeftButton);
+            QVERIFY(!dialog->serial()->isOpen());
+            QVERIFY(ui->comboBox_Comm->isEnabled());
+        } else {
+            QVERIFY(custom);
+            QCOMPARE(dialogs.texts(), QStringList{"Open fail"});
+        }
     }
 
     void serialRowRoundTrip()
@@ -655,6 +757,7 @@ private slots:
         QVERIFY(rig.open());
         Ui::Dialog *ui = rig.dialog->form();
         QCOMPARE(ui->pushButton_OpenCom->text(), QStringLiteral("Linking..."));
+        QCOMPARE(ui->pushButton_OpenCom->styleSheet(), kConnectedLook);
         QVERIFY(!ui->comboBox_Comm->isEnabled());
         QTableWidget *table = ui->tableWidget_Register;
         typeRow(table, 0, QStringLiteral("10"), QStringLiteral("0010"), QStringLiteral("00 01"));
@@ -681,6 +784,7 @@ private slots:
         QTest::mouseClick(ui->pushButton_OpenCom, Qt::LeftButton);
         QVERIFY(!rig.dialog->serial()->isOpen());
         QVERIFY(ui->comboBox_Comm->isEnabled());
+        QCOMPARE(ui->pushButton_OpenCom->styleSheet(), kIdleLook);
     }
 
     void rowsThatBuildNoFrame_data()
@@ -711,25 +815,61 @@ private slots:
         QCOMPARE(rig.module.received(), QByteArray());
     }
 
+    void longRowIsWarnedButSent_data()
+    {
+        QTest::addColumn<bool>("crc");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("CRC on: 257") << true
+                                     << QStringList{"Instruction length 257 is out of the maximum range,<br> sending "
+                                                    "errors may occur!"};
+        QTest::newRow("CRC off: 255") << false << QStringList{};
+    }
     void longRowIsWarnedButSent()
+    {
+        if (!PtyPair::socatAvailable())
+            QSKIP("socat is not installed");
+        QFETCH(bool, crc);
+        QFETCH(QStringList, messages);
+        SerialRig rig;
+        pelmora::test::ScriptedDialogs dialogs;
+        QVERIFY(rig.open());
+        rig.dialog->form()->checkBox_CRC_EN->setChecked(crc);
+        QTableWidget *table = rig.dialog->form()->tableWidget_Register;
+        typeRow(table, 0, QStringLiteral("10"), QStringLiteral("0010"), QString(252 * 2, QLatin1Char('7')));
+        QByteArray payload = hex("10 00 10") + QByteArray(252, '\x77');
+        QByteArray frame = (crc ? hex("5A A5 01") : hex("5A A5 FF")) + payload;
+        if (crc) {
+            const quint16 sum = crc16Modbus(payload);
+            frame.append(char(sum & 0xFF)).append(char(sum >> 8));
+        }
+        rig.module.expect(frame);
+        QTest::mouseClick(qobject_cast<QPushButton *>(table->cellWidget(0, 6)), Qt::LeftButton);
+        QCOMPARE(dialogs.texts(), messages);
+        QTRY_COMPARE(rig.module.received().size(), frame.size());
+        QVERIFY(rig.module.mismatches().isEmpty());
+    }
+
+    // Frames built beforehand go out in one write and are logged one row per frame.
+    void multiFrameSendIsLoggedFrameByFrame()
     {
         if (!PtyPair::socatAvailable())
             QSKIP("socat is not installed");
         SerialRig rig;
         pelmora::test::ScriptedDialogs dialogs;
         QVERIFY(rig.open());
-        QTableWidget *table = rig.dialog->form()->tableWidget_Register;
-        typeRow(table, 0, QStringLiteral("10"), QStringLiteral("0010"), QString(252 * 2, QLatin1Char('7')));
-        QByteArray payload = hex("10 00 10") + QByteArray(252, '\x77');
-        QByteArray frame = hex("5A A5 01") + payload;
-        const quint16 crc = crc16Modbus(payload);
-        frame.append(char(crc & 0xFF)).append(char(crc >> 8));
-        rig.module.expect(frame);
-        QTest::mouseClick(qobject_cast<QPushButton *>(table->cellWidget(0, 6)), Qt::LeftButton);
-        QCOMPARE(dialogs.texts(), QStringList{"Instruction length 257 is out of the maximum range,<br> sending "
-                                              "errors may occur!"});
-        QTRY_COMPARE(rig.module.received().size(), frame.size());
+        const QByteArray frames = hex("5A A5 03 10 00 10 5A A5 04 03 10 00 01 5A A5 03 42 07 08 EE EE");
+        rig.module.expect(frames);
+        rig.dialog->sendSerialFrames(frames);
+        QTRY_COMPARE(rig.module.received().size(), frames.size());
+        QCOMPARE(rig.dialog->messageRowsUsed(), 3);
+        QTableWidget *messages = rig.dialog->form()->tableWidget_Message;
+        QCOMPARE(cell(messages, 0, 2), QStringLiteral(" 03"));
+        QCOMPARE(cell(messages, 1, 2), QStringLiteral(" 04"));
+        // The last row is cut to its frame's length: the two bytes behind it are not shown.
+        QCOMPARE(messageRow(messages, 2), (QStringList{"3", "5A A5", " 03", " 42", "", " 07 08 ", ""}));
+        QVERIFY(messages->item(2, 3)->foreground().color() != QColor(0, 130, 255));  // sent rows stay default
         QVERIFY(rig.module.mismatches().isEmpty());
+        QCOMPARE(dialogs.count(), 0);
     }
 
     void receivedBytesAreSorted()
@@ -755,6 +895,54 @@ private slots:
         rig.module.send(hex("10 00 01 02"));
         QTRY_COMPARE(rig.dialog->messageRowsUsed(), 6);
         QCOMPARE(rig.dialog->receiveBuffer().receivedCount(), 0);
+    }
+
+    void singleByteWaitsInThePort()
+    {
+        if (!PtyPair::socatAvailable())
+            QSKIP("socat is not installed");
+        SerialRig rig;
+        QVERIFY(rig.open());
+        rig.module.send(hex("5A"));
+        QTRY_COMPARE(rig.dialog->serial()->bytesAvailable(), qint64(1));
+        QTest::qWait(50);
+        QCOMPARE(rig.dialog->serial()->bytesAvailable(), qint64(1));
+        QCOMPARE(rig.dialog->receiveBuffer().receivedCount(), 0);
+        QCOMPARE(rig.dialog->messageRowsUsed(), 0);
+        rig.module.send(hex("A5 03 82 4F 4B"));
+        QTRY_COMPARE(rig.dialog->messageRowsUsed(), 1);
+        QCOMPARE(cell(rig.dialog->form()->tableWidget_Message, 0, 3), QStringLiteral(" 82"));
+        QCOMPARE(rig.dialog->receiveBuffer().receivedCount(), 0);
+    }
+
+    // The header text is read at every arrival and again at every split of one.
+    void badHeaderIsReadPerArrivalAndSplit_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("one frame") << hex("5A A5 03 82 4F 4B") << 1 << 1;
+        QTest::newRow("two frames") << hex("5A A5 03 82 4F 4B 5A A5 03 82 4F 4C") << 2 << 2;
+    }
+    void badHeaderIsReadPerArrivalAndSplit()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, rows);
+        QFETCH(int, messages);
+        QTemporaryDir dir;
+        pelmora::test::ScriptedDialogs dialogs;
+        auto dialog = makeDialog(dir.path());
+        dialog->form()->lineEdit_SBytes->setText(QStringLiteral("5AA5"));
+        HidPacket packet;
+        std::memcpy(packet.data.data() + 1, bytes.constData(), size_t(bytes.size()));
+        packet.length = bytes.size();
+        dialog->hid_receiveData(packet);
+        QCOMPARE(dialog->messageRowsUsed(), rows);  // the fallback header 5A A5 finds the frames
+        QStringList expected;
+        for (int i = 0; i < messages; ++i)
+            expected << QStringLiteral("Startbytes Length error");
+        QCOMPARE(dialogs.texts(), expected);
+        QCOMPARE(dialog->receiveBuffer().receivedCount(), 0);
     }
 
     void portVanishingWhileOpen()
@@ -841,6 +1029,43 @@ private slots:
         QCOMPARE(dialogs.count(), 0);
     }
 
+    void hidReportId_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("id");
+        QTest::newRow("0x00") << "0x00" << 0;
+        QTest::newRow("7F") << "7F" << 0x7F;
+        QTest::newRow("1FF capped") << "1FF" << 0xFF;
+        QTest::newRow("xyz") << "xyz" << 0;
+        QTest::newRow("above 65535") << "10000" << 0;
+    }
+    void hidReportId()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, id);
+        QTemporaryDir dir;
+        pelmora::test::ScriptedDialogs dialogs;
+        auto hid = std::make_shared<FakeHidState>();
+        hid->attached.append({QStringLiteral("/dev/hidraw4"), 0xEEEF, 0x1616});
+        auto dialog = makeDialog(dir.path(), hid);
+        Ui::Dialog *ui = dialog->form();
+        ui->tabWidget->setCurrentIndex(1);
+        dialog->Timer1_Out_Event();
+        ui->lineEdit_RpID->setText(text);
+        QTest::mouseClick(ui->pushButton_ConnectHID, Qt::LeftButton);
+        QVERIFY(dialog->hidTransport()->isHidOpen());
+        QCOMPARE(ui->pushButton_ConnectHID->styleSheet(), kConnectedLook);
+        dialog->sendHidCommand(QStringLiteral("10 0010 0001"));
+        QTRY_COMPARE(hid->writtenReports().size(), 1);
+        QCOMPARE(int(quint8(hid->writtenReports().first().at(0))), id);
+        // Switching to the Uart tab closes the device.
+        ui->tabWidget->setCurrentIndex(0);
+        QVERIFY(!dialog->hidTransport()->isHidOpen());
+        QCOMPARE(ui->pushButton_ConnectHID->text(), QStringLiteral("Open HID Device"));
+        QCOMPARE(dialog->mode(), 0);
+        QCOMPARE(dialogs.count(), 0);
+    }
+
     void hidOpenFailure()
     {
         QTemporaryDir dir;
@@ -853,17 +1078,33 @@ private slots:
         QCOMPARE(dialogs.last().text, QStringLiteral("Open fail"));
     }
 
+    void badHeaderFallsBackTo5AA5_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("headerText");
+        QTest::addColumn<QByteArray>("frame");
+        QTest::newRow("too few digits") << QByteArray() << "5AA5" << hex("5A A5 01 10");
+        QTest::newRow("ten bytes") << QByteArray() << "0x5A, 0xA5" << hex("5A A5 01 10");
+        // The header text is read, and complained about, also when frames leave it out.
+        QTest::newRow("header left out") << QByteArray("[set]\nnoAppendHeader=1\n") << "5AA5" << hex("01 10");
+    }
     void badHeaderFallsBackTo5AA5()
     {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, headerText);
+        QFETCH(QByteArray, frame);
         QTemporaryDir dir;
+        if (!ini.isEmpty())
+            pelmora::test::writeFixture(dir.path(), QStringLiteral("debuggerConfig.ini"), ini);
         pelmora::test::ScriptedDialogs dialogs;
         auto dialog = makeDialog(dir.path());
-        dialog->form()->lineEdit_SBytes->setText(QStringLiteral("5AA5"));
+        dialog->form()->lineEdit_SBytes->setText(headerText);
         QByteArray out;
-        QCOMPARE(dialog->buildCommandFrame(QStringLiteral("10"), &out), 4);
-        QCOMPARE(out, hex("5A A5 01 10"));
+        QCOMPARE(dialog->buildCommandFrame(QStringLiteral("10"), &out), frame.size());
+        QCOMPARE(out, frame);
         QCOMPARE(dialogs.texts(), QStringList{"Startbytes Length error"});
-        QCOMPARE(dialog->form()->lineEdit_SBytes->text(), QStringLiteral("5AA5"));
+        QCOMPARE(dialogs.last().title, QStringLiteral("Message"));
+        QCOMPARE(dialog->form()->lineEdit_SBytes->text(), headerText);
     }
 
 private:
