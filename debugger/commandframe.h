@@ -5,6 +5,9 @@
 // A frame is: header (low byte of the header word first), length byte (payload and
 // CRC bytes, modulo 256), payload, CRC-16/MODBUS of the payload (low byte first).
 
+#include "shared/crc16.h"
+#include "shared/textcodec.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -19,9 +22,9 @@ constexpr int kDefaultHeaderWord = 0xA55A;
 
 // Value of two hex digit characters; a first non-digit counts as 0, a second
 // non-digit makes the whole result 0.
-quint8 hexPairToByte(char first, char second);
+using pelmora::hexPairToByte;
 
-quint16 crc16Modbus(const QByteArray &bytes);
+using pelmora::crc16Modbus;
 
 // CRC-16/MODBUS of the bytes that consecutive character pairs of text write;
 // 0xFFFF for fewer than two characters. A last unpaired character is ignored.

@@ -148,6 +148,15 @@ int hexDigitValue(QChar c)
     return -1;
 }
 
+quint8 hexPairToByte(QChar high, QChar low)
+{
+    const int lowNibble = hexDigitValue(low);
+    if (lowNibble < 0)
+        return 0;
+    const int highNibble = qMax(0, hexDigitValue(high));
+    return quint8(highNibble * 16 + lowNibble);
+}
+
 QString textToHexCode(const QString &text, int mode)
 {
     if (mode == TextCodeUtf16) {

@@ -22,6 +22,9 @@ enum TextCodeMode {
 
 // The value of an ASCII hex digit ("0"-"9", "A"-"F", "a"-"f"), -1 for any other character.
 int hexDigitValue(QChar c);
+// The byte of two hex digits: a first non-digit counts as 0, a second non-digit makes
+// the whole byte 0.
+quint8 hexPairToByte(QChar high, QChar low);
 
 // "41 42 " for "AB": every byte followed by a blank (mode 2: "00 41 " per code unit).
 QString textToHexCode(const QString &text, int mode);

@@ -148,15 +148,6 @@ int parseDecField(const QString &text)
     return digits == 0 ? -1 : int(value);
 }
 
-quint8 hexPairToByte(QChar high, QChar low)
-{
-    const int lowNibble = pelmora::hexDigitValue(low);
-    if (lowNibble < 0)
-        return 0;
-    const int highNibble = qMax(0, pelmora::hexDigitValue(high));
-    return quint8(highNibble * 16 + lowNibble);
-}
-
 QString utf8ToHexText(const QString &text)
 {
     return hexPrefix + QString::fromLatin1(text.toUtf8().toHex().toUpper());

@@ -4,6 +4,8 @@
 // read back. Every input gives a result; the results for texts without a value
 // (0, 0xFFFF, -1) are what callers test for.
 
+#include "shared/textcodec.h"
+
 #include <QChar>
 #include <QString>
 
@@ -35,7 +37,7 @@ int parseHexAddrField(const QString &text);
 int parseDecField(const QString &text);
 
 // high * 16 + low; a high character that is no hex digit counts 0, a low one makes 0.
-quint8 hexPairToByte(QChar high, QChar low);
+using pelmora::hexPairToByte;
 
 // "*Hex:" and two hex digits per UTF-8 byte, so that no separator of a line can appear.
 QString utf8ToHexText(const QString &text);
