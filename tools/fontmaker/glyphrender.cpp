@@ -1,5 +1,7 @@
 #include "tools/fontmaker/glyphrender.h"
 
+#include "shared/textcodec.h"
+
 #include <QPainter>
 #include <QTextCodec>
 
@@ -173,17 +175,8 @@ QString hexCodeText(uint value, int digits)
 
 int hexPairToByte(QChar high, QChar low)
 {
-    auto digit = [](QChar c) {
-        const char ch = c.toLatin1();
-        if (ch >= '0' && ch <= '9')
-            return ch - '0';
-        if (ch >= 'A' && ch <= 'F')
-            return ch - 'A' + 10;
-        if (ch >= 'a' && ch <= 'f')
-            return ch - 'a' + 10;
-        return 0;
-    };
-    return digit(high) * 16 + digit(low);
+    // Unlike the frame readers, a character that is no hex digit counts 0 on either side.
+    return qMax(0, pelmora::hexDigitValue(high)) * 16 + qMax(0, pelmora::hexDigitValue(low));
 }
 
 int codeOfField(const QString &text)
