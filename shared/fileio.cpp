@@ -30,25 +30,6 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
     return true;
 }
 
-bool appendToFileChecked(const QString &path, const QByteArray &data, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        setError(error, file.errorString());
-        return false;
-    }
-    if (file.write(data) != data.size() || !file.flush()) {
-        setError(error, file.errorString());
-        return false;
-    }
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        setError(error, file.errorString());
-        return false;
-    }
-    return true;
-}
-
 bool readWholeFile(const QString &path, QByteArray *data, qint64 maxBytes, QString *error)
 {
     QFile file(path);

@@ -12,10 +12,6 @@ namespace pelmora {
 // was, false is returned and *error (if given) says why.
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error = nullptr);
 
-// Appends data to path (created when missing). Returns false, with *error, when the
-// file cannot be opened or not every byte was written.
-bool appendToFileChecked(const QString &path, const QByteArray &data, QString *error = nullptr);
-
 // Reads the whole file into *data. Fails (false, *data untouched) when the file cannot
 // be opened, is larger than maxBytes, or the read comes back short.
 bool readWholeFile(const QString &path, QByteArray *data, qint64 maxBytes = qint64(1) << 31,

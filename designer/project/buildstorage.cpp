@@ -1,5 +1,6 @@
 #include "designer/project/buildstorage.h"
 
+#include "designer/common/filewriters.h"
 #include "designer/common/fontfile.h"
 #include "designer/common/messages.h"
 #include "designer/common/valuetext.h"
@@ -48,7 +49,7 @@ int appendBytesFile(const QString &path, const QStringList &texts)
     QByteArray bytes;
     for (const QString &text : texts)
         bytes += utf8UpToZero(text);
-    return pelmora::appendToFileChecked(path, bytes) ? 0 : -2;
+    return appendToFile(bytes, path);
 }
 
 bool writeTextFile(const QString &path, const QString &text)

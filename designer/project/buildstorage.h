@@ -16,8 +16,9 @@ class ProjectSession;
 // The UTF-8 bytes of the text up to its first zero character, as the whole file (no
 // byte-order mark, no line-end translation). False when it cannot be written.
 bool writeBytesFile(const QString &path, const QString &text);
-// Appends the UTF-8 bytes of each text (each up to its first zero character); 0, or -2
-// when the file cannot be opened or written.
+// Appends the UTF-8 bytes of each text (each up to its first zero character); 0, -2
+// when the file cannot be opened, -3 when not every byte was written (the file is cut
+// back to its old length).
 int appendBytesFile(const QString &path, const QStringList &texts);
 // A report file: byte-order mark, then the text with every LF stored as CR LF. Nothing
 // for an empty path; the "Fail to open this file" box when it cannot be written.

@@ -38,16 +38,6 @@ private slots:
         QString error;
         QVERIFY(!writeFileAtomically(dir.path() + "/missing/a.bin", "x", &error));
         QVERIFY(!error.isEmpty());
-        QVERIFY(!appendToFileChecked(dir.path() + "/missing/a.bin", "x", &error));
-    }
-
-    void appendCreatesAndAppends()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.path() + "/log.txt";
-        QVERIFY(appendToFileChecked(path, "ab"));
-        QVERIFY(appendToFileChecked(path, "cd"));
-        QCOMPARE(test::readAll(path), QByteArray("abcd"));
     }
 
     void readWholeFile_data()
