@@ -1,13 +1,16 @@
 #include "debugger/dialog.h"
 
-#include "debugger/celldelegates.h"
 #include "debugger/commandlistfile.h"
+#include "debugger/commandtable.h"
 #include "debugger/commandtext.h"
+#include "debugger/celldelegates.h"
 #include "debugger/devicewatcher.h"
 #include "debugger/directeditor.h"
 #include "debugger/look.h"
-#include "debugger/messagecells.h"
+#include "debugger/messagelog.h"
 #include "debugger/serialportlist.h"
+#include "debugger/tablecells.h"
+#include "debugger/transport.h"
 #include "debugger/unitlineedit.h"
 #include "shared/dialogs.h"
 #include "shared/fileio.h"
@@ -15,15 +18,10 @@
 #include "shared/pathparts.h"
 #include "ui_dialog.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QIntValidator>
 #include <QMenu>
 #include <QPushButton>
@@ -53,36 +51,7 @@ const QString kIdleLook = QStringLiteral(
     "QPushButton{background: #FFFFFF;border: 2px solid #d9dfe7;border-radius: 4px;color: #333333;}"
     "QPushButton:hover{background: #0090ff;border-radius: 4px;color: #fefefe;}"
     "QPushButton:disabled{background: #cccccc;color:#666666}");
-const QString kSelectBoxStyle = QStringLiteral(
-    "QCheckBox::indicator {width :  18px ;height :  18px ;}"
-    "QCheckBox::indicator:unchecked {image:url(:/Image/Checkbox_point_uncheck.png);}"
-    "QCheckBox::indicator:unchecked:hover {image:url(:/Image/Checkbox_point_uncheck.png);}"
-    "QCheckBox::indicator:checked{image:url(:/Image/Checkbox_point_check.png);}"
-    "QCheckBox::indicator:checked:hover{image:url(:/Image/Checkbox_point_check.png);}"
-    ".QCheckBox{margin-left:7px;}");
-const QString kSendButtonStyle = QStringLiteral(
-    "background:transparent;Color:#00A2FF;font-family:Arial;font-size: 23px;font-weight: bold;");
-const QString kScrollBarStyle = QStringLiteral(
-    "QScrollBar:vertical{background:transparent;width:18px;margin-left:8px;}"
-    "QScrollBar::handle:vertical{ background: #c0c0c0;width:10px;border-radius: 5px; min-height:91px; "
-    "border-style:flat;}"
-    "QScrollBar::handle:vertical::hover{ background: #c0c0c0;border-radius: 5px;width:10px; }"
-    "QScrollBar::handle:vertical::pressed{ background: #c0c0c0;border-radius:5px;width:10px; }"
-    "QScrollBar::sub-page:vertical {background: transparent; border-style:flat;}"
-    "QScrollBar::add-page:vertical {background: transparent;border-style:flat;}"
-    "QScrollBar::add-line:vertical{background: transparent;}"
-    "QScrollBar::sub-line:vertical {background: transparent;}");
-const QString kHeaderStyle = QStringLiteral(
-    "QHeaderView::section{border:0px solid rgb(255,255,255);color: #001560;background: #d9dfe7;height: 36px;"
-    "font-size: 16px;min-width:60px;}");
-const QString kTableStyle = QStringLiteral(
-    "QTableWidget{border:none;background: #ffffff;border-radius: 4px;}"
-    "QTableWidget::Item{border:0px solid rgb(255,255,255);height:36px;background: #ffffff;"
-    "border-bottom:1px solid #f3f3f3;}"
-    "QTableWidget::Item::selected{color:#333333}");
-const QColor kReceivedColour(0, 130, 255);
-
-enum CommandColumn { ColDescription, ColSelect, ColCmd, ColAddr, ColData, ColCrc, ColSend, ColDataType, ColOriginal };
+constexpr int kSendAllCapacity = 16384;
 
 }  // namespace
 
@@ -98,21 +67,28 @@ Dialog::Dialog(QWidget *parent, const QString &settingsFolder, std::unique_ptr<H
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Talquist_V2.20"));
 
-    serialPort = new QSerialPort;
+    serialLink = std::make_unique<SerialTransport>();
     portName.clear();
     usbSerialIndex = -1;
     hidThread = new HidThread(this, std::move(hidDevice));
     hidThread->loadHidIdList(hidIniPath());
+    hidLink = std::make_unique<HidReportTransport>(hidThread);
     directEditor = new DirectEditor(this);
     directEditor->setWindowFlags(Qt::Dialog);
     connect(directEditor, &DirectEditor::SendData, this, &Dialog::editor_dataIn);
 
-    delayMarker = QStringLiteral("++");
-    m_commandListModified = 0;
-    messageBaseRows = 9;
-    m_messageRowsUsed = 0;
-    m_nextMessageNumber = 1;
+    commands = new CommandTable(ui->tableWidget_Register, this);
+    messages = std::make_unique<MessageLog>(ui->tableWidget_Message);
     receivedFrames.clear();
+
+    autoSend = new AutoSendRunner(this);
+    autoSend->sendFrames = [this](int mode, const QList<QByteArray> &frames) { sendFramesByMode(mode, frames); };
+    autoSend->sendCommand = [this](int mode, const QString &text) {
+        if (mode == 0)
+            sendSerialCommand(text);
+        else
+            sendHidCommand(text);
+    };
 
     applyLook();
     loadDebuggerSettings();
@@ -125,8 +101,12 @@ Dialog::Dialog(QWidget *parent, const QString &settingsFolder, std::unique_ptr<H
     if (!watcher->start())
         showMessage(QStringLiteral("The hardware monitoring registration failed, and the hardware could not be identified!"));
 
-    setupCommandTable();
-    setupMessageTable();
+    commands->setUp();
+    connect(commands->addrDelegate(), &AddrDelegate::enterdata, this, &Dialog::on_DataEnter);
+    connect(commands->addrDelegate(), &AddrDelegate::AfterCommitData, this, &Dialog::on_DataEdited);
+    connect(commands->dataDelegate(), &DataDelegate::enterdata, this, &Dialog::on_DataEnter);
+    connect(commands, &CommandTable::sendClicked, this, &Dialog::sendRow);
+    messages->setUp();
     createRegisterMenu();
     createSelectMenu();
     createCmdMenu();
@@ -151,13 +131,12 @@ Dialog::Dialog(QWidget *parent, const QString &settingsFolder, std::unique_ptr<H
     ui->comboBox_Parity->addItems({QStringLiteral("None"), QStringLiteral("Even"), QStringLiteral("Odd")});
     ui->comboBox_Parity->setCurrentIndex(0);
 
-    autoSendTimer = new QTimer(this);
-    connect(autoSendTimer, &QTimer::timeout, this, &Dialog::Timer2_Out_Event);
+    connect(autoSend->timer(), &QTimer::timeout, this, &Dialog::Timer2_Out_Event);
     listRefreshTimer = new QTimer(this);
     connect(listRefreshTimer, &QTimer::timeout, this, &Dialog::Timer1_Out_Event);
     listRefreshTimer->start(1000);
 
-    connect(serialPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+    connect(serialLink->port(), &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
         onSerialError(int(error));
     });
 
@@ -180,9 +159,11 @@ Dialog::~Dialog()
     hidThread->stopHidIo();
     if (hidThread->isHidOpen())
         hidThread->closeHid();
-    serialPort->close();
+    // The port reports its closing as an error; the window no longer listens.
+    disconnect(serialLink->port(), nullptr, this, nullptr);
+    serialLink.reset();
+    hidLink.reset();
     delete hidThread;
-    delete serialPort;
     delete debuggerSettings;
     delete ui;
 }
@@ -195,6 +176,36 @@ QString Dialog::settingsPath() const
 QString Dialog::hidIniPath() const
 {
     return configFolder + QStringLiteral("/hidDeviceID.ini");
+}
+
+int Dialog::commandListModified() const
+{
+    return commands->modified();
+}
+
+int Dialog::messageRowsUsed() const
+{
+    return messages->rowsUsed();
+}
+
+int Dialog::nextMessageNumber() const
+{
+    return messages->nextNumber();
+}
+
+QStringList Dialog::tooLongRowNumbers() const
+{
+    return commands->tooLongRows();
+}
+
+QSerialPort *Dialog::serial() const
+{
+    return serialLink->port();
+}
+
+bool Dialog::isAutoSending() const
+{
+    return autoSend->isRunning();
 }
 
 // ---------------------------------------------------------------- settings and look
@@ -299,7 +310,7 @@ void Dialog::showHidClosed()
 
 void Dialog::closeEvent(QCloseEvent *event)
 {
-    if (m_commandListModified == 1) {
+    if (commands->modified() == 1) {
         const auto answer = pelmora::dialogs::question(this, tr("Message"), tr("Do you want to save your command?"),
                                                        QMessageBox::Yes | QMessageBox::No);
         // A save that was cancelled or failed keeps the window open, so the list is not lost.
@@ -359,22 +370,21 @@ void Dialog::reportUnbuiltFrame(FrameProblem problem)
 
 // ---------------------------------------------------------------- sending
 
+Transport *Dialog::transportFor(int mode) const
+{
+    if (mode == 0)
+        return serialLink.get();
+    return hidLink.get();
+}
+
+void Dialog::readCrcBox()
+{
+    crcEnabled = (debuggerMode == 1 ? ui->checkBox_CRC_EN_2 : ui->checkBox_CRC_EN)->isChecked() ? 1 : 0;
+    commands->setCrcEnabled(crcEnabled != 0);
+}
+
 void Dialog::SendOne()
 {
-    tooLongRows.clear();
-    if (debuggerMode == 0) {
-        crcEnabled = ui->checkBox_CRC_EN->isChecked() ? 1 : 0;
-        if (!serialPort->isOpen()) {
-            showMessage(QStringLiteral("Please open the Com Port!"));
-            return;
-        }
-    } else {
-        crcEnabled = ui->checkBox_CRC_EN_2->isChecked() ? 1 : 0;
-        if (!hidThread->isHidOpen()) {
-            showMessage(QStringLiteral("Please open the HID Device!"));
-            return;
-        }
-    }
     // The row of the clicked Send button; the current row when called otherwise.
     QTableWidget *table = ui->tableWidget_Register;
     int row = table->currentRow();
@@ -386,6 +396,18 @@ void Dialog::SendOne()
             }
         }
     }
+    sendRow(row);
+}
+
+void Dialog::sendRow(int row)
+{
+    commands->clearTooLongRows();
+    readCrcBox();
+    Transport *transport = transportFor(debuggerMode);
+    if (!transport->isOpen()) {
+        showMessage(transport->notOpenMessage());
+        return;
+    }
     if (row < 0) {
         showMessage(QStringLiteral("No thing to send!"));
         return;
@@ -396,91 +418,75 @@ void Dialog::SendOne()
         showMessage(QStringLiteral("Instruction length ") + QString::number(n)
                     + QStringLiteral(" is out of the maximum range,<br> sending errors may occur!"));
     }
-    if (debuggerMode == 0)
-        sendSerialCommand(text);
-    else
-        sendHidCommand(text);
+    sendCommand(transport, text);
+}
+
+void Dialog::sendCommand(Transport *transport, const QString &text)
+{
+    QByteArray frame;
+    FrameProblem problem = FrameProblem::None;
+    if (buildCommandFrame(text, &frame, &problem) == 0) {
+        reportUnbuiltFrame(problem);
+        return;
+    }
+    transport->write(frame);
+    addSentFramesRows(bytesToHexText(frame));
 }
 
 void Dialog::sendSerialCommand(const QString &text)
 {
-    QByteArray frame;
-    FrameProblem problem = FrameProblem::None;
-    if (buildCommandFrame(text, &frame, &problem) == 0) {
-        reportUnbuiltFrame(problem);
-        return;
-    }
-    serialPort->write(frame);
-    serialPort->waitForBytesWritten(2000);
-    addSentFramesRows(bytesToHexText(frame));
+    sendCommand(serialLink.get(), text);
 }
 
 void Dialog::sendHidCommand(const QString &text)
 {
-    QByteArray frame;
-    FrameProblem problem = FrameProblem::None;
-    if (buildCommandFrame(text, &frame, &problem) == 0) {
-        reportUnbuiltFrame(problem);
+    sendCommand(hidLink.get(), text);
+}
+
+void Dialog::sendFrames(Transport *transport, const QList<QByteArray> &frames)
+{
+    QByteArray bytes;
+    for (const QByteArray &frame : frames)
+        bytes += frame;
+    if (bytes.isEmpty())
         return;
+    transport->write(bytes);
+    // Each frame as it was built: joining and cutting again by the header would split
+    // a frame whose data hold the header bytes.
+    for (const QByteArray &frame : frames) {
+        if (!frame.isEmpty())
+            addSentFramesRows(bytesToHexText(frame));
     }
-    queueHidFrame(frame, hidPacketSize);
-    addSentFramesRows(bytesToHexText(frame));
 }
 
-void Dialog::logSentFrames(const QByteArray &frames)
+void Dialog::sendSerialFrames(const QList<QByteArray> &frames)
 {
-    const QString header = headerTextOf(frameHeaderWord());
-    const QString text = bytesToHexText(frames);
-    const int last = text.lastIndexOf(header);
-    if (last < 0) {
-        // Frames without header: nothing to cut at, the whole send is one row.
-        addSentFramesRows(text);
-        return;
-    }
-    int p = 0;
-    int q = text.indexOf(header, p + 7);
-    while (q >= 0) {
-        addSentFramesRows(text.mid(p, q - p));
-        p = q;
-        q = text.indexOf(header, p + 7);
-    }
-    const QByteArray pair = text.mid(last + 6, 2).toLatin1();
-    const int length = pair.size() == 2 ? hexPairToByte(pair.at(0), pair.at(1)) : 0;
-    addSentFramesRows(text.mid(last, 3 * (length + 3)));
+    sendFrames(serialLink.get(), frames);
 }
 
-void Dialog::sendSerialFrames(const QByteArray &frames)
+void Dialog::sendHidFrames(const QList<QByteArray> &frames)
 {
-    if (frames.size() < 1)
-        return;
-    serialPort->write(frames);
-    logSentFrames(frames);
-    serialPort->waitForBytesWritten(2000);
+    sendFrames(hidLink.get(), frames);
 }
 
-void Dialog::sendHidFrames(const QByteArray &frames)
+void Dialog::sendFramesByMode(int mode, const QList<QByteArray> &frames)
 {
-    if (frames.size() < 1)
-        return;
-    queueHidFrame(frames, hidPacketSize);
-    logSentFrames(frames);
-}
-
-void Dialog::queueHidFrame(const QByteArray &bytes, int packetSize)
-{
-    for (const HidPacket &packet : cutIntoReports(bytes, packetSize, reportId))
-        hidThread->enqueueHidPacket(packet);
+    if (mode == 0)
+        sendSerialFrames(frames);
+    else if (mode == 1)
+        sendHidFrames(frames);
 }
 
 // ---------------------------------------------------------------- receiving
 
 void Dialog::serial_receiveData()
 {
+    QSerialPort *port = serialLink->port();
     QThread::msleep(2);
-    serialPort->waitForReadyRead(5);
-    if (serialPort->bytesAvailable() < 2)
+    port->waitForReadyRead(5);
+    if (port->bytesAvailable() < 2)
         return;
-    receiveBytes(serialPort->readAll());
+    receiveBytes(port->readAll());
 }
 
 void Dialog::hid_receiveData(const HidPacket &packet)
@@ -501,276 +507,70 @@ void Dialog::receiveBytes(const QByteArray &bytes)
 
 // ---------------------------------------------------------------- Message table
 
-void Dialog::setupMessageTable()
-{
-    QTableWidget *table = ui->tableWidget_Message;
-    styleTable(table, 8, messageBaseRows);
-    table->setHorizontalHeaderLabels({tr("No."), tr("Header"), tr("Length"), tr("CMD"), tr("Addr"), tr("Data"),
-                                      tr("CRC"), QString()});
-    table->horizontalHeaderItem(5)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int widths[8] = {100, 100, 75, 50, 90, 90, 63, 63};
-    for (int c = 0; c < 8; ++c) {
-        table->setColumnWidth(c, widths[c]);
-        table->horizontalHeader()->setSectionResizeMode(c, c == 5 ? QHeaderView::Stretch : QHeaderView::Fixed);
-    }
-    for (int r = 0; r < messageBaseRows; ++r) {
-        for (int c = 0; c < 8; ++c) {
-            if (c == 5)
-                setTableCellLeft(table, r, c, QString(), QFont::StyleNormal, false, true);
-            else
-                setTableCell(table, r, c, QString(), QFont::StyleNormal, false, true);
-        }
-    }
-}
-
-int Dialog::placeMessageRow()
-{
-    QTableWidget *table = ui->tableWidget_Message;
-    if (m_messageRowsUsed > 1024)
-        on_pushButton_ClearMessage_clicked();
-    int row = m_messageRowsUsed;
-    if (m_messageRowsUsed >= messageBaseRows) {
-        row = table->rowCount();
-        table->insertRow(row);
-    }
-    ++m_messageRowsUsed;
-    setTableCell(table, row, 0, QString::number(m_nextMessageNumber++), QFont::StyleNormal, false, true);
-    return row;
-}
-
-void Dialog::writeFrameRow(const QString &text, bool received)
-{
-    QTableWidget *table = ui->tableWidget_Message;
-    const int row = placeMessageRow();
-    const FrameCells cells = cutFrameText(text, crcEnabled != 0);
-    setTableCell(table, row, 1, cells.header, QFont::StyleNormal, false, true);
-    setTableCell(table, row, 2, cells.length, QFont::StyleNormal, false, true);
-    setTableCell(table, row, 3, cells.cmd, QFont::StyleNormal, false, true);
-    setTableCell(table, row, 4, cells.addr, QFont::StyleNormal, false, true);
-    setTableCellLeft(table, row, 5, cells.data, QFont::StyleNormal, false, true);
-    setTableCell(table, row, 6, cells.crc, QFont::StyleNormal, false, true);
-    if (received) {
-        for (int c = 0; c <= 6; ++c)
-            table->item(row, c)->setForeground(kReceivedColour);
-    }
-    if (m_messageRowsUsed >= messageBaseRows)
-        table->scrollToBottom();
-}
-
 void Dialog::addReceivedFrameRow(const QString &text)
 {
-    writeFrameRow(text, true);
+    messages->addFrameRow(text, true, crcEnabled != 0);
 }
 
 void Dialog::addSentFramesRows(const QString &text)
 {
-    writeFrameRow(text, false);
+    messages->addFrameRow(text, false, crcEnabled != 0);
 }
 
 void Dialog::addRawMessageRow(const QString &text)
 {
-    if (debuggerMode == 1 && isZeroPadding(text))
-        return;
-    QTableWidget *table = ui->tableWidget_Message;
-    const int row = placeMessageRow();
-    for (int c : {1, 2, 3, 4, 6})
-        setTableCell(table, row, c, QString(), QFont::StyleNormal, false, true);
-    setTableCellLeft(table, row, 5, text, QFont::StyleNormal, false, true);
-    table->item(row, 0)->setForeground(kReceivedColour);
-    table->item(row, 5)->setForeground(kReceivedColour);
-    if (m_messageRowsUsed >= messageBaseRows)
-        table->scrollToBottom();
+    messages->addRawRow(text, debuggerMode == 1);
 }
 
 void Dialog::on_pushButton_ClearMessage_clicked()
 {
-    QTableWidget *table = ui->tableWidget_Message;
-    table->clearContents();
-    table->setRowCount(messageBaseRows);
-    table->scrollToTop();
-    m_messageRowsUsed = 0;
-    m_nextMessageNumber = 1;
+    messages->clear();
 }
 
-// ---------------------------------------------------------------- command table cells
-
-void Dialog::styleTable(QTableWidget *table, int columns, int rows)
-{
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setDefaultSectionSize(36);
-    table->verticalScrollBar()->setStyleSheet(kScrollBarStyle);
-    table->horizontalHeader()->setStyleSheet(kHeaderStyle);
-    table->setStyleSheet(kTableStyle);
-    table->setShowGrid(false);
-    table->setColumnCount(columns);
-    table->setRowCount(rows);
-    table->verticalHeader()->setVisible(false);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setSelectionBehavior(QAbstractItemView::SelectItems);
-}
-
-void Dialog::setTableCell(QTableWidget *table, int row, int column, const QString &text, QFont::Style style,
-                          bool bold, bool editable)
-{
-    auto *item = new QTableWidgetItem(text);
-    QFont font = QApplication::font();
-    font.setStyle(style);
-    font.setWeight(bold ? 75 : 50);
-    item->setData(Qt::FontRole, font);
-    if (!editable)
-        item->setFlags(Qt::ItemIsEnabled);
-    item->setTextAlignment(Qt::AlignCenter);
-    table->setItem(row, column, item);
-}
-
-void Dialog::setTableCellLeft(QTableWidget *table, int row, int column, const QString &text, QFont::Style style,
-                              bool bold, bool editable)
-{
-    setTableCell(table, row, column, text, style, bold, editable);
-    table->item(row, column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-}
-
-void Dialog::setCheckBoxCell(QTableWidget *table, int row, int column, bool checked)
-{
-    auto *holder = new QWidget(table);
-    auto *layout = new QHBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *box = new QCheckBox(holder);
-    box->setStyleSheet(kSelectBoxStyle);
-    box->setChecked(checked);
-    layout->addWidget(box);
-    layout->setAlignment(box, Qt::AlignCenter);
-    // Toggling Select changes what the list file holds.
-    connect(box, &QCheckBox::toggled, this, [this] { m_commandListModified = 1; });
-    table->setCellWidget(row, column, holder);
-}
-
-void Dialog::setSendButtonCell(QTableWidget *table, int row, int column)
-{
-    auto *button = new QPushButton;
-    button->setFlat(true);
-    button->setStyleSheet(kSendButtonStyle);
-    button->setIcon(QIcon(QStringLiteral(":/Image/Send.png")));
-    button->setDefault(false);
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, &Dialog::SendOne);
-    table->setCellWidget(row, column, button);
-}
+// ---------------------------------------------------------------- command table
 
 bool Dialog::isRowSelected(QTableWidget *table, int row, int column) const
 {
-    QWidget *holder = table->cellWidget(row, column);
-    if (!holder || !holder->layout() || !holder->layout()->itemAt(0))
-        return false;
-    auto *box = qobject_cast<QCheckBox *>(holder->layout()->itemAt(0)->widget());
-    return box && box->isChecked();
-}
-
-void Dialog::setupCommandTable()
-{
-    QTableWidget *table = ui->tableWidget_Register;
-    const QSignalBlocker blocker(table);
-    styleTable(table, 9, 9);
-    table->setHorizontalHeaderLabels({tr("Description"), tr("Select"), tr("CMD"), tr("Addr"), tr("Data"), tr("CRC"),
-                                      tr("Send"), tr("DataType"), tr("OriginalData")});
-    table->horizontalHeaderItem(ColData)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    table->horizontalHeaderItem(ColOriginal)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int widths[9] = {200, 75, 50, 90, 90, 63, 63, 63, 150};
-    for (int c = 0; c < 9; ++c) {
-        table->setColumnWidth(c, widths[c]);
-        table->horizontalHeader()->setSectionResizeMode(
-            c, (c == ColData || c == ColOriginal) ? QHeaderView::Stretch : QHeaderView::Fixed);
-    }
-    table->setRowCount(0);
-    for (int r = 0; r < 9; ++r)
-        insertCommandRow(r);
-    table->setColumnHidden(ColDataType, true);
-    table->setColumnHidden(ColOriginal, true);
-
-    addrDelegate = new AddrDelegate(this);
-    dataDelegate = new DataDelegate(this);
-    table->setItemDelegateForColumn(ColAddr, addrDelegate);
-    table->setItemDelegateForColumn(ColData, dataDelegate);
-    connect(addrDelegate, &AddrDelegate::enterdata, this, &Dialog::on_DataEnter);
-    connect(addrDelegate, &AddrDelegate::AfterCommitData, this, &Dialog::on_DataEdited);
-    connect(dataDelegate, &DataDelegate::enterdata, this, &Dialog::on_DataEnter);
-}
-
-void Dialog::insertCommandRow(int index)
-{
-    if (index > 512)
-        return;
-    QTableWidget *table = ui->tableWidget_Register;
-    const QSignalBlocker blocker(table);
-    table->insertRow(index);
-    setTableCell(table, index, ColDescription, QString(), QFont::StyleNormal, false, true);
-    setCheckBoxCell(table, index, ColSelect, false);
-    setTableCell(table, index, ColCmd, QString(), QFont::StyleNormal, false, true);
-    setTableCell(table, index, ColAddr, QString(), QFont::StyleNormal, false, true);
-    setTableCellLeft(table, index, ColData, QString(), QFont::StyleNormal, false, true);
-    setTableCell(table, index, ColCrc, QString(), QFont::StyleNormal, false, true);
-    setSendButtonCell(table, index, ColSend);
-    setTableCell(table, index, ColDataType, QStringLiteral("short"), QFont::StyleNormal, false, true);
-    setTableCellLeft(table, index, ColOriginal, QString(), QFont::StyleNormal, false, true);
-}
-
-void Dialog::insertDelayRow(int index)
-{
-    QTableWidget *table = ui->tableWidget_Register;
-    const int before = table->rowCount();
-    insertCommandRow(index);
-    if (table->rowCount() == before)
-        return;
-    setTableCell(table, index, ColDescription, QStringLiteral("Daley(ms)"), QFont::StyleNormal, false, true);
-    setCheckBoxCell(table, index, ColSelect, false);
-    setTableCell(table, index, ColCmd, delayMarker, QFont::StyleNormal, false, true);
-    setTableCell(table, index, ColAddr, QString(), QFont::StyleNormal, false, true);
-    setTableCellLeft(table, index, ColData, QStringLiteral("1000"), QFont::StyleNormal, false, true);
-    setTableCell(table, index, ColCrc, QString(), QFont::StyleNormal, false, true);
-    setSendButtonCell(table, index, ColSend);
-    setTableCell(table, index, ColDataType, QString(), QFont::StyleNormal, false, true);
-    setTableCellLeft(table, index, ColOriginal, QString(), QFont::StyleNormal, false, true);
-}
-
-void Dialog::insertLoadedRow(const QStringList &fields, int row, bool selected)
-{
-    QTableWidget *table = ui->tableWidget_Register;
-    const QSignalBlocker blocker(table);
-    const auto field = [&fields](int i) { return i < fields.size() ? fields.at(i) : QString(); };
-    if (row == table->rowCount())
-        table->insertRow(row);
-    setTableCell(table, row, ColDescription, field(0), QFont::StyleNormal, false, true);
-    setCheckBoxCell(table, row, ColSelect, selected);
-    if (field(1) == delayMarker) {
-        setTableCell(table, row, ColCmd, field(1), QFont::StyleNormal, false, true);
-        setTableCell(table, row, ColAddr, QString(), QFont::StyleNormal, false, true);
-        setTableCellLeft(table, row, ColData, field(2), QFont::StyleNormal, false, true);
-        setTableCell(table, row, ColCrc, QString(), QFont::StyleNormal, false, true);
-    } else {
-        setTableCell(table, row, ColCmd, field(1) == QLatin1String("%%") ? QString() : field(1), QFont::StyleNormal,
-                     false, true);
-        setTableCell(table, row, ColAddr, field(2) == QLatin1String("%%%%") ? QString() : field(2),
-                     QFont::StyleNormal, false, true);
-        setTableCellLeft(table, row, ColData, field(3), QFont::StyleNormal, false, true);
-        const QString text = rowCommandText(row).remove(QLatin1Char(' '));
-        setTableCell(table, row, ColCrc, crcCellText(text, delayMarker), QFont::StyleNormal, false, true);
-    }
-    setSendButtonCell(table, row, ColSend);
-    setTableCell(table, row, ColDataType, QString(), QFont::StyleNormal, false, true);
-    setTableCellLeft(table, row, ColOriginal, QString(), QFont::StyleNormal, false, true);
+    if (table == ui->tableWidget_Register && column == ColSelect)
+        return commands->isRowSelected(row);
+    return false;
 }
 
 QString Dialog::rowCommandText(int row)
 {
-    QTableWidget *table = ui->tableWidget_Register;
-    const auto cellText = [table, row](int column) {
-        const QTableWidgetItem *item = table->item(row, column);
-        return item ? item->text() : QString();
-    };
-    const QString text = removeBlanksOutsideQuotes(cellText(ColCmd) + cellText(ColAddr) + cellText(ColData));
-    if (isTooLongForLengthByte(text, crcEnabled != 0))
-        tooLongRows.append(QString::number(row + 1));
-    return text;
+    return commands->rowCommandText(row);
+}
+
+void Dialog::insertCommandRow(int index)
+{
+    commands->insertCommandRow(index);
+}
+
+void Dialog::insertDelayRow(int index)
+{
+    commands->insertDelayRow(index);
+}
+
+void Dialog::insertLoadedRow(const QStringList &fields, int row, bool selected)
+{
+    commands->insertLoadedRow(fields, row, selected);
+}
+
+void Dialog::cloneCommandRow(int row)
+{
+    commands->cloneCommandRow(row);
+}
+
+void Dialog::moveRowDown(int row)
+{
+    if (!commands->moveRowDown(row))
+        showMessage(QStringLiteral("Has reached the bottom!"));
+}
+
+void Dialog::moveRowUp(int row)
+{
+    if (!commands->moveRowUp(row))
+        showMessage(QStringLiteral("Has reached the top!"));
 }
 
 void Dialog::on_tableWidget_Register_cellChanged(int row, int column)
@@ -782,14 +582,7 @@ void Dialog::on_tableWidget_Register_cellChanged(int row, int column)
 
 void Dialog::On_tableWidget_Register_textchange()
 {
-    QTableWidget *table = ui->tableWidget_Register;
-    const QSignalBlocker blocker(table);
-    m_commandListModified = 1;
-    const int row = table->currentRow();
-    if (row < 0 || !table->item(row, ColCrc))
-        return;
-    const QString text = rowCommandText(row).remove(QLatin1Char(' '));
-    table->item(row, ColCrc)->setText(crcCellText(text, delayMarker));
+    commands->updateCurrentCrc();
 }
 
 void Dialog::on_tableWidget_Register_cellClicked(int row, int column)
@@ -800,51 +593,17 @@ void Dialog::on_tableWidget_Register_cellClicked(int row, int column)
 
 void Dialog::on_DataEdited()
 {
-    QTableWidget *table = ui->tableWidget_Register;
-    const int row = table->currentRow();
-    const int column = table->currentColumn();
-    const QTableWidgetItem *item = table->item(row, column);
-    if (!item || item->text().isEmpty() || column != ColAddr)
-        return;
-    setTableCell(table, row, column, addressText(addressValue(item->text())), QFont::StyleNormal, false, true);
+    commands->normaliseCurrentAddress();
 }
 
 void Dialog::on_DataEnter()
 {
-    QTableWidget *table = ui->tableWidget_Register;
-    const int row = table->currentRow();
-    const int column = table->currentColumn();
-    if (row < 0)
-        return;
-    if (column == ColAddr) {
-        const QTableWidgetItem *addr = table->item(row, ColAddr);
-        const QTableWidgetItem *above = row > 0 ? table->item(row - 1, ColAddr) : nullptr;
-        if (addr && addr->text().isEmpty() && above && !above->text().isEmpty()) {
-            setTableCell(table, row, ColAddr, addressText(addressValue(above->text()) + 1), QFont::StyleNormal,
-                         false, true);
-        }
-        if (QTableWidgetItem *data = table->item(row, ColData)) {
-            table->setCurrentItem(data);
-            table->editItem(data);
-        }
-    } else if (column == ColData) {
-        if (QTableWidgetItem *next = table->item(row + 1, ColAddr)) {
-            table->setCurrentItem(next);
-            table->editItem(next);
-        } else {
-            table->setCurrentItem(nullptr);
-        }
-    }
+    commands->moveToNextEditCell();
 }
 
 void Dialog::on_pushButton_ClearCommand_clicked()
 {
-    QTableWidget *table = ui->tableWidget_Register;
-    for (int r = table->rowCount() - 1; r >= 0; --r)
-        table->removeRow(r);
-    for (int r = 0; r < 9; ++r)
-        insertCommandRow(0);
-    m_commandListModified = 0;
+    commands->clear();
 }
 
 void Dialog::wheelEvent(QWheelEvent *event)
@@ -852,7 +611,7 @@ void Dialog::wheelEvent(QWheelEvent *event)
     QTableWidget *table = ui->tableWidget_Register;
     const QPoint inTable = table->mapFromGlobal(event->globalPosition().toPoint());
     if (table->rect().contains(inTable) && table->verticalScrollBar()->value() == table->verticalScrollBar()->maximum())
-        insertCommandRow(table->rowCount());
+        commands->insertCommandRow(table->rowCount());
 }
 
 // ---------------------------------------------------------------- menus and row operations
@@ -930,11 +689,7 @@ void Dialog::SlotCmdMenuClicked(QAction *act)
 
 void Dialog::SlotSelectMenuClicked(QAction *act)
 {
-    QTableWidget *table = ui->tableWidget_Register;
-    const bool checked = act->text() == QLatin1String("select all");
-    for (int r = 0; r < table->rowCount(); ++r)
-        setCheckBoxCell(table, r, ColSelect, checked);
-    m_commandListModified = 1;
+    commands->setAllSelected(act->text() == QLatin1String("select all"));
 }
 
 void Dialog::SlotRegisterMenuClicked(QAction *act)
@@ -945,14 +700,10 @@ void Dialog::SlotRegisterMenuClicked(QAction *act)
     const int row = menuRow;
     const QString name = act->text();
     if (name == QLatin1String("edit")) {
-        const auto text = [table, row](int column) {
-            const QTableWidgetItem *item = table->item(row, column);
-            return item ? item->text() : QString();
-        };
-        directEditor->cmdText = text(ColCmd);
-        directEditor->addrText = text(ColAddr);
-        directEditor->hexData = text(ColData);
-        directEditor->dataTypeName = text(ColDataType);
+        directEditor->cmdText = cellText(table, row, ColCmd);
+        directEditor->addrText = cellText(table, row, ColAddr);
+        directEditor->hexData = cellText(table, row, ColData);
+        directEditor->dataTypeName = cellText(table, row, ColDataType);
         directEditor->loadEditorFields();
         directEditor->setWindowModality(Qt::ApplicationModal);
         directEditor->show();
@@ -964,7 +715,7 @@ void Dialog::SlotRegisterMenuClicked(QAction *act)
             return;
         }
         table->removeRow(row);
-        m_commandListModified = 1;
+        commands->setModified(1);
         return;
     }
     if (name == QLatin1String("insert"))
@@ -977,73 +728,15 @@ void Dialog::SlotRegisterMenuClicked(QAction *act)
         moveRowDown(row);
     else if (name == QLatin1String("delay"))
         insertDelayRow(row);
-    m_commandListModified = 1;
-}
-
-void Dialog::copyCommandRow(int from, int to)
-{
-    QTableWidget *table = ui->tableWidget_Register;
-    const auto text = [table, from](int column) {
-        const QTableWidgetItem *item = table->item(from, column);
-        return item ? item->text() : QString();
-    };
-    setTableCell(table, to, ColDescription, text(ColDescription), QFont::StyleNormal, false, true);
-    setTableCell(table, to, ColCmd, text(ColCmd), QFont::StyleNormal, false, true);
-    setTableCell(table, to, ColAddr, text(ColAddr), QFont::StyleNormal, false, true);
-    setTableCellLeft(table, to, ColData, text(ColData), QFont::StyleNormal, false, true);
-    setTableCell(table, to, ColCrc, text(ColCrc), QFont::StyleNormal, false, true);
-    setTableCell(table, to, ColDataType, text(ColDataType), QFont::StyleNormal, false, true);
-    setTableCellLeft(table, to, ColOriginal, text(ColOriginal), QFont::StyleNormal, false, true);
-    setCheckBoxCell(table, to, ColSelect, isRowSelected(table, from, ColSelect));
-    setSendButtonCell(table, to, ColSend);
-}
-
-void Dialog::cloneCommandRow(int row)
-{
-    QTableWidget *table = ui->tableWidget_Register;
-    const int before = table->rowCount();
-    insertCommandRow(row + 1);
-    if (table->rowCount() == before)
-        return;
-    copyCommandRow(row, row + 1);
-}
-
-void Dialog::moveRowDown(int row)
-{
-    QTableWidget *table = ui->tableWidget_Register;
-    const QSignalBlocker blocker(table);
-    if (row >= table->rowCount() - 1) {
-        showMessage(QStringLiteral("Has reached the bottom!"));
-        return;
-    }
-    table->insertRow(row + 2);
-    copyCommandRow(row, row + 2);
-    table->removeRow(row);
-}
-
-void Dialog::moveRowUp(int row)
-{
-    QTableWidget *table = ui->tableWidget_Register;
-    const QSignalBlocker blocker(table);
-    if (row <= 0) {
-        showMessage(QStringLiteral("Has reached the top!"));
-        return;
-    }
-    table->insertRow(row - 1);
-    copyCommandRow(row + 1, row - 1);
-    table->removeRow(row + 1);
+    commands->setModified(1);
 }
 
 void Dialog::editor_dataIn()
 {
-    QTableWidget *table = ui->tableWidget_Register;
     if (!liveMenuItem())
         return;
-    const int row = menuRow;
-    setTableCell(table, row, ColCmd, directEditor->cmdText, QFont::StyleNormal, false, true);
-    setTableCell(table, row, ColAddr, directEditor->addrText, QFont::StyleNormal, false, true);
-    setTableCellLeft(table, row, ColData, spacePairsFromEnd(directEditor->hexData), QFont::StyleNormal, false, true);
-    setTableCell(table, row, ColDataType, directEditor->dataTypeName, QFont::StyleNormal, false, true);
+    commands->setRowFromEditor(menuRow, directEditor->cmdText, directEditor->addrText, directEditor->hexData,
+                               directEditor->dataTypeName);
 }
 
 // ---------------------------------------------------------------- serial transport
@@ -1063,28 +756,19 @@ void Dialog::refreshComPortList()
 
 void Dialog::openSerialPort()
 {
-    if (serialPort->isOpen()) {
-        serialPort->clear(QSerialPort::AllDirections);
-        serialPort->close();
-    }
     QComboBox *baud = ui->comboBox_Baudrate;
     const QString baudText = baud->currentIndex() == 0 && baud->lineEdit() ? baud->lineEdit()->text()
                                                                              : baud->currentText();
-    const qint32 baudRate = qint32(baudText.toUInt());
+    SerialSettings settings;
+    settings.baudRate = qint32(baudText.toUInt());
     portName = ui->comboBox_Comm->currentText();
-    serialPort->setPortName(portName);
-    serialPort->setBaudRate(baudRate);
-    serialPort->setDataBits(QSerialPort::Data8);
-    const int parity = ui->comboBox_Parity->currentIndex();
-    serialPort->setParity(parity == 1 ? QSerialPort::EvenParity
-                                      : parity == 2 ? QSerialPort::OddParity : QSerialPort::NoParity);
-    serialPort->setStopBits(QSerialPort::OneStop);
-    serialPort->setFlowControl(QSerialPort::NoFlowControl);
-    if (!serialPort->open(QIODevice::ReadWrite)) {
+    settings.portName = portName;
+    settings.parity = ui->comboBox_Parity->currentIndex();
+    if (!serialLink->open(settings)) {
         pelmora::dialogs::warning(nullptr, QStringLiteral("UART"), QStringLiteral("Open fail"));
         return;
     }
-    connect(serialPort, &QSerialPort::readyRead, this, &Dialog::serial_receiveData, Qt::UniqueConnection);
+    connect(serialLink->port(), &QSerialPort::readyRead, this, &Dialog::serial_receiveData, Qt::UniqueConnection);
     showComLinking();
     ui->comboBox_Comm->setEnabled(false);
     ui->comboBox_Parity->setEnabled(false);
@@ -1093,15 +777,13 @@ void Dialog::openSerialPort()
 
 void Dialog::closeSerialPort()
 {
-    if (!serialPort->isOpen())
+    if (!serialLink->close())
         return;
-    serialPort->clear(QSerialPort::AllDirections);
-    serialPort->close();
     showComClosed();
     ui->comboBox_Comm->setEnabled(true);
     ui->comboBox_Parity->setEnabled(true);
     ui->comboBox_Baudrate->setEnabled(true);
-    disconnect(serialPort, &QSerialPort::readyRead, this, &Dialog::serial_receiveData);
+    disconnect(serialLink->port(), &QSerialPort::readyRead, this, &Dialog::serial_receiveData);
 }
 
 void Dialog::onSerialError(int error)
@@ -1109,7 +791,7 @@ void Dialog::onSerialError(int error)
     // A port that vanishes while open is closed as on its removal, so the window does
     // not keep reading a dead handle: a USB adapter pulled out gives a resource error,
     // the far end of a pseudo-terminal going away an end of file on a node that is gone.
-    if (!serialPort->isOpen())
+    if (!serialLink->isOpen())
         return;
     const QString location = portName.startsWith(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
     const bool gone = error == QSerialPort::ResourceError
@@ -1117,19 +799,17 @@ void Dialog::onSerialError(int error)
     if (!gone)
         return;
     QTimer::singleShot(0, this, [this] {
-        if (serialPort->isOpen())
+        if (serialLink->isOpen())
             handlePortRemoved(portName);
     });
 }
 
 void Dialog::on_pushButton_OpenCom_clicked()
 {
-    if (serialPort->isOpen()) {
-        serialPort->clear(QSerialPort::AllDirections);
+    if (serialLink->isOpen())
         closeSerialPort();
-    } else {
+    else
         openSerialPort();
-    }
 }
 
 void Dialog::on_comboBox_Comm_activated(int index)
@@ -1142,30 +822,11 @@ void Dialog::on_comboBox_Comm_activated(int index)
 
 void Dialog::connectHidDevice()
 {
-    if (hidThread->isHidOpen()) {
-        hidThread->stopHidIo();
-        hidThread->closeHid();
-    }
-    QString idText = ui->lineEdit_RpID->text().trimmed();
-    if (idText.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        idText = idText.mid(2);
-    bool ok = false;
-    uint id = idText.toUInt(&ok, 16);
-    if (!ok || id > 65535)
-        id = 0;
-    reportId = quint8(qMin(id, 255u));
     const QString path = ui->comboBox_Hid_Device->currentText();
-    if (!hidThread->openHidByPath(path)) {
+    if (!hidLink->open(path, HidReportTransport::reportIdFromText(ui->lineEdit_RpID->text()), hidIniPath())) {
         pelmora::dialogs::warning(nullptr, QStringLiteral("HID"), QStringLiteral("Open fail"));
         return;
     }
-    const quint32 word = hidThread->idWordForPath(path);
-    openVid = quint16(word >> 16);
-    openPid = quint16(word & 0xFFFF);
-    openHidPath = path;
-    hidOpenedOnce = true;
-    hidPacketSize = hidPacketSizeFor(word, hidIniPath());
-    hidThread->setPacketSize(hidPacketSize);
     connect(hidThread, &HidThread::packetReceived, this, &Dialog::hid_receiveData, Qt::UniqueConnection);
     connect(hidThread, &HidThread::deviceDisconnected, this, &Dialog::Close_HidDevice_From_thread,
             Qt::UniqueConnection);
@@ -1177,10 +838,8 @@ void Dialog::connectHidDevice()
 
 void Dialog::disconnectHidDevice()
 {
-    if (!hidThread->isHidOpen())
+    if (!hidLink->close())
         return;
-    hidThread->stopHidIo();
-    hidThread->closeHid();
     showHidClosed();
     ui->lineEdit_RpID->setEnabled(true);
     ui->comboBox_Hid_Device->setEnabled(true);
@@ -1190,7 +849,7 @@ void Dialog::disconnectHidDevice()
 
 void Dialog::on_pushButton_ConnectHID_clicked()
 {
-    if (hidThread->isHidOpen())
+    if (hidLink->isOpen())
         disconnectHidDevice();
     else
         connectHidDevice();
@@ -1227,7 +886,7 @@ void Dialog::Timer1_Out_Event()
 {
     listRefreshTimer->stop();
     refreshComPortList();
-    if (usbSerialIndex >= 0 && !serialPort->isOpen()
+    if (usbSerialIndex >= 0 && !serialLink->isOpen()
         && ui->comboBox_Comm->itemText(usbSerialIndex) == portName) {
         ui->comboBox_Comm->setCurrentIndex(usbSerialIndex);
     }
@@ -1281,14 +940,7 @@ void Dialog::on_pushButton_LoadCommand_clicked()
         else if (kind == LineKind::Invalid)
             invalid = true;
     }
-    QTableWidget *table = ui->tableWidget_Register;
-    for (int r = table->rowCount() - 1; r >= 0; --r)
-        table->removeRow(r);
-    for (int r = 0; r < 9; ++r)
-        insertCommandRow(0);
-    for (int i = 0; i < rows.size(); ++i)
-        insertLoadedRow(rows.at(i).loadedFields(), i, rows.at(i).selected);
-    m_commandListModified = 0;
+    commands->load(rows);
     if (invalid)
         showMessage(QStringLiteral("Input Register:Invalid format!"));
     const QString folder = pelmora::pathDirectory(path);
@@ -1303,39 +955,13 @@ bool Dialog::saveCommandList()
         pelmora::dialogs::saveFileName(this, QStringLiteral("Select command txt files"), start, QStringLiteral("*.txt"));
     if (path.isEmpty())
         return false;
-    QTableWidget *table = ui->tableWidget_Register;
-    const auto text = [table](int row, int column) {
-        const QTableWidgetItem *item = table->item(row, column);
-        return item ? item->text() : QString();
-    };
-    QString content;
     QStringList lossyRows;
-    for (int r = 0; r < table->rowCount(); ++r) {
-        const QString description = text(r, ColDescription);
-        const bool selected = isRowSelected(table, r, ColSelect);
-        const QString cmd = text(r, ColCmd);
-        const QString addr = text(r, ColAddr);
-        const QString data = text(r, ColData);
-        const QString line = commandListLine(description, selected, cmd, addr, data, delayMarker);
-        if (line.isEmpty())
-            continue;
-        content += line + QLatin1Char('\n');
-        // A row that would come back different when the file is loaded is named.
-        CommandListRow back;
-        const bool delay = cmd == delayMarker;
-        const bool same = parseCommandListLine(line, &back) == LineKind::Row && back.description == description
-                          && back.selected == selected && back.delay == delay
-                          && (delay || (back.cmd == (cmd.isEmpty() ? QStringLiteral("%%") : cmd)
-                                        && back.addr == (addr.isEmpty() ? QStringLiteral("%%%%") : addr)))
-                          && QString(back.data).remove(QLatin1Char(' ')) == QString(data).remove(QLatin1Char(' '));
-        if (!same)
-            lossyRows.append(QString::number(r + 1));
-    }
+    const QString content = commands->listFileText(&lossyRows);
     if (!pelmora::writeFileAtomically(path, content.toLocal8Bit())) {
         showMessage(QStringLiteral("Save the file failed"));
         return false;
     }
-    m_commandListModified = 0;
+    commands->setModified(0);
     const QString folder = pelmora::pathDirectory(path);
     writeLastCommandPath(folder, 1);
     lastSavePath = folder;
@@ -1360,19 +986,7 @@ void Dialog::on_pushButton_SaveMessage_clicked()
                                                         QStringLiteral("file(*.txt)"));
     if (path.isEmpty())
         return;
-    QTableWidget *table = ui->tableWidget_Message;
-    QString content;
-    for (int r = 0; r < m_messageRowsUsed && r < table->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c <= 6; ++c) {
-            const QTableWidgetItem *item = table->item(r, c);
-            cells << (item ? item->text() : QString());
-        }
-        if (cells.first() == QLatin1String("Uart"))
-            continue;
-        content += messageLogLine(cells) + QLatin1Char('\n');
-    }
-    if (!pelmora::writeFileAtomically(path, content.toLocal8Bit())) {
+    if (!pelmora::writeFileAtomically(path, messages->logFileText().toLocal8Bit())) {
         showMessage(QStringLiteral("Save the file failed"));
         return;
     }
@@ -1381,55 +995,23 @@ void Dialog::on_pushButton_SaveMessage_clicked()
 
 // ---------------------------------------------------------------- sending selected rows and auto send
 
-namespace {
-
-constexpr int kSendAllCapacity = 16384;
-constexpr int kLoopGroupCount = 128;
-
-}  // namespace
-
 bool Dialog::transportReady()
 {
-    if (debuggerMode == 0 && !serialPort->isOpen()) {
-        showMessage(QStringLiteral("Please open the Com Port!"));
-        return false;
-    }
-    if (debuggerMode == 1 && !hidThread->isHidOpen()) {
-        showMessage(QStringLiteral("Please open the HID Device!"));
+    Transport *transport = transportFor(debuggerMode);
+    if (!transport->isOpen()) {
+        showMessage(transport->notOpenMessage());
         return false;
     }
     return true;
 }
 
-QList<SelectedRow> Dialog::collectSelectedRows()
-{
-    QTableWidget *table = ui->tableWidget_Register;
-    const auto text = [table](int row, int column) {
-        const QTableWidgetItem *item = table->item(row, column);
-        return item ? item->text() : QString();
-    };
-    QList<SelectedRow> rows;
-    for (int r = 0; r < table->rowCount(); ++r) {
-        if (!isRowSelected(table, r, ColSelect))
-            continue;
-        SelectedRow row;
-        row.row = r;
-        row.cmd = text(r, ColCmd);
-        row.delay = row.cmd == delayMarker;
-        row.addr = text(r, ColAddr).remove(QLatin1Char(' '));
-        row.data = text(r, ColData).remove(QLatin1Char(' '));
-        row.text = rowCommandText(r);
-        rows.append(row);
-    }
-    return rows;
-}
-
 void Dialog::reportLongRows()
 {
-    if (tooLongRows.isEmpty())
+    const QStringList rows = commands->tooLongRows();
+    if (rows.isEmpty())
         return;
     QString text = QStringLiteral("row:");
-    for (const QString &row : qAsConst(tooLongRows))
+    for (const QString &row : rows)
         text += QLatin1Char(' ') + row;
     showMessage(text + QStringLiteral(" instruction length is out of the maximum range, sending errors may occur!"));
 }
@@ -1446,28 +1028,21 @@ void Dialog::reportLeftOutRows(const QList<int> &rows)
                     .arg(kFrameAreaSize));
 }
 
-void Dialog::sendFramesByMode(int mode, const QByteArray &frames)
-{
-    if (mode == 0)
-        sendSerialFrames(frames);
-    else if (mode == 1)
-        sendHidFrames(frames);
-}
-
 void Dialog::on_pushButton_SendAll_clicked()
 {
     if (sendingSelected)
         return;  // a click that arrives while the frames are built
     sendingSelected = true;
-    crcEnabled = (debuggerMode == 1 ? ui->checkBox_CRC_EN_2 : ui->checkBox_CRC_EN)->isChecked() ? 1 : 0;
-    tooLongRows.clear();
+    readCrcBox();
+    commands->clearTooLongRows();
     if (!transportReady()) {
         sendingSelected = false;
         return;
     }
     const int mode = debuggerMode;
-    const QList<PlannedCommand> planned = planSelectedSend(collectSelectedRows(), crcEnabled != 0);
-    QByteArray buffer;
+    const QList<PlannedCommand> planned = planSelectedSend(commands->selectedRows(), crcEnabled != 0);
+    QList<QByteArray> frames;
+    int size = 0;
     QList<int> leftOut;
     for (const PlannedCommand &command : planned) {
         QByteArray frame;
@@ -1477,20 +1052,21 @@ void Dialog::on_pushButton_SendAll_clicked()
                 leftOut += command.rows;
             continue;
         }
-        if (buffer.size() + frame.size() >= kSendAllCapacity) {
+        if (size + frame.size() >= kSendAllCapacity) {
             showMessage(QStringLiteral("Too many order!"));
             sendingSelected = false;
             return;
         }
-        buffer.append(frame);
+        frames.append(frame);
+        size += frame.size();
         QCoreApplication::processEvents();
     }
     reportLongRows();
     reportLeftOutRows(leftOut);
-    if (buffer.isEmpty()) {
+    if (frames.isEmpty()) {
         showMessage(QStringLiteral("Not thing to send!"));
     } else if (mode == debuggerMode && transportReady()) {
-        sendFramesByMode(mode, buffer);
+        sendFramesByMode(mode, frames);
     }
     sendingSelected = false;
 }
@@ -1498,49 +1074,6 @@ void Dialog::on_pushButton_SendAll_clicked()
 void Dialog::on_pushButton_SendAll_2_clicked()
 {
     on_pushButton_SendAll_clicked();
-}
-
-bool Dialog::buildLoopGroups()
-{
-    loopGroups.clear();
-    loopGroups.append(LoopGroup());
-    QList<int> leftOut;
-    for (const PlannedCommand &entry : qAsConst(loopCommands)) {
-        if (entry.delay) {
-            if (entry.text.size() == 2)
-                continue;
-            if (loopGroups.size() >= kLoopGroupCount) {
-                showMessage(QStringLiteral("Too many order!"));
-                return false;
-            }
-            LoopGroup delay;
-            delay.delay = true;
-            delay.delayMs = delayMilliseconds(entry.text);
-            loopGroups.append(delay);
-            loopGroups.append(LoopGroup());  // what follows goes into a fresh frames group
-            continue;
-        }
-        QByteArray frame;
-        FrameProblem problem = FrameProblem::None;
-        if (buildCommandFrame(entry.text, &frame, &problem) == 0) {
-            if (problem == FrameProblem::TooLong)
-                leftOut += entry.rows;
-            continue;
-        }
-        if (loopGroups.size() > kLoopGroupCount) {
-            showMessage(QStringLiteral("Too many order!"));
-            return false;
-        }
-        if (loopGroups.last().frames.size() + frame.size() > kFrameAreaSize) {
-            showMessage(QStringLiteral("Too many order between delay!"));
-            return false;
-        }
-        loopGroups.last().frames.append(frame);
-    }
-    if (loopGroups.size() > kLoopGroupCount)
-        loopGroups.removeLast();  // the empty frames group after a delay in the last group
-    reportLeftOutRows(leftOut);
-    return true;
 }
 
 void Dialog::setAutoSendControlsEnabled(int mode, bool enabled)
@@ -1559,129 +1092,85 @@ void Dialog::setAutoSendControlsEnabled(int mode, bool enabled)
 
 void Dialog::stopAutoSend()
 {
-    autoSendRunning = false;
-    autoSendTimer->stop();
-    setAutoSendControlsEnabled(autoSendMode, true);
+    autoSend->stop();
+    setAutoSendControlsEnabled(autoSend->mode(), true);
     showLoopStopped();
 }
 
 void Dialog::on_pushButton_Start_Loop_clicked()
 {
-    if (autoSendRunning) {
+    if (autoSend->isRunning()) {
         stopAutoSend();
         return;
     }
     // A stopped run may still be finishing its pass; it walks its own copy of the plan.
-    if (autoSendPassRunning)
+    if (autoSend->isPassRunning())
         return;
     loopCommands.clear();
-    crcEnabled = (debuggerMode == 1 ? ui->checkBox_CRC_EN_2 : ui->checkBox_CRC_EN)->isChecked() ? 1 : 0;
-    tooLongRows.clear();
+    readCrcBox();
+    commands->clearTooLongRows();
     if (!transportReady())
         return;
-    loopCommands = planAutoSend(collectSelectedRows(), crcEnabled != 0);
+    loopCommands = planAutoSend(commands->selectedRows(), crcEnabled != 0);
     reportLongRows();
-    if (ui->lineEdit_StepValue->text().toInt() == 0 && !buildLoopGroups())
-        return;
+    const int interval = ui->lineEdit_StepValue->text().toInt();
+    QList<LoopGroup> groups;
+    if (interval == 0) {
+        const LoopGroups built = buildLoopGroups(loopCommands, [this](const QString &text, bool *tooLong) {
+            QByteArray frame;
+            FrameProblem problem = FrameProblem::None;
+            if (buildCommandFrame(text, &frame, &problem) == 0) {
+                *tooLong = problem == FrameProblem::TooLong;
+                return QByteArray();
+            }
+            return frame;
+        });
+        if (!built.ok) {
+            showMessage(built.message);
+            return;
+        }
+        reportLeftOutRows(built.leftOut);
+        groups = built.groups;
+    }
     if (loopCommands.isEmpty()) {
         showMessage(QStringLiteral("Not a Command was selected to send!"));
         return;
     }
-    loopCycleDelay = ui->lineEdit_CycleTime->text().toInt();
-    autoSendMode = debuggerMode;
-    setAutoSendControlsEnabled(autoSendMode, false);
+    const int cycleDelay = ui->lineEdit_CycleTime->text().toInt();
+    setAutoSendControlsEnabled(debuggerMode, false);
     showLoopSending();
-    loopInterval = ui->lineEdit_StepValue->text().toInt();
-    autoSendRunning = true;
-    autoSendTimer->start(loopCycleDelay);
-}
-
-void Dialog::waitMilliseconds(int ms)
-{
-    // A coarse timer may run out a little early; the wait lasts at least ms.
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QEventLoop loop;
-        QTimer::singleShot(int(ms - clock.elapsed()), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    autoSend->start(debuggerMode, loopCommands, groups, interval, cycleDelay);
 }
 
 void Dialog::Timer2_Out_Event()
 {
-    autoSendTimer->stop();
-    if (autoSendRunning && !autoSendPassRunning) {
-        autoSendPassRunning = true;
-        const int mode = autoSendMode;
-        if (loopInterval == 0) {
-            const QList<LoopGroup> groups = loopGroups;
-            for (const LoopGroup &group : groups) {
-                if (group.delay)
-                    waitMilliseconds(group.delayMs);
-                else if (autoSendRunning && !group.frames.isEmpty())
-                    sendFramesByMode(mode, group.frames);
-            }
-        } else {
-            const QList<PlannedCommand> entries = loopCommands;
-            const int interval = loopInterval;
-            for (const PlannedCommand &entry : entries) {
-                if (entry.delay) {
-                    if (entry.text.size() > 2)
-                        waitMilliseconds(delayMilliseconds(entry.text));
-                } else if (autoSendRunning) {
-                    if (mode == 0)
-                        sendSerialCommand(entry.text);
-                    else
-                        sendHidCommand(entry.text);
-                    waitMilliseconds(interval);
-                }
-            }
-        }
-        autoSendPassRunning = false;
-    }
-    QCoreApplication::processEvents();
-    if (autoSendRunning)
-        autoSendTimer->start(loopCycleDelay);
+    autoSend->runPass();
 }
 
 // ---------------------------------------------------------------- device arrival and removal
 
-void Dialog::addDeviceNotice(const QString &kind, const QString &text)
-{
-    QTableWidget *table = ui->tableWidget_Message;
-    int row = m_messageRowsUsed;
-    if (m_messageRowsUsed >= messageBaseRows) {
-        row = table->rowCount();
-        table->insertRow(row);
-    }
-    ++m_messageRowsUsed;
-    setTableCell(table, row, 0, kind, QFont::StyleNormal, false, true);
-    setTableCellLeft(table, row, 5, text, QFont::StyleNormal, false, true);
-}
-
 void Dialog::handlePortArrived(const QString &name)
 {
     listRefreshTimer->start(500);
-    addDeviceNotice(QStringLiteral("Uart"), QStringLiteral("Insert ") + name);
+    messages->addDeviceNotice(QStringLiteral("Uart"), QStringLiteral("Insert ") + name);
 }
 
 void Dialog::handlePortRemoved(const QString &name)
 {
     if (name == portName) {
         // Auto send stops only when it runs over this port.
-        if (autoSendRunning && autoSendMode == 0)
+        if (autoSend->isRunning() && autoSend->mode() == 0)
             stopAutoSend();
         closeSerialPort();
     }
-    addDeviceNotice(QStringLiteral("Uart"), QStringLiteral("Remove ") + name);
+    messages->addDeviceNotice(QStringLiteral("Uart"), QStringLiteral("Remove ") + name);
     listRefreshTimer->start(500);
 }
 
 void Dialog::handleHidArrived(const QString &path)
 {
     listRefreshTimer->start(500);
-    addDeviceNotice(QStringLiteral("HID"), QStringLiteral("Insert ") + path.toUpper());
+    messages->addDeviceNotice(QStringLiteral("HID"), QStringLiteral("Insert ") + path.toUpper());
 }
 
 void Dialog::handleHidRemoved(const QString &path)
@@ -1689,12 +1178,12 @@ void Dialog::handleHidRemoved(const QString &path)
     const QString name = path.toUpper();
     // Only the unit opened last matches, not another unit of the same kind; it may have
     // been closed already by a failed write, and auto send on it still stops.
-    if (hidOpenedOnce && name == openHidPath.toUpper()) {
-        if (autoSendRunning && autoSendMode == 1)
+    if (hidLink->openedOnce() && name == hidLink->openPath().toUpper()) {
+        if (autoSend->isRunning() && autoSend->mode() == 1)
             stopAutoSend();
         disconnectHidDevice();
     }
-    addDeviceNotice(QStringLiteral("HID"), QStringLiteral("Remove ") + name);
+    messages->addDeviceNotice(QStringLiteral("HID"), QStringLiteral("Remove ") + name);
     listRefreshTimer->start(500);
 }
 

@@ -1,14 +1,15 @@
 #pragma once
-// The debugger's one window: the command table, the Message table, the Uart and HID
-// tabs, and the sending and receiving of command frames.
+// The debugger's one window: a thin shell over the command table, the message log,
+// the two transports and the auto-send runner. It reads its widgets, hands the work
+// to those parts and shows what they report.
 
+#include "debugger/autosend.h"
 #include "debugger/commandframe.h"
 #include "debugger/hidtransport.h"
 #include "debugger/receivebuffer.h"
 #include "debugger/sendplan.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -27,10 +28,13 @@ class Dialog;
 
 namespace talquist {
 
-class AddrDelegate;
-class DataDelegate;
+class CommandTable;
 class DirectEditor;
 class DeviceWatcher;
+class HidReportTransport;
+class MessageLog;
+class SerialTransport;
+class Transport;
 
 class Dialog : public QDialog
 {
@@ -50,22 +54,24 @@ public:
     Ui::Dialog *form() const { return ui; }
     QString settingsPath() const;
     QString hidIniPath() const;
-    int commandListModified() const { return m_commandListModified; }
-    int messageRowsUsed() const { return m_messageRowsUsed; }
-    int nextMessageNumber() const { return m_nextMessageNumber; }
+    int commandListModified() const;
+    int messageRowsUsed() const;
+    int nextMessageNumber() const;
     const ReceiveBuffer &receiveBuffer() const { return receivedFrames; }
-    QStringList tooLongRowNumbers() const { return tooLongRows; }
+    QStringList tooLongRowNumbers() const;
     HidThread *hidTransport() const { return hidThread; }
-    QSerialPort *serial() const { return serialPort; }
+    QSerialPort *serial() const;
     int mode() const { return debuggerMode; }
     QString lastLoadFolder() const { return lastLoadPath; }
     QString lastSaveFolder() const { return lastSavePath; }
     bool editorMenuEnabled() const { return isEditorFun != 0; }
     QMenu *rowMenu() const { return registerMenu; }
     DirectEditor *editor() const { return directEditor; }
-    bool isAutoSending() const { return autoSendRunning; }
+    bool isAutoSending() const;
     DeviceWatcher *deviceWatcher() const { return watcher; }
     QList<PlannedCommand> autoSendPlan() const { return loopCommands; }
+    AutoSendRunner *autoSendRunner() const { return autoSend; }
+    CommandTable *commandTable() const { return commands; }
 
     // Frame building and the command table, used by the send operations.
     int frameHeaderWord();
@@ -79,12 +85,12 @@ public:
     void moveRowUp(int row);
     void moveRowDown(int row);
 
-    // Senders: one command text, or frames built beforehand.
+    // Senders: one command text, or frames built beforehand (written in one go and
+    // logged one row per frame as built).
     void sendSerialCommand(const QString &text);
     void sendHidCommand(const QString &text);
-    void sendSerialFrames(const QByteArray &frames);
-    void sendHidFrames(const QByteArray &frames);
-    void queueHidFrame(const QByteArray &bytes, int packetSize);
+    void sendSerialFrames(const QList<QByteArray> &frames);
+    void sendHidFrames(const QList<QByteArray> &frames);
 
     // Message table rows.
     void addReceivedFrameRow(const QString &text);
@@ -151,23 +157,15 @@ private:
     void loadDebuggerSettings();
     void saveDebuggerSettings();
     void applyLook();
-    void styleTable(QTableWidget *table, int columns, int rows);
-    void setTableCell(QTableWidget *table, int row, int column, const QString &text, QFont::Style style,
-                      bool bold, bool editable);
-    void setTableCellLeft(QTableWidget *table, int row, int column, const QString &text, QFont::Style style,
-                          bool bold, bool editable);
-    void setCheckBoxCell(QTableWidget *table, int row, int column, bool checked);
-    void setSendButtonCell(QTableWidget *table, int row, int column);
-    void copyCommandRow(int from, int to);
-    void setupCommandTable();
-    void setupMessageTable();
     void createRegisterMenu();
     void createSelectMenu();
     void createCmdMenu();
-    int placeMessageRow();
-    void writeFrameRow(const QString &text, bool received);
+    void sendRow(int row);
+    void sendCommand(Transport *transport, const QString &text);
+    void sendFrames(Transport *transport, const QList<QByteArray> &frames);
+    void sendFramesByMode(int mode, const QList<QByteArray> &frames);
+    Transport *transportFor(int mode) const;
     void receiveBytes(const QByteArray &bytes);
-    void logSentFrames(const QByteArray &frames);
     void reportUnbuiltFrame(FrameProblem problem);
     void showComLinking();
     void showComClosed();
@@ -176,27 +174,25 @@ private:
     void onSerialError(int error);
     QTableWidgetItem *liveMenuItem() const;
     bool transportReady();
-    QList<SelectedRow> collectSelectedRows();
+    void readCrcBox();
     void reportLongRows();
     void reportLeftOutRows(const QList<int> &rows);
-    bool buildLoopGroups();
     void stopAutoSend();
     void setAutoSendControlsEnabled(int mode, bool enabled);
-    void waitMilliseconds(int ms);
-    void sendFramesByMode(int mode, const QByteArray &frames);
     void showLoopSending();
     void showLoopStopped();
-    void addDeviceNotice(const QString &kind, const QString &text);
 
     Ui::Dialog *ui;
     QString configFolder;
-    QSerialPort *serialPort;
+    std::unique_ptr<SerialTransport> serialLink;
     HidThread *hidThread;
+    std::unique_ptr<HidReportTransport> hidLink;
+    CommandTable *commands = nullptr;
+    std::unique_ptr<MessageLog> messages;
+    AutoSendRunner *autoSend = nullptr;
     DirectEditor *directEditor = nullptr;
     QSettings *debuggerSettings = nullptr;
     QTimer *listRefreshTimer;
-    AddrDelegate *addrDelegate = nullptr;
-    DataDelegate *dataDelegate = nullptr;
     QMenu *registerMenu = nullptr;
     QMenu *selectMenu = nullptr;
     QMenu *cmdMenu = nullptr;
@@ -217,41 +213,10 @@ private:
     QString portName;
     int usbSerialIndex = -1;
 
-    // HID
-    quint8 reportId = 0;
-    int hidPacketSize = kDefaultHidPacketSize;
-    quint16 openVid = 0;
-    quint16 openPid = 0;
-    QString openHidPath;
-    bool hidOpenedOnce = false;
-
-    // Command table
-    QString delayMarker;
-    int m_commandListModified = 0;
-    QStringList tooLongRows;
     int crcEnabled = 0;  // off until the first send
-
-    // Sending selected rows and auto send
     bool sendingSelected = false;
-    bool autoSendRunning = false;
-    bool autoSendPassRunning = false;
-    int autoSendMode = 0;
-    int loopInterval = 0;
-    int loopCycleDelay = 0;
-    QList<PlannedCommand> loopCommands;
-    struct LoopGroup {
-        bool delay = false;
-        int delayMs = 0;
-        QByteArray frames;
-    };
-    QList<LoopGroup> loopGroups;  // at most kLoopGroupCount
-    QTimer *autoSendTimer = nullptr;
+    QList<PlannedCommand> loopCommands;  // the auto-send plan of the last start
     DeviceWatcher *watcher = nullptr;
-
-    // Message table
-    int messageBaseRows = 9;
-    int m_messageRowsUsed = 0;
-    int m_nextMessageNumber = 1;
     ReceiveBuffer receivedFrames;
 };
 

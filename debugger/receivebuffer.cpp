@@ -36,8 +36,23 @@ void ReceiveBuffer::reassemble(const QByteArray &data, const QString &headerText
         sink.raw(bytesToHexText(m_bytes));
         clear();
     }
-    m_bytes.append(data.left(kCapacity - m_bytes.size()));
+    // An arrival larger than the area is taken in pieces that fit, each cut into frames
+    // before the next is appended, so no byte of it is dropped.
+    int offset = 0;
+    do {
+        if (m_bytes.size() >= kCapacity) {
+            sink.raw(bytesToHexText(m_bytes));
+            clear();
+        }
+        const int take = qMin(kCapacity - m_bytes.size(), data.size() - offset);
+        m_bytes.append(data.mid(offset, take));
+        offset += take;
+        cutHeldBytes(headerText, sink);
+    } while (offset < data.size());
+}
 
+void ReceiveBuffer::cutHeldBytes(const QString &headerText, const Sink &sink)
+{
     QString text = bytesToHexText(m_bytes);
     const int headerLength = headerText.size();
     if (!text.startsWith(headerText)) {
@@ -68,7 +83,6 @@ void ReceiveBuffer::reassemble(const QByteArray &data, const QString &headerText
 bool ReceiveBuffer::splitReceivedFrames(const QString &text, const QString &headerText, const Sink &sink)
 {
     const int n = text.size();
-    const int last = text.lastIndexOf(headerText);
     int p = 0;
     int q = text.indexOf(headerText, p + 7);
     while (q >= 0) {
@@ -82,6 +96,11 @@ bool ReceiveBuffer::splitReceivedFrames(const QString &text, const QString &head
         p = q;
         q = text.indexOf(headerText, p + 7);
     }
+    // The tail starts at the last header the walk stopped at. A later occurrence of the
+    // header text overlaps that one's header or length byte (a length byte 5A before a
+    // payload byte A5, or a header of two equal bytes); starting there would drop the
+    // bytes in between.
+    const int last = p;
     if (last + 6 >= n) {
         keep(text.mid(last));
         return false;

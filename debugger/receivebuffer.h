@@ -31,6 +31,7 @@ public:
     void clear();
 
 private:
+    void cutHeldBytes(const QString &headerText, const Sink &sink);
     bool splitReceivedFrames(const QString &text, const QString &headerText, const Sink &sink);
     void keep(const QString &hexText);
 

@@ -4,6 +4,7 @@
 
 #include "debugger/dialog.h"
 #include "ptypair.h"
+#include "tests/support/scripteddialogs.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -18,3 +19,12 @@ struct SerialRig {
     // through its controls; false when any step fails.
     bool open();
 };
+
+// Declares the scripted dialogs and a rig that is open, skipping the test when socat is
+// missing; every serial test of the debugger starts with it.
+#define OPEN_SERIAL_RIG(rig, dialogs)                                                                              \
+    if (!PtyPair::socatAvailable())                                                                                \
+        QSKIP("socat is not installed");                                                                           \
+    pelmora::test::ScriptedDialogs dialogs;                                                                        \
+    SerialRig rig;                                                                                                 \
+    QVERIFY(rig.open())

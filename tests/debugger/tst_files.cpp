@@ -2,6 +2,7 @@
 // through the window's buttons.
 #include "debugger/commandlistfile.h"
 #include "debugger/dialog.h"
+#include "debuggertest.h"
 #include "fakehiddevice.h"
 #include "tests/support/fstree.h"
 #include "tests/support/scripteddialogs.h"
@@ -13,27 +14,10 @@
 #include <QtTest>
 
 using namespace talquist;
+using namespace talquist::test;
 using pelmora::dialogs::Kind;
 
 namespace {
-
-QString cell(QTableWidget *table, int row, int column)
-{
-    const QTableWidgetItem *item = table->item(row, column);
-    return item ? item->text() : QStringLiteral("<none>");
-}
-
-void setRow(Dialog *dialog, int row, const QString &description, bool selected, const QString &cmd,
-            const QString &addr, const QString &data)
-{
-    QTableWidget *table = dialog->form()->tableWidget_Register;
-    const QStringList texts{description, QString(), cmd, addr, data};
-    for (int c : {0, 2, 3, 4}) {
-        table->setCurrentCell(row, c);
-        table->item(row, c)->setText(texts.at(c));
-    }
-    table->cellWidget(row, 1)->findChild<QCheckBox *>()->setChecked(selected);
-}
 
 std::unique_ptr<Dialog> makeDialog(const QString &folder)
 {

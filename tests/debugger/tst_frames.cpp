@@ -1,17 +1,15 @@
 // Command frames: header word, the command text syntax, CRC-16/MODBUS, hex texts,
 // and the text rules of the command table.
 #include "debugger/commandframe.h"
+#include "debuggertest.h"
 #include "debugger/commandtext.h"
 #include "tests/support/fstree.h"
 
 #include <QtTest>
 
 using namespace talquist;
+using namespace talquist::test;
 
-static QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 Q_DECLARE_METATYPE(talquist::FrameProblem)
 

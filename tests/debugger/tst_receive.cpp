@@ -1,17 +1,15 @@
 // Reassembly of received bytes into frames, and the cutting of frame texts into the
 // columns of the Message table.
 #include "debugger/commandframe.h"
+#include "debuggertest.h"
 #include "debugger/messagecells.h"
 #include "debugger/receivebuffer.h"
 
 #include <QtTest>
 
 using namespace talquist;
+using namespace talquist::test;
 
-static QByteArray hex(const QString &text)
-{
-    return QByteArray::fromHex(text.toLatin1().replace(' ', ""));
-}
 
 class TestReceive : public QObject
 {
@@ -69,6 +67,81 @@ private slots:
         QCOMPARE(buffer.held(), hex(held));
     }
 
+    // Headers that overlap: the text of the header stands again where the last frame's
+    // header or length byte is. Every byte is logged once, in order, or still held.
+    void overlappingHeadersLoseNoByte_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QStringList>("arrivals");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("held");
+        // A frame of length 0x5A whose payload starts with A5: it waits for its 93 bytes.
+        QTest::newRow("length byte 5A before A5")
+            << "5A A5" << QStringList{"5A A5 03 83 00 10 5A A5 5A A5 01 02"} << QStringList{"F:5A A5 03 83 00 10 "}
+            << "5A A5 5A A5 01 02";
+        QTest::newRow("that frame completed")
+            << "5A A5"
+            << QStringList{"5A A5 03 83 00 10 5A A5 5A A5 01 02", QStringLiteral("11 ").repeated(87).trimmed()}
+            << QStringList{"F:5A A5 03 83 00 10 ", "F:5A A5 5A A5 01 02 " + QStringLiteral("11 ").repeated(87)} << "";
+        QTest::newRow("header of two equal bytes")
+            << "AA AA" << QStringList{"AA AA 03 83 00 10 AA AA AA 01 02"} << QStringList{"F:AA AA 03 83 00 10 "}
+            << "AA AA AA 01 02";
+        QTest::newRow("overlap, then a frame cut short")
+            << "5A A5" << QStringList{"5A A5 03 83 00 10 5A A5 5A A5 01 02 5A A5 03 82 4F 4B"}
+            << QStringList{"F:5A A5 03 83 00 10 ", "F:5A A5 5A A5 01 02 ", "F:5A A5 03 82 4F 4B "} << "";
+    }
+    void overlappingHeadersLoseNoByte()
+    {
+        QFETCH(QString, header);
+        QFETCH(QStringList, arrivals);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, held);
+        ReceiveBuffer buffer;
+        QStringList logged;
+        QByteArray shown;
+        ReceiveBuffer::Sink sink;
+        sink.frame = [&](const QString &t) { logged << "F:" + t; shown += hexTextToBytes(t); };
+        sink.raw = [&](const QString &t) { logged << "R:" + t; shown += hexTextToBytes(t); };
+        QByteArray arrived;
+        for (const QString &arrival : arrivals) {
+            arrived += hex(arrival);
+            buffer.reassemble(hex(arrival), header, sink);
+        }
+        QCOMPARE(logged, rows);
+        QCOMPARE(buffer.held(), hex(held));
+        QCOMPARE(shown + buffer.held(), arrived);
+    }
+
+    // One read larger than the receive area: the part beyond it is cut into frames too.
+    void arrivalLargerThanTheArea_data()
+    {
+        QTest::addColumn<int>("frames");
+        QTest::newRow("area and a few frames") << ReceiveBuffer::kCapacity / 6 + 5;
+        QTest::newRow("20,004 bytes") << 3334;
+        QTest::newRow("three areas") << 3 * ReceiveBuffer::kCapacity / 6;
+    }
+    void arrivalLargerThanTheArea()
+    {
+        QFETCH(int, frames);
+        ReceiveBuffer buffer;
+        int frameRows = 0;
+        QStringList raws;
+        ReceiveBuffer::Sink sink;
+        sink.frame = [&](const QString &t) {
+            if (t == QLatin1String("5A A5 03 82 4F 4B "))
+                ++frameRows;
+            else
+                raws << "F:" + t;
+        };
+        sink.raw = [&](const QString &t) { raws << t; };
+        const QByteArray read = hex("5A A5 03 82 4F 4B").repeated(frames);
+        QVERIFY(read.size() > ReceiveBuffer::kCapacity);
+        buffer.reassemble(read, QStringLiteral("5A A5"), sink);
+        QCOMPARE(raws, QStringList());
+        QCOMPARE(frameRows, frames);
+        QCOMPARE(buffer.receivedCount(), 0);
+    }
+
     void hidReportPadding()
     {
         ReceiveBuffer buffer;
@@ -100,9 +173,12 @@ private slots:
         buffer.reassemble(QByteArray(ReceiveBuffer::kCapacity, '\x11'), QStringLiteral("5A A5"), sink);
         QCOMPARE(raws.first(), QStringLiteral("5A A5 FF 01 "));
         QCOMPARE(buffer.receivedCount(), 0);
-        // One arrival larger than the buffer keeps what fits.
+        // One arrival larger than the buffer is logged whole, in pieces of the area's size.
         buffer.reassemble(QByteArray(ReceiveBuffer::kCapacity + 10, '\x11'), QStringLiteral("5A A5"), sink);
-        QCOMPARE(raws.last().size(), ReceiveBuffer::kCapacity * 3);
+        QCOMPARE(raws.size(), 4);
+        QCOMPARE(raws.at(2).size(), ReceiveBuffer::kCapacity * 3);
+        QCOMPARE(raws.at(3), QStringLiteral("11 ").repeated(10));
+        QCOMPARE(buffer.receivedCount(), 0);
         QVERIFY(frames.isEmpty());
     }
 

@@ -5,6 +5,7 @@
 #include "debugger/dialog.h"
 #include "debugger/sendplan.h"
 #include "debugger/unitlineedit.h"
+#include "debuggertest.h"
 #include "fakehiddevice.h"
 #include "serialrig.h"
 #include "tests/support/scripteddialogs.h"
@@ -13,16 +14,13 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace talquist;
+using namespace talquist::test;
 
 namespace {
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 // "10 1000 0001" style rows; "++ 500" is a delay row.
 QList<SelectedRow> rowsOf(const QStringList &specs)
@@ -54,17 +52,6 @@ QStringList texts(const QList<PlannedCommand> &planned)
     return list;
 }
 
-void setRow(Dialog *dialog, int row, const QString &cmd, const QString &addr, const QString &data, bool selected = true)
-{
-    QTableWidget *table = dialog->form()->tableWidget_Register;
-    const QStringList cells{cmd, addr, data};
-    for (int c = 0; c < 3; ++c) {
-        table->setCurrentCell(row, 2 + c);
-        table->item(row, 2 + c)->setText(cells.at(c));
-    }
-    table->cellWidget(row, 1)->findChild<QCheckBox *>()->setChecked(selected);
-}
-
 void setDelayRow(Dialog *dialog, int row, const QString &ms)
 {
     dialog->insertDelayRow(row);
@@ -73,6 +60,35 @@ void setDelayRow(Dialog *dialog, int row, const QString &ms)
     table->item(row, 4)->setText(ms);
     table->cellWidget(row, 1)->findChild<QCheckBox *>()->setChecked(true);
 }
+
+// The clock times of the sends that a spy on AutoSendRunner::sending saw.
+QList<qint64> sendTimes(const QSignalSpy &spy)
+{
+    QList<qint64> times;
+    for (const QList<QVariant> &arguments : spy)
+        times << arguments.at(0).toLongLong();
+    return times;
+}
+
+// A clock whose time moves only by the waits asked of it; each wait first lets the
+// window handle its events, then runs the test's step for the time reached.
+class StepClock : public AutoSendClock
+{
+public:
+    qint64 now() override { return m_now; }
+    void wait(int ms) override
+    {
+        QCoreApplication::processEvents();
+        if (ms > 0)
+            m_now += ms;
+        if (atTime)
+            atTime(m_now);
+    }
+    std::function<void(qint64)> atTime;
+
+private:
+    qint64 m_now = 0;
+};
 
 // The frame of a command with the 5A A5 header, the length byte and the CRC.
 QByteArray frameOf(const QByteArray &command)
@@ -167,11 +183,7 @@ private slots:
 
     void sendSelectedOverSerial()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
-        SerialRig rig;
-        pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         setRow(rig.dialog.get(), 0, QStringLiteral("10"), QStringLiteral("1000"), QStringLiteral("0001"));
         setRow(rig.dialog.get(), 1, QStringLiteral("10"), QStringLiteral("1001"), QStringLiteral("0002 0003"));
         setRow(rig.dialog.get(), 2, QStringLiteral("03"), QStringLiteral("2000"), QStringLiteral("0001"), false);
@@ -197,14 +209,10 @@ private slots:
     }
     void sendSelectedRefusals()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
         QFETCH(QString, data);
         QFETCH(bool, selected);
         QFETCH(QStringList, messages);
-        SerialRig rig;
-        pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         setRow(rig.dialog.get(), 0, QStringLiteral("10"), QStringLiteral("1000"), data, selected);
         QTest::mouseClick(rig.dialog->form()->pushButton_SendAll, Qt::LeftButton);
         QCOMPARE(dialogs.texts(), messages);
@@ -231,13 +239,9 @@ private slots:
     }
     void selectedRowsThroughTheWindow()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
         QFETCH(QStringList, rows);
         QFETCH(QByteArray, sent);
-        SerialRig rig;
-        pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         for (int r = 0; r < rows.size(); ++r) {
             const QStringList parts = rows.at(r).split(QLatin1Char(' '));
             setRow(rig.dialog.get(), r, parts.at(1), parts.at(2), parts.mid(3).join(QLatin1Char(' ')),
@@ -285,12 +289,8 @@ private slots:
     }
     void sendBufferBound()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
         QFETCH(int, extra);
-        SerialRig rig;
-        pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         // A read frame of n data bytes is 8 + n bytes long (header, length, CMD, Addr, CRC).
         int total = 0;
         for (int r = 0; r < 8; ++r) {
@@ -316,11 +316,7 @@ private slots:
 
     void tooManyFramesSendNothing()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
-        SerialRig rig;
-        pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         // Nine rows of 2,000-byte frames are more than the 16,384-byte send buffer holds.
         const QString data = QStringLiteral("AB ").repeated(1996);
         for (int r = 0; r < 9; ++r)
@@ -333,11 +329,7 @@ private slots:
 
     void autoSendOverSerial()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
-        SerialRig rig;
-        pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         Dialog *dialog = rig.dialog.get();
         setRow(dialog, 0, QStringLiteral("10"), QStringLiteral("1000"), QStringLiteral("0001"));
         setRow(dialog, 1, QStringLiteral("10"), QStringLiteral("1001"), QStringLiteral("0002"));
@@ -349,6 +341,7 @@ private slots:
             rig.module.expect(hex("5A A5 09 10 10 00 00 01 00 02 D8 50"));
             rig.module.expect(hex("5A A5 07 03 10 00 00 02 E5 01"));
         }
+        QSignalSpy sends(dialog->autoSendRunner(), &AutoSendRunner::sending);
         QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
         QVERIFY(dialog->isAutoSending());
         QCOMPARE(dialog->form()->pushButton_Start_Loop->text(), QStringLiteral("Sending..."));
@@ -358,10 +351,12 @@ private slots:
         QVERIFY(!dialog->form()->pushButton_ConnectHID->testAttribute(Qt::WA_ForceDisabled));
         QTRY_COMPARE_WITH_TIMEOUT(rig.module.pendingRequests(), 0, 10000);
         QVERIFY2(rig.module.mismatches().isEmpty(), qPrintable(rig.module.mismatches().join('\n')));
-        const QList<qint64> at = rig.module.completedAt();
-        QVERIFY2(at.at(1) - at.at(0) >= 500 - 20, qPrintable(QString::number(at.at(1) - at.at(0))));
-        QVERIFY(at.at(3) - at.at(2) >= 480);
-        QVERIFY(at.at(2) - at.at(1) >= 100 - 20);  // one cycle delay between passes
+        // The times the sender took its steps: a busy machine only makes the gaps longer.
+        const QList<qint64> at = sendTimes(sends);
+        QVERIFY(at.size() >= 4);
+        QVERIFY2(at.at(1) - at.at(0) >= 500, qPrintable(QString::number(at.at(1) - at.at(0))));
+        QVERIFY(at.at(3) - at.at(2) >= 500);
+        QVERIFY(at.at(2) - at.at(1) >= 100);  // one cycle delay between passes
         QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
         QVERIFY(!dialog->isAutoSending());
         QCOMPARE(dialog->form()->pushButton_Start_Loop->text(), QStringLiteral("Auto Send"));
@@ -372,11 +367,7 @@ private slots:
 
     void autoSendWithInterval()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
-        SerialRig rig;
-        pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         Dialog *dialog = rig.dialog.get();
         setRow(dialog, 0, QStringLiteral("10"), QStringLiteral("1000"), QStringLiteral("0001"));
         setRow(dialog, 1, QStringLiteral("10"), QStringLiteral("1001"), QStringLiteral("0002"));
@@ -386,6 +377,7 @@ private slots:
         dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("0"));
         rig.module.expect(hex("5A A5 09 10 10 00 00 01 00 02 D8 50"));
         rig.module.expect(hex("5A A5 07 03 10 00 00 02 E5 01"));
+        QSignalSpy sends(dialog->autoSendRunner(), &AutoSendRunner::sending);
         QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(rig.module.pendingRequests(), 0, 5000);
         // Stop during the pass that is waiting out its interval: nothing more is sent.
@@ -394,18 +386,90 @@ private slots:
         QTest::qWait(1200);
         QVERIFY(rig.module.received().size() <= sent.size() + 12);
         QVERIFY(!dialog->isAutoSending());
-        const QList<qint64> at = rig.module.completedAt();
-        QVERIFY(at.at(1) - at.at(0) >= 500 - 20);  // interval 200 then delay 300
+        const QList<qint64> at = sendTimes(sends);
+        QVERIFY2(at.at(1) - at.at(0) >= 500, qPrintable(QString::number(at.at(1) - at.at(0))));  // interval, delay
         QVERIFY(rig.module.mismatches().isEmpty());
+    }
+
+    // The steps of a pass on the runner's own clock: the waits of each mode, and a stop
+    // that falls into a pass (its delays are still waited out, its commands passed over).
+    void autoSendStepsOnItsClock_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<qint64>("stopAt");
+        QTest::addColumn<QList<qint64>>("sendsAt");
+        // Two writes joined, a delay of 300, a read; no cycle delay.
+        QTest::newRow("interval 200") << 200 << qint64(1300) << QList<qint64>{0, 500, 700, 1200};
+        QTest::newRow("interval 200, stop in the delay") << 200 << qint64(1000) << QList<qint64>{0, 500, 700};
+        QTest::newRow("blocks between delays") << 0 << qint64(500) << QList<qint64>{0, 300, 300};
+    }
+    void autoSendStepsOnItsClock()
+    {
+        QFETCH(int, interval);
+        QFETCH(qint64, stopAt);
+        QFETCH(QList<qint64>, sendsAt);
+        OPEN_SERIAL_RIG(rig, dialogs);
+        Dialog *dialog = rig.dialog.get();
+        setRow(dialog, 0, QStringLiteral("10"), QStringLiteral("1000"), QStringLiteral("0001"));
+        setRow(dialog, 1, QStringLiteral("10"), QStringLiteral("1001"), QStringLiteral("0002"));
+        setDelayRow(dialog, 2, QStringLiteral("300"));
+        setRow(dialog, 3, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0002"));
+        dialog->form()->lineEdit_StepValue->setText(QString::number(interval));
+        dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("0"));
+        auto clock = std::make_unique<StepClock>();
+        clock->atTime = [&](qint64 now) {
+            if (now >= stopAt && dialog->isAutoSending())
+                dialog->form()->pushButton_Start_Loop->click();
+        };
+        dialog->autoSendRunner()->setClock(std::move(clock));
+        QSignalSpy sends(dialog->autoSendRunner(), &AutoSendRunner::sending);
+        QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        QTRY_VERIFY(!dialog->isAutoSending());
+        QTRY_VERIFY(!dialog->autoSendRunner()->isPassRunning());
+        QCOMPARE(sendTimes(sends), sendsAt);
+        QCOMPARE(dialog->messageRowsUsed(), sendsAt.size());
+        QCOMPARE(dialogs.count(), 0);
+    }
+
+    // A frame whose data hold the header bytes (a write of 5AA5) is logged as the one
+    // frame it is, whether sent with the selected rows or by auto send.
+    void frameHoldingTheHeaderIsOneRow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("send selected") << "selected";
+        QTest::newRow("auto send") << "auto";
+    }
+    void frameHoldingTheHeaderIsOneRow()
+    {
+        QFETCH(QString, how);
+        OPEN_SERIAL_RIG(rig, dialogs);
+        Dialog *dialog = rig.dialog.get();
+        dialog->form()->checkBox_CRC_EN->setChecked(false);
+        setRow(dialog, 0, QStringLiteral("10"), QStringLiteral("0010"), QStringLiteral("5A A5 00 01"));
+        const QByteArray frame = hex("5A A5 07 10 00 10 5A A5 00 01");
+        rig.module.expect(frame);
+        if (how == QLatin1String("selected")) {
+            QTest::mouseClick(dialog->form()->pushButton_SendAll, Qt::LeftButton);
+        } else {
+            dialog->form()->lineEdit_StepValue->setText(QStringLiteral("0"));
+            dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("10000"));
+            dialog->autoSendRunner()->setClock(std::make_unique<StepClock>());
+            QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+            dialog->Timer2_Out_Event();  // the first pass, without waiting for the cycle delay
+            QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
+        }
+        QTRY_COMPARE(rig.module.received(), frame);
+        QVERIFY(rig.module.mismatches().isEmpty());
+        QCOMPARE(dialog->messageRowsUsed(), 1);
+        QTableWidget *messages = dialog->form()->tableWidget_Message;
+        QCOMPARE(cell(messages, 0, 4), QStringLiteral("0010"));
+        QCOMPARE(cell(messages, 0, 5), QStringLiteral(" 5A A5 00 01 "));
+        QCOMPARE(dialogs.count(), 0);
     }
 
     void clicksDuringAPass()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
-        SerialRig rig;
-        pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         Dialog *dialog = rig.dialog.get();
         setRow(dialog, 0, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0002"));
         setDelayRow(dialog, 1, QStringLiteral("600"));
@@ -445,11 +509,7 @@ private slots:
     {
         QFETCH(QString, setup);
         QFETCH(QString, message);
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
-        SerialRig rig;
-        pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         Dialog *dialog = rig.dialog.get();
         dialog->form()->lineEdit_StepValue->setText(QStringLiteral("0"));
         if (setup == QLatin1String("closed")) {
@@ -486,12 +546,8 @@ private slots:
     }
     void loopGroupBound()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
         QFETCH(int, extra);
-        SerialRig rig;
-        pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         Dialog *dialog = rig.dialog.get();
         dialog->form()->lineEdit_StepValue->setText(QStringLiteral("0"));
         dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("10000"));
@@ -514,11 +570,7 @@ private slots:
 
     void onlyDelaysRunAndOnlyWait()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
-        SerialRig rig;
-        pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         Dialog *dialog = rig.dialog.get();
         dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("0"));
         setDelayRow(dialog, 0, QStringLiteral("100"));
@@ -538,11 +590,7 @@ private slots:
     // A wait lasts at least its delay, also where timers may run out a little early.
     void longDelayIsWaitedOutInFull()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
-        SerialRig rig;
-        pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         Dialog *dialog = rig.dialog.get();
         dialog->form()->lineEdit_StepValue->setText(QStringLiteral("0"));
         dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("500"));
@@ -551,22 +599,19 @@ private slots:
         setRow(dialog, 2, QStringLiteral("03"), QStringLiteral("2000"), QStringLiteral("0002"));
         rig.module.expect(hex("5A A5 07 03 10 00 00 02 E5 01"));
         rig.module.expect(frameOf(hex("03 20 00 00 02")));
+        QSignalSpy sends(dialog->autoSendRunner(), &AutoSendRunner::sending);
         QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(rig.module.pendingRequests(), 0, 5000);
         QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
-        const QList<qint64> at = rig.module.completedAt();
-        QVERIFY2(at.at(1) - at.at(0) >= 2100 - 5, qPrintable(QString::number(at.at(1) - at.at(0))));
+        const QList<qint64> at = sendTimes(sends);
+        QVERIFY2(at.at(1) - at.at(0) >= 2100, qPrintable(QString::number(at.at(1) - at.at(0))));
         QVERIFY(rig.module.mismatches().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->isAutoSending(), 5000);
     }
 
     void sixtyThreeDelaysFit()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
-        SerialRig rig;
-        pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         Dialog *dialog = rig.dialog.get();
         dialog->form()->lineEdit_StepValue->setText(QStringLiteral("0"));
         dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("10000"));
@@ -585,11 +630,7 @@ private slots:
 
     void headerByte2BIsNoDelay()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
-        SerialRig rig;
-        pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         Dialog *dialog = rig.dialog.get();
         dialog->form()->lineEdit_SBytes->setText(QStringLiteral("0x2B,0xA5"));
         dialog->form()->lineEdit_StepValue->setText(QStringLiteral("0"));
@@ -604,11 +645,7 @@ private slots:
 
     void removingThePortStopsAutoSend()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
-        SerialRig rig;
-        pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         Dialog *dialog = rig.dialog.get();
         setRow(dialog, 0, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0002"));
         dialog->form()->lineEdit_StepValue->setText(QStringLiteral("0"));
@@ -753,11 +790,7 @@ private slots:
     // Interval 0: a command whose frame does not fit a group is named and left out of the plan.
     void autoSendNamesRowsLeftOut()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
-        SerialRig rig;
-        pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         Dialog *dialog = rig.dialog.get();
         dialog->form()->lineEdit_StepValue->setText(QStringLiteral("0"));
         dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("0"));

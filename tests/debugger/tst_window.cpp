@@ -4,6 +4,7 @@
 #include "debugger/dialog.h"
 #include "debugger/directeditor.h"
 #include "debugger/unitlineedit.h"
+#include "debuggertest.h"
 #include "fakehiddevice.h"
 #include "serialrig.h"
 #include "tests/support/fstree.h"
@@ -19,6 +20,7 @@
 #include <QtTest>
 
 using namespace talquist;
+using namespace talquist::test;
 using pelmora::dialogs::Kind;
 
 namespace {
@@ -33,24 +35,15 @@ QLineEdit *openEditor(QTableWidget *table)
     return nullptr;
 }
 
-const QString kConnectedLook = QStringLiteral(
-    "QPushButton{background: #0090ff;border: 2px solid #d9dfe7;border-radius: 4px;color: #fefefe;}"
-    "QPushButton:hover{background: #0090ff;border-radius: 4px;color: #fefefe;}"
-    "QPushButton:disabled{background: #cccccc;color:#666666}");
-const QString kIdleLook = QStringLiteral(
-    "QPushButton{background: #FFFFFF;border: 2px solid #d9dfe7;border-radius: 4px;color: #333333;}"
-    "QPushButton:hover{background: #0090ff;border-radius: 4px;color: #fefefe;}"
-    "QPushButton:disabled{background: #cccccc;color:#666666}");
+// How the connection buttons are drawn: filled blue while linked, white when idle.
+// Read from the rendered pixels inside the border.
+const QColor kLinkedFill(0x00, 0x90, 0xFF);
+const QColor kIdleFill(0xFF, 0xFF, 0xFF);
 
-QByteArray hex(const char *text)
+QColor buttonFill(QPushButton *button)
 {
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-QString cell(QTableWidget *table, int row, int column)
-{
-    const QTableWidgetItem *item = table->item(row, column);
-    return item ? item->text() : QStringLiteral("<none>");
+    const QImage image = button->grab().toImage();
+    return image.pixelColor(4, image.height() / 2);
 }
 
 QStringList messageRow(QTableWidget *table, int row)
@@ -159,7 +152,7 @@ private slots:
         QCOMPARE(ui->comboBox_Comm->count(), 0);  // the lists fill at the first refresh
         QCOMPARE(ui->tabWidget->currentIndex(), 0);
         for (QPushButton *button : {ui->pushButton_OpenCom, ui->pushButton_ConnectHID, ui->pushButton_Start_Loop})
-            QCOMPARE(button->styleSheet(), kIdleLook);
+            QCOMPARE(buttonFill(button), kIdleFill);
         QCOMPARE(ui->pushButton_Start_Loop->text(), QStringLiteral("Auto Send"));
         QCOMPARE(ui->pushButton_ConnectHID->text(), QStringLiteral("Open HID Device"));
         QCOMPARE(dialog->commandListModified(), 0);
@@ -750,14 +743,10 @@ private slots:
 
     void serialRowRoundTrip()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
-        SerialRig rig;
-        pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         Ui::Dialog *ui = rig.dialog->form();
         QCOMPARE(ui->pushButton_OpenCom->text(), QStringLiteral("Linking..."));
-        QCOMPARE(ui->pushButton_OpenCom->styleSheet(), kConnectedLook);
+        QCOMPARE(buttonFill(ui->pushButton_OpenCom), kLinkedFill);
         QVERIFY(!ui->comboBox_Comm->isEnabled());
         QTableWidget *table = ui->tableWidget_Register;
         typeRow(table, 0, QStringLiteral("10"), QStringLiteral("0010"), QStringLiteral("00 01"));
@@ -784,7 +773,7 @@ private slots:
         QTest::mouseClick(ui->pushButton_OpenCom, Qt::LeftButton);
         QVERIFY(!rig.dialog->serial()->isOpen());
         QVERIFY(ui->comboBox_Comm->isEnabled());
-        QCOMPARE(ui->pushButton_OpenCom->styleSheet(), kIdleLook);
+        QCOMPARE(buttonFill(ui->pushButton_OpenCom), kIdleFill);
     }
 
     void rowsThatBuildNoFrame_data()
@@ -798,13 +787,9 @@ private slots:
     }
     void rowsThatBuildNoFrame()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
         QFETCH(QString, data);
         QFETCH(QString, message);
-        SerialRig rig;
-        pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         QTableWidget *table = rig.dialog->form()->tableWidget_Register;
         if (!data.isEmpty())
             typeRow(table, 0, QStringLiteral("10"), QStringLiteral("0010"), data);
@@ -826,13 +811,9 @@ private slots:
     }
     void longRowIsWarnedButSent()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
         QFETCH(bool, crc);
         QFETCH(QStringList, messages);
-        SerialRig rig;
-        pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         rig.dialog->form()->checkBox_CRC_EN->setChecked(crc);
         QTableWidget *table = rig.dialog->form()->tableWidget_Register;
         typeRow(table, 0, QStringLiteral("10"), QStringLiteral("0010"), QString(252 * 2, QLatin1Char('7')));
@@ -849,24 +830,22 @@ private slots:
         QVERIFY(rig.module.mismatches().isEmpty());
     }
 
-    // Frames built beforehand go out in one write and are logged one row per frame.
+    // Frames built beforehand go out in one write and are logged one row per frame, as
+    // each was built: a frame whose data hold the header bytes stays one row.
     void multiFrameSendIsLoggedFrameByFrame()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
-        SerialRig rig;
-        pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(rig.open());
-        const QByteArray frames = hex("5A A5 03 10 00 10 5A A5 04 03 10 00 01 5A A5 03 42 07 08 EE EE");
-        rig.module.expect(frames);
+        OPEN_SERIAL_RIG(rig, dialogs);
+        const QList<QByteArray> frames{hex("5A A5 03 10 00 10"), hex("5A A5 04 03 10 00 01"),
+                                       hex("5A A5 07 10 00 10 5A A5 00 01")};
+        const QByteArray bytes = frames.at(0) + frames.at(1) + frames.at(2);
+        rig.module.expect(bytes);
         rig.dialog->sendSerialFrames(frames);
-        QTRY_COMPARE(rig.module.received().size(), frames.size());
+        QTRY_COMPARE(rig.module.received().size(), bytes.size());
         QCOMPARE(rig.dialog->messageRowsUsed(), 3);
         QTableWidget *messages = rig.dialog->form()->tableWidget_Message;
         QCOMPARE(cell(messages, 0, 2), QStringLiteral(" 03"));
         QCOMPARE(cell(messages, 1, 2), QStringLiteral(" 04"));
-        // The last row is cut to its frame's length: the two bytes behind it are not shown.
-        QCOMPARE(messageRow(messages, 2), (QStringList{"3", "5A A5", " 03", " 42", "", " 07 08 ", ""}));
+        QCOMPARE(messageRow(messages, 2), (QStringList{"3", "5A A5", " 07", " 10", "0010", " 5A A5 00 01 ", ""}));
         QVERIFY(messages->item(2, 3)->foreground().color() != QColor(0, 130, 255));  // sent rows stay default
         QVERIFY(rig.module.mismatches().isEmpty());
         QCOMPARE(dialogs.count(), 0);
@@ -874,10 +853,7 @@ private slots:
 
     void receivedBytesAreSorted()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
-        SerialRig rig;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         QTableWidget *messages = rig.dialog->form()->tableWidget_Message;
         // Bytes between frames, a frame cut short by the next header, a garbled tail.
         rig.module.send(hex("11 22 5A A5 03 82 4F 4B 77 5A A5 05 82 4F 5A A5 03 82 01 02"));
@@ -899,10 +875,7 @@ private slots:
 
     void singleByteWaitsInThePort()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
-        SerialRig rig;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         rig.module.send(hex("5A"));
         QTRY_COMPARE(rig.dialog->serial()->bytesAvailable(), qint64(1));
         QTest::qWait(50);
@@ -947,11 +920,7 @@ private slots:
 
     void portVanishingWhileOpen()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
-        SerialRig rig;
-        pelmora::test::ScriptedDialogs dialogs;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         rig.module.close();
         rig.pty.stop();
         QTRY_VERIFY_WITH_TIMEOUT(!rig.dialog->serial()->isOpen(), 5000);
@@ -969,10 +938,7 @@ private slots:
 
     void tabSwitchClosesTheOtherTransport()
     {
-        if (!PtyPair::socatAvailable())
-            QSKIP("socat is not installed");
-        SerialRig rig;
-        QVERIFY(rig.open());
+        OPEN_SERIAL_RIG(rig, dialogs);
         rig.dialog->form()->tabWidget->setCurrentIndex(1);
         QVERIFY(!rig.dialog->serial()->isOpen());
         QCOMPARE(rig.dialog->mode(), 1);
@@ -1054,7 +1020,7 @@ private slots:
         ui->lineEdit_RpID->setText(text);
         QTest::mouseClick(ui->pushButton_ConnectHID, Qt::LeftButton);
         QVERIFY(dialog->hidTransport()->isHidOpen());
-        QCOMPARE(ui->pushButton_ConnectHID->styleSheet(), kConnectedLook);
+        QCOMPARE(buttonFill(ui->pushButton_ConnectHID), kLinkedFill);
         dialog->sendHidCommand(QStringLiteral("10 0010 0001"));
         QTRY_COMPARE(hid->writtenReports().size(), 1);
         QCOMPARE(int(quint8(hid->writtenReports().first().at(0))), id);
