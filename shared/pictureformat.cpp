@@ -1,5 +1,7 @@
 #include "shared/pictureformat.h"
 
+#include <algorithm>
+
 namespace pelmora::picture {
 
 namespace {
@@ -100,41 +102,59 @@ ZipDecodeResult decodeZipPicture(const QByteArray &data, int paddedWidthArg, QVe
     if (header.width == 0 || header.height == 0 || header.segmentCount == 0 || header.format < RGB565Zip
         || header.format > ARGB4444Zip)
         return ZipDecodeResult::BadHeader;
-    const int rowWidth = qMax(paddedWidthArg, header.width);
-    const qint64 pixelCount = qint64(rowWidth) * header.height;
+    const qint64 rowWidth = qMax(qint64(paddedWidthArg), qint64(header.width));
+    const qint64 pixelCount = rowWidth * header.height;
     const qint64 blocksEnd = kZipHeaderSize + qint64(kZipPaletteBlockSize) * header.segmentCount;
     if (data.size() < blocksEnd || header.totalLength > quint32(data.size()) || header.totalLength < blocksEnd)
         return ZipDecodeResult::Truncated;
 
-    QVector<std::uint16_t> out;
-    out.reserve(int(pixelCount));
+    // First pass: check every block against the data and count the pixels the codes
+    // place, without allocating anything. The header's size is only believed once the
+    // codes account for every pixel of it.
+    const char *blocks = data.constData() + kZipHeaderSize;
+    const auto *bytes = reinterpret_cast<const quint8 *>(data.constData());
+    qint64 placed = 0;
     qint64 codeOffset = blocksEnd;
     for (int s = 0; s < header.segmentCount; ++s) {
-        const ZipPaletteBlock block = parsePaletteBlock(data.constData() + kZipHeaderSize + s * kZipPaletteBlockSize);
-        if (codeOffset + block.codeLength > header.totalLength)
+        const char *block = blocks + s * kZipPaletteBlockSize;
+        const quint32 codeLength = u16At(block) | (quint32(quint8(block[2])) << 16);
+        const quint8 coding = quint8(block[3]);
+        if (codeOffset + codeLength > header.totalLength)
             return ZipDecodeResult::Truncated;
-        const auto *codes = reinterpret_cast<const quint8 *>(data.constData() + codeOffset);
-        if (block.coding == 1) {
-            if (block.codeLength % 2 != 0)
+        if (coding == 1) {
+            if (codeLength % 2 != 0)
                 return ZipDecodeResult::BadCodes;
-            for (quint32 i = 0; i < block.codeLength; i += 2) {
-                const int run = codes[i] + 1;
-                if (out.size() + run > pixelCount)
-                    return ZipDecodeResult::BadCodes;
-                const std::uint16_t colour = block.palette[codes[i + 1]];
-                for (int k = 0; k < run; ++k)
-                    out.append(colour);
-            }
+            const quint8 *codes = bytes + codeOffset;
+            for (quint32 i = 0; i < codeLength; i += 2)
+                placed += codes[i] + 1;
         } else {
-            if (out.size() + qint64(block.codeLength) > pixelCount)
-                return ZipDecodeResult::BadCodes;
+            placed += codeLength;
+        }
+        if (placed > pixelCount)
+            return ZipDecodeResult::BadCodes;
+        codeOffset += codeLength;
+    }
+    if (placed != pixelCount)
+        return ZipDecodeResult::BadCodes;
+    if (pixelCount > kZipMaxDecodedPixels)
+        return ZipDecodeResult::TooLarge;
+
+    // Second pass: the codes are known to fill exactly pixelCount words.
+    QVector<std::uint16_t> out(static_cast<int>(pixelCount));
+    std::uint16_t *to = out.data();
+    codeOffset = blocksEnd;
+    for (int s = 0; s < header.segmentCount; ++s) {
+        const ZipPaletteBlock block = parsePaletteBlock(blocks + s * kZipPaletteBlockSize);
+        const quint8 *codes = bytes + codeOffset;
+        if (block.coding == 1) {
+            for (quint32 i = 0; i < block.codeLength; i += 2)
+                to = std::fill_n(to, codes[i] + 1, block.palette[codes[i + 1]]);
+        } else {
             for (quint32 i = 0; i < block.codeLength; ++i)
-                out.append(block.palette[codes[i]]);
+                *to++ = block.palette[codes[i]];
         }
         codeOffset += block.codeLength;
     }
-    if (out.size() != pixelCount)
-        return ZipDecodeResult::BadCodes;
     *pixels = out;
     return ZipDecodeResult::Ok;
 }

@@ -72,11 +72,16 @@ enum class ZipDecodeResult {
     Truncated,       // shorter than its header, blocks or codes say
     BadHeader,       // width, height or segment count 0, or a format other than 3, 4, 5
     BadCodes,        // codes that place more or fewer pixels than the picture has
+    TooLarge,        // sound, but more pixels than kZipMaxDecodedPixels
 };
+
+// The most pixels decodeZipPicture puts out (1 GiB of pixel words).
+constexpr qint64 kZipMaxDecodedPixels = qint64(1) << 29;
 
 // Decodes a ZipPicture into its 16-bit pixel words (row padding included when
 // paddedWidth is larger than the header's width). Every length and count is checked
-// against data before it is used; on failure *pixels is left empty.
+// against data before it is used, and nothing is allocated before the codes are known
+// to place exactly the pixels the header announces; on failure *pixels is left empty.
 ZipDecodeResult decodeZipPicture(const QByteArray &data, int paddedWidth, QVector<std::uint16_t> *pixels,
                                  ZipHeader *header = nullptr);
 

@@ -1,6 +1,7 @@
 // Picture conversion speed: 100 generated 800 x 480 PNG pictures (half photographic,
 // half flat colour) converted to RGB565 and to RGB565_zip, single-threaded, against
-// ffmpeg converting the same files to raw RGB565 (one process per file).
+// one ffmpeg process converting the whole numbered set (000.png, 001.png, ...) to raw
+// RGB565.
 //
 //   bench_picture_codec [--count N] [--keep FOLDER] [--no-ffmpeg]
 
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -69,10 +71,11 @@ Timing convertAll(const QStringList &files, int code)
     Timing t;
     QElapsedTimer timer;
     timer.start();
+    PictureEncoder encoder;
     for (const QString &file : files) {
         PictureDescriptor record;
-        t.bytes += pictureToBin(record, file, code);
-        codecState.codecBuffer = QByteArray();
+        t.bytes += pictureToBin(encoder, record, file, code);
+        encoder.codecBuffer = QByteArray();  // released as the build releases it
     }
     t.seconds = timer.nsecsElapsed() / 1e9;
     return t;
@@ -83,26 +86,26 @@ Timing encodeAll(const QList<QImage> &images, int code)
     Timing t;
     QElapsedTimer timer;
     timer.start();
+    PictureEncoder encoder;
     for (const QImage &image : images) {
-        t.bytes += encodeForFormat(image, code, QString()) >= 0 ? codecState.codecLength : 0;
-        codecState.codecBuffer = QByteArray();
+        t.bytes += encodeForFormat(encoder, image, code, QString()) >= 0 ? encoder.codecLength : 0;
+        encoder.codecBuffer = QByteArray();
     }
     t.seconds = timer.nsecsElapsed() / 1e9;
     return t;
 }
 
-double ffmpegAll(const QString &ffmpeg, const QStringList &files, const QString &outFolder)
+// One process over the whole set, the way a user converts a numbered sequence.
+double ffmpegAll(const QString &ffmpeg, const QString &folder, int count, const QString &outFile)
 {
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < files.size(); ++i) {
-        QProcess process;
-        process.start(ffmpeg, {"-v", "error", "-y", "-i", files[i], "-f", "rawvideo", "-pix_fmt", "rgb565le",
-                               outFolder + QStringLiteral("/out%1.raw").arg(i)});
-        if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-            std::fprintf(stderr, "ffmpeg failed on %s\n", qPrintable(files[i]));
-            return -1;
-        }
+    QProcess process;
+    process.start(ffmpeg, {"-v", "error", "-y", "-i", folder + "/%03d.png", "-frames:v", QString::number(count), "-f",
+                           "rawvideo", "-pix_fmt", "rgb565le", outFile});
+    if (!process.waitForFinished(600000) || process.exitCode() != 0) {
+        std::fprintf(stderr, "ffmpeg failed: %s\n", process.readAllStandardError().constData());
+        return -1;
     }
     return timer.nsecsElapsed() / 1e9;
 }
@@ -132,7 +135,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < count; ++i) {
         const bool photo = i % 2 == 0;
         const QImage image = photo ? photographic(i) : flat(i);
-        const QString path = folder + QStringLiteral("/%1_%2.png").arg(i, 4, 10, QChar('0')).arg(photo ? "photo" : "flat");
+        const QString path = folder + QStringLiteral("/%1.png").arg(i, 3, 10, QChar('0'));
         if (!image.save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
@@ -144,7 +147,6 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     out << "pictures: " << count << " x " << kWidth << "x" << kHeight << " PNG (" << megapixels << " Mpx), single thread\n";
 
-    resetPictureCodec();
     convertAll(files.mid(0, 2), 0);  // warm up the reader and the allocator
     const Timing plain = convertAll(files, pelmora::picture::RGB565);
     const Timing zip = convertAll(files, pelmora::picture::RGB565Zip);
@@ -167,11 +169,14 @@ int main(int argc, char **argv)
             out << "ffmpeg: not found\n";
         } else {
             QTemporaryDir raw;
-            const double seconds = ffmpegAll(ffmpeg, files, raw.path());
+            const QString outFile = raw.filePath("out.raw");
+            const double seconds = ffmpegAll(ffmpeg, folder, count, outFile);
             if (seconds > 0) {
-                out << qSetFieldWidth(34) << Qt::left << "ffmpeg -pix_fmt rgb565le (process)" << qSetFieldWidth(0)
-                    << QString::asprintf("%8.3f s  %8.1f Mpx/s\n", seconds, megapixels / seconds);
-                out << QString::asprintf("RGB565 speed vs ffmpeg: %.1f x\n", seconds / plain.seconds);
+                out << qSetFieldWidth(34) << Qt::left << "ffmpeg rgb565le (one process)" << qSetFieldWidth(0)
+                    << QString::asprintf("%8.3f s  %8.1f Mpx/s  %10lld bytes\n", seconds, megapixels / seconds,
+                                         QFileInfo(outFile).size());
+                out << QString::asprintf("ffmpeg / RGB565 time: %.2f, ffmpeg / RGB565_zip time: %.2f\n",
+                                         seconds / plain.seconds, seconds / zip.seconds);
             }
         }
     }

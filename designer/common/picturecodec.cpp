@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImageReader>
 
 #include <cstring>
 #include <memory>
@@ -11,24 +12,28 @@ namespace kestrune {
 
 using namespace pelmora::picture;
 
-PictureCodecState codecState;
+PictureEncoder codecState;
 
 void resetPictureCodec()
 {
-    codecState = PictureCodecState();
+    codecState = PictureEncoder();
 }
 
-namespace {
-
-// Membership of colours in the segment being cut: a colour is in the palette when its
-// stamp equals the current generation; its slot is then in colourSlot. Bumping the
-// generation empties the set without touching 65,536 entries.
-std::vector<quint32> colourStamp(65536, 0);
-std::vector<quint8> colourSlot(65536, 0);
-quint32 colourGeneration = 0;
-
-void newColourSet()
+QByteArray PictureEncoder::takeData()
 {
+    QByteArray data = codecBuffer;
+    codecBuffer = QByteArray();
+    data.truncate(qMax(codecLength, 0));
+    return data;
+}
+
+void PictureEncoder::newColourSet()
+{
+    if (colourStamp.empty()) {
+        colourStamp.assign(65536, 0);
+        colourSlot.assign(65536, 0);
+        colourGeneration = 0;
+    }
     if (++colourGeneration == 0) {
         std::fill(colourStamp.begin(), colourStamp.end(), 0);
         colourGeneration = 1;
@@ -36,21 +41,28 @@ void newColourSet()
 }
 
 // The pixel stream of codecBuffer as 16-bit words, low byte first.
-const std::uint16_t *pixelWords(std::vector<std::uint16_t> &copy)
+const std::uint16_t *PictureEncoder::pixelWords(std::vector<std::uint16_t> &copy) const
 {
-    const int count = codecState.codecLength / 2;
+    const int count = codecLength / 2;
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    if ((reinterpret_cast<quintptr>(codecState.codecBuffer.constData()) & 1) == 0) {
+    if ((reinterpret_cast<quintptr>(codecBuffer.constData()) & 1) == 0) {
         Q_UNUSED(copy);
-        return reinterpret_cast<const std::uint16_t *>(codecState.codecBuffer.constData());
+        return reinterpret_cast<const std::uint16_t *>(codecBuffer.constData());
     }
 #endif
     copy.resize(size_t(count));
-    const auto *bytes = reinterpret_cast<const quint8 *>(codecState.codecBuffer.constData());
+    const auto *bytes = reinterpret_cast<const quint8 *>(codecBuffer.constData());
     for (int i = 0; i < count; ++i)
         copy[size_t(i)] = std::uint16_t(bytes[2 * i] | (bytes[2 * i + 1] << 8));
     return copy.data();
 }
+
+int PictureEncoder::paddingUnits(int width) const
+{
+    return (settings.rowPadding == 1 && width % 4 != 0) ? 4 - width % 4 : 0;
+}
+
+namespace {
 
 inline quint16 rgb565(QRgb p)
 {
@@ -79,19 +91,13 @@ QImage argbPixels(const QImage &image)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-int paddingUnits(int width)
-{
-    return (codecState.rowPadding == 1 && width % 4 != 0) ? 4 - width % 4 : 0;
-}
-
 template <typename PutPixel>
-void encodeRows(const QImage &image, uchar *out, int unitBytes, const uchar *padUnit, bool letEventsRun,
+void encodeRows(const QImage &image, int pad, uchar *out, int unitBytes, const uchar *padUnit, bool letEventsRun,
                 PutPixel put)
 {
     const QImage src = argbPixels(image);
     const int w = src.width();
     const int h = src.height();
-    const int pad = paddingUnits(w);
     // The unused byte of RGB32 pixels may hold anything; they read as opaque.
     const QRgb opaque = src.format() == QImage::Format_RGB32 ? 0xFF000000u : 0u;
     for (int y = 0; y < h; ++y) {
@@ -124,9 +130,9 @@ quint32 u32At(const QByteArray &d, int offset)
 
 // --- Compressor ------------------------------------------------------------------------
 
-qint32 paletteSegment(const std::uint16_t *pixels, qint32 pixelCount, qint32 start)
+qint32 PictureEncoder::paletteSegment(const std::uint16_t *pixels, qint32 pixelCount, qint32 start)
 {
-    auto &palette = codecState.scratchPalette;
+    auto &palette = scratchPalette;
     palette.fill(0);
     newColourSet();
     std::uint16_t last = pixels[start];
@@ -152,51 +158,51 @@ qint32 paletteSegment(const std::uint16_t *pixels, qint32 pixelCount, qint32 sta
     return pixelCount;
 }
 
-int buildPalettes()
+int PictureEncoder::buildPalettes()
 {
     std::vector<std::uint16_t> copy;
     const std::uint16_t *pixels = pixelWords(copy);
-    const qint32 pixelCount = codecState.codecLength / 2;
+    const qint32 pixelCount = codecLength / 2;
     qint32 start = 0;
     int segment = 0;
     if (pixelCount <= 0) {
-        codecState.segmentCount = 0;
+        segmentCount = 0;
         return 1;
     }
     for (;;) {
         const qint32 end = paletteSegment(pixels, pixelCount, start);
-        ZipPaletteBlock &block = codecState.segmentBlocks[size_t(segment)];
+        ZipPaletteBlock &block = segmentBlocks[size_t(segment)];
         block.codeLength = quint32(end - start);
         block.coding = 0;
-        std::copy(codecState.scratchPalette.begin(), codecState.scratchPalette.end(), block.palette);
-        codecState.segmentLengths[size_t(segment)] = end - start;
+        std::copy(scratchPalette.begin(), scratchPalette.end(), block.palette);
+        segmentLengths[size_t(segment)] = end - start;
         ++segment;
         if (end >= pixelCount) {
-            codecState.segmentCount = segment;
+            segmentCount = segment;
             return 0;
         }
         if (segment == kZipMaxSegments) {
-            codecState.segmentCount = kZipMaxSegments;
+            segmentCount = kZipMaxSegments;
             return 1;
         }
         start = end;
     }
 }
 
-void mapToPalette(quint8 *indexes)
+void PictureEncoder::mapToPalette(quint8 *indexes)
 {
     std::vector<std::uint16_t> copy;
     const std::uint16_t *pixels = pixelWords(copy);
     qint64 p = 0;
-    for (int s = 0; s < codecState.segmentCount; ++s) {
-        const ZipPaletteBlock &block = codecState.segmentBlocks[size_t(s)];
+    for (int s = 0; s < segmentCount; ++s) {
+        const ZipPaletteBlock &block = segmentBlocks[size_t(s)];
         newColourSet();
         // Lowest slot wins: the first slot that holds the colour.
         for (int slot = kZipPaletteColours - 1; slot >= 0; --slot) {
             colourStamp[block.palette[slot]] = colourGeneration;
             colourSlot[block.palette[slot]] = quint8(slot);
         }
-        const qint32 m = codecState.segmentLengths[size_t(s)];
+        const qint32 m = segmentLengths[size_t(s)];
         std::uint16_t last = block.palette[0];
         quint8 lastSlot = 0;
         for (qint32 k = 0; k < m; ++k, ++p) {
@@ -210,11 +216,11 @@ void mapToPalette(quint8 *indexes)
     }
 }
 
-qint32 rleEncode(const quint8 *indexes, quint8 *codes)
+qint32 PictureEncoder::rleEncode(const quint8 *indexes, quint8 *codes)
 {
     qint32 out = 0;
-    for (int s = 0; s < codecState.segmentCount; ++s) {
-        const qint32 m = codecState.segmentLengths[size_t(s)];
+    for (int s = 0; s < segmentCount; ++s) {
+        const qint32 m = segmentLengths[size_t(s)];
         quint8 *pairs = codes + out;
         qint32 c = 0;
         qint32 i = 0;
@@ -232,11 +238,11 @@ qint32 rleEncode(const quint8 *indexes, quint8 *codes)
             if (c >= m)
                 break;
         }
-        ZipPaletteBlock &block = codecState.segmentBlocks[size_t(s)];
+        ZipPaletteBlock &block = segmentBlocks[size_t(s)];
         if (m > c) {
             block.codeLength = quint32(c);
             block.coding = 1;
-            codecState.segmentLengths[size_t(s)] = c;
+            segmentLengths[size_t(s)] = c;
             out += c;
         } else {
             std::memcpy(codes + out, indexes, size_t(m));
@@ -249,43 +255,54 @@ qint32 rleEncode(const quint8 *indexes, quint8 *codes)
     return out;
 }
 
-void writeZipPicture(const quint8 *codes, qint32 codeLength, quint16 width, quint16 height)
+void PictureEncoder::writeZipPicture(const quint8 *codes, qint32 codeLength, quint16 width, quint16 height)
 {
-    const qint32 blocksEnd = kZipHeaderSize + kZipPaletteBlockSize * codecState.segmentCount;
+    const qint32 blocksEnd = kZipHeaderSize + kZipPaletteBlockSize * segmentCount;
     const qint32 total = blocksEnd + codeLength;
     const qint32 stored = total + (total & 1);
-    if (codecState.codecBuffer.size() < stored)
-        codecState.codecBuffer.resize(stored);
-    char *buffer = codecState.codecBuffer.data();
+    if (codecBuffer.size() < stored)
+        codecBuffer.resize(stored);
+    char *buffer = codecBuffer.data();
     std::memcpy(buffer + blocksEnd, codes, size_t(codeLength));
-    for (int s = 0; s < codecState.segmentCount; ++s)
-        serializePaletteBlock(codecState.segmentBlocks[size_t(s)], buffer + kZipHeaderSize + s * kZipPaletteBlockSize);
+    for (int s = 0; s < segmentCount; ++s)
+        serializePaletteBlock(segmentBlocks[size_t(s)], buffer + kZipHeaderSize + s * kZipPaletteBlockSize);
     ZipHeader header;
     header.width = width;
     header.height = height;
-    header.segmentCount = codecState.segmentCount;
-    header.format = codecState.zipFormatByte;
+    header.segmentCount = segmentCount;
+    header.format = zipFormatByte;
     header.totalLength = quint32(total);
     const QByteArray head = serializeZipHeader(header);
     std::memcpy(buffer, head.constData(), size_t(kZipHeaderSize));
     if (stored != total)
         buffer[total] = 0;  // the pad byte that keeps the stored data even
-    codecState.codecLength = stored;
+    codecLength = stored;
 }
 
-bool zipPlainPixels(quint16 width, quint16 height)
+quint8 *PictureEncoder::ScratchBuffer::reserve(size_t bytes)
+{
+    if (bytes > size) {
+        data.reset(new quint8[bytes]);
+        size = bytes;
+    }
+    return data.get();
+}
+
+bool PictureEncoder::zipPlainPixels(quint16 width, quint16 height)
 {
     if (buildPalettes() != 0)
         return false;
-    const qint32 plainLength = codecState.codecLength;
-    // Both buffers are written whole before they are read, so they are not cleared.
-    std::unique_ptr<quint8[]> indexes(new quint8[size_t(plainLength / 2) + 1]);
-    mapToPalette(indexes.get());
-    std::unique_ptr<quint8[]> codes(new quint8[size_t(2) * size_t(plainLength) + 2]);
-    const qint32 codeLength = rleEncode(indexes.get(), codes.get());
-    indexes.reset();
+    const qint32 plainLength = codecLength;
+    const size_t pixelCount = size_t(plainLength / 2);
+    // Both buffers are written whole before they are read, so they are not cleared. The
+    // codes never pass the index bytes by more than one byte: a segment whose pairs reach
+    // its index bytes is stored as index bytes.
+    quint8 *indexes = indexScratch.reserve(pixelCount + 1);
+    mapToPalette(indexes);
+    quint8 *codes = codeScratch.reserve(pixelCount + 2);
+    const qint32 codeLength = rleEncode(indexes, codes);
     if ((plainLength * 7) / 10 > codeLength) {
-        writeZipPicture(codes.get(), codeLength, width, height);
+        writeZipPicture(codes, codeLength, width, height);
         return true;
     }
     return false;
@@ -308,42 +325,42 @@ int imageHasAlpha(const QImage &image)
     return 0;
 }
 
-void encodePicture(const QImage &image, uchar *out, int code)
+void PictureEncoder::encodePicture(const QImage &image, uchar *out, int code)
 {
     static const uchar pad16[2] = {0xFF, 0xFF};
-    codecState.lastPictureZipped = false;
+    lastPictureZipped = false;
     switch (code) {
     case Softpng:
     case SoftpngZip:
-        encodeRows(image, out, 2, pad16, false, [](uchar *o, QRgb p) { return put16(o, softpng(p)); });
+        encodeRows(image, paddingUnits(image.width()), out, 2, pad16, false, [](uchar *o, QRgb p) { return put16(o, softpng(p)); });
         break;
     case ARGB4444:
     case ARGB4444Zip:
-        encodeRows(image, out, 2, pad16, false, [](uchar *o, QRgb p) { return put16(o, argb4444(p)); });
+        encodeRows(image, paddingUnits(image.width()), out, 2, pad16, false, [](uchar *o, QRgb p) { return put16(o, argb4444(p)); });
         break;
     default:
-        if (code == RGB565 && codecState.byteSwap565 == 1) {
-            encodeRows(image, out, 2, pad16, false, [](uchar *o, QRgb p) {
+        if (code == RGB565 && settings.byteSwap565 == 1) {
+            encodeRows(image, paddingUnits(image.width()), out, 2, pad16, false, [](uchar *o, QRgb p) {
                 const quint16 v = rgb565(p);
                 o[0] = uchar(v >> 8);
                 o[1] = uchar(v & 0xFF);
                 return o + 2;
             });
         } else {
-            encodeRows(image, out, 2, pad16, false, [](uchar *o, QRgb p) { return put16(o, rgb565(p)); });
+            encodeRows(image, paddingUnits(image.width()), out, 2, pad16, false, [](uchar *o, QRgb p) { return put16(o, rgb565(p)); });
         }
         break;
     }
     if (code == RGB565Zip || code == SoftpngZip || code == ARGB4444Zip) {
-        codecState.zipFormatByte = quint8(code);
-        codecState.lastPictureZipped = zipPlainPixels(quint16(image.width()), quint16(image.height()));
+        zipFormatByte = quint8(code);
+        lastPictureZipped = zipPlainPixels(quint16(image.width()), quint16(image.height()));
     }
 }
 
-void encodeArgb8565(const QImage &image, uchar *out)
+void PictureEncoder::encodeArgb8565(const QImage &image, uchar *out) const
 {
     static const uchar pad[3] = {0xFF, 0xFF, 0x00};
-    encodeRows(image, out, 3, pad, false, [](uchar *o, QRgb p) {
+    encodeRows(image, paddingUnits(image.width()), out, 3, pad, false, [](uchar *o, QRgb p) {
         const quint16 v = rgb565(p);
         o[0] = uchar(v & 0xFF);
         o[1] = uchar(v >> 8);
@@ -352,10 +369,10 @@ void encodeArgb8565(const QImage &image, uchar *out)
     });
 }
 
-void encodeArgb8888(const QImage &image, uchar *out)
+void PictureEncoder::encodeArgb8888(const QImage &image, uchar *out) const
 {
     static const uchar pad[4] = {0xFF, 0xFF, 0xFF, 0x00};
-    encodeRows(image, out, 4, pad, true, [](uchar *o, QRgb p) {
+    encodeRows(image, paddingUnits(image.width()), out, 4, pad, true, [](uchar *o, QRgb p) {
         o[0] = uchar(qBlue(p));
         o[1] = uchar(qGreen(p));
         o[2] = uchar(qRed(p));
@@ -364,11 +381,11 @@ void encodeArgb8888(const QImage &image, uchar *out)
     });
 }
 
-void encodeRgb888(const QImage &image, uchar *out, int mode)
+void PictureEncoder::encodeRgb888(const QImage &image, uchar *out, int mode) const
 {
     static const uchar pad[3] = {0xFF, 0xFF, 0xFF};
     if (mode == 1 && imageHasAlpha(image) == 1) {
-        encodeRows(image, out, 3, pad, true, [](uchar *o, QRgb p) {
+        encodeRows(image, paddingUnits(image.width()), out, 3, pad, true, [](uchar *o, QRgb p) {
             if (qAlpha(p) < 128) {
                 o[0] = o[1] = o[2] = 0;
             } else if ((p & 0xFFFFFF) == 0) {
@@ -382,7 +399,7 @@ void encodeRgb888(const QImage &image, uchar *out, int mode)
         });
         return;
     }
-    encodeRows(image, out, 3, pad, true, [](uchar *o, QRgb p) {
+    encodeRows(image, paddingUnits(image.width()), out, 3, pad, true, [](uchar *o, QRgb p) {
         o[0] = uchar(qBlue(p));
         o[1] = uchar(qGreen(p));
         o[2] = uchar(qRed(p));
@@ -392,7 +409,7 @@ void encodeRgb888(const QImage &image, uchar *out, int mode)
 
 // --- Reading files -------------------------------------------------------------------------
 
-qint32 loadBmpPicture(const QString &fileName)
+qint32 readBmpPicture(const QString &fileName, QImage *result)
 {
     const int suffix = fileName.lastIndexOf(QLatin1String(".bmp"));
     if (suffix <= 0)
@@ -454,8 +471,13 @@ qint32 loadBmpPicture(const QString &fileName)
             }
         }
     }
-    codecState.codecImage = image;
+    *result = image;
     return BmpLoaded;
+}
+
+qint32 loadBmpPicture(const QString &fileName)
+{
+    return readBmpPicture(fileName, &codecState.codecImage);
 }
 
 qint32 readWholeFile(QByteArray &out, const QString &fileName)
@@ -472,18 +494,97 @@ qint32 readWholeFile(QByteArray &out, const QString &fileName)
     return qint32(data.size());
 }
 
-bool loadPictureFile(const QString &path, QImage *image)
+QString pictureSizeProblem(const QSize &size)
 {
+    const QString shown = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+        return QStringLiteral("Picture too large (%1 pixels; a picture holds at most %2 x %2)")
+            .arg(shown)
+            .arg(kMaxPictureSide);
+    // The widest form: 4 bytes a pixel, rows padded by up to 3 pixels.
+    const qint64 bytes = (qint64(size.width()) + 3) * size.height() * 4 + kZipReserve;
+    if (bytes > 0x7FFFFFF0)
+        return QStringLiteral("Picture too large (%1 pixels; its data would pass 2 GB)").arg(shown);
+    return QString();
+}
+
+bool loadPictureFile(const QString &path, QImage *image, QString *error)
+{
+    const auto refuse = [&](const QString &reason) {
+        if (error)
+            *error = reason + QStringLiteral(": ") + path;
+        return false;
+    };
+    QImageReader reader(path);
+    // The size the file announces, taken from its header before any pixel is decoded.
+    const QSize announced = reader.size();
+    if (announced.isValid()) {
+        const QString problem = pictureSizeProblem(announced);
+        if (!problem.isEmpty())
+            return refuse(problem);
+    }
     QImage loaded;
-    if (loaded.load(path)) {
-        *image = loaded;
-        return true;
-    }
-    if (loadBmpPicture(path) == BmpLoaded) {
-        *image = codecState.codecImage;
-        return true;
-    }
-    return false;
+    if (!reader.read(&loaded) && readBmpPicture(path, &loaded) != BmpLoaded)
+        return refuse(QStringLiteral("Can't read this picture"));
+    if (loaded.isNull())
+        return refuse(QStringLiteral("Can't read this picture"));
+    const QString problem = pictureSizeProblem(loaded.size());
+    if (!problem.isEmpty())
+        return refuse(problem);
+    *image = loaded;
+    return true;
+}
+
+// --- Wrappers over the designer's one encoder --------------------------------------------
+
+qint32 paletteSegment(const std::uint16_t *pixels, qint32 pixelCount, qint32 start)
+{
+    return codecState.paletteSegment(pixels, pixelCount, start);
+}
+
+int buildPalettes()
+{
+    return codecState.buildPalettes();
+}
+
+void mapToPalette(quint8 *indexes)
+{
+    codecState.mapToPalette(indexes);
+}
+
+qint32 rleEncode(const quint8 *indexes, quint8 *codes)
+{
+    return codecState.rleEncode(indexes, codes);
+}
+
+void writeZipPicture(const quint8 *codes, qint32 codeLength, quint16 width, quint16 height)
+{
+    codecState.writeZipPicture(codes, codeLength, width, height);
+}
+
+bool zipPlainPixels(quint16 width, quint16 height)
+{
+    return codecState.zipPlainPixels(width, height);
+}
+
+void encodePicture(const QImage &image, uchar *out, int code)
+{
+    codecState.encodePicture(image, out, code);
+}
+
+void encodeArgb8565(const QImage &image, uchar *out)
+{
+    codecState.encodeArgb8565(image, out);
+}
+
+void encodeArgb8888(const QImage &image, uchar *out)
+{
+    codecState.encodeArgb8888(image, out);
+}
+
+void encodeRgb888(const QImage &image, uchar *out, int mode)
+{
+    codecState.encodeRgb888(image, out, mode);
 }
 
 }  // namespace kestrune

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMovie>
 #include <QSaveFile>
 #include <QTransform>
@@ -17,14 +18,17 @@ using namespace pelmora::picture;
 
 namespace {
 
-void releaseCodecBuffer()
+void releaseCodecBuffer(PictureEncoder &encoder)
 {
-    codecState.codecBuffer = QByteArray();
+    encoder.codecBuffer = QByteArray();
 }
 
-void allocateCodecBuffer(qint64 length)
+// Every byte of the buffer is written by the encoder before it is read (the compressor
+// writes its ZipPicture over the plain pixels it has read), so it is not cleared.
+void allocateCodecBuffer(PictureEncoder &encoder, qint64 length)
 {
-    codecState.codecBuffer = QByteArray(int(length), '\0');
+    encoder.codecBuffer = QByteArray();
+    encoder.codecBuffer.resize(int(length));
 }
 
 int automaticFormat(const QImage &image)
@@ -47,25 +51,25 @@ int animationCode(int code, bool rv305)
 
 // Every failure of an animation leaves nothing for the build to place: 0 frames and
 // codecLength 0, with the reason in *error for the build's log.
-int fail(QString *error, const QString &text)
+int fail(PictureEncoder &encoder, QString *error, const QString &text)
 {
     if (error)
         *error = text;
-    codecState.codecLength = 0;
-    releaseCodecBuffer();
+    encoder.codecLength = 0;
+    releaseCodecBuffer(encoder);
     return 0;
 }
 
 // Writes the frame table and then the frame data of the temporary file to the output
 // file as one atomic write.
-bool writeGifBin(const QString &binPath, const QString &tmpPath, const QByteArray &table, QString *error)
+bool writeGifBin(PictureEncoder &encoder, const QString &binPath, const QString &tmpPath, const QByteArray &table, QString *error)
 {
     QFile tmp(tmpPath);
     if (!tmp.open(QIODevice::ReadOnly))
-        return fail(error, QStringLiteral("Can't open this file: ") + tmpPath) != 0;
+        return fail(encoder, error, QStringLiteral("Can't open this file: ") + tmpPath) != 0;
     QSaveFile out(binPath);
     if (!out.open(QIODevice::WriteOnly))
-        return fail(error, QStringLiteral("Can't open this file: ") + binPath) != 0;
+        return fail(encoder, error, QStringLiteral("Can't open this file: ") + binPath) != 0;
     bool ok = out.write(table) == table.size();
     while (ok && !tmp.atEnd()) {
         const QByteArray chunk = tmp.read(1 << 20);
@@ -73,10 +77,10 @@ bool writeGifBin(const QString &binPath, const QString &tmpPath, const QByteArra
     }
     if (!ok) {
         out.cancelWriting();
-        return fail(error, QStringLiteral("Fail to write this file: ") + binPath) != 0;
+        return fail(encoder, error, QStringLiteral("Fail to write this file: ") + binPath) != 0;
     }
     if (!out.commit())
-        return fail(error, QStringLiteral("Fail to write this file: ") + binPath) != 0;
+        return fail(encoder, error, QStringLiteral("Fail to write this file: ") + binPath) != 0;
     return true;
 }
 
@@ -87,14 +91,22 @@ QString replaceGifSuffix(const QString &path, const QString &suffix)
     return path + suffix;
 }
 
-int convertAnimation(quint32 startAddress, const QString &path, int code, bool rv305, QString *error)
+int convertAnimation(PictureEncoder &encoder, quint32 startAddress, const QString &path, int code, bool rv305,
+                     QString *error)
 {
-    codecState.codecLength = 0;
+    encoder.codecLength = 0;
+    {
+        // The size the file announces, before any frame is decoded.
+        const QSize announced = QImageReader(path).size();
+        const QString problem = announced.isValid() ? pictureSizeProblem(announced) : QString();
+        if (!problem.isEmpty())
+            return fail(encoder, error, problem + QStringLiteral(": ") + path);
+    }
     QMovie movie(path);
     movie.setCacheMode(QMovie::CacheAll);
     const int n = movie.isValid() ? movie.frameCount() : 0;
     if (n <= 0)
-        return fail(error, QStringLiteral("Can't open this file: ") + path);
+        return fail(encoder, error, QStringLiteral("Can't open this file: ") + path);
     const QString tmpPath = gifTempPath(path);
     const QString binPath = gifBinPath(path);
 
@@ -116,14 +128,17 @@ int convertAnimation(quint32 startAddress, const QString &path, int code, bool r
     }
     for (int i = 0; i < n; ++i) {
         if (!movie.jumpToFrame(i))
-            return fail(error, QStringLiteral("Can't read frame %1 of ").arg(i) + path);
-        const QImage frame = turnedByScreenRotation(movie.currentImage());
-        const int recorded = encodeForFormat(frame, code, QString());
-        const qint64 length = codecState.codecLength;
+            return fail(encoder, error, QStringLiteral("Can't read frame %1 of ").arg(i) + path);
+        const QImage frame = turnedByRotation(movie.currentImage(), encoder.settings.screenRotation);
+        const QString problem = pictureSizeProblem(frame.size());
+        if (!problem.isEmpty())
+            return fail(encoder, error, problem + QStringLiteral(" (frame %1): ").arg(i) + path);
+        const int recorded = encodeForFormat(encoder, frame, code, QString());
+        const qint64 length = encoder.codecLength;
         if (recorded < 0 || length <= 0)
-            return fail(error, QStringLiteral("Can't convert frame %1 of ").arg(i) + path);
+            return fail(encoder, error, QStringLiteral("Can't convert frame %1 of ").arg(i) + path);
         if (length > kGifMaxFrameLength)
-            return fail(error, QStringLiteral("Frame %1 is too long: ").arg(i) + path);
+            return fail(encoder, error, QStringLiteral("Frame %1 is too long: ").arg(i) + path);
         qint64 fill = pendingFill;
         pendingFill = 0;
         if (rv305 && address <= kFrameBoundaryAddress - 1 && address + length > kFrameBoundaryAddress) {
@@ -131,11 +146,11 @@ int convertAnimation(quint32 startAddress, const QString &path, int code, bool r
             address = kFrameBoundaryAddress;
         }
         QByteArray chunk(int(fill), char(0xFF));
-        chunk.append(codecState.codecBuffer.constData(), int(length));
+        chunk.append(encoder.codecBuffer.constData(), int(length));
         const int written = i == 0 ? replaceFile(chunk, tmpPath) : appendToFile(chunk, tmpPath);
         if (written != FileWriteOk)
-            return fail(error, QStringLiteral("Fail to write this file: ") + tmpPath);
-        releaseCodecBuffer();
+            return fail(encoder, error, QStringLiteral("Fail to write this file: ") + tmpPath);
+        releaseCodecBuffer(encoder);
         if (QCoreApplication::instance())
             QCoreApplication::processEvents();
 
@@ -149,18 +164,18 @@ int convertAnimation(quint32 startAddress, const QString &path, int code, bool r
         total += fill + length;
         address += length;
     }
-    if (!writeGifBin(binPath, tmpPath, table, error))
+    if (!writeGifBin(encoder, binPath, tmpPath, table, error))
         return 0;
-    codecState.codecLength = qint32(qint64(kGifFrameDescriptorSize) * n + total);
+    encoder.codecLength = qint32(qint64(kGifFrameDescriptorSize) * n + total);
     return n;
 }
 
 }  // namespace
 
-QImage turnedByScreenRotation(const QImage &image)
+QImage turnedByRotation(const QImage &image, int rotation)
 {
     int degrees = 0;
-    switch (screenRotation) {
+    switch (rotation) {
     case 1: degrees = 90; break;
     case 2: degrees = 180; break;
     case 3: degrees = 270; break;
@@ -171,9 +186,15 @@ QImage turnedByScreenRotation(const QImage &image)
     return image.transformed(turn, Qt::FastTransformation);
 }
 
-int encodeForFormat(const QImage &image, int code, const QString &jpgPath)
+QImage turnedByScreenRotation(const QImage &image)
 {
-    const bool rowPadding = codecState.rowPadding == 1;
+    return turnedByRotation(image, screenRotation);
+}
+
+int encodeForFormat(PictureEncoder &encoder, const QImage &image, int code, const QString &jpgPath)
+{
+    const PictureCodecSettings &settings = encoder.settings;
+    const bool rowPadding = settings.rowPadding == 1;
     const qint64 w = paddedWidth(image.width(), rowPadding);
     const qint64 h = image.height();
     if (code > ZoomIn)
@@ -182,79 +203,101 @@ int encodeForFormat(const QImage &image, int code, const QString &jpgPath)
     if (w * h * 4 + kZipReserve > 0x7FFFFFF0)
         return -1;
 
-    if ((codecState.chipTypeIndex == 5 && codecState.rgb888Colour == 1) || code == ARGB8888) {
-        codecState.codecLength = qint32(w * h * 4);
-        allocateCodecBuffer(codecState.codecLength);
-        encodeArgb8888(image, reinterpret_cast<uchar *>(codecState.codecBuffer.data()));
+    if ((settings.chipTypeIndex == 5 && settings.rgb888Colour == 1) || code == ARGB8888) {
+        encoder.codecLength = qint32(w * h * 4);
+        allocateCodecBuffer(encoder, encoder.codecLength);
+        encoder.encodeArgb8888(image, reinterpret_cast<uchar *>(encoder.codecBuffer.data()));
         return ARGB8888;
     }
     if (code == ARGB8565) {
         const qint64 length = w * h * 3;
-        codecState.codecLength = qint32(length + (length & 1));
-        allocateCodecBuffer(codecState.codecLength);
-        encodeArgb8565(image, reinterpret_cast<uchar *>(codecState.codecBuffer.data()));
+        encoder.codecLength = qint32(length + (length & 1));
+        allocateCodecBuffer(encoder, encoder.codecLength);
+        // The pad byte of an odd length is not written by the encoder.
+        encoder.codecBuffer[encoder.codecLength - 1] = '\0';
+        encoder.encodeArgb8565(image, reinterpret_cast<uchar *>(encoder.codecBuffer.data()));
         return ARGB8565;
     }
     if (code == Jpg && !jpgPath.isEmpty()) {
         const qint64 size = QFileInfo(jpgPath).size();
         if (size <= 0 || size >= 0x7FFFFFFF)
             return -1;
-        codecState.codecLength = qint32(size + (size & 1));
-        allocateCodecBuffer(codecState.codecLength);
-        if (readWholeFile(codecState.codecBuffer, jpgPath) != size) {
-            codecState.codecLength = 0;
+        encoder.codecLength = qint32(size + (size & 1));
+        allocateCodecBuffer(encoder, encoder.codecLength);
+        encoder.codecBuffer[encoder.codecLength - 1] = '\0';
+        if (readWholeFile(encoder.codecBuffer, jpgPath) != size) {
+            encoder.codecLength = 0;
             return -1;
         }
         return Jpg;
     }
-    if (codecState.rgb888Colour == 1 && code != ARGB4444 && code != ARGB4444Zip) {
-        codecState.codecLength = qint32(w * h * 3);
-        allocateCodecBuffer(codecState.codecLength);
-        encodeRgb888(image, reinterpret_cast<uchar *>(codecState.codecBuffer.data()), code);
+    if (settings.rgb888Colour == 1 && code != ARGB4444 && code != ARGB4444Zip) {
+        encoder.codecLength = qint32(w * h * 3);
+        allocateCodecBuffer(encoder, encoder.codecLength);
+        encoder.encodeRgb888(image, reinterpret_cast<uchar *>(encoder.codecBuffer.data()), code);
         return code;
     }
-    codecState.codecLength = qint32(w * h * 2);
-    allocateCodecBuffer(qint64(codecState.codecLength) + kZipReserve);
-    encodePicture(image, reinterpret_cast<uchar *>(codecState.codecBuffer.data()), code);
+    encoder.codecLength = qint32(w * h * 2);
+    allocateCodecBuffer(encoder, qint64(encoder.codecLength) + kZipReserve);
+    encoder.encodePicture(image, reinterpret_cast<uchar *>(encoder.codecBuffer.data()), code);
     return code;
 }
 
-static qint32 convertPicture(PictureDescriptor &record, const QString &path, int code, bool turn)
+int encodeForFormat(const QImage &image, int code, const QString &jpgPath)
 {
-    codecState.codecLength = 0;
+    return encodeForFormat(codecState, image, code, jpgPath);
+}
+
+static qint32 convertPicture(PictureEncoder &encoder, PictureDescriptor &record, const QString &path, int code,
+                             bool turn, QString *error)
+{
+    const auto refuse = [&]() {
+        record.width = 0;
+        record.height = 0;
+        record.format = NoPicture;
+        encoder.codecLength = 0;
+        releaseCodecBuffer(encoder);
+        return 0;
+    };
+    encoder.codecLength = 0;
     QImage image;
-    if (!loadPictureFile(path, &image) || image.isNull()) {
-        record.width = 0;
-        record.height = 0;
-        record.format = NoPicture;
-        releaseCodecBuffer();
-        return 0;
-    }
+    if (!loadPictureFile(path, &image, error))
+        return refuse();
     if (turn)
-        image = turnedByScreenRotation(image);
-    const int recorded = encodeForFormat(image, code, path);
+        image = turnedByRotation(image, encoder.settings.screenRotation);
+    const int recorded = encodeForFormat(encoder, image, code, path);
     if (recorded < 0) {
-        record.width = 0;
-        record.height = 0;
-        record.format = NoPicture;
-        codecState.codecLength = 0;
-        releaseCodecBuffer();
-        return 0;
+        if (error)
+            *error = QStringLiteral("Can't convert this picture: ") + path;
+        return refuse();
     }
     record.width = quint16(image.width());
     record.height = quint16(image.height());
     record.format = quint8(recorded);
-    return codecState.codecLength;
+    return encoder.codecLength;
 }
 
-qint32 pictureToBin(PictureDescriptor &record, const QString &path, int code)
+qint32 pictureToBin(PictureEncoder &encoder, PictureDescriptor &record, const QString &path, int code,
+                    QString *error)
 {
-    return convertPicture(record, path, code, true);
+    return convertPicture(encoder, record, path, code, true, error);
 }
 
-qint32 iconToBin(PictureDescriptor &record, const QString &path, int code)
+qint32 iconToBin(PictureEncoder &encoder, PictureDescriptor &record, const QString &path, int code,
+                 QString *error)
 {
-    return convertPicture(record, path, code, false);
+    return convertPicture(encoder, record, path, code, false, error);
+}
+
+qint32 pictureToBin(PictureDescriptor &record, const QString &path, int code, QString *error)
+{
+    codecState.settings.screenRotation = screenRotation;
+    return pictureToBin(codecState, record, path, code, error);
+}
+
+qint32 iconToBin(PictureDescriptor &record, const QString &path, int code, QString *error)
+{
+    return iconToBin(codecState, record, path, code, error);
 }
 
 QString gifTempPath(const QString &gifPath)
@@ -267,14 +310,26 @@ QString gifBinPath(const QString &gifPath)
     return replaceGifSuffix(gifPath, QStringLiteral(".bin"));
 }
 
+int gifToBin(PictureEncoder &encoder, quint32 startAddress, const QString &path, int code, QString *error)
+{
+    return convertAnimation(encoder, startAddress, path, code, false, error);
+}
+
+int gifToBinRv305(PictureEncoder &encoder, quint32 startAddress, const QString &path, int code, QString *error)
+{
+    return convertAnimation(encoder, startAddress, path, code, true, error);
+}
+
 int gifToBin(quint32 startAddress, const QString &path, int code, QString *error)
 {
-    return convertAnimation(startAddress, path, code, false, error);
+    codecState.settings.screenRotation = screenRotation;
+    return gifToBin(codecState, startAddress, path, code, error);
 }
 
 int gifToBinRv305(quint32 startAddress, const QString &path, int code, QString *error)
 {
-    return convertAnimation(startAddress, path, code, true, error);
+    codecState.settings.screenRotation = screenRotation;
+    return gifToBinRv305(codecState, startAddress, path, code, error);
 }
 
 }  // namespace kestrune

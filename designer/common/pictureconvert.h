@@ -1,8 +1,9 @@
 #pragma once
 // Conversion of a project's pictures, icons and animations into the module's pixel
-// data for the flash image. The result stays in codecState (codecBuffer/codecLength);
+// data for the flash image. The result stays in the encoder's codecBuffer/codecLength;
 // animations are written to Gif/<name>.bin beside the animation file.
 
+#include "designer/common/picturecodec.h"
 #include "shared/pictureformat.h"
 
 #include <QImage>
@@ -20,17 +21,33 @@ struct PictureDescriptor {
     quint8 format = pelmora::picture::NoPicture;
 };
 
-// A picture turned by the designer-wide screenRotation (1 a quarter turn clockwise, 2 a half
-// turn, 3 a quarter turn anticlockwise), pixels moved without smoothing.
+// A picture turned by rotation (1 a quarter turn clockwise, 2 a half turn, 3 a quarter
+// turn anticlockwise), pixels moved without smoothing.
+QImage turnedByRotation(const QImage &image, int rotation);
+// The same by the designer-wide screenRotation.
 QImage turnedByScreenRotation(const QImage &image);
 
+// Each conversion below works in the encoder it is given, with that encoder's settings
+// (rotation included); the result stays in its codecBuffer/codecLength. The overloads
+// without an encoder work in codecState and take the rotation from the designer-wide
+// screenRotation at the moment of the call: they serve the single-threaded callers.
+
 // Encodes image into codecBuffer/codecLength for the requested PictureFormat code by
-// the project settings; returns the recorded format code. For code 7 the file at
-// jpgPath is copied instead (pictures only: pass an empty path for animation frames).
+// the project settings; returns the recorded format code, or -1 for a picture whose
+// data could not be held. For code 7 the file at jpgPath is copied instead (pictures
+// only: pass an empty path for animation frames).
+int encodeForFormat(PictureEncoder &encoder, const QImage &image, int code, const QString &jpgPath);
 int encodeForFormat(const QImage &image, int code, const QString &jpgPath);
 
-qint32 pictureToBin(PictureDescriptor &record, const QString &path, int code);
-qint32 iconToBin(PictureDescriptor &record, const QString &path, int code);
+// A picture that cannot be read, or whose size does not fit the record (checked before
+// it is decoded), gives 0, the record width 0, height 0 and format 255, no buffer, and
+// the reason in *error for the build's log.
+qint32 pictureToBin(PictureEncoder &encoder, PictureDescriptor &record, const QString &path, int code,
+                    QString *error = nullptr);
+qint32 iconToBin(PictureEncoder &encoder, PictureDescriptor &record, const QString &path, int code,
+                 QString *error = nullptr);
+qint32 pictureToBin(PictureDescriptor &record, const QString &path, int code, QString *error = nullptr);
+qint32 iconToBin(PictureDescriptor &record, const QString &path, int code, QString *error = nullptr);
 
 // The temporary and output files of an animation: its ".gif" suffix (any case)
 // replaced by ".tmp" and ".bin"; a path without that suffix gets them appended, so the
@@ -41,8 +58,13 @@ QString gifBinPath(const QString &gifPath);
 // Converts every frame; returns the number of frames and leaves codecLength at
 // 16 x frames + the frames' data. Returns 0 with codecLength 0 when the animation
 // cannot be read or a file cannot be written (*error then says why).
+// A frame whose size does not fit a frame record is refused the same way.
+int gifToBin(PictureEncoder &encoder, quint32 startAddress, const QString &path, int code,
+             QString *error = nullptr);
 int gifToBin(quint32 startAddress, const QString &path, int code, QString *error = nullptr);
 // The same for chip type RV305: no frame straddles kFrameBoundaryAddress.
+int gifToBinRv305(PictureEncoder &encoder, quint32 startAddress, const QString &path, int code,
+                  QString *error = nullptr);
 int gifToBinRv305(quint32 startAddress, const QString &path, int code, QString *error = nullptr);
 
 }  // namespace kestrune

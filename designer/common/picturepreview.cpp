@@ -54,8 +54,12 @@ quint32 pageSizeOf(int page, const QStringList &pageInfoList)
 
 QSize imageSizeOf(const QString &path)
 {
+    QImageReader reader(path);
+    const QSize announced = reader.size();
+    if (announced.isValid() && !pictureSizeProblem(announced).isEmpty())
+        return QSize(0, 0);
     QImage image;
-    if (!image.load(path))
+    if (!reader.read(&image) || !pictureSizeProblem(image.size()).isEmpty())
         return QSize(0, 0);
     return image.size();
 }

@@ -14,7 +14,7 @@ namespace kestrune {
 QImage imageWithFrame(const QImage &picture, int mode);
 
 // The picture of the file (general reader, then the .bmp reader); a transparent
-// 20 x 20 picture when neither reads it.
+// 20 x 20 picture when neither reads it or it does not fit a picture record.
 QImage loadImageOrPlaceholder(const QString &path);
 
 // Size of page's background picture from projectDir + "Picture/", packed as width in
@@ -23,7 +23,8 @@ QImage loadImageOrPlaceholder(const QString &path);
 quint32 pageSizeOf(int page, const QStringList &pageInfoList);
 
 // Size of a picture as the general image reader sees it (no .bmp fallback); 0 x 0
-// when it cannot read the file.
+// when it cannot read the file or the picture does not fit a picture record (the
+// announced size is checked before the picture is decoded).
 QSize imageSizeOf(const QString &path);
 
 }  // namespace kestrune

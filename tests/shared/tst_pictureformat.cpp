@@ -124,6 +124,20 @@ private slots:
         QByteArray bigCount = good;
         bigCount[6] = char(200);  // 200 segments announced, one present
         QTest::newRow("segments past the end") << bigCount << int(ZipDecodeResult::Truncated);
+        // Sizes that no allocation should be made for before the codes are checked.
+        QTest::newRow("65535 x 32767 without codes")
+            << oneSegmentZip(65535, 32767, 1, {0x1111}, QByteArray()) << int(ZipDecodeResult::BadCodes);
+        QTest::newRow("65535 x 32767, one run")
+            << oneSegmentZip(65535, 32767, 1, {0x1111}, hexBytes("FF 00")) << int(ZipDecodeResult::BadCodes);
+        QTest::newRow("65535 x 65535 as index bytes, too few")
+            << oneSegmentZip(65535, 65535, 0, {0x1111}, QByteArray(4096, '\0')) << int(ZipDecodeResult::BadCodes);
+        // Codes that place all 65535 x 8193 pixels: sound, but more than a decoder holds.
+        QByteArray runs;
+        for (int i = 0; i < 2097375; ++i)
+            runs.append("\xFF\x00", 2);
+        runs.append("\xFE\x00", 2);
+        QTest::newRow("more pixels than are held")
+            << oneSegmentZip(65535, 8193, 1, {0x1111}, runs) << int(ZipDecodeResult::TooLarge);
     }
 
     void refusesBadData()

@@ -46,10 +46,22 @@ int loadBmpPreview(const QString &path, QImage &canvas, QStringList &log)
     const quint32 pixelOffset = u32At(data, 10);
     const qint32 width = qint32(u32At(data, 18));
     const qint32 height = qint32(u32At(data, 22));
-    const int bytesPerPixel = u16At(reinterpret_cast<const uchar *>(data.constData()) + 28) / 8;
+    const int bitsPerPixel = u16At(reinterpret_cast<const uchar *>(data.constData()) + 28);
+    const int bytesPerPixel = bitsPerPixel / 8;
     const int compression = uchar(data[30]);
-    if (width > 0 && height > 0 && qint64(width) * height > kMaxPixels)
-        return BmpPreviewBadHeader;
+    if (width > 0 && height > 0) {
+        if (qint64(width) * height > kMaxPixels)
+            return BmpPreviewBadHeader;
+        // The canvas is only resized for pixels the file holds: every row the header
+        // announces must be in the data, all but the padding of the last one (at least a
+        // bit a pixel, whatever the header says).
+        const qint64 bits = qMax(bitsPerPixel, 1);
+        const qint64 rowBytes = (qint64(width) * bits + 31) / 32 * 4;
+        const qint64 needed = qint64(height - 1) * rowBytes + (qint64(width) * bits + 7) / 8;
+        const qint64 held = pixelOffset < quint32(data.size()) ? data.size() - qint64(pixelOffset) : 0;
+        if (needed > held)
+            return BmpPreviewBadHeader;
+    }
 
     // An empty canvas stays empty: QImage does not scale a null image.
     canvas = canvas.scaled(qMax(width, 0), qMax(height, 0), Qt::IgnoreAspectRatio, Qt::FastTransformation);

@@ -14,11 +14,12 @@ enum BmpPreviewResult {
     BmpPreviewCannotOpen = 3,
     BmpPreviewNoBmpSuffix = 10,    // no ".bmp" in the path, or only at its very start
     BmpPreviewBmpNotAtEnd = 11,
-    BmpPreviewBadHeader = 12,      // shorter than its header, or a picture too large to hold
+    BmpPreviewBadHeader = 12,      // shorter than its header or than the pixels it announces, or too large
 };
 
-// Reads the BMP at path into canvas (resized to the picture; pixels that the data does
-// not reach keep the scaled old content). Appends the "strLen:"/"strPos:" lines to log.
+// Reads the BMP at path into canvas (resized to the picture). A file that does not hold
+// every pixel its header announces is refused before the canvas is touched. Appends the
+// "strLen:"/"strPos:" lines to log.
 int loadBmpPreview(const QString &path, QImage &canvas, QStringList &log);
 
 }  // namespace cadrith

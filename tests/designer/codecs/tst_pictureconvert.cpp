@@ -2,6 +2,7 @@
 #include "designer/common/designerstate.h"
 #include "designer/common/picturecodec.h"
 #include "designer/common/pictureconvert.h"
+#include "designer/common/picturepreview.h"
 #include "shared/pictureformat.h"
 #include "tests/designer/codecs/gifwriter.h"
 #include "tests/support/fstree.h"
@@ -9,6 +10,9 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <QtTest>
+
+#include <thread>
+#include <vector>
 
 using namespace kestrune;
 using namespace pelmora::picture;
@@ -48,6 +52,46 @@ QImage noise(int w, int h)
 QByteArray codecData()
 {
     return codecState.codecBuffer.left(codecState.codecLength);
+}
+
+void putU32(QByteArray &b, int at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char((v >> (8 * i)) & 0xFF);
+}
+
+// A run-length coded 8-bit BMP of two palette colours whose data end at once (every
+// pixel colour 0): a few dozen bytes for any size the header announces.
+QByteArray rleBmp(quint32 width, quint32 height)
+{
+    QByteArray b(54, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    putU32(b, 10, 54 + 8);
+    putU32(b, 14, 40);
+    putU32(b, 18, width);
+    putU32(b, 22, height);
+    b[26] = 1;
+    b[28] = 8;
+    b[30] = 1;  // RLE8
+    putU32(b, 46, 2);
+    b += hexBytes("0000FF00 00FF0000");
+    b += hexBytes("0001");  // end of the picture
+    putU32(b, 2, quint32(b.size()));
+    return b;
+}
+
+// A GIF whose screen is width x height with one 1 x 1 frame in its corner.
+QByteArray gifScreen(quint16 width, quint16 height)
+{
+    QByteArray b("GIF89a");
+    b += char(width & 0xFF);
+    b += char(width >> 8);
+    b += char(height & 0xFF);
+    b += char(height >> 8);
+    b += hexBytes("80 00 00  000000 FFFFFF");                 // a global table of two colours
+    b += hexBytes("2C 0000 0000 0100 0100 00  02 02 44 01 00 3B");  // clear, 0, end
+    return b;
 }
 
 QList<GifFrameDescriptor> frameTable(const QByteArray &bin, int n)
@@ -183,9 +227,9 @@ private slots:
         if (transparent)
             image.setPixel(2, 2, 0x00000000u);
         const QString path = savePng(dir.path(), "c.png", image);
-        codecState.chipTypeIndex = chip;
-        codecState.rgb888Colour = rgb888;
-        codecState.rowPadding = quint8(padding);
+        codecState.settings.chipTypeIndex = chip;
+        codecState.settings.rgb888Colour = rgb888;
+        codecState.settings.rowPadding = quint8(padding);
         PictureDescriptor record;
         QCOMPARE(pictureToBin(record, path, code), length);
         QCOMPARE(int(record.format), recorded);
@@ -207,8 +251,8 @@ private slots:
     {
         QFETCH(int, code);
         QTemporaryDir dir;
-        codecState.chipTypeIndex = 5;
-        codecState.rgb888Colour = 1;
+        codecState.settings.chipTypeIndex = 5;
+        codecState.settings.rgb888Colour = 1;
         const QImage image = solid(4, 3, qRgba(0x12, 0x34, 0x56, 0x80));
         const QString png = savePng(dir.path(), "i.png", image);
 
@@ -262,7 +306,7 @@ private slots:
         image.setPixel(0, 0, 0x00FFFFFFu);
         image.setPixel(1, 0, 0xFF000000u);
         const QString path = savePng(dir.path(), "t.png", image);
-        codecState.rgb888Colour = 1;
+        codecState.settings.rgb888Colour = 1;
         PictureDescriptor record;
         QCOMPARE(pictureToBin(record, path, Softpng), 6);
         QCOMPARE(codecData(), hexBytes("00 00 00 02 02 02"));
@@ -302,6 +346,55 @@ private slots:
         QCOMPARE(int(record.height), 0);
         QCOMPARE(int(record.format), 255);
         QVERIFY(codecState.codecBuffer.isEmpty());
+    }
+
+    // Qt's reader takes a BMP header at its word; the size is checked before anything
+    // is decoded, and a side beyond the record's 16 bits is refused, never cut.
+    void picturesThatDoNotFitTheirRecord_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("5 x 12451840 BMP") << rleBmp(5, 12451840) << "tall.bmp" << "5 x 12451840";
+        QTest::newRow("5 x 65536 BMP") << rleBmp(5, 65536) << "tall.bmp" << "5 x 65536";
+        QTest::newRow("70000 x 1 BMP") << rleBmp(70000, 1) << "wide.bmp" << "70000 x 1";
+    }
+
+    void picturesThatDoNotFitTheirRecord()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, name);
+        QFETCH(QString, size);
+        QTemporaryDir dir;
+        const QString path = writeFixture(dir.path(), name, content);
+        for (bool icon : {false, true}) {
+            PictureDescriptor record;
+            record.width = 9;
+            record.format = 0;
+            QString error;
+            const qint32 length = icon ? iconToBin(record, path, RGB565, &error) : pictureToBin(record, path, RGB565, &error);
+            QCOMPARE(length, 0);
+            QCOMPARE(int(record.width), 0);
+            QCOMPARE(int(record.height), 0);
+            QCOMPARE(int(record.format), 255);
+            QVERIFY(codecState.codecBuffer.isEmpty());
+            QVERIFY2(error.startsWith("Picture too large (" + size + " pixels"), qPrintable(error));
+            QVERIFY(error.endsWith(": " + path));
+        }
+        QCOMPARE(loadImageOrPlaceholder(path).size(), QSize(20, 20));
+        QCOMPARE(imageSizeOf(path), QSize(0, 0));
+    }
+
+    void tallestPictureThatFits()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFixture(dir.path(), "tall.bmp", rleBmp(3, 65535));
+        PictureDescriptor record;
+        QString error;
+        QCOMPARE(pictureToBin(record, path, RGB565, &error), 3 * 65535 * 2);
+        QVERIFY(error.isEmpty());
+        QCOMPARE(int(record.width), 3);
+        QCOMPARE(int(record.height), 65535);
     }
 
     void gifNames_data()
@@ -405,6 +498,7 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("not a gif") << QByteArray("GIF? no");
         QTest::newRow("cut after the header") << QByteArray("GIF89a\x04\x00\x04\x00", 10);
+        QTest::newRow("screen of 65535 x 65535") << gifScreen(65535, 65535);
     }
 
     void unreadableGif()
@@ -419,6 +513,98 @@ private slots:
         QCOMPARE(codecState.codecLength, 0);
         QVERIFY(!error.isEmpty());
         QCOMPARE(snapshotFolder(dir.path()), before);
+    }
+
+    // An encoder works with the settings it was given: the designer-wide rotation,
+    // changed while it converts, does not reach it.
+    void encoderUsesItsOwnSettings()
+    {
+        QTemporaryDir dir;
+        QImage image = solid(4, 2, qRgb(0, 0, 0));
+        image.setPixel(0, 0, qRgb(255, 0, 0));
+        const QString path = savePng(dir.path(), "r.png", image);
+        screenRotation = 1;
+        codecState.settings.rowPadding = 1;
+        PictureCodecSettings settings;
+        settings.screenRotation = 2;
+        PictureEncoder encoder(settings);
+        PictureDescriptor record;
+        QCOMPARE(pictureToBin(encoder, record, path, RGB565), 16);
+        QCOMPARE(int(record.width), 4);
+        QCOMPARE(encoder.takeData().mid(14, 2), hexBytes("00 F8"));
+        QCOMPARE(encoder.codecBuffer.size(), 0);
+        QCOMPARE(codecState.codecLength, 0);
+    }
+
+    // Every picture converted on 8 threads at once, one encoder each, gives the bytes
+    // that one thread gives.
+    void sameBytesOnEightThreads()
+    {
+        QTemporaryDir dir;
+        QStringList paths;
+        for (int i = 0; i < 6; ++i) {
+            QImage image = i % 2 == 0 ? noise(37 + i, 29) : solid(61 + i, 33, qRgb(40 * i, 255 - 30 * i, 90));
+            if (i % 2 == 1) {
+                image = image.convertToFormat(QImage::Format_ARGB32);
+                for (int y = 0; y < image.height(); y += 3)
+                    image.setPixel((y * 7) % image.width(), y, qRgba(y, 2 * y, 0, y % 2 ? 0 : 200));
+            }
+            paths << savePng(dir.path(), QStringLiteral("p%1.png").arg(i), image);
+        }
+        const QList<int> codes{RGB565, Softpng, ARGB4444, RGB565Zip, SoftpngZip, ARGB4444Zip, ARGB8888, ARGB8565, 32};
+        QList<PictureCodecSettings> variants;
+        for (int v = 0; v < 4; ++v) {
+            PictureCodecSettings settings;
+            settings.rowPadding = quint8(v & 1);
+            settings.byteSwap565 = v == 2;
+            settings.rgb888Colour = v == 3;
+            settings.screenRotation = quint8(v);
+            variants << settings;
+        }
+        struct Job {
+            int variant;
+            QString path;
+            int code;
+        };
+        std::vector<Job> jobs;
+        for (int v = 0; v < variants.size(); ++v)
+            for (const QString &path : paths)
+                for (int code : codes)
+                    jobs.push_back({v, path, code});
+        const auto convert = [&](const Job &job) {
+            PictureEncoder encoder(variants[job.variant]);
+            PictureDescriptor record;
+            const qint32 length = pictureToBin(encoder, record, job.path, job.code);
+            QByteArray result = encoder.takeData();
+            result.prepend(QByteArray::number(length) + ' ' + QByteArray::number(record.width) + 'x'
+                           + QByteArray::number(record.height) + ' ' + QByteArray::number(record.format) + ':');
+            return result;
+        };
+
+        std::vector<QByteArray> expected;
+        for (const Job &job : jobs)
+            expected.push_back(convert(job));
+        QVERIFY(std::all_of(expected.begin(), expected.end(), [](const QByteArray &b) { return !b.startsWith("0 "); }));
+
+        constexpr int kThreads = 8;
+        std::vector<std::vector<QByteArray>> got(kThreads, std::vector<QByteArray>(jobs.size()));
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                // Each thread walks the jobs from its own start, so different pictures
+                // and forms are converted side by side.
+                for (size_t k = 0; k < jobs.size(); ++k) {
+                    const size_t j = (k + size_t(t) * jobs.size() / kThreads) % jobs.size();
+                    got[size_t(t)][j] = convert(jobs[j]);
+                }
+            });
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+        for (int t = 0; t < kThreads; ++t)
+            for (size_t j = 0; j < jobs.size(); ++j)
+                QVERIFY2(got[size_t(t)][j] == expected[j],
+                         qPrintable(QStringLiteral("thread %1, %2 code %3").arg(t).arg(jobs[j].path).arg(jobs[j].code)));
     }
 
     void rv305FrameBoundary_data()

@@ -16,7 +16,7 @@ enum Form { Form565, Form8565, Form8888, Form888 };
 QByteArray runEncoder(int form, const QImage &image, int code = 0)
 {
     static const int unit[] = {2, 3, 4, 3};
-    const int w = paddedWidth(image.width(), codecState.rowPadding == 1);
+    const int w = paddedWidth(image.width(), codecState.settings.rowPadding == 1);
     const int length = w * image.height() * unit[form];
     codecState.codecLength = length;
     codecState.codecBuffer = QByteArray(length + kZipReserve, '\x55');
@@ -105,7 +105,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, byteSwap);
         QFETCH(QByteArray, bytes);
-        codecState.byteSwap565 = byteSwap;
+        codecState.settings.byteSwap565 = byteSwap;
         QCOMPARE(runEncoder(Form565, onePixel(argb), code).toHex(' '), bytes.toHex(' '));
     }
 
@@ -196,7 +196,7 @@ private slots:
         QFETCH(int, padding);
         QFETCH(QByteArray, padUnit);
         QFETCH(int, units);
-        codecState.rowPadding = quint8(padding);
+        codecState.settings.rowPadding = quint8(padding);
         QImage image(width, 2, QImage::Format_ARGB32);
         image.fill(0xFF102030u);
         const QByteArray pixel = runEncoder(form, onePixel(0xFF102030u)).left(padUnit.size());

@@ -40,7 +40,7 @@ QImage solid(int w, int h, QRgb colour)
 // Encodes image with encodePicture the way the conversions size the buffer.
 void encode(const QImage &image, int code)
 {
-    const int w = paddedWidth(image.width(), codecState.rowPadding == 1);
+    const int w = paddedWidth(image.width(), codecState.settings.rowPadding == 1);
     codecState.codecLength = w * image.height() * 2;
     codecState.codecBuffer = QByteArray(codecState.codecLength + kZipReserve, '\0');
     encodePicture(image, reinterpret_cast<uchar *>(codecState.codecBuffer.data()), code);
@@ -199,7 +199,7 @@ private slots:
 
     void paddingPixelsTakePart()
     {
-        codecState.rowPadding = 1;
+        codecState.settings.rowPadding = 1;
         encode(solid(5, 2, qRgb(255, 0, 0)), RGB565Zip);
         QVERIFY(codecState.lastPictureZipped);
         ZipHeader header;
@@ -218,7 +218,7 @@ private slots:
 
     void zipIgnoresByteSwap()
     {
-        codecState.byteSwap565 = 1;
+        codecState.settings.byteSwap565 = 1;
         encode(solid(20, 20, qRgb(255, 0, 0)), RGB565Zip);
         QVERIFY(codecState.lastPictureZipped);
         const ZipPaletteBlock block = parsePaletteBlock(codecState.codecBuffer.constData() + kZipHeaderSize);

@@ -109,7 +109,14 @@ private slots:
         QTest::newRow("zero width") << bmp(0, 2, 24, 0, QByteArray()) << 0 << QSize(0, 0);
         QTest::newRow("short header") << QByteArray("BM12345") << 12 << QSize(100, 100);
         QTest::newRow("huge") << bmp(100000, 100000, 24, 0, QByteArray()) << 12 << QSize(100, 100);
-        QTest::newRow("pixel offset past end") << bmp(2, 2, 24, 0, QByteArray()) << 0 << QSize(2, 2);
+        // The file must hold the pixels its header announces before the canvas is resized.
+        QTest::newRow("pixel offset past end") << bmp(2, 2, 24, 0, QByteArray()) << 12 << QSize(100, 100);
+        QTest::newRow("header alone announcing 512 x 131072") << bmp(512, 131072, 24, 0, QByteArray()) << 12
+                                                              << QSize(100, 100);
+        QTest::newRow("8 bits, one row of two") << bmp(2, 2, 8, 0, QByteArray(4, '\0')) << 12 << QSize(100, 100);
+        QTest::newRow("4 bits, header alone") << bmp(4096, 4096, 4, 0, QByteArray()) << 12 << QSize(100, 100);
+        QTest::newRow("last row without its padding") << bmp(2, 2, 24, 0, QByteArray(8 + 6, '\0')) << 0 << QSize(2, 2);
+        QTest::newRow("last row one byte short") << bmp(2, 2, 24, 0, QByteArray(8 + 5, '\0')) << 12 << QSize(100, 100);
     }
 
     void refusesOrSkipsOddPictures()
@@ -139,19 +146,19 @@ private slots:
         QVERIFY(canvas.isNull());
     }
 
-    void truncatedDataDrawsCompletePixelsOnly()
+    void truncatedFileLeavesCanvasAsItWas()
     {
         QTemporaryDir dir;
         // Bottom row complete (2 pixels + pad), top row one pixel and a half.
         const QString path = pelmora::test::writeFixture(
             dir.path(), "t.bmp", bmp(2, 2, 24, 0, pelmora::test::hexBytes("FFFFFF FFFFFF 0000 0000FF 00FF")));
-        QImage canvas(2, 2, QImage::Format_ARGB32);
+        QImage canvas(3, 3, QImage::Format_ARGB32);
         canvas.fill(qRgb(1, 2, 3));
+        const QImage before = canvas;
         QStringList log;
-        QCOMPARE(loadBmpPreview(path, canvas, log), 0);
-        QCOMPARE(canvas.pixel(0, 1), qRgb(255, 255, 255));
-        QCOMPARE(canvas.pixel(0, 0), qRgb(255, 0, 0));
-        QCOMPARE(canvas.pixel(1, 0), qRgb(1, 2, 3));
+        QCOMPARE(loadBmpPreview(path, canvas, log), 12);
+        QCOMPARE(canvas, before);
+        QCOMPARE(log, QStringList({"strLen:" + QString::number(path.size()), "strPos:" + QString::number(path.size() - 4)}));
     }
 };
 
