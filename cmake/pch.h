@@ -1,14 +1,6 @@
-// Precompiled header: the Qt headers that nearly every translation unit includes.
+// Precompiled header of the window layers, programs and tests: the core one and QtWidgets.
 #pragma once
 #ifdef __cplusplus
-#include <QtCore>
-#include <QtGui>
+#include "pch_core.h"
 #include <QtWidgets>
-#include <algorithm>
-#include <array>
-#include <cstdint>
-#include <cstring>
-#include <functional>
-#include <memory>
-#include <vector>
 #endif

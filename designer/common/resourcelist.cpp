@@ -1,8 +1,8 @@
 #include "designer/common/resourcelist.h"
 
 #include "designer/common/designerstate.h"
+#include "designer/common/pageinfoline.h"
 #include "designer/common/valuetext.h"
-#include "designer/project/pageinfo.h"
 #include "shared/fontbinformat.h"
 
 #include <QDir>

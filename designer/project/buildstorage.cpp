@@ -1,7 +1,7 @@
 #include "designer/project/buildstorage.h"
 
 #include "designer/common/filewriters.h"
-#include "designer/common/fontfile.h"
+#include "shared/fontfile.h"
 #include "designer/common/messages.h"
 #include "designer/common/valuetext.h"
 #include "designer/project/projectsession.h"
@@ -126,7 +126,7 @@ QByteArray encodeTextForFont(const QString &text, int encoding)
     QTextCodec *gbk = QTextCodec::codecForName("GBK");
     out = gbk ? gbk->fromUnicode(text) : text.toLatin1();
     if (encoding == 2)
-        gb2312ToBig5(out);
+        pelmora::gb2312ToBig5(out);
     const int zero = out.indexOf('\0');
     return zero < 0 ? out : out.left(zero);
 }

@@ -7,30 +7,9 @@ namespace kestrune {
 
 namespace {
 
-const QString kDefaultColor = QStringLiteral("RGBColor(0,0,0)");
-
 QString withoutSemicolons(QString text)
 {
     return text.remove(QLatin1Char(';'));
-}
-
-// A colour field loses whatever stands in front of its first "RGB".
-QString trimmedColor(const QString &field)
-{
-    const int rgb = field.indexOf(QLatin1String("RGB"));
-    return rgb > 0 ? field.mid(rgb) : field;
-}
-
-QString nextField(const QByteArray &bytes, int &pos)
-{
-    if (pos >= bytes.size())
-        return QString();
-    int end = bytes.indexOf(';', pos);
-    if (end < 0)
-        end = bytes.size();
-    const QString field = QString::fromUtf8(bytes.mid(pos, end - pos));
-    pos = end + 1;
-    return field;
 }
 
 }  // namespace
@@ -54,34 +33,6 @@ void updatePageInfoLine(const PageProperties &page, int pageNumber, QStringList 
     }
     for (const QString &entry : pageInfoList)
         log.append(entry);
-}
-
-PageInfo parsePageInfoLine(const QString &line)
-{
-    const QByteArray bytes = line.toUtf8();
-    const int colon = bytes.indexOf(':');
-    PageInfo info;
-    info.pageId = parseDecField(QString::fromUtf8(colon < 0 ? bytes : bytes.left(colon)));
-    int pos = colon < 0 ? bytes.size() : colon + 1;
-
-    QString background = nextField(bytes, pos);
-    if (background.contains(QLatin1String("RGBColor"))) {
-        background = trimmedColor(background);
-        info.pageColor = background;
-    } else {
-        info.pageImage = background;
-        info.pageColor = kDefaultColor;
-    }
-    const QString name = nextField(bytes, pos);
-    info.name = name.isEmpty() ? background : name;
-    const QString color = nextField(bytes, pos);
-    if (color.isEmpty())
-        info.pageColor = kDefaultColor;
-    else if (color.contains(QLatin1String("RGBColor")))
-        info.pageColor = trimmedColor(color);
-    else
-        info.pageColor = color;
-    return info;
 }
 
 void applyPageInfoLine(PageProperties &page, const QString &line)

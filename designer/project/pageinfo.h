@@ -1,6 +1,7 @@
 #pragma once
 // The page list's entries: "Page" id4 ":" background ";" name ";" colour ";".
 
+#include "designer/common/pageinfoline.h"
 #include "designer/project/pageproperties.h"
 
 #include <QString>
@@ -10,20 +11,13 @@ namespace kestrune {
 
 class StorageLog;
 
-struct PageInfo {
-    int pageId = -1;
-    QString pageImage;
-    QString pageColor;
-    QString name;
-};
-
 // The line of page n built from the open page's record, put into pageInfoList in place of
 // the first entry that begins with its key (or as the only entry of an empty list).
 // Separators ";" inside a field are left out of the written line.
 void updatePageInfoLine(const PageProperties &page, int pageNumber, QStringList &pageInfoList, StorageLog &log);
 
-// The three readers give the same four values for every line.
-PageInfo parsePageInfoLine(const QString &line);
+// The three readers give the same four values for every line (parsePageInfoLine in
+// designer/common/pageinfoline.h is the first).
 void applyPageInfoLine(PageProperties &page, const QString &line);
 PageProperties pageInfoOfLine(const QString &line);
 

@@ -1,10 +1,10 @@
 // Font file header, glyph rasteriser and system-font drawing.
-#include "designer/common/fontfile.h"
+#include "shared/fontfile.h"
 #include "tests/support/fstree.h"
 
 #include <QtTest>
 
-using namespace kestrune;
+using namespace pelmora;
 namespace fb = pelmora::fontbin;
 using pelmora::test::hexBytes;
 

@@ -1,6 +1,6 @@
 // One line of text drawn with a font file.
-#include "designer/common/fontfile.h"
-#include "designer/common/fontrender.h"
+#include "shared/fontfile.h"
+#include "shared/fontrender.h"
 #include "shared/fontbinformat.h"
 #include "tests/support/fstree.h"
 
@@ -8,7 +8,7 @@
 #include <QTextCodec>
 #include <QtTest>
 
-using namespace kestrune;
+using namespace pelmora;
 namespace fb = pelmora::fontbin;
 using pelmora::test::writeFixture;
 

@@ -1,11 +1,11 @@
 // Option names to element-record codes, and the fixed name tables.
-#include "designer/common/options.h"
+#include "shared/options.h"
 
 #include <QtTest>
 
 #include <functional>
 
-using namespace kestrune;
+using namespace pelmora;
 
 using Converter = std::function<int(const QString &)>;
 Q_DECLARE_METATYPE(Converter)

@@ -1,10 +1,12 @@
 // Turning rectangles and points into the panel's orientation.
 #include "designer/common/designerstate.h"
-#include "designer/common/rotation.h"
+#include "designer/common/pagerotation.h"
+#include "shared/rotation.h"
 
 #include <QtTest>
 
 using namespace kestrune;
+using namespace pelmora;
 
 namespace {
 quint32 pack(int low, int high)
@@ -96,7 +98,7 @@ private slots:
         QFETCH(QPoint, point);
         QFETCH(int, rotation);
         QFETCH(QPoint, turned);
-        QCOMPARE(kestrune::rotatePoint(pack(point.x(), point.y()), 800, 480, rotation), pack(turned.x(), turned.y()));
+        QCOMPARE(pelmora::rotatePoint(pack(point.x(), point.y()), 800, 480, rotation), pack(turned.x(), turned.y()));
     }
 };
 

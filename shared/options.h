@@ -10,10 +10,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace kestrune {
+namespace pelmora {
 
-// "ushort" 0x01, "int" 0x82, "bit3" 0x43, ...; any other text 0x01.
-using pelmora::dataTypeCode;
+// Data type names to their codes: dataTypeCode in shared/datatypes.h.
 
 // Picture format names to their codes ("RGB565" and "RGB888" 0 ... "ZoomIN" 9); any other text 32.
 int imageFormatCode(const QString &name);
@@ -50,4 +49,4 @@ extern const QMap<QString, QStringList> paraTableHeaderNames;
 extern const QMap<QString, QStringList> widgetTableHeaderNames;
 extern const QMap<QString, QStringList> pageTableHeaderNames;
 
-}  // namespace kestrune
+}  // namespace pelmora

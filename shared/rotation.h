@@ -7,15 +7,10 @@
 
 #include <QtGlobal>
 
-namespace kestrune {
+namespace pelmora {
 
-// Within the frame rotatedPageWidth x rotatedPageHeight (designerstate.h).
-quint64 rotateRectInPage(quint32 position, quint32 size, int rotation);
-// Within the frame rotatedViceWidth x rotatedViceHeight.
-quint64 rotateRectInVicePage(quint32 position, quint32 size, int rotation);
-// Within the frame panelWidth x panelHeight.
-quint64 rotateRectInPanel(quint32 position, quint32 size, int rotation);
 // Within the given frame; the frame size itself, not size - 1, is the far edge.
+quint64 rotateRectInFrame(quint32 position, quint32 size, int rotation, qint64 frameWidth, qint64 frameHeight);
 quint32 rotatePoint(quint32 point, quint16 frameWidth, quint16 frameHeight, int rotation);
 
-}  // namespace kestrune
+}  // namespace pelmora

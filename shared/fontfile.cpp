@@ -1,4 +1,4 @@
-#include "designer/common/fontfile.h"
+#include "shared/fontfile.h"
 
 #include "shared/codepage.h"
 
@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace kestrune {
+namespace pelmora {
 
 namespace fb = pelmora::fontbin;
 
@@ -133,4 +133,4 @@ QImage renderTextWithFont(const FontBinInfo &info, const QFont &font, const QStr
     return result;
 }
 
-}  // namespace kestrune
+}  // namespace pelmora

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QString>
 
-namespace kestrune {
+namespace pelmora {
 
 // The glyphs of text side by side from the left edge in colour (0x00RRGGBB), on a
 // transparent image as high as the font. A null image when the font file cannot be
@@ -14,4 +14,4 @@ namespace kestrune {
 QImage renderFontBinText(quint16 width, quint16 height, const QString &text, const QString &fontPath,
                          quint32 colour);
 
-}  // namespace kestrune
+}  // namespace pelmora

@@ -1,6 +1,6 @@
-#include "designer/common/options.h"
+#include "shared/options.h"
 
-namespace kestrune {
+namespace pelmora {
 
 namespace {
 
@@ -120,4 +120,4 @@ bool isTrueText(const QString &text)
     return text == QLatin1String("true");
 }
 
-}  // namespace kestrune
+}  // namespace pelmora

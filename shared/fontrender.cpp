@@ -1,16 +1,21 @@
-#include "designer/common/fontrender.h"
+#include "shared/fontrender.h"
 
-#include "designer/common/fontfile.h"
 #include "shared/codepage.h"
-#include "designer/common/paths.h"
+#include "shared/fileio.h"
+#include "shared/fontfile.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTextCodec>
 
-namespace kestrune {
+#include <limits>
+
+namespace pelmora {
 
 namespace fb = pelmora::fontbin;
+
+// The largest file a QByteArray holds.
+constexpr qint64 kMaxFontFileBytes = std::numeric_limits<int>::max() - 64;
 
 namespace {
 
@@ -254,7 +259,7 @@ QImage renderFontBinText(quint16 width, quint16 height, const QString &text, con
     Q_UNUSED(width);
     Q_UNUSED(height);
     QByteArray file;
-    if (readFileInto(&file, fontPath) <= fb::kHeaderSize || file.size() <= fb::kHeaderSize)
+    if (!readWholeFile(fontPath, &file, kMaxFontFileBytes) || file.size() <= fb::kHeaderSize)
         return QImage();
     FontBinInfo info;
     parseFontBinHeader(info, file);
@@ -278,4 +283,4 @@ QImage renderFontBinText(quint16 width, quint16 height, const QString &text, con
     }
 }
 
-}  // namespace kestrune
+}  // namespace pelmora

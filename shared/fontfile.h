@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-namespace kestrune {
+namespace pelmora {
 
 // FontBinEncoding: 0 "GB", 1 "GK", 2 "BG", 3 "UN", 4 "AS", 5 any other tag, 6 "un",
 // 7 "GT", 8 "TF", 9 "SS" (the numbering of pelmora::fontbin::Encoding).
@@ -53,4 +53,4 @@ QImage rasterizeGlyph(const QByteArray &glyph, const FontBinInfo &info);
 // info.height rows high.
 QImage renderTextWithFont(const FontBinInfo &info, const QFont &font, const QString &text);
 
-}  // namespace kestrune
+}  // namespace pelmora

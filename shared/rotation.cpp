@@ -1,8 +1,6 @@
-#include "designer/common/rotation.h"
+#include "shared/rotation.h"
 
-#include "designer/common/designerstate.h"
-
-namespace kestrune {
+namespace pelmora {
 
 namespace {
 
@@ -10,6 +8,8 @@ quint32 pack(qint64 low, qint64 high)
 {
     return quint32(low & 0xFFFF) | (quint32(high & 0xFFFF) << 16);
 }
+
+}  // namespace
 
 quint64 rotateRectInFrame(quint32 position, quint32 size, int rotation, qint64 frameWidth, qint64 frameHeight)
 {
@@ -37,23 +37,6 @@ quint64 rotateRectInFrame(quint32 position, quint32 size, int rotation, qint64 f
     return quint64(newPosition) | (quint64(newSize) << 32);
 }
 
-}  // namespace
-
-quint64 rotateRectInPage(quint32 position, quint32 size, int rotation)
-{
-    return rotateRectInFrame(position, size, rotation, rotatedPageWidth, rotatedPageHeight);
-}
-
-quint64 rotateRectInVicePage(quint32 position, quint32 size, int rotation)
-{
-    return rotateRectInFrame(position, size, rotation, rotatedViceWidth, rotatedViceHeight);
-}
-
-quint64 rotateRectInPanel(quint32 position, quint32 size, int rotation)
-{
-    return rotateRectInFrame(position, size, rotation, panelWidth, panelHeight);
-}
-
 quint32 rotatePoint(quint32 point, quint16 frameWidth, quint16 frameHeight, int rotation)
 {
     const qint64 x = point & 0xFFFF;
@@ -66,4 +49,4 @@ quint32 rotatePoint(quint32 point, quint16 frameWidth, quint16 frameHeight, int 
     }
 }
 
-}  // namespace kestrune
+}  // namespace pelmora
