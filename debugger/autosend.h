@@ -87,8 +87,6 @@ public:
     bool isRunning() const { return m_running; }
     bool isPassRunning() const { return m_passRunning; }
     int mode() const { return m_mode; }
-    QList<PlannedCommand> plan() const { return m_plan; }
-    void clearPlan() { m_plan.clear(); }
 
 signals:
     // Emitted just before each send of a pass, with the clock's time.

@@ -7,6 +7,7 @@
 #include "debugger/tablecells.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -26,6 +27,12 @@ const QString kSelectBoxStyle = QStringLiteral(
 const QString kSendButtonStyle = QStringLiteral(
     "background:transparent;Color:#00A2FF;font-family:Arial;font-size: 23px;font-weight: bold;");
 constexpr int kStartRows = 9;
+
+// The captions keep the window's translation context.
+QString windowText(const char *text)
+{
+    return QCoreApplication::translate("talquist::Dialog", text);
+}
 constexpr int kLastInsertableRow = 512;
 
 }  // namespace
@@ -36,8 +43,10 @@ void CommandTable::setUp()
 {
     const QSignalBlocker blocker(m_table);
     styleTable(m_table, 9, 9);
-    m_table->setHorizontalHeaderLabels({tr("Description"), tr("Select"), tr("CMD"), tr("Addr"), tr("Data"),
-                                        tr("CRC"), tr("Send"), tr("DataType"), tr("OriginalData")});
+    QStringList labels;
+    for (const char *label : {"Description", "Select", "CMD", "Addr", "Data", "CRC", "Send", "DataType", "OriginalData"})
+        labels << windowText(label);
+    m_table->setHorizontalHeaderLabels(labels);
     m_table->horizontalHeaderItem(ColData)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_table->horizontalHeaderItem(ColOriginal)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const int widths[9] = {200, 75, 50, 90, 90, 63, 63, 63, 150};

@@ -4,6 +4,7 @@
 #include "debugger/messagecells.h"
 #include "debugger/tablecells.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -21,9 +22,11 @@ MessageLog::MessageLog(QTableWidget *table) : m_table(table) {}
 void MessageLog::setUp()
 {
     styleTable(m_table, 8, m_baseRows);
-    m_table->setHorizontalHeaderLabels({QObject::tr("No."), QObject::tr("Header"), QObject::tr("Length"),
-                                        QObject::tr("CMD"), QObject::tr("Addr"), QObject::tr("Data"),
-                                        QObject::tr("CRC"), QString()});
+    // The captions keep the window's translation context.
+    QStringList labels;
+    for (const char *label : {"No.", "Header", "Length", "CMD", "Addr", "Data", "CRC"})
+        labels << QCoreApplication::translate("talquist::Dialog", label);
+    m_table->setHorizontalHeaderLabels(labels << QString());
     m_table->horizontalHeaderItem(5)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const int widths[8] = {100, 100, 75, 50, 90, 90, 63, 63};
     for (int c = 0; c < 8; ++c) {

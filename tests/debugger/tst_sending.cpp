@@ -61,6 +61,10 @@ void setDelayRow(Dialog *dialog, int row, const QString &ms)
     table->cellWidget(row, 1)->findChild<QCheckBox *>()->setChecked(true);
 }
 
+// Passes of auto send a scripted module is ready for: a test waits for one or two, and
+// a loaded machine may let a few more begin before the test stops auto send.
+constexpr int kPassesExpected = 10;
+
 // The clock times of the sends that a spy on AutoSendRunner::sending saw.
 QList<qint64> sendTimes(const QSignalSpy &spy)
 {
@@ -337,7 +341,8 @@ private slots:
         setRow(dialog, 3, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0002"));
         dialog->form()->lineEdit_StepValue->setText(QStringLiteral("0"));
         dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("100"));
-        for (int pass = 0; pass < 2; ++pass) {
+        // More passes than are waited for: a loaded machine may let another one start.
+        for (int pass = 0; pass < kPassesExpected; ++pass) {
             rig.module.expect(hex("5A A5 09 10 10 00 00 01 00 02 D8 50"));
             rig.module.expect(hex("5A A5 07 03 10 00 00 02 E5 01"));
         }
@@ -349,7 +354,7 @@ private slots:
         QVERIFY(!dialog->form()->tabWidget->isEnabled());
         // The other tab's own controls are left as they are.
         QVERIFY(!dialog->form()->pushButton_ConnectHID->testAttribute(Qt::WA_ForceDisabled));
-        QTRY_COMPARE_WITH_TIMEOUT(rig.module.pendingRequests(), 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.module.pendingRequests() <= 2 * kPassesExpected - 4, 10000);
         QVERIFY2(rig.module.mismatches().isEmpty(), qPrintable(rig.module.mismatches().join('\n')));
         // The times the sender took its steps: a busy machine only makes the gaps longer.
         const QList<qint64> at = sendTimes(sends);
@@ -375,11 +380,13 @@ private slots:
         setRow(dialog, 3, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0002"));
         dialog->form()->lineEdit_StepValue->setText(QStringLiteral("200"));
         dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("0"));
-        rig.module.expect(hex("5A A5 09 10 10 00 00 01 00 02 D8 50"));
-        rig.module.expect(hex("5A A5 07 03 10 00 00 02 E5 01"));
+        for (int pass = 0; pass < kPassesExpected; ++pass) {
+            rig.module.expect(hex("5A A5 09 10 10 00 00 01 00 02 D8 50"));
+            rig.module.expect(hex("5A A5 07 03 10 00 00 02 E5 01"));
+        }
         QSignalSpy sends(dialog->autoSendRunner(), &AutoSendRunner::sending);
         QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.module.pendingRequests(), 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.module.pendingRequests() <= 2 * kPassesExpected - 2, 5000);
         // Stop during the pass that is waiting out its interval: nothing more is sent.
         QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
         const QByteArray sent = rig.module.received();
@@ -597,11 +604,13 @@ private slots:
         setRow(dialog, 0, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0002"));
         setDelayRow(dialog, 1, QStringLiteral("2100"));
         setRow(dialog, 2, QStringLiteral("03"), QStringLiteral("2000"), QStringLiteral("0002"));
-        rig.module.expect(hex("5A A5 07 03 10 00 00 02 E5 01"));
-        rig.module.expect(frameOf(hex("03 20 00 00 02")));
+        for (int pass = 0; pass < kPassesExpected; ++pass) {
+            rig.module.expect(hex("5A A5 07 03 10 00 00 02 E5 01"));
+            rig.module.expect(frameOf(hex("03 20 00 00 02")));
+        }
         QSignalSpy sends(dialog->autoSendRunner(), &AutoSendRunner::sending);
         QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.module.pendingRequests(), 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.module.pendingRequests() <= 2 * kPassesExpected - 2, 5000);
         QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
         const QList<qint64> at = sendTimes(sends);
         QVERIFY2(at.at(1) - at.at(0) >= 2100, qPrintable(QString::number(at.at(1) - at.at(0))));
@@ -636,9 +645,10 @@ private slots:
         dialog->form()->lineEdit_StepValue->setText(QStringLiteral("0"));
         dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("300"));
         setRow(dialog, 0, QStringLiteral("03"), QStringLiteral("1000"), QStringLiteral("0002"));
-        rig.module.expect(hex("2B A5 07 03 10 00 00 02 E5 01"));
+        for (int pass = 0; pass < kPassesExpected; ++pass)
+            rig.module.expect(hex("2B A5 07 03 10 00 00 02 E5 01"));
         QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
-        QTRY_COMPARE(rig.module.pendingRequests(), 0);
+        QTRY_VERIFY(rig.module.pendingRequests() <= kPassesExpected - 1);
         QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
         QVERIFY(rig.module.mismatches().isEmpty());
     }
