@@ -214,7 +214,8 @@ int encodeForFormat(PictureEncoder &encoder, const QImage &image, int code, cons
         encoder.codecLength = qint32(length + (length & 1));
         allocateCodecBuffer(encoder, encoder.codecLength);
         // The pad byte of an odd length is not written by the encoder.
-        encoder.codecBuffer[encoder.codecLength - 1] = '\0';
+        if (length & 1)
+            encoder.codecBuffer[encoder.codecLength - 1] = '\0';
         encoder.encodeArgb8565(image, reinterpret_cast<uchar *>(encoder.codecBuffer.data()));
         return ARGB8565;
     }
@@ -224,7 +225,7 @@ int encodeForFormat(PictureEncoder &encoder, const QImage &image, int code, cons
             return -1;
         encoder.codecLength = qint32(size + (size & 1));
         allocateCodecBuffer(encoder, encoder.codecLength);
-        encoder.codecBuffer[encoder.codecLength - 1] = '\0';
+        encoder.codecBuffer[encoder.codecLength - 1] = '\0';  // the pad byte of an odd size
         if (readWholeFile(encoder.codecBuffer, jpgPath) != size) {
             encoder.codecLength = 0;
             return -1;
