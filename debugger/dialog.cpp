@@ -9,6 +9,7 @@
 #include "debugger/messagecells.h"
 #include "debugger/serialportlist.h"
 #include "debugger/unitlineedit.h"
+#include "shared/widgets/buttonstyle.h"
 #include "shared/dialogs.h"
 #include "shared/fileio.h"
 #include "shared/listfilelines.h"
@@ -45,14 +46,8 @@ namespace talquist {
 
 namespace {
 
-const QString kConnectedLook = QStringLiteral(
-    "QPushButton{background: #0090ff;border: 2px solid #d9dfe7;border-radius: 4px;color: #fefefe;}"
-    "QPushButton:hover{background: #0090ff;border-radius: 4px;color: #fefefe;}"
-    "QPushButton:disabled{background: #cccccc;color:#666666}");
-const QString kIdleLook = QStringLiteral(
-    "QPushButton{background: #FFFFFF;border: 2px solid #d9dfe7;border-radius: 4px;color: #333333;}"
-    "QPushButton:hover{background: #0090ff;border-radius: 4px;color: #fefefe;}"
-    "QPushButton:disabled{background: #cccccc;color:#666666}");
+const QString kConnectedLook = pelmora::activeButtonStyleSheet();
+const QString kIdleLook = pelmora::buttonStyleSheet();
 const QString kSelectBoxStyle = QStringLiteral(
     "QCheckBox::indicator {width :  18px ;height :  18px ;}"
     "QCheckBox::indicator:unchecked {image:url(:/Image/Checkbox_point_uncheck.png);}"

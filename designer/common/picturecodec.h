@@ -78,7 +78,7 @@ enum BmpLoadResult : qint32 {
 
 qint32 loadBmpPicture(const QString &fileName);
 // Copies the whole file into out (resized to at least the file's size); the number of
-// bytes copied, 0 when the name is empty or the file cannot be read.
+// bytes copied, 0 when the name is empty or the file cannot be read whole (2 GiB or larger).
 qint32 readWholeFile(QByteArray &out, const QString &fileName);
 // The general image reader first, then loadBmpPicture. False when neither reads it.
 bool loadPictureFile(const QString &path, QImage *image);

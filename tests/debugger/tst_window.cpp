@@ -38,7 +38,7 @@ const QString kConnectedLook = QStringLiteral(
     "QPushButton:hover{background: #0090ff;border-radius: 4px;color: #fefefe;}"
     "QPushButton:disabled{background: #cccccc;color:#666666}");
 const QString kIdleLook = QStringLiteral(
-    "QPushButton{background: #FFFFFF;border: 2px solid #d9dfe7;border-radius: 4px;color: #333333;}"
+    "QPushButton{background: #ffffff;border: 2px solid #d9dfe7;border-radius: 4px;color: #333333;}"
     "QPushButton:hover{background: #0090ff;border-radius: 4px;color: #fefefe;}"
     "QPushButton:disabled{background: #cccccc;color:#666666}");
 

@@ -1,0 +1,19 @@
+#include "designer/common/blocksize.h"
+
+#include "designer/common/designerstate.h"
+
+#include <QtGlobal>
+#include <limits>
+
+namespace kestrune {
+
+int roundUpToBlock(int n)
+{
+    const qint64 block = qint64(flashBlockSizeKB) * 1024;
+    if (block <= 0)
+        return n;
+    const qint64 rounded = (n / block + (n % block >= 1 ? 1 : 0)) * block;
+    return int(qMin<qint64>(rounded, std::numeric_limits<int>::max()));
+}
+
+}  // namespace kestrune
