@@ -1,8 +1,8 @@
 #include "debugger/commandlistfile.h"
 
 #include "debugger/commandtext.h"
+#include "shared/listfilelines.h"
 
-#include <QTextCodec>
 
 namespace talquist {
 
@@ -72,13 +72,7 @@ QString lastCommandPathLine(const QByteArray &bytes, int index)
 {
     if (index != 0 && index != 1)
         return QString();
-    QByteArray content = bytes;
-    if (content.startsWith("\xEF\xBB\xBF"))
-        content.remove(0, 3);
-    QTextCodec::ConverterState state;
-    QString text = QTextCodec::codecForName("UTF-8")->toUnicode(content.constData(), content.size(), &state);
-    if (state.invalidChars > 0)
-        text = QTextCodec::codecForName("GBK")->toUnicode(content);
+    QString text = pelmora::decodeUtf8OrGbk(bytes);
     text.remove(QLatin1Char('\r'));
     if (text.isEmpty())
         return QString();

@@ -12,6 +12,7 @@
 #include "debugger/tablecells.h"
 #include "debugger/transport.h"
 #include "debugger/unitlineedit.h"
+#include "shared/widgets/buttonstyle.h"
 #include "shared/dialogs.h"
 #include "shared/fileio.h"
 #include "shared/listfilelines.h"
@@ -43,14 +44,8 @@ namespace talquist {
 
 namespace {
 
-const QString kConnectedLook = QStringLiteral(
-    "QPushButton{background: #0090ff;border: 2px solid #d9dfe7;border-radius: 4px;color: #fefefe;}"
-    "QPushButton:hover{background: #0090ff;border-radius: 4px;color: #fefefe;}"
-    "QPushButton:disabled{background: #cccccc;color:#666666}");
-const QString kIdleLook = QStringLiteral(
-    "QPushButton{background: #FFFFFF;border: 2px solid #d9dfe7;border-radius: 4px;color: #333333;}"
-    "QPushButton:hover{background: #0090ff;border-radius: 4px;color: #fefefe;}"
-    "QPushButton:disabled{background: #cccccc;color:#666666}");
+const QString kConnectedLook = pelmora::activeButtonStyleSheet();
+const QString kIdleLook = pelmora::buttonStyleSheet();
 constexpr int kSendAllCapacity = 16384;
 
 }  // namespace

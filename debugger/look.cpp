@@ -1,13 +1,12 @@
 #include "debugger/look.h"
 
+#include "shared/widgets/buttonstyle.h"
+
 namespace talquist {
 
 QString panelStyleSheet()
 {
-    return QStringLiteral(
-    "QPushButton{background: #ffffff;border: 2px solid #d9dfe7;border-radius: 4px;color: #333333;}"
-    "QPushButton:hover{background: #0090ff;border-radius: 4px;color: #fefefe;}"
-    "QPushButton:disabled{background: #cccccc;color:#666666}"
+    return pelmora::buttonStyleSheet() + QStringLiteral(
     "QComboBox{background: #ffffff;border: 1px solid rgba(51,51,51,0.30);border-radius: 4px;}"
     "QComboBox::drop-down{border:none;}"
     "QComboBox::down-arrow{width: 21px;height: 11px;right:7px;image: url(:/Image/ComboBox-downArrow.png)}"

@@ -1,25 +1,16 @@
 #pragma once
-// A line edit that shows a short unit text ("ms") inside its right edge; typed text
-// stops before the unit.
+// The debugger's time fields: a unit line edit with the unit in grey 16-pixel Arial,
+// 13 pixels from the right border.
 
-#include <QLineEdit>
-
-class QPushButton;
+#include "shared/widgets/unitlineedit.h"
 
 namespace talquist {
 
-class UnitLineEdit : public QLineEdit
+class UnitLineEdit : public pelmora::UnitLineEdit
 {
     Q_OBJECT
 public:
     explicit UnitLineEdit(QWidget *parent = nullptr);
-
-    // An empty text, or the unit already shown, changes nothing.
-    void setUnitText(const QString &text);
-    QString unitText() const;
-
-private:
-    QPushButton *unitButton;
 };
 
 }  // namespace talquist

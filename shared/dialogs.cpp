@@ -42,25 +42,6 @@ Answer showMessageBox(QWidget *parent, const Request &request)
 }
 }  // namespace
 
-QString kindName(Kind kind)
-{
-    switch (kind) {
-    case Kind::Information: return QStringLiteral("information");
-    case Kind::Warning: return QStringLiteral("warning");
-    case Kind::Critical: return QStringLiteral("critical");
-    case Kind::Question: return QStringLiteral("question");
-    case Kind::OpenFile: return QStringLiteral("openFile");
-    case Kind::OpenFiles: return QStringLiteral("openFiles");
-    case Kind::SaveFile: return QStringLiteral("saveFile");
-    case Kind::Directory: return QStringLiteral("directory");
-    case Kind::InputText: return QStringLiteral("inputText");
-    case Kind::InputInt: return QStringLiteral("inputInt");
-    case Kind::InputItem: return QStringLiteral("inputItem");
-    case Kind::Font: return QStringLiteral("font");
-    }
-    return QString();
-}
-
 Handler setHandler(Handler handler)
 {
     Handler previous = installedHandler();

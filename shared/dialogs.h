@@ -30,8 +30,6 @@ enum class Kind {
     Font,
 };
 
-QString kindName(Kind kind);
-
 struct Request {
     Kind kind = Kind::Information;
     QString title;

@@ -111,11 +111,6 @@ int trailSlot(Encoding encoding, int trail)
     }
 }
 
-int firstLeadByte(Encoding encoding)
-{
-    return encoding == GBK ? 0x81 : 0xA1;
-}
-
 bool parseHeader(const QByteArray &data, Header *header)
 {
     if (data.size() < kHeaderSize)

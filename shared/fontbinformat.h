@@ -47,8 +47,6 @@ qint64 glyphBytes(int width, int height, int pixelFormat);
 int slotsPerRow(Encoding encoding);     // GB 94, BG 160, GK 190; 0 otherwise
 int storedSlotsPerRow(Encoding encoding);  // GK rows take 192 slots of space in the file size
 int trailSlot(Encoding encoding, int trail);
-// The first lead byte of each code page (0xA1 for GB and BG, 0x81 for GK).
-int firstLeadByte(Encoding encoding);
 
 // The decoded head of a range font (tags GB, GK, BG, UN, AS, un).
 struct Header {

@@ -10,7 +10,7 @@ QString pathDirectory(const QString &path)
     return path.left(slash + 1);
 }
 
-QString fileNamePartOfPath(const QString &path)
+QString pathFileName(const QString &path)
 {
     const int slash = path.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? path : path.mid(slash + 1);

@@ -12,7 +12,8 @@ namespace pelmora {
 QString pathDirectory(const QString &path);
 
 // The part of path after its last "/"; the whole text when it holds no "/"; empty
-// when path is empty or ends with "/".
-QString fileNamePartOfPath(const QString &path);
+// when path is empty or ends with "/". No length limit: the converters show any name
+// they list. (The designer's fileNamePartOfPath refuses names over 1,024 characters.)
+QString pathFileName(const QString &path);
 
 }  // namespace pelmora

@@ -1,6 +1,7 @@
 #include "designer/common/paths.h"
 
 #include "shared/fileio.h"
+#include "shared/pathparts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -47,12 +48,7 @@ int readFileInto(QByteArray *data, const QString &path)
 
 QString dirPartOfPath(const QString &path)
 {
-    if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
-        return path.size() > maxPathPart ? QString() : path;
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0 || slash + 1 > maxPathPart)
-        return QString();
-    return path.left(slash + 1);
+    return pelmora::pathDirectory(path);
 }
 
 QString fileNamePartOfPath(const QString &path)

@@ -1,10 +1,13 @@
 #include "designer/common/picturecodec.h"
 
+#include "shared/fileio.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -482,12 +485,9 @@ qint32 loadBmpPicture(const QString &fileName)
 
 qint32 readWholeFile(QByteArray &out, const QString &fileName)
 {
-    if (fileName.isEmpty())
+    QByteArray data;
+    if (fileName.isEmpty() || !pelmora::readWholeFile(fileName, &data, std::numeric_limits<qint32>::max() - 64))
         return 0;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray data = file.readAll();
     if (out.size() < data.size())
         out.resize(data.size());
     std::memcpy(out.data(), data.constData(), size_t(data.size()));

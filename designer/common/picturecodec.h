@@ -149,7 +149,7 @@ qint32 loadBmpPicture(const QString &fileName);
 // left as it was.
 qint32 readBmpPicture(const QString &fileName, QImage *image);
 // Copies the whole file into out (resized to at least the file's size); the number of
-// bytes copied, 0 when the name is empty or the file cannot be read.
+// bytes copied, 0 when the name is empty or the file cannot be read whole (2 GiB or larger).
 qint32 readWholeFile(QByteArray &out, const QString &fileName);
 // The largest picture a picture record holds: 16-bit width and height.
 constexpr int kMaxPictureSide = 0xFFFF;

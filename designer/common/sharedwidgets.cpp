@@ -1,36 +1,21 @@
 #include "designer/common/sharedwidgets.h"
 
-#include <QFontMetrics>
-#include <QHBoxLayout>
-#include <QPushButton>
-
 namespace kestrune {
 
-UnitQLineEdit::UnitQLineEdit(QWidget *parent)
-    : QLineEdit(parent)
+namespace {
+pelmora::UnitLineEdit::Look designerLook()
 {
-    unitButton = new QPushButton(this);
-    unitButton->setStyleSheet(QStringLiteral("border-style:solid;color: rgba(0, 0, 0, 1);"));
-    unitButton->setFlat(true);
-    auto *layout = new QHBoxLayout();
-    layout->setDirection(QBoxLayout::LeftToRight);
-    layout->addStretch();
-    layout->addWidget(unitButton);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 2, 0);
-    setLayout(layout);
+    pelmora::UnitLineEdit::Look look;
+    look.buttonStyleSheet = QStringLiteral("border-style:solid;color: rgba(0, 0, 0, 1);");
+    look.rightMargin = 2;
+    look.buttonTakesFieldFont = true;
+    return look;
 }
+}  // namespace
 
-void UnitQLineEdit::setUnitText(const QString &unit)
+UnitQLineEdit::UnitQLineEdit(QWidget *parent)
+    : pelmora::UnitLineEdit(designerLook(), parent)
 {
-    if (unit.isEmpty() || unit == unitButton->text())
-        return;
-    unitButton->setFont(font());
-    unitButton->setText(unit);
-    const int w = QFontMetrics(font()).horizontalAdvance(unit);
-    unitButton->setFixedWidth(w);
-    const QMargins margins = layout()->contentsMargins();
-    setTextMargins(margins.left(), margins.top(), margins.right() + w, margins.bottom());
 }
 
 UProxyStyle::UProxyStyle(QStyle *style)

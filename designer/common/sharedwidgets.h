@@ -2,24 +2,20 @@
 // Two small widgets of the designer's dialogs and popups: a line edit that shows a
 // unit at its right edge, and a style that makes long menus scroll.
 
-#include <QLineEdit>
-#include <QProxyStyle>
+#include "shared/widgets/unitlineedit.h"
 
-class QPushButton;
+#include <QProxyStyle>
 
 namespace kestrune {
 
-class UnitQLineEdit : public QLineEdit
+// The unit fields of the designer's dialogs: the unit in black, in the field's font, 2 pixels
+// from the right border.
+class UnitQLineEdit : public pelmora::UnitLineEdit
 {
     Q_OBJECT
 
 public:
     explicit UnitQLineEdit(QWidget *parent = nullptr);
-
-    // Shows the unit inside the field at its right edge and keeps typed text clear of it.
-    void setUnitText(const QString &unit);
-
-    QPushButton *unitButton = nullptr;
 };
 
 class UProxyStyle : public QProxyStyle

@@ -66,19 +66,21 @@ QStringList readPackedTextLines(const QString &path, StorageLog &log)
     return lines;
 }
 
-quint32 fileCrc32(const QString &path)
+quint32 fileCrc32(const QString &path, qint64 chunkBytes)
 {
+    if (chunkBytes <= 0)
+        chunkBytes = fileCrcChunkBytes;
     if (path.isEmpty())
         return 0;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     const qint64 size = file.size();
-    QByteArray buffer(int(qMin(size, fileCrcChunkBytes)), '\0');
+    QByteArray buffer(int(qMin(size, chunkBytes)), '\0');
     quint32 crc = 0;
     qint64 left = size;
     while (left > 0) {
-        const qint64 want = qMin(left, fileCrcChunkBytes);
+        const qint64 want = qMin(left, chunkBytes);
         const qint64 got = file.read(buffer.data(), want);
         if (got != want)
             return 0;

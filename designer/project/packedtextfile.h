@@ -21,9 +21,9 @@ int checkPackedTextFile(quint32 stamp, const QString &path);
 // not end with a line feed loses its last line; control bytes are dropped and logged.
 QStringList readPackedTextLines(const QString &path, StorageLog &log);
 
-// The CRC-32 of a whole file, read in chunks of at most fileCrcChunkBytes; 0 for an empty
-// path or an unreadable file.
+// The CRC-32 of a whole file, read in chunks of at most chunkBytes (fileCrcChunkBytes when
+// not positive); 0 for an empty path or an unreadable file.
 inline constexpr qint64 fileCrcChunkBytes = 32000000;
-quint32 fileCrc32(const QString &path);
+quint32 fileCrc32(const QString &path, qint64 chunkBytes = fileCrcChunkBytes);
 
 }  // namespace kestrune

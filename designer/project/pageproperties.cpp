@@ -294,11 +294,23 @@ void applyPageTable(PageProperties &page, QStandardItemModel &model, const QStri
         *returns[i] = quint16(parseHexField(cell(row + 1)) & 0xFFFF);
     }
     page.slideEffect = cell(15);
-    bool ok = false;
-    int value = keepDigits(cell(16), 4).toInt(&ok, 10);
-    page.slideAreaTop = ok ? value : 0;
-    value = keepDigits(cell(17), 4).toInt(&ok, 10);
-    page.slideAreaBottom = ok ? value : 0;
+    // The header line stores the slide area as digits only, so a negative value could not be read back:
+    // it is refused and the row shows the kept value again.
+    int *areas[2] = {&page.slideAreaTop, &page.slideAreaBottom};
+    for (int i = 0; i < 2; ++i) {
+        const int row = 16 + i;
+        bool ok = false;
+        const int value = keepDigits(cell(row), 4).toInt(&ok, 10);
+        if (!ok) {
+            *areas[i] = 0;
+        } else if (value >= 0) {
+            *areas[i] = value;
+        } else {
+            showMessage(QObject::tr("The slide area cannot be negative."), QObject::tr("Warning"));
+            if (QStandardItem *item = model.item(row, 1))
+                item->setText(decText(*areas[i]));
+        }
+    }
     page.reportToHost = cell(18);
 
     const QString prefix = key + QLatin1Char(':');

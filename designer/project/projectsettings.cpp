@@ -51,12 +51,16 @@ bool readSettingsLines(StorageLog &log, const QString &path, QStringList *lines,
     return false;
 }
 
-// Finds the first line holding key; *rest is that line without every occurrence of key.
+// Finds the first line that begins with key (after leading blanks); *rest is the text after the key.
+// A key inside another line's value (a version text "V3.20BLON:7") is part of that value, never a setting.
 bool findKey(const QStringList &lines, const QString &key, QString *rest)
 {
     for (const QString &line : lines) {
-        if (line.contains(key)) {
-            *rest = QString(line).remove(key);
+        int start = 0;
+        while (start < line.size() && (line[start] == QLatin1Char(' ') || line[start] == QLatin1Char('\t')))
+            ++start;
+        if (line.midRef(start).startsWith(key)) {
+            *rest = line.mid(start + key.size());
             return true;
         }
     }

@@ -2,15 +2,15 @@
 // Text file helpers of project storage: whole-file UTF-8/GBK decoding, line splitting
 // and the byte-order-mark, CR LF form that storage writes.
 
+#include "shared/listfilelines.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace kestrune {
 
-// Decodes a text file's bytes as UTF-8, or as GBK when they hold an invalid UTF-8
-// sequence; a leading byte-order mark is dropped. *gbk tells which was used.
-QString decodeUtf8OrGbk(const QByteArray &bytes, bool *gbk = nullptr);
+using pelmora::decodeUtf8OrGbk;
 // The lines of a decoded text: split at LF, a CR before the LF dropped; a text ending
 // with a line end has no empty last line.
 QStringList splitTextLines(const QString &text);

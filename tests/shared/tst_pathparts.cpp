@@ -18,6 +18,7 @@ private slots:
         QTest::newRow("root file") << "/a.wav" << "/" << "a.wav";
         QTest::newRow("folder of 1024") << QString(1023, 'a') + "/b" << QString(1023, 'a') + "/" << "b";
         QTest::newRow("folder of 1025") << QString(1024, 'a') + "/b" << "" << "b";
+        QTest::newRow("name of 1025 kept") << "d/" + QString(1025, 'n') << "d/" << QString(1025, 'n');
     }
 
     void split()
@@ -26,7 +27,7 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, name);
         QCOMPARE(pelmora::pathDirectory(path), folder);
-        QCOMPARE(pelmora::fileNamePartOfPath(path), name);
+        QCOMPARE(pelmora::pathFileName(path), name);
     }
 };
 

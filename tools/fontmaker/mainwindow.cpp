@@ -3,6 +3,7 @@
 #include "shared/dialogs.h"
 #include "shared/fileio.h"
 #include "shared/pathparts.h"
+#include "shared/widgets/buttonstyle.h"
 #include "tools/fontmaker/glyphpreview.h"
 #include "ui_mainwindow.h"
 
@@ -18,12 +19,11 @@ namespace glyvar {
 namespace fb = pelmora::fontbin;
 
 namespace {
-const char kPanelStyle[] =
+const char kPanelFrameStyle[] =
     "QFrame{border-radius: 4px;border: 1px solid rgb(223, 223, 223);background: #ffffff;}"
-    "QLabel{border: none;}"
-    "QPushButton{background: #ffffff;border: 2px solid #d9dfe7;border-radius: 4px;color: #333333;}"
-    "QPushButton:hover{background: #0090ff;color: #fefefe;}"
-    "QPushButton:disabled{background: #cccccc;color:#666666}"
+    "QLabel{border: none;}";
+// Behind the buttons' look.
+const char kPanelStyle[] =
     "QComboBox{background: #ffffff;border: 1px solid rgba(51,51,51,0.30);border-radius: 4px;}"
     "QComboBox::drop-down{border:none;}"
     "QComboBox::down-arrow{width: 21px;height: 11px;right:7px;image: url(:/Image/ComboBox-downArrow.png)}"
@@ -82,7 +82,8 @@ MainWindow::MainWindow(QWidget *parent)
     ui->verticalScrollBar->setValue(26);
     ui->progressBar->setValue(0);
     m_lastFolder = QCoreApplication::applicationDirPath();
-    ui->frame_Panel->setStyleSheet(QString::fromLatin1(kPanelStyle));
+    ui->frame_Panel->setStyleSheet(QString::fromLatin1(kPanelFrameStyle) + pelmora::buttonStyleSheet()
+                                  + QString::fromLatin1(kPanelStyle));
 }
 
 MainWindow::~MainWindow() = default;

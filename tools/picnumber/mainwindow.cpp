@@ -3,6 +3,7 @@
 #include "shared/dialogs.h"
 #include "shared/fileio.h"
 #include "shared/pathparts.h"
+#include "shared/widgets/buttonstyle.h"
 #include "tools/picnumber/bmppreview.h"
 #include "tools/picnumber/picturenumbering.h"
 #include "ui_mainwindow.h"
@@ -16,10 +17,7 @@
 namespace cadrith {
 
 namespace {
-const char kBaseStyle[] =
-    "QFrame{background: #d9dfe7;border-radius: 4px;}QPushButton{background: #ffffff;border: 2px solid "
-    "#d9dfe7;border-radius: 4px;color: #333333;}QPushButton:hover{background: #0090ff;border-radius: "
-    "4px;color: #fefefe;}QPushButton:disabled{background: #cccccc;color:#666666}";
+const char kFrameStyle[] = "QFrame{background: #d9dfe7;border-radius: 4px;}";
 }  // namespace
 
 MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
@@ -32,7 +30,7 @@ MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
     m_previewCanvas = QImage(100, 100, QImage::Format_ARGB32);
     ui->lineEdit_ID->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9][0-9]+$")), ui->lineEdit_ID));
-    const QString base = QString::fromLatin1(kBaseStyle);
+    const QString base = QString::fromLatin1(kFrameStyle) + pelmora::buttonStyleSheet();
     ui->frame_3->setStyleSheet(base);
     ui->frame_5->setStyleSheet(base + QStringLiteral("QListWidget{background: #FFFFFF;border: 2px solid #d9dfe7;}"));
     ui->frame_2->setStyleSheet(
@@ -77,7 +75,7 @@ void MainWindow::on_pushButton_Input_clicked()
         return;
     m_pictureFolder = pelmora::pathDirectory(chosen);
     m_lastFolder = m_pictureFolder;
-    const QString chosenName = pelmora::fileNamePartOfPath(chosen);
+    const QString chosenName = pelmora::pathFileName(chosen);
     if (m_pictureFolder.isEmpty() || !QDir(m_pictureFolder).exists())
         return;
     ui->listWidget_GifNames->clear();

@@ -3,6 +3,7 @@
 #include "shared/dialogs.h"
 #include "shared/fileio.h"
 #include "shared/pathparts.h"
+#include "shared/widgets/buttonstyle.h"
 #include "ui_mainwindow.h"
 
 #include <QDirIterator>
@@ -23,10 +24,7 @@ namespace {
 constexpr qint64 kMaxWavBytes = qint64(1) << 30;   // larger files are not held in memory
 constexpr qint64 kMaxOutputBytes = qint64(1) << 30;
 
-const char kButtonStyle[] =
-    "QFrame{border:1px solid rgb(223, 223,223);}QPushButton{background: #ffffff;border: 2px solid "
-    "#d9dfe7;border-radius: 4px;color: #333333;}QPushButton:hover{background: #0090ff;border-radius: "
-    "4px;color: #fefefe;}QPushButton:disabled{background: #cccccc;color:#666666}";
+const char kButtonFrameStyle[] = "QFrame{border:1px solid rgb(223, 223,223);}";
 const char kSettingsStyle[] =
     "QFrame{background: #ffffff}QComboBox{background: #ffffff;border: 1px solid "
     "rgba(51,51,51,0.30);border-radius: 4px;}QComboBox::drop-down{border:none;}QComboBox::down-arrow{width: "
@@ -67,7 +65,7 @@ MainWindow::MainWindow(const QString &programFolder, QWidget *parent)
         frame->setStyleSheet(QStringLiteral("QFrame{background: #d9dfe7;border:0px solid rgb(223, 223,223);}"));
     ui->frame_2->setStyleSheet(QString::fromLatin1(kSettingsStyle));
     ui->frame_1->setStyleSheet(QStringLiteral("QFrame{border:1px solid rgb(223, 223,223);}"));
-    ui->frame_15->setStyleSheet(QString::fromLatin1(kButtonStyle));
+    ui->frame_15->setStyleSheet(QString::fromLatin1(kButtonFrameStyle) + pelmora::buttonStyleSheet());
     for (QFrame *frame : {ui->frame_7, ui->frame_8, ui->frame_9, ui->frame_10})
         frame->setStyleSheet(QStringLiteral("QFrame{border:0px solid rgb(223, 223,223);}"));
 
@@ -226,7 +224,7 @@ void MainWindow::on_pushButton_Input_clicked()
     if (chosen.isEmpty())
         return;
     m_wavFolder = pelmora::pathDirectory(chosen);
-    m_chosenWavName = pelmora::fileNamePartOfPath(chosen);
+    m_chosenWavName = pelmora::pathFileName(chosen);
     if (m_wavFolder.isEmpty())
         return;
     const QString root = QFileInfo(m_wavFolder).absoluteFilePath();

@@ -27,9 +27,11 @@ int speedDivisor(int speedIndex)
 
 float gainFactor(int gainIndex)
 {
-    const float step = 0.1f;
-    const float base = 0.5f;
-    return float(gainIndex) * step + base;
+    // index x 0.1f + 0.5f taken exactly (a double holds the sum of these small operands without loss), then
+    // rounded to single precision once; two float operations round twice and give 1.4000001 for "1.4".
+    const double step = double(0.1f);
+    const double base = double(0.5f);
+    return float(double(gainIndex) * step + base);
 }
 
 qint64 outputSampleBytes(const WavHeaderInfo &info, const ConversionSettings &settings, bool *eightBitFileAs16)

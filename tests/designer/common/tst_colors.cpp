@@ -86,19 +86,17 @@ private slots:
         QCOMPARE(kestrune::colorOfRgbShortText(text), color);
     }
 
+    // Every value 0..255 in every field, alone and beside other one-, two- and three-digit
+    // values: each field is read on its own whatever the width of its neighbours.
     void rgbTextRoundTrip()
     {
-        QStringList numbers;
-        for (int v = 0; v < 256; ++v)
-            numbers << QString::number(v);
-        for (int r = 0; r < 256; ++r) {
-            for (int g = 0; g < 256; ++g) {
-                const QString head = "RGBColor(" + numbers[r] + "," + numbers[g] + ",";
-                for (int b = 0; b < 256; ++b) {
-                    const QString text = head + numbers[b] + ")";
-                    if (kestrune::colorOfRgbText(text) != QColor(r, g, b, 255))
-                        QFAIL(qPrintable(text));
-                }
+        for (int v = 0; v < 256; ++v) {
+            const int triples[][3] = {{v, 0, 0}, {0, v, 0}, {0, 0, v}, {v, 255 - v, (v * 37) & 0xFF},
+                                      {(v * 91) & 0xFF, v, 255 - v}, {255, 9, v}};
+            for (const auto &c : triples) {
+                const QString text = QString("RGBColor(%1,%2,%3)").arg(c[0]).arg(c[1]).arg(c[2]);
+                if (kestrune::colorOfRgbText(text) != QColor(c[0], c[1], c[2], 255))
+                    QFAIL(qPrintable(text));
             }
         }
     }

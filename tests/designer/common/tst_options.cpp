@@ -1,5 +1,6 @@
 // Option names to element-record codes, and the fixed name tables.
 #include "shared/options.h"
+#include "shared/fontbinformat.h"
 
 #include <QtTest>
 
@@ -126,25 +127,69 @@ private slots:
         QCOMPARE(convert(name), code);
     }
 
-    void nameTables()
+    // A font's encoding code (from its file's tag) picks its name in the property table.
+    void encodingNameOfEachFontTag_data()
     {
-        QCOMPARE(EncodingNames, (QStringList{"GB2312", "GBK", "BIG5", "Unicode", "Ascii", "", "unicode", "", "",
-                                             "Custom"}));
-        QCOMPARE(AlignmentNames, (QStringList{"Left", "Middle", "Right", "T-Left", "T-Middle", "T-Right", "B-Left",
-                                              "B-Middle", "B-Right"}));
-        for (int i = 0; i < AlignmentNames.size(); ++i)
-            QCOMPARE(alignmentIndexOf(AlignmentNames.at(i)), i);
+        QTest::addColumn<QByteArray>("tag");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("GB") << QByteArray("GB") << "GB2312";
+        QTest::newRow("GK") << QByteArray("GK") << "GBK";
+        QTest::newRow("BG") << QByteArray("BG") << "BIG5";
+        QTest::newRow("UN") << QByteArray("UN") << "Unicode";
+        QTest::newRow("AS") << QByteArray("AS") << "Ascii";
+        QTest::newRow("un") << QByteArray("un") << "unicode";
+        QTest::newRow("SS") << QByteArray("SS") << "Custom";
+        QTest::newRow("unknown tag has no name") << QByteArray("ZZ") << "";
+    }
+    void encodingNameOfEachFontTag()
+    {
+        QFETCH(QByteArray, tag);
+        QFETCH(QString, name);
+        const int code = pelmora::fontbin::encodingOfTag(tag[0], tag[1]);
+        QVERIFY(code >= 0 && code < EncodingNames.size());
+        QCOMPARE(EncodingNames.at(code), name);
     }
 
-    void headerTables()
+    // Every alignment name reads back as its own code, and the first three are the
+    // horizontal alignments.
+    void alignmentNamesReadBack()
     {
-        QCOMPARE(paraTableHeaderNames.value("Parameter"), (QStringList{"Parameter", QString::fromUtf8("参数")}));
-        QCOMPARE(paraTableHeaderNames.value("Data"), (QStringList{"Data", QString::fromUtf8("数据")}));
-        QCOMPARE(widgetTableHeaderNames.value("Widget"), (QStringList{"Widget", QString::fromUtf8("控件")}));
-        QCOMPARE(widgetTableHeaderNames.value("Name"), (QStringList{"Name", QString::fromUtf8("名称")}));
-        QCOMPARE(pageTableHeaderNames.value("Page"), (QStringList{"Page", QString::fromUtf8("页码")}));
-        QCOMPARE(pageTableHeaderNames.value("Name"), (QStringList{"Name", QString::fromUtf8("名称")}));
-        QCOMPARE(paraTableHeaderNames.size() + widgetTableHeaderNames.size() + pageTableHeaderNames.size(), 6);
+        QCOMPARE(AlignmentNames.size(), 9);
+        for (int i = 0; i < AlignmentNames.size(); ++i)
+            QCOMPARE(alignmentIndexOf(AlignmentNames.at(i)), i);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(horizontalAlignmentOf(AlignmentNames.at(i)), i);
+        QCOMPARE(alignmentIndexOf("B-Right"), 8);
+    }
+
+    // The header tables give every column an English caption equal to its key and a
+    // Chinese caption of its own.
+    void headerCaptionsInBothLanguages_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("parameters") << "para" << QStringList{"Parameter", "Data"};
+        QTest::newRow("widgets") << "widget" << QStringList{"Widget", "Name"};
+        QTest::newRow("pages") << "page" << QStringList{"Page", "Name"};
+    }
+    void headerCaptionsInBothLanguages()
+    {
+        QFETCH(QString, table);
+        QFETCH(QStringList, keys);
+        const QMap<QString, QStringList> &names = table == "para" ? paraTableHeaderNames
+                                                  : table == "widget" ? widgetTableHeaderNames
+                                                                      : pageTableHeaderNames;
+        QStringList sorted = keys;
+        sorted.sort();
+        QCOMPARE(names.keys(), sorted);
+        for (const QString &key : keys) {
+            const QStringList captions = names.value(key);
+            QCOMPARE(captions.size(), 2);
+            QCOMPARE(captions.at(0), key);
+            QVERIFY(!captions.at(1).isEmpty());
+            QVERIFY(captions.at(1) != key);
+            QVERIFY(captions.at(1).at(0).unicode() > 0x2E80);  // a CJK caption
+        }
     }
 };
 

@@ -130,22 +130,28 @@ private slots:
         QCOMPARE(pelmora::test::snapshotFolder(dir.path()), before);
     }
 
+    // The file is read in chunks; the CRC runs on across chunk borders.
     void fileCrc32_data()
     {
+        QTest::addColumn<qint64>("chunk");
         QTest::addColumn<qint64>("size");
-        QTest::newRow("small") << qint64(1000);
-        QTest::newRow("one chunk") << fileCrcChunkBytes;
-        QTest::newRow("chunk and one byte") << fileCrcChunkBytes + 1;
+        QTest::newRow("less than a chunk") << qint64(64) << qint64(50);
+        QTest::newRow("one chunk") << qint64(64) << qint64(64);
+        QTest::newRow("chunk and one byte") << qint64(64) << qint64(65);
+        QTest::newRow("several chunks and a part") << qint64(64) << qint64(1000);
+        QTest::newRow("one-byte chunks") << qint64(1) << qint64(33);
+        QTest::newRow("default chunk") << qint64(0) << qint64(1000);
     }
     void fileCrc32()
     {
+        QFETCH(qint64, chunk);
         QFETCH(qint64, size);
         QByteArray content(int(size), '\0');
         for (int i = 0; i < content.size(); ++i)
-            content[i] = char((i * 7 + (i >> 9)) & 0xFF);
+            content[i] = char((i * 7 + (i >> 3)) & 0xFF);
         QTemporaryDir dir;
         const QString path = pelmora::test::writeFixture(dir.path(), "big.bin", content);
-        QCOMPARE(kestrune::fileCrc32(path), pelmora::crc32(content));
+        QCOMPARE(kestrune::fileCrc32(path, chunk), pelmora::crc32(content));
     }
 
     void fileCrc32OfNothing()

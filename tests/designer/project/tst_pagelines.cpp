@@ -191,42 +191,44 @@ private slots:
         model.item(9, 1)->setText("Page0005");
         model.item(10, 1)->setText("0x12345");
         model.item(15, 1)->setText("Enable");
-        model.item(16, 1)->setText("-20");
+        model.item(16, 1)->setText("20");
         model.item(17, 1)->setText("12345");
         QStringList lines = {"label_1:a", "Page:old", "Page:second"};
         StringListLog log;
         applyPageTable(page, model, "Page", lines, log);
         QCOMPARE(page.rightPage, QStringLiteral("Page0005"));
         QCOMPARE(page.rightPage_returnValue, quint16(0x2345));
-        QCOMPARE(page.slideAreaTop, -20);
+        QCOMPARE(page.slideAreaTop, 20);
         QCOMPARE(page.slideAreaBottom, 2345);
         const QString expected = QStringLiteral("Page:Page0002,0x0001,Page0005,0x2345,,0x0000,,0x0000,bg.png;"
-                                                "RGBColor(0,0,0);Main;Enable;-20;2345;Disable;");
+                                                "RGBColor(0,0,0);Main;Enable;20;2345;Disable;");
         QCOMPARE(lines, (QStringList{"label_1:a", expected, "Page:second"}));
         QCOMPARE(log.lines, QStringList{"replace:" + expected});
-        // Reloaded, the negative slide area comes back positive.
-        PageProperties reloaded;
-        NullLog quiet;
-        applyPageHeaderLine(reloaded, expected, quiet);
-        QCOMPARE(reloaded.slideAreaTop, 20);
     }
 
-    void slideAreaRowsKeepTheirLastFourCharacters_data()
+    void slideAreaRows_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("stored");
-        QTest::newRow("T-Y 12345") << 16 << "12345" << 2345;
-        QTest::newRow("B-Y 12345") << 17 << "12345" << 2345;
-        QTest::newRow("T-Y -20") << 16 << "-20" << -20;
-        QTest::newRow("T-Y not a number") << 16 << "abc" << 0;
-        QTest::newRow("B-Y digits among letters") << 17 << "x1y2" << 12;
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("T-Y 12345: last four characters") << 16 << "12345" << 2345 << false;
+        QTest::newRow("B-Y 12345: last four characters") << 17 << "12345" << 2345 << false;
+        QTest::newRow("T-Y 0") << 16 << "0" << 0 << false;
+        QTest::newRow("T-Y -20 refused") << 16 << "-20" << 7 << true;
+        QTest::newRow("B-Y -8 refused") << 17 << "-8" << 7 << true;
+        QTest::newRow("T-Y minus alone") << 16 << "-" << 0 << false;
+        QTest::newRow("T-Y not a number") << 16 << "abc" << 0 << false;
+        QTest::newRow("B-Y digits among letters") << 17 << "x1y2" << 12 << false;
     }
-    void slideAreaRowsKeepTheirLastFourCharacters()
+    // What the editor stores is what the header line reads back; a value it could not read back is refused.
+    void slideAreaRows()
     {
         QFETCH(int, row);
         QFETCH(QString, typed);
         QFETCH(int, stored);
+        QFETCH(bool, refused);
+        pelmora::test::ScriptedDialogs dialogs;
         PageProperties page = examplePage();
         page.slideAreaTop = 7;
         page.slideAreaBottom = 7;
@@ -239,6 +241,16 @@ private slots:
         QCOMPARE(row == 16 ? page.slideAreaTop : page.slideAreaBottom, stored);
         QCOMPARE(row == 16 ? page.slideAreaBottom : page.slideAreaTop, 7);
         QCOMPARE(lines, QStringList{pageHeaderLine(page)});
+        QCOMPARE(dialogs.count(), refused ? 1 : 0);
+        if (refused) {
+            QCOMPARE(dialogs.last().title, QStringLiteral("Warning"));
+            QCOMPARE(model.item(row, 1)->text(), QStringLiteral("7"));
+        }
+        PageProperties reloaded;
+        NullLog quiet;
+        applyPageHeaderLine(reloaded, lines.first(), quiet);
+        QCOMPARE(reloaded.slideAreaTop, page.slideAreaTop);
+        QCOMPARE(reloaded.slideAreaBottom, page.slideAreaBottom);
     }
 
     void applyPageTableOnEmptyLinesPrepends()

@@ -200,10 +200,16 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
-        QTest::newRow("key anywhere in a line") << QStringList{"xx UserID: 0x12"} << "USER_KEY" << "0x00000012";
+        QTest::newRow("key after leading blanks") << QStringList{"  UserID: 0x12"} << "USER_KEY" << "0x00000012";
+        QTest::newRow("key inside a line is no key")
+            << QStringList{"xx XSIZE: 12"} << "XSIZE" << "800";
         QTest::newRow("upper line wins") << QStringList{"XSIZE: 320", "XSIZE: 640"} << "XSIZE" << "320";
         QTest::newRow("other key inside a value")
-            << QStringList{"UserVer: XSIZE: 9", "XSIZE: 100"} << "XSIZE" << "9";
+            << QStringList{"UserVer: XSIZE: 9", "XSIZE: 100"} << "XSIZE" << "100";
+        QTest::newRow("version holding a key: setting")
+            << QStringList{"UserVer: V3.20BLON:7", "BLON:63"} << "BLON" << "63";
+        QTest::newRow("version holding a key: version")
+            << QStringList{"UserVer: V3.20BLON:7", "BLON:63"} << "UserVER" << "V3.20BLON:7";
         QTest::newRow("comment after value") << QStringList{"XSIZE: 800 / width"} << "XSIZE" << "800";
         QTest::newRow("version before comment") << QStringList{"UserVer: 1.0/beta"} << "UserVER" << "1.0";
         QTest::newRow("blanks and non-ASCII dropped")
@@ -580,6 +586,8 @@ private slots:
         QTest::newRow("V3.2.1") << QStringList{"SupplierVer: V3.2.1"} << false;
         QTest::newRow("no line") << QStringList{"UserVer: V9.99"} << true;
         QTest::newRow("first line counts") << QStringList{"SupplierVer: V3.00", "SupplierVer: V9.00"} << true;
+        QTest::newRow("key inside another value")
+            << QStringList{"UserVer: VSupplierVer: V9.99", "SupplierVer: V3.20"} << true;
         QTest::newRow("unreadable number") << QStringList{"SupplierVer: beta"} << true;
     }
     void versionCheck()

@@ -138,13 +138,27 @@ private slots:
         QCOMPARE(warning, warned);
     }
 
-    void gainFactorsAreSinglePrecision()
+    // Each factor is index x 0.1f + 0.5f rounded once to single precision, so some lie off their printed
+    // decimal ("1.4" is 1.399999976, "1.8" is 1.800000072).
+    void gainFactors_data()
     {
-        QCOMPARE(gainFactor(5), 1.0f);
-        QCOMPARE(double(gainFactor(2)), double(0.699999988079071044921875f));
-        QVERIFY(double(gainFactor(2)) < 0.7);
-        QVERIFY(double(gainFactor(4)) < 0.9);
-        QCOMPARE(gainFactor(15), 2.0f);
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("factor");
+        const double factors[16] = {0.5,         0.600000024, 0.699999988, 0.800000012, 0.899999976, 1.0,
+                                    1.100000024, 1.200000048, 1.299999952, 1.399999976, 1.5,         1.600000024,
+                                    1.700000048, 1.800000072, 1.899999976, 2.0};
+        const char *const texts[16] = {"0.5", "0.6", "0.7", "0.8", "0.9", "1.0", "1.1", "1.2",
+                                       "1.3", "1.4", "1.5", "1.6", "1.7", "1.8", "1.9", "2.0"};
+        for (int i = 0; i < 16; ++i)
+            QTest::newRow(texts[i]) << i << factors[i];
+    }
+    void gainFactors()
+    {
+        QFETCH(int, index);
+        QFETCH(double, factor);
+        const double got = double(gainFactor(index));
+        // Neighbouring single-precision values lie 1.2e-7 apart, so 1e-9 tells them apart.
+        QVERIFY2(qAbs(got - factor) < 1e-9, qPrintable(QString::number(got, 'g', 12)));
     }
 
     void gainAndOffset_data()
@@ -156,6 +170,8 @@ private slots:
         QTest::addColumn<QByteArray>("out");
         QTest::newRow("0.7 truncates") << false << 2 << false << words({100, -100}) << words({69, -69});
         QTest::newRow("0.9 truncates") << false << 4 << false << words({100}) << words({89});
+        QTest::newRow("1.4 just below 1.4") << false << 9 << false << words({5, -5}) << words({6, -6});
+        QTest::newRow("1.4 pwm") << false << 9 << true << words({5}) << words({0x7FFF + 6});
         QTest::newRow("1.0 untouched") << false << 5 << false << words({-32768, 32767}) << words({-32768, 32767});
         QTest::newRow("1.1 limits") << false << 6 << false << words({-32768, 32767}) << words({-32767, 32767});
         QTest::newRow("2.0 limits") << false << 15 << false << words({20000, -20000}) << words({32767, -32767});

@@ -1,26 +1,11 @@
-#include "designer/common/crc16.h"
+#include "designer/common/blocksize.h"
 
 #include "designer/common/designerstate.h"
-#include "shared/crc16.h"
 
+#include <QtGlobal>
 #include <limits>
 
 namespace kestrune {
-
-int crc16Modbus(const uchar *data, quint32 count)
-{
-    return pelmora::crc16Modbus(data, count);
-}
-
-int crc16Modbus(const QByteArray &data)
-{
-    return pelmora::crc16Modbus(data);
-}
-
-int crc16ModbusHex(const QString &hex)
-{
-    return pelmora::crc16ModbusHex(hex);
-}
 
 int roundUpToBlock(int n)
 {
