@@ -6,7 +6,7 @@
 #include "designer/common/designerstate.h"
 #include "designer/common/pictureconvert.h"
 #include "designer/common/picturepreview.h"
-#include "designer/common/rotation.h"
+#include "designer/common/pagerotation.h"
 #include "designer/project/projectsettings.h"
 
 #include <QTemporaryDir>
