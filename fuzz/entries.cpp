@@ -88,23 +88,23 @@ Split splitFirst(const std::uint8_t *data, std::size_t size)
 
 // The pixels a picture file announces. GIF and PNG sizes are read from their headers
 // (Qt's GIF reader decodes whole frames even to tell a size); the others ask Qt.
-qint64 announcedPixels(const QByteArray &file, int kind)
+double announcedPixels(const QByteArray &file, int kind)
 {
     const auto *p = reinterpret_cast<const uchar *>(file.constData());
     if (kind == 3) {
         if (file.size() < 10)
             return 0;
-        return qint64(qFromLittleEndian<quint16>(p + 6)) * qFromLittleEndian<quint16>(p + 8);
+        return double(qFromLittleEndian<quint16>(p + 6)) * qFromLittleEndian<quint16>(p + 8);
     }
     if (file.startsWith("\x89PNG")) {
         if (file.size() < 24)
             return 0;
-        return qint64(qFromBigEndian<quint32>(p + 16)) * qFromBigEndian<quint32>(p + 20);
+        return double(qFromBigEndian<quint32>(p + 16)) * qFromBigEndian<quint32>(p + 20);
     }
     QBuffer buffer;
     buffer.setData(file);
     const QSize size = QImageReader(&buffer).size();
-    return size.isValid() ? qint64(size.width()) * size.height() : 0;
+    return size.isValid() ? double(size.width()) * size.height() : 0;
 }
 
 }  // namespace
@@ -291,7 +291,7 @@ int pictureReaders(const std::uint8_t *data, std::size_t size)
         scratchFile(QStringLiteral("picture.") + QLatin1String(suffixes[kind]), split.rest);
     // Qt's own decoders are not what this target is for: pictures they would decode to
     // more than 4 million pixels are left out, so the run does not stall in them.
-    if (announcedPixels(split.rest, kind) > (qint64(1) << 22))
+    if (announcedPixels(split.rest, kind) > double(1 << 22))
         return 0;
     kestrune::PictureDescriptor record;
     if (kind == 3) {
