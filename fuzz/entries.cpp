@@ -4,8 +4,8 @@
 #include "debugger/receivebuffer.h"
 #include "designer/common/csvreaders.h"
 #include "designer/common/designerstate.h"
-#include "designer/common/fontfile.h"
-#include "designer/common/fontrender.h"
+#include "shared/fontfile.h"
+#include "shared/fontrender.h"
 #include "designer/common/picturecodec.h"
 #include "designer/common/pictureconvert.h"
 #include "designer/project/commandlist.h"
@@ -243,9 +243,9 @@ int fontFile(const std::uint8_t *data, std::size_t size)
             fb::stringEntryOffset(stringHeader, index);
         fb::stringFileSize(stringHeader);
     }
-    kestrune::FontBinInfo info;
-    if (kestrune::parseFontBinHeader(info, bytes) && bytes.size() > fb::kHeaderSize)
-        kestrune::rasterizeGlyph(bytes.mid(fb::kHeaderSize), info);
+    pelmora::FontBinInfo info;
+    if (pelmora::parseFontBinHeader(info, bytes) && bytes.size() > fb::kHeaderSize)
+        pelmora::rasterizeGlyph(bytes.mid(fb::kHeaderSize), info);
     return 0;
 }
 
@@ -257,7 +257,7 @@ int fontRender(const std::uint8_t *data, std::size_t size)
     const int textLength = qMin(int(split.choice), split.rest.size());
     const QString text = QString::fromUtf8(split.rest.left(textLength));
     const QString path = scratchFile(QStringLiteral("font.bin"), split.rest.mid(textLength));
-    kestrune::renderFontBinText(64, 64, text, path, 0x00FF8000);
+    pelmora::renderFontBinText(64, 64, text, path, 0x00FF8000);
     return 0;
 }
 
