@@ -65,11 +65,10 @@ public:
     void encodeRgb888(const QImage &image, uchar *out, int mode) const;
 
     // The designer's ".bmp" reader: on success the picture is in codecImage.
-    // Reads the file into codecState.codecImage.
-qint32 loadBmpPicture(const QString &fileName);
-// The same reader for any caller: on success the picture is in *image, else *image is
-// left as it was.
-qint32 readBmpPicture(const QString &fileName, QImage *image);
+    qint32 loadBmpPicture(const QString &fileName);
+    // The same reader for any caller: on success the picture is in *image, else *image is
+    // left as it was.
+    qint32 readBmpPicture(const QString &fileName, QImage *image);
 
     PictureCodecSettings settings;
 
