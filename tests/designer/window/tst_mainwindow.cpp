@@ -38,7 +38,9 @@ struct ProgramFolder {
 
     void copyTranslations()
     {
-        const QString bin = qEnvironmentVariable("PELMORA_BIN_DIR");
+        QString bin = qEnvironmentVariable("PELMORA_BIN_DIR");
+        if (bin.isEmpty())  // started by hand: the programs stand beside the tests' folder
+            bin = QCoreApplication::applicationDirPath() + "/../bin";
         for (const char *name : {"Translate_CN.qm", "Translate_EN.qm"})
             QVERIFY2(QFile::copy(bin + "/" + name, dir.filePath(name)), name);
     }
