@@ -275,9 +275,16 @@ private slots:
         QCOMPARE(english.value("AddClcok"), QStringLiteral("Clock"));
         QCOMPARE(action(*window, "AddClcok")->toolTip(), QStringLiteral("模拟时钟\nAnalog Clock"));
 
+        // The canvas keeps the page picture it shows.
+        auto *canvas = window->findChild<QLabel *>("label_Show");
+        QPixmap page(80, 48);
+        page.fill(Qt::blue);
+        canvas->setPixmap(page);
+
         window->textEdit()->clear();
         action(*window, "actionChinese")->trigger();
         QCOMPARE(languageIndex, 1);
+        QCOMPARE(canvas->pixmap(Qt::ReturnByValue).size(), QSize(80, 48));
         QVERIFY(window->textEdit()->toPlainText().endsWith(QStringLiteral("中文")));
         const QMap<QString, QString> chinese = captions(*window);
         QCOMPARE(chinese.keys(), english.keys());
