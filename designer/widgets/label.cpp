@@ -112,7 +112,7 @@ QByteArray initialTextBytes(const LabelRecord &r, int encoding)
         }
         return bytes;
     }
-    QTextCodec *gbk = QTextCodec::codecForName("GBK");
+    static QTextCodec *const gbk = QTextCodec::codecForName("GBK");
     bytes = gbk ? gbk->fromUnicode(r.defaultText) : r.defaultText.toLatin1();
     if (encoding == 2)
         bytes = pelmora::convertCp936To950(bytes);
