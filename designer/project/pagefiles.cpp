@@ -6,6 +6,7 @@
 #include "designer/project/packedtextfile.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/storagetext_p.h"
+#include "designer/widgets/kinds.h"
 #include "shared/dialogs.h"
 #include "shared/fileio.h"
 
@@ -42,25 +43,6 @@ bool writeRecords(ProjectSession &session, const QString &path, const QStringLis
     return true;
 }
 
-// The record prefixes of the 32 widget kinds.
-const QStringList &kindPrefixes()
-{
-    static const QStringList prefixes = {
-        QStringLiteral("label"),    QStringLiteral("number"),   QStringLiteral("button"),
-        QStringLiteral("icon"),     QStringLiteral("bitIcon"),  QStringLiteral("varAdj"),
-        QStringLiteral("slider"),   QStringLiteral("qrcode"),   QStringLiteral("Clock"),
-        QStringLiteral("keypad"),   QStringLiteral("kbkey"),    QStringLiteral("textroll"),
-        QStringLiteral("pngNumber"), QStringLiteral("slmenu"),  QStringLiteral("slidemenuPro"),
-        QStringLiteral("rtouch"),   QStringLiteral("progress"), QStringLiteral("rProgress"),
-        QStringLiteral("curve"),    QStringLiteral("camera"),   QStringLiteral("video"),
-        QStringLiteral("autoVar"),  QStringLiteral("needle"),   QStringLiteral("gif"),
-        QStringLiteral("wav"),      QStringLiteral("encoder"),  QStringLiteral("popbox"),
-        QStringLiteral("enkeyB"),   QStringLiteral("cnkeyB"),   QStringLiteral("batVar"),
-        QStringLiteral("uitimer"),  QStringLiteral("RTC"),
-    };
-    return prefixes;
-}
-
 }  // namespace
 
 QString pageCfgPath(const QString &projectDir, const QString &id4)
@@ -77,11 +59,7 @@ bool isRecordStart(const QString &text)
 {
     if (text.startsWith(QLatin1String("Page")) || text.startsWith(QLatin1String("Mergerboundaryline")))
         return true;
-    for (const QString &prefix : kindPrefixes()) {
-        if (text.startsWith(prefix))
-            return true;
-    }
-    return false;
+    return kindOf(text, addKindOrder()).kind != nullptr;
 }
 
 bool writePageCfg(ProjectSession &session, const QString &path, const QStringList &records)

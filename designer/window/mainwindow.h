@@ -1,15 +1,244 @@
 #pragma once
+// The main window of Kestrune: the form, the page, widget and parameter tables, the
+// canvas, the log, the status bar, the hosted dialogs, the editor settings file, the
+// language switch, the Add actions and the companion programs. It is a thin shell over
+// the designer's units: what is worth testing on its own lives in those units.
 
+#include "designer/project/projectsession.h"
+#include "designer/project/storagelog.h"
+
+#include <QImage>
 #include <QMainWindow>
+#include <QPointer>
+#include <QStandardItemModel>
+
+#include <array>
+
+class QLabel;
+class QSettings;
+class QTextEdit;
+class QTimer;
+class QTranslator;
+
+namespace Ui {
+class MainWindow;
+}
 
 namespace kestrune {
 
-// The main window of Kestrune.
+class Dialog;
+class DialogList;
+class DialogAbout;
+class DialogWdgVar;
+class DialogModbus;
+class DialogProjectSetting;
+class LanguageTextEditor;
+class Constanttextedit;
+class DialogTime;
+class Dialogmaterialaddr;
+
+// Appends each line to the window's log pane as a new paragraph.
+class TextEditLog : public StorageLog
+{
+public:
+    void setEdit(QTextEdit *edit) { m_edit = edit; }
+    void append(const QString &text) override;
+    void setTextColor(const QColor &color) override;
+
+private:
+    QTextEdit *m_edit = nullptr;
+};
+
+// True unless the rectangle (x2, y2, w2, h2) lies wholly inside (x, y, w, h); a second
+// rectangle of width and height 0 is never inside.
+bool rectNotInside(int x, int y, int w, int h, int x2, int y2, int w2, int h2);
+// True when a folder (not a file) exists at the path.
+bool dirExists(const QString &path);
+
+// The texts of the three table headers: key -> [English, Chinese].
+struct HeaderText {
+    const char *english;
+    const char *chinese;
+};
+QString headerText(const HeaderText &text, int languageIndex);
+
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
+
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // programDir: the folder of the programs (translations, editorConfig.ini, companions);
+    // empty for QCoreApplication::applicationDirPath().
+    explicit MainWindow(QWidget *parent = nullptr, const QString &programDir = QString());
+    ~MainWindow() override;
+
+    Ui::MainWindow *ui;
+    ProjectSession session;
+
+    // Editor state (initial values as the window starts).
+    float zoomFactor = 1.0f;
+    int editLocked = 0;
+    int nextWriteAddress = 0;
+    int pasteAutoAddress = 0;
+    int headerFileIndex = 0;
+    int toolBarTextIndex = 0;
+    int autoSaveIndex = 1;
+    QString lastLoadPath;
+    int copySourcePage = -1;
+    QPointer<QWidget> currentWidget;
+    int cursorState = 0;
+    int addMode = 0;
+    int addDragging = 0;
+    QString pendingKindName;
+    int layoutModeActive = 0;
+    int layoutDragging = 0;
+    int layoutMode = 0;
+    int rubberBandActive = 0;
+    int selectionValid = 0;
+    int selectedCount = 0;
+    int paraClickedRow = 0;
+    QImage scratchImage;
+    std::array<int, 2> pageTableColWidths{};
+    std::array<int, 2> paraTableColWidths{};
+    std::array<int, 2> widgetTableColWidths{};
+
+    QString normalWidgetStyle;
+    QString selectedWidgetStyle;
+    QString lockedWidgetStyle;
+
+    QStandardItemModel *widgetTableModel = nullptr;
+    QStandardItemModel *paraTableModel = nullptr;
+    QLabel *statusReadyLabel = nullptr;
+    QLabel *statusResolutionLabel = nullptr;
+    QLabel *statusZoomLabel = nullptr;
+    QLabel *selectFrame = nullptr;
+    QLabel *pasteArea = nullptr;
+    QTimer *autoSaveTimer = nullptr;
+    QPointer<QWidget> backgroundMask;
+    QTranslator *translator = nullptr;
+    QSettings *editorSettings = nullptr;
+
+    Dialog *dialogAdjust = nullptr;
+    DialogList *dialogList = nullptr;
+    DialogAbout *dialogAbout = nullptr;
+    DialogWdgVar *dialogWdgVar = nullptr;
+    DialogModbus *dialogModbus = nullptr;
+    DialogProjectSetting *dialogProjectSetting = nullptr;
+    LanguageTextEditor *languageTextEditor = nullptr;
+    Constanttextedit *constantTextEditor = nullptr;
+    DialogTime *dialogTime = nullptr;
+    Dialogmaterialaddr *dialogMaterialAddr = nullptr;
+
+    QString programDir() const { return m_programDir; }
+    StorageLog &log() { return m_log; }
+    // The log pane.
+    QTextEdit *textEdit() const;
+
+    void showBackgroundMask();
+    void showConstantTextEditor();
+    void refreshParaTable();
+    void setEditLocked(bool locked);
+    void beginAddWidget();
+    void resetEditState();
+    void setCurrentWidgetSelected(bool selected);
+    void selectWidgetRow(const QString &name);
+    // Builds the canvas labels of the open page's lines again at the current zoom.
+    void restorePageWidgets();
+    QImage pageBackgroundCrop(int x, int y, int w, int h);
+    QImage videoPlaceholderImage(int w, int h, const QString &name);
+
+signals:
+    void Update_to_Dialog(QString text);
+    void Update_to_DialogList(QString text);
+    void Update_to_DialogVarAddr(int address);
+    void Update_to_DialogLanguage(QString text);
+    void SaveCommandList();
+
+public slots:
+    void statusBar_Switch_Language();
+    void Background_mask_Close();
+    void LanguageTextEdito_Close();
+    void ICType_Change(int chipIndex);
+
+private slots:
+    // Language, tool-bar text and auto-save switches.
+    void on_actionChinese_triggered();
+    void on_actionEnglish_triggered();
+    void on_actionOpen_triggered();
+    void on_actionClose_triggered();
+    void on_actionAutoSaveOpen_triggered();
+    void on_actionAutoSaveClose_triggered();
+
+    // Hosted dialogs and small commands.
+    void on_actionAbout_triggered();
+    void on_actionWriteAddr_triggered();
+    void on_actionFile_Timestamp_triggered();
+    void on_actionModbus_triggered();
+    void on_actionProject_Setting_triggered();
+    void on_actionAddr_Setting_triggered();
+    void on_actionExit_triggered();
+    void on_actionDirections_for_use_triggered();
+    void on_actionConstant_Label_triggered();
+    void on_actionLevel_layout_triggered();
+    void on_actionVertical_layout_triggered();
+    void on_toolButton_Horizontal_Equidistance_clicked();
+    void on_toolButton_Vertical_Equidistance_clicked();
+    void on_tableView_Para_clicked(const QModelIndex &index);
+
+    // Companion programs.
+    void on_actionUartDebug_triggered();
+    void on_actionFont_tool_triggered();
+    void on_actionImageNumber_triggered();
+    void on_actionSondrel_triggered();
+    void on_actionEmulator_triggered();
+
+    // Add actions.
+    void on_AddButton_triggered();
+    void on_AddNumber_triggered();
+    void on_AddClcok_triggered();
+    void on_AddGif_triggered();
+    void on_AddSlider_triggered();
+    void on_AddpngNumber_triggered();
+    void on_AddRTC_triggered();
+    void on_AddQRCode_triggered();
+    void on_AddProgress_triggered();
+    void on_AddWav_triggered();
+    void on_AddVarAdj_triggered();
+    void on_AddKeypad_triggered();
+    void on_AddKBkey_triggered();
+    void on_AddIcon_triggered();
+    void on_AddbitIcon_triggered();
+    void on_AddRingTouch_triggered();
+    void on_AddRingProgress_triggered();
+    void on_AddLabel_triggered();
+    void on_AddTextRoll_triggered();
+    void on_AddSlideMemu_triggered();
+    void on_AddEN_KeyBooard_triggered();
+    void on_AddCN_KeyBoard_triggered();
+    void on_AddBatchVar_triggered();
+    void on_AddCurve_triggered();
+    void on_AddPopupBox_triggered();
+    void on_AddEncoder_triggered();
+    void on_AddUITimer_triggered();
+    void on_actionAddCamera_triggered();
+    void on_actionAddVideo_triggered();
+    void on_actionAuto_Variable_triggered();
+    void on_actionNeedle_triggered();
+    void on_AddLabel_2_triggered();
+    void on_actionCrossPageMenu_triggered();
+
+private:
+    void loadEditorConfig();
+    void saveEditorConfig();
+    void switchLanguage(int index);
+    void setToolBarText(int index);
+    void enterLayoutMode(int mode);
+    void armAddWidget(const char *action);
+    void startCompanion(const QString &fileName);
+    void setTableHeaders();
+
+    QString m_programDir;
+    TextEditLog m_log;
 };
 
 }  // namespace kestrune

@@ -1,0 +1,160 @@
+#pragma once
+// The auxiliary dialogs that the main window creates once and shows on demand, as far
+// as the window needs them today: their signals and slots towards the window, the
+// controls the window reads, and their title in both languages. Their own contents
+// grow with their own work.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+
+namespace kestrune {
+
+// A top-level dialog with English and Chinese titles that says when it closes.
+class HostedDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    HostedDialog(const QString &englishTitle, const QString &chineseTitle);
+    void switchToChinese();
+    void switchToEnglish();
+
+signals:
+    void closing();
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QString m_englishTitle;
+    QString m_chineseTitle;
+};
+
+class Dialog : public HostedDialog
+{
+    Q_OBJECT
+public:
+    Dialog();
+    QString lastReceived;
+signals:
+    void Update_to_MainWindow(QString text);
+    void Background_mask_Close_Signal();
+public slots:
+    void Update_from_MainWindow(QString text) { lastReceived = text; }
+};
+
+class DialogList : public HostedDialog
+{
+    Q_OBJECT
+public:
+    DialogList();
+    QString lastReceived;
+signals:
+    void List_Update_to_MainWindow(QString text);
+    void Background_mask_Close_Signal_list();
+public slots:
+    void List_Update_from_MainWindow(QString text) { lastReceived = text; }
+};
+
+class DialogAbout : public HostedDialog
+{
+    Q_OBJECT
+public:
+    DialogAbout();
+signals:
+    void Background_mask_Close_Signal_about();
+};
+
+class DialogWdgVar : public HostedDialog
+{
+    Q_OBJECT
+public:
+    DialogWdgVar();
+    int writeAddress() const { return m_address; }
+signals:
+    void Background_mask_Close_Signal_wdgvar();
+public slots:
+    void VarAddr_Update_from_MainWindow(int address);
+private:
+    int m_address = 0;
+    QLabel *m_addressLabel;
+};
+
+class DialogModbus : public HostedDialog
+{
+    Q_OBJECT
+public:
+    DialogModbus();
+    int autoSaveRequests = 0;
+public slots:
+    void SaveCommandList_automatic() { ++autoSaveRequests; }
+};
+
+class DialogProjectSetting : public HostedDialog
+{
+    Q_OBJECT
+public:
+    DialogProjectSetting();
+    QLineEdit *lineEdit_XSIZE;
+    QLineEdit *lineEdit_YSIZE;
+    QLineEdit *lineEdit_LangueNum;
+    // Remembers the resolution shown now, to compare when the dialog closes.
+    void rememberResolution();
+    QString rememberedWidth;
+    QString rememberedHeight;
+signals:
+    void Resolution_refres();
+    void new_prj_setting_close();
+    void ICType_change(int chipIndex);
+};
+
+class LanguageTextEditor : public HostedDialog
+{
+    Q_OBJECT
+public:
+    LanguageTextEditor();
+    QString lastReceived;
+signals:
+    void Update_to_MainWindow(QString text);
+    void LanguageTextEditor_close();
+public slots:
+    void Update_from_MainWindow(QString text) { lastReceived = text; }
+};
+
+class Constanttextedit : public HostedDialog
+{
+    Q_OBJECT
+public:
+    Constanttextedit();
+    void showColumns(int count) { shownColumns = count; }
+    void readConstantTextFile(const QString &path) { constantTextPath = path; }
+    int shownColumns = 0;
+    QString constantTextPath;
+signals:
+    void ConstanttextEditor_close();
+    void Preview_to_MainWindow(QString text, int color, int fontId, int number);
+    void Update_to_MainWindow(QString text);
+};
+
+class DialogTime : public HostedDialog
+{
+    Q_OBJECT
+public:
+    DialogTime();
+    // Shows the time stamp of now.
+    void buildTimestamp();
+signals:
+    void Background_mask_Close_Signal_list();
+private:
+    QLabel *m_stamp;
+};
+
+class Dialogmaterialaddr : public HostedDialog
+{
+    Q_OBJECT
+public:
+    Dialogmaterialaddr();
+};
+
+}  // namespace kestrune

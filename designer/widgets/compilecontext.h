@@ -1,0 +1,37 @@
+#pragma once
+// What the flash image build hands to a kind's element compiler: the pass, the rotation
+// frames, the colour format, the fonts by id and the parameter area that collects the
+// initial values, parameter blocks and error lines of the build.
+
+#include "shared/elementrecords.h"
+
+#include <array>
+
+namespace kestrune {
+
+struct BuildFont {
+    int width = 0;
+    int height = 0;
+    int encoding = 5;  // no font
+};
+
+struct CompileContext {
+    int pagePassFlag = 0;
+    int screenRotation = 0;
+    int pagePictureWidth = 0;
+    int pagePictureHeight = 0;
+    int vicePageWidth = 0;
+    int vicePageHeight = 0;
+    int colourFormat = 0;        // 0: RGB565, else RGB888
+    int fontCount = 0;           // font ids 0 .. fontCount - 1 have a font
+    std::array<BuildFont, 64> fonts{};
+    pelmora::elements::ParameterArea *area = nullptr;
+
+    // The font of an id, or the no-font entry (logging the widget) when the id has none.
+    BuildFont fontFor(int fontId, const QString &objectName) const;
+    // A rectangle turned for the screen in the frame of the current pass:
+    // x, y, w, h of the result.
+    void rotateRect(int x, int y, int w, int h, int *rx, int *ry, int *rw, int *rh) const;
+};
+
+}  // namespace kestrune

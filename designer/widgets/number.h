@@ -1,0 +1,56 @@
+#pragma once
+// The number kind: a variable's value drawn as digits with a FontBin font and an optional
+// unit. Its record, its configuration line and its compiled elements.
+
+#include "designer/widgets/compilecontext.h"
+
+#include <QString>
+
+namespace kestrune {
+
+struct NumberRecord {
+    quint16 slot = 0xFFFF;
+    quint16 parameterAddr = 0xFFFF;
+    quint16 writeAddr = 0;
+    quint16 byteLength = 2;
+    qint16 x = 0;
+    qint16 y = 0;
+    qint16 w = 0;
+    qint16 h = 0;
+    quint16 fontWidth = 32;
+    quint8 fontID = 0;
+    quint8 encoding = 0;
+    quint8 alignment = 0;
+    quint8 integerDigit = 4;
+    quint8 decimalDigit = 0;
+    quint8 unitSymbol_length = 0;
+    quint32 fontColor = 0;
+    QString dataType = QStringLiteral("short");
+    QString unitSymbol;
+    QString defaultNumber = QStringLiteral("0");
+    QString objectName;
+    QString name;
+    QString leadingZero = QStringLiteral("Disable");
+    quint16 overlay = 0xFFFF;
+    quint16 lockState = 1;
+};
+
+// The most unit bytes an element holds: 18 + 109 keeps the length byte below 128.
+constexpr int numberMaxUnitLength = 109;
+// The most decimal digits an initial value is scaled by in 64 bits.
+constexpr int numberMaxDecimalDigits = 18;
+constexpr int numberMaxElementSize = 23 + numberMaxUnitLength;
+
+void number_toCfgLine(QString &line, const NumberRecord &record);
+void number_fromCfgLine(NumberRecord &record, const QString &line);
+
+// The page element (23 + unit bytes), its initial value and parameter block; returns its size.
+// `out` must hold numberMaxElementSize bytes.
+int number_compilePage(uchar *out, const QString &line, CompileContext &context);
+// The vice element (owner first, same size); the same initial value and block.
+int number_compileVicePage(uchar *out, const QString &line, CompileContext &context);
+
+// The initial value scaled by 10^decimals; false when it does not fit in 64 bits.
+bool number_initialValue(const QString &defaultNumber, int decimalDigit, qint64 *value);
+
+}  // namespace kestrune

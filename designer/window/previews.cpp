@@ -1,0 +1,86 @@
+#include "designer/window/previews.h"
+
+#include "designer/common/colors.h"
+#include "designer/common/designerstate.h"
+#include "designer/common/picturecodec.h"
+#include "designer/project/projectsession.h"
+#include "designer/project/storagelog.h"
+
+#include <QPainter>
+
+namespace kestrune {
+
+QImage pageBackgroundCrop(const ProjectSession &session, float zoom, int x, int y, int w, int h,
+                          StorageLog &log)
+{
+    if (session.currentPageIndex < 0 || session.currentPageIndex >= session.pageInfoList.size()) {
+        QImage black(10, 10, QImage::Format_ARGB32_Premultiplied);
+        black.fill(QColor(0, 0, 0));
+        return black;
+    }
+    QImage background;
+    const QString &pageImage = session.pageProperties.pageImage;
+    const int width = qMax(designWidth, 0);
+    const int height = qMax(designHeight, 0);
+    if (pageImage.isEmpty()) {
+        background = QImage(width, height, QImage::Format_ARGB32);
+        background.fill(Qt::transparent);
+        const QColor color = colorOfRgbText(session.pageProperties.pageColor);
+        if (color.isValid())
+            background.fill(color);
+    } else {
+        const QString path = projectDir + QLatin1String("Picture/") + pageImage;
+        if (!loadPictureFile(path, &background)) {
+            log.append(QStringLiteral("Open fail:") + path);
+            background = QImage(width, height, QImage::Format_ARGB32);
+            background.fill(QColor(0, 0, 0));
+        }
+    }
+    if (!background.isNull()) {
+        const int scaledWidth = int(background.width() * double(zoom));
+        const int scaledHeight = int(background.height() * double(zoom));
+        background = scaledWidth > 0 && scaledHeight > 0
+            ? background.scaled(scaledWidth, scaledHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            : QImage();
+    }
+    QImage result(qMax(w, 0), qMax(h, 0), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    if (background.isNull() || result.isNull())
+        return result;
+    const QImage source = background.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int r = 0; r < result.height(); ++r) {
+        const int sy = y + r;
+        if (sy < 0 || sy >= source.height())
+            continue;
+        for (int c = 0; c < result.width(); ++c) {
+            const int sx = x + c;
+            if (sx < 0 || sx >= source.width())
+                continue;
+            result.setPixel(c, r, source.pixel(sx, sy));
+        }
+    }
+    return result;
+}
+
+QImage videoPlaceholderImage(int w, int h, const QString &name, QImage *scratchImage)
+{
+    QImage image(qMax(w, 0), qMax(h, 0), QImage::Format_ARGB32_Premultiplied);
+    if (!image.isNull()) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(image.rect(), Qt::transparent);
+        const QColor magenta(255, 0, 255);
+        painter.setPen(magenta);
+        painter.setBrush(magenta);
+        QFont font;
+        font.setFamily(QStringLiteral("Arial"));
+        font.setPixelSize(22);
+        painter.setFont(font);
+        painter.drawText(QPointF(10.0, double(h / 2 - 22)), QStringLiteral("RV410 video play:") + name);
+    }
+    if (scratchImage)
+        *scratchImage = image;
+    return image;
+}
+
+}  // namespace kestrune

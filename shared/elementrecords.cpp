@@ -1,0 +1,255 @@
+#include "shared/elementrecords.h"
+
+#include <cstring>
+
+namespace pelmora::elements {
+
+namespace {
+
+using B7 = LengthBit7;
+
+const std::array<DisplayKindInfo, kDisplayKindCount> kDisplayKinds = {{
+    {Label, "label", 29, false, 512, true, B7::None, "label"},
+    {Number, "number", 18, true, 512, true, B7::None, "number"},
+    {Icon, "icon", 16, false, 128, true, B7::Overlap, "Icon"},
+    {PngNumber, "pngNumber", 16, false, 512, true, B7::None, "PngNumber"},
+    {Gif, "gif", 55, false, 32, true, B7::Effects, "Gif"},
+    {Rtc, "RTC", 11, false, 16, true, B7::None, "RTC"},
+    {Qrcode, "qrcode", 9, false, 16, true, B7::None, "PRCode"},
+    {Clock, "Clock", 26, false, 8, true, B7::None, "Clock"},
+    {Textroll, "textroll", 28, false, 32, true, B7::None, "Textroll"},
+    {Wav, "wav", 2, false, 32, true, B7::None, nullptr},
+    {Progress, "progress", 19, false, 32, true, B7::None, "Progress"},
+    {RProgress, "rProgress", 36, false, 32, false, B7::None, "RingTouch"},
+    {Curve, "curve", 20, false, 12, false, B7::None, "Curve"},
+    {Encoder, "encoder", 0, true, 8, false, B7::U16Length, nullptr},
+    {BitIcon, "bitIcon", 14, false, 128, true, B7::Overlap, "bitIcon"},
+    {Uitimer, "uitimer", 48, false, 8, true, B7::None, "UITimer"},
+    {AutoVar, "autoVar", 65, false, 64, false, B7::None, "autoVar"},
+    {Needle, "needle", 59, false, 16, false, B7::None, "Needle"},
+    {Camera, "camera", 18, false, 4, false, B7::None, "camera"},
+    {Video, "video", 44, false, 1, false, B7::None, "video"},
+}};
+
+const std::array<TouchKindInfo, kTouchKindCount> kTouchKinds = {{
+    {0, "page swipe", 16, 1, false, true},
+    {1, "button", 18, 128, true, false},
+    {2, "keypad", 39, 128, true, false},
+    {3, "varAdj", 24, 256, true, false},
+    {4, "slider", 29, 32, true, false},
+    {5, "kbkey", 12, 200, true, false},
+    {6, "slmenu", 25, 64, false, false},
+    {7, "rtouch", 42, 32, true, false},
+    {8, "popbox", 21, 64, true, false},
+    {9, "enkeyB", 31, 128, true, false},
+    {10, "cnkeyB", 45, 128, true, false},
+    {11, "batVar", 48, 128, true, false},
+    {12, "sliding page", 20, 1, false, true},
+    {15, "slidemenuPro", 27, 1, false, false},
+}};
+
+}  // namespace
+
+const std::array<DisplayKindInfo, kDisplayKindCount> &displayKinds() { return kDisplayKinds; }
+const std::array<TouchKindInfo, kTouchKindCount> &touchKinds() { return kTouchKinds; }
+
+const DisplayKindInfo *displayKind(int code)
+{
+    for (const DisplayKindInfo &k : kDisplayKinds)
+        if (k.code == code)
+            return &k;
+    return nullptr;
+}
+
+const DisplayKindInfo *displayKindByPrefix(const char *prefix)
+{
+    for (const DisplayKindInfo &k : kDisplayKinds)
+        if (std::strcmp(k.prefix, prefix) == 0)
+            return &k;
+    return nullptr;
+}
+
+const TouchKindInfo *touchKind(int code)
+{
+    for (const TouchKindInfo &k : kTouchKinds)
+        if (k.code == code)
+            return &k;
+    return nullptr;
+}
+
+const TouchKindInfo *touchKindByPrefix(const char *prefix)
+{
+    for (const TouchKindInfo &k : kTouchKinds)
+        if (!k.pageRecord && std::strcmp(k.prefix, prefix) == 0)
+            return &k;
+    return nullptr;
+}
+
+void writeDisplayHeader(uchar *out, const DisplayKindInfo &kind, int pagePassFlag, quint16 parameterAddr,
+                        int payloadLength, bool bit7)
+{
+    Q_ASSERT(payloadLength >= 0 && payloadLength <= kLengthMask);
+    Q_ASSERT(kind.bit7 != LengthBit7::U16Length);
+    out[0] = uchar(kind.code);
+    // bitIcon writes 1 for any set flag; the other flagged kinds store the flag (0 or 1).
+    out[1] = kind.pagePassFlag && pagePassFlag != 0 ? 1 : 0;
+    putU16(out + 2, parameterAddr);
+    int length = payloadLength & kLengthMask;
+    if (bit7 && (kind.bit7 == LengthBit7::Overlap || kind.bit7 == LengthBit7::Effects))
+        length |= kLengthBit7;
+    out[4] = uchar(length);
+}
+
+quint16 touchTypeWord(const TouchKindInfo &kind, const QString &reportOption, int pagePassFlag)
+{
+    quint16 word = quint16(kTouchBase + kind.code);
+    if (reportOption == QLatin1String("Enable"))
+        word |= kTouchReport;
+    if (kind.pagePassFlag && pagePassFlag != 0)
+        word |= kPagePassBit;
+    return word;
+}
+
+void writeTouchHeader(uchar *out, const TouchKindInfo &kind, const QString &reportOption, int pagePassFlag,
+                      int payloadLength)
+{
+    Q_ASSERT(payloadLength >= 0 && payloadLength <= 0xFF);
+    putU16(out, touchTypeWord(kind, reportOption, pagePassFlag));
+    out[2] = uchar(payloadLength);
+}
+
+int writeViceFromDisplay(uchar *out, const uchar *element, int elementSize, int overlayOffset)
+{
+    if (elementSize < kDisplayHeaderSize)
+        return 0;
+    const int length = element[4] & kLengthMask;
+    if (elementSize < kDisplayHeaderSize + length || overlayOffset < 0 || overlayOffset + 2 > length)
+        return 0;
+    const uchar *payload = element + kDisplayHeaderSize;
+    std::memcpy(out, payload + overlayOffset, 2);                  // ownerId
+    std::memcpy(out + 2, element, kDisplayHeaderSize);               // type, flag, parameterAddr, length
+    std::memcpy(out + kViceHeaderSize, payload, size_t(overlayOffset));
+    std::memcpy(out + kViceHeaderSize + overlayOffset, payload + overlayOffset + 2,
+                size_t(length - overlayOffset - 2));
+    return kDisplayHeaderSize + length;
+}
+
+quint16 rgb888ToRgb565(quint32 colour)
+{
+    return quint16(((colour >> 8) & 0xF800) + ((colour >> 5) & 0x07E0) + ((colour >> 3) & 0x001F));
+}
+
+void putColour(uchar *out, quint32 colour, int colourFormat)
+{
+    if (colourFormat == 0) {
+        const quint16 v = rgb888ToRgb565(colour);
+        out[0] = uchar(v & 0xFF);
+        out[1] = uchar(v >> 8);
+        out[2] = 0;
+    } else {
+        out[0] = uchar(colour & 0xFF);
+        out[1] = uchar((colour >> 8) & 0xFF);
+        out[2] = uchar((colour >> 16) & 0xFF);
+    }
+}
+
+bool readDisplayElement(const QByteArray &data, int offset, DisplayView *view)
+{
+    if (offset < 0 || offset > data.size() - kDisplayHeaderSize)
+        return false;
+    const auto *p = reinterpret_cast<const uchar *>(data.constData()) + offset;
+    const quint16 typeWord = getU16(p);
+    DisplayView v;
+    v.code = typeWord & ~kFlagNibbleMask;
+    v.flags = (typeWord & kFlagNibbleMask) >> 8;
+    v.parameterAddr = getU16(p + 2);
+    // The encoder is told by its full type word before the length rule applies.
+    if (typeWord == Encoder) {
+        if (offset > data.size() - kEncoderHeaderSize)
+            return false;
+        const int rest = getU16(p + 4);
+        v.payloadLength = rest;
+        v.payloadOffset = kEncoderHeaderSize;
+        v.size = rest + kEncoderHeaderSize;
+    } else {
+        v.payloadLength = p[4] & kLengthMask;
+        v.bit7 = (p[4] & kLengthBit7) != 0;
+        v.payloadOffset = kDisplayHeaderSize;
+        v.size = kDisplayHeaderSize + v.payloadLength;
+    }
+    if (v.size > data.size() - offset)
+        return false;
+    *view = v;
+    return true;
+}
+
+bool readTouchElement(const QByteArray &data, int offset, TouchView *view)
+{
+    if (offset < 0 || offset > data.size() - kTouchHeaderSize)
+        return false;
+    const auto *p = reinterpret_cast<const uchar *>(data.constData()) + offset;
+    const quint16 typeWord = getU16(p);
+    TouchView v;
+    v.code = (typeWord & kTouchKindMask) & ~kTouchBase;
+    v.report = (typeWord & kTouchReport) != 0;
+    v.flags = (typeWord & kFlagNibbleMask) >> 8;
+    v.payloadLength = p[2];
+    v.size = kTouchHeaderSize + v.payloadLength;
+    if (v.size > data.size() - offset)
+        return false;
+    *view = v;
+    return true;
+}
+
+bool readViceElement(const QByteArray &data, int offset, ViceView *view)
+{
+    if (offset < 0 || offset > data.size() - kViceHeaderSize)
+        return false;
+    const auto *p = reinterpret_cast<const uchar *>(data.constData()) + offset;
+    ViceView v;
+    v.ownerId = getU16(p);
+    v.code = p[2];
+    v.flag = p[3];
+    v.parameterAddr = getU16(p + 4);
+    v.payloadLength = p[6] & kLengthMask;
+    v.size = kDisplayHeaderSize + v.payloadLength;
+    if (v.payloadLength < 2 || v.size > data.size() - offset)
+        return false;
+    *view = v;
+    return true;
+}
+
+void ParameterArea::log(const QString &objectName, const QString &message)
+{
+    errorLog += objectName + message + QLatin1Char('\n');
+}
+
+bool ParameterArea::placeBlock(quint16 parameterAddr, const uchar *payload, int count, const QString &objectName,
+                               const char *messageWord)
+{
+    if (parameterAddr == kNoAddress)
+        return false;
+    const qint64 start = 2 * qint64(parameterAddr);
+    if (start + count >= limit || start + count >= bytes.size()) {
+        log(objectName, QStringLiteral(": %1 parameterAddr + datas are more than Max value")
+                            .arg(QLatin1String(messageWord ? messageWord : "")));
+        return false;
+    }
+    bytes[int(start)] = char(count);
+    std::memcpy(bytes.data() + start + 1, payload, size_t(count));
+    return true;
+}
+
+bool ParameterArea::writeInitial(int start, const QByteArray &value, const QString &objectName)
+{
+    if (value.isEmpty())
+        return true;
+    if (start < 0 || qint64(start) + value.size() >= limit || qint64(start) + value.size() > bytes.size()) {
+        log(objectName, QStringLiteral(": write address is more than Max value"));
+        return false;
+    }
+    std::memcpy(bytes.data() + start, value.constData(), size_t(value.size()));
+    return true;
+}
+
+}  // namespace pelmora::elements

@@ -1,0 +1,167 @@
+#include "designer/common/designerstate.h"
+#include "designer/project/projectsession.h"
+#include "designer/project/storagelog.h"
+#include "designer/window/mainwindow.h"
+#include "designer/window/previews.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kestrune;
+
+class TestPreviews : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        resetDesignerState();
+        designWidth = 800;
+        designHeight = 480;
+    }
+
+    void noPageGivesBlackSquare()
+    {
+        ProjectSession session;
+        StringListLog log;
+        const QImage image = pageBackgroundCrop(session, 1.0f, 10, 20, 30, 40, log);
+        QCOMPARE(image.size(), QSize(10, 10));
+        QCOMPARE(image.pixelColor(5, 5), QColor(0, 0, 0));
+        QVERIFY(log.lines.isEmpty());
+    }
+
+    void colourPageCrop_data()
+    {
+        QTest::addColumn<float>("zoom");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QPoint>("inside");
+        QTest::addColumn<QPoint>("outside");  // (-1, -1) when every pixel is inside
+        QTest::newRow("100%") << 1.0f << QRect(10, 20, 30, 40) << QPoint(29, 39) << QPoint(-1, -1);
+        QTest::newRow("past the right edge") << 1.0f << QRect(790, 0, 20, 5) << QPoint(9, 4) << QPoint(10, 0);
+        QTest::newRow("50%: canvas 400 wide") << 0.5f << QRect(390, 0, 20, 5) << QPoint(9, 0) << QPoint(10, 0);
+    }
+
+    void colourPageCrop()
+    {
+        QFETCH(float, zoom);
+        QFETCH(QRect, rect);
+        QFETCH(QPoint, inside);
+        QFETCH(QPoint, outside);
+        ProjectSession session;
+        session.pageInfoList << "Page0001";
+        session.currentPageIndex = 0;
+        session.pageProperties.pageColor = "RGBColor(0,0,255)";
+        StringListLog log;
+        const QImage image = pageBackgroundCrop(session, zoom, rect.x(), rect.y(), rect.width(), rect.height(), log);
+        QCOMPARE(image.size(), rect.size());
+        QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(image.pixelColor(0, 0), QColor(0, 0, 255));
+        QCOMPARE(image.pixelColor(inside), QColor(0, 0, 255));
+        if (outside.x() >= 0)
+            QCOMPARE(image.pixelColor(outside).alpha(), 0);
+    }
+
+    void missingPictureLogsAndGivesBlack()
+    {
+        QTemporaryDir dir;
+        projectDir = dir.path() + "/";
+        ProjectSession session;
+        session.pageInfoList << "Page0001";
+        session.currentPageIndex = 0;
+        session.pageProperties.pageImage = "0.png";
+        StringListLog log;
+        const QImage image = pageBackgroundCrop(session, 1.0f, 0, 0, 5, 5, log);
+        QCOMPARE(log.lines, QStringList({"Open fail:" + dir.path() + "/Picture/0.png"}));
+        QCOMPARE(image.pixelColor(4, 4), QColor(0, 0, 0));
+    }
+
+    void pagePictureIsCutAtItsOwnSize()
+    {
+        QTemporaryDir dir;
+        projectDir = dir.path() + "/";
+        QVERIFY(QDir(dir.path()).mkdir("Picture"));
+        QImage picture(100, 50, QImage::Format_RGB32);
+        picture.fill(QColor(200, 10, 10));
+        QVERIFY(picture.save(dir.path() + "/Picture/0.png"));
+        ProjectSession session;
+        session.pageInfoList << "Page0001";
+        session.currentPageIndex = 0;
+        session.pageProperties.pageImage = "0.png";
+        StringListLog log;
+        const QImage image = pageBackgroundCrop(session, 1.0f, 90, 40, 20, 20, log);
+        QVERIFY(log.lines.isEmpty());
+        QCOMPARE(image.pixelColor(5, 5), QColor(200, 10, 10));
+        QCOMPARE(image.pixelColor(15, 5).alpha(), 0);   // right of the picture
+        QCOMPARE(image.pixelColor(5, 15).alpha(), 0);   // below it
+    }
+
+    void videoPlaceholder_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("captionVisible");
+        QTest::newRow("room for the caption") << 120 << "intro.mp4" << true;
+        QTest::newRow("base line above the top") << 20 << "intro.mp4" << false;
+        QTest::newRow("no name") << 120 << "" << true;
+    }
+
+    void videoPlaceholder()
+    {
+        QFETCH(int, height);
+        QFETCH(QString, name);
+        QFETCH(bool, captionVisible);
+        QImage scratch;
+        const QImage image = videoPlaceholderImage(300, height, name, &scratch);
+        QCOMPARE(image.size(), QSize(300, height));
+        QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(scratch, image);
+        int magenta = 0;
+        int other = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() == 0)
+                    continue;
+                if (c.red() > 0 && c.green() == 0 && c.red() == c.blue())
+                    ++magenta;
+                else
+                    ++other;
+            }
+        }
+        QCOMPARE(other, 0);
+        QCOMPARE(magenta > 0, captionVisible);
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+    }
+
+    void rectangleInside_data()
+    {
+        QTest::addColumn<QRect>("widget");
+        QTest::addColumn<bool>("notInside");
+        QTest::newRow("touching the corner") << QRect(700, 400, 100, 80) << false;
+        QTest::newRow("one pixel over") << QRect(701, 400, 100, 80) << true;
+        QTest::newRow("left of the screen") << QRect(-1, 0, 10, 10) << true;
+        QTest::newRow("empty") << QRect(10, 10, 0, 0) << true;
+    }
+
+    void rectangleInside()
+    {
+        QFETCH(QRect, widget);
+        QFETCH(bool, notInside);
+        QCOMPARE(rectNotInside(0, 0, 800, 480, widget.x(), widget.y(), widget.width(), widget.height()), notInside);
+    }
+
+    void folderTest()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("plain"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(dirExists(dir.path()));
+        QVERIFY(!dirExists(dir.filePath("plain")));
+        QVERIFY(!dirExists(dir.filePath("missing")));
+    }
+};
+
+QTEST_MAIN(TestPreviews)
+#include "tst_previews.moc"
