@@ -496,14 +496,29 @@ private slots:
     void unreadableGif_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("not a gif") << QByteArray("GIF? no");
-        QTest::newRow("cut after the header") << QByteArray("GIF89a\x04\x00\x04\x00", 10);
-        QTest::newRow("screen of 65535 x 65535") << gifScreen(65535, 65535);
+        QTest::addColumn<QString>("reason");
+        const QString cannotOpen = QStringLiteral("Can't open this file");
+        const QString tooLarge = QStringLiteral("too large");
+        QTest::newRow("not a gif") << QByteArray("GIF? no") << cannotOpen;
+        QTest::newRow("gif blocks without the signature")
+            << gifScreen(4, 4).replace(0, 6, "NETSCA") << cannotOpen;
+        QTest::newRow("cut after the header") << QByteArray("GIF89a\x04\x00\x04\x00", 10) << QString();
+        QTest::newRow("screen of 65535 x 65535") << gifScreen(65535, 65535) << tooLarge;
+        // A 4 x 4 screen whose one frame lies at x 65000 and is 1,000 pixels wide, and one
+        // whose frame is 60,000 x 60,000 behind an extension block: both refused from the
+        // block list, before a frame is decoded.
+        QByteArray farFrame = gifScreen(4, 4);
+        farFrame.replace(19, 10, hexBytes("2C E8FD 0000 E803 0100 00"));
+        QTest::newRow("frame beyond its screen") << farFrame << tooLarge;
+        QByteArray hugeFrame = gifScreen(4, 4);
+        hugeFrame.replace(19, 10, hexBytes("21 F9 04 00 0A 00 00 00  2C 0000 0000 60EA 60EA 00"));
+        QTest::newRow("huge frame after an extension") << hugeFrame << tooLarge;
     }
 
     void unreadableGif()
     {
         QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString path = writeFixture(dir.path(), "bad.gif", content);
         const auto before = snapshotFolder(dir.path());
@@ -512,6 +527,7 @@ private slots:
         QCOMPARE(gifToBin(0, path, RGB565, &error), 0);
         QCOMPARE(codecState.codecLength, 0);
         QVERIFY(!error.isEmpty());
+        QVERIFY2(error.contains(reason), qPrintable(error));
         QCOMPARE(snapshotFolder(dir.path()), before);
     }
 
