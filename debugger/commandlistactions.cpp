@@ -78,9 +78,11 @@ bool CommandListActions::save()
     writeLastCommandFolder(lastPathFile, folder, 1);
     settings->lastSavePath = folder;
     if (!lossyRows.isEmpty()) {
-        showMessage(QWidget::tr("Rows %1 were saved, but will not load back as they are: a description beginning "
-                                "with \"//\", a line break, or characters other than hex digits in CMD, Addr or Data "
-                                "(quoted text, comments) are lost when the list is loaded.")
+        showMessage(QCoreApplication::translate("talquist::Dialog",
+                                                "Rows %1 were saved, but will not load back as they are: a "
+                                                "description beginning with \"//\", a line break, or characters "
+                                                "other than hex digits in CMD, Addr or Data (quoted text, comments) "
+                                                "are lost when the list is loaded.")
                         .arg(lossyRows.join(QStringLiteral(", "))));
     }
     return true;

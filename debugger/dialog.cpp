@@ -11,9 +11,7 @@
 #include "debugger/messagelog.h"
 #include "debugger/rowmenus.h"
 #include "debugger/selectedsend.h"
-#include "debugger/tablecells.h"
 #include "debugger/transport.h"
-#include "debugger/unitlineedit.h"
 #include "shared/dialogs.h"
 #include "ui_dialog.h"
 

@@ -1,7 +1,8 @@
 #pragma once
-// The debugger's one window: a thin shell over the command table, the message log,
-// the two transports and the auto-send runner. It reads its widgets, hands the work
-// to those parts and shows what they report.
+// The debugger's one window: a thin shell over its parts (the command table and its
+// menus, the message log, the transports and the device control, the auto-send runner,
+// the settings record and the file actions). It reads its widgets, hands the work to
+// those parts and shows what they report.
 
 #include "debugger/autosend.h"
 #include "debugger/commandframe.h"
@@ -19,8 +20,6 @@ class QAction;
 class QMenu;
 class QSerialPort;
 class QTableWidget;
-class QTableWidgetItem;
-class QTimer;
 
 namespace Ui {
 class Dialog;
