@@ -92,14 +92,20 @@ void CommandTable::setSendButtonCell(int row)
     button->setAutoDefault(false);
     // The row is looked up at the click: rows move under their buttons.
     connect(button, &QPushButton::clicked, this, [this, button] {
-        for (int r = 0; r < m_table->rowCount(); ++r) {
-            if (m_table->cellWidget(r, ColSend) == button) {
-                emit sendClicked(r);
-                return;
-            }
-        }
+        const int r = rowOfSendButton(button);
+        if (r >= 0)
+            emit sendClicked(r);
     });
     m_table->setCellWidget(row, ColSend, button);
+}
+
+int CommandTable::rowOfSendButton(const QObject *button) const
+{
+    for (int r = 0; button && r < m_table->rowCount(); ++r) {
+        if (m_table->cellWidget(r, ColSend) == button)
+            return r;
+    }
+    return -1;
 }
 
 bool CommandTable::isRowSelected(int row) const

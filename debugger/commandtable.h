@@ -44,6 +44,8 @@ public:
     // CMD, Addr and Data without blanks outside quotes; notes the row when too long.
     QString rowCommandText(int row);
     bool isRowSelected(int row) const;
+    // The row whose Send button is button; -1 when no row holds it.
+    int rowOfSendButton(const QObject *button) const;
     QList<SelectedRow> selectedRows();
 
     // Row operations; insertCommandRow does nothing past row 512.

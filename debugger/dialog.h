@@ -1,10 +1,12 @@
 #pragma once
-// The debugger's one window: a thin shell over the command table, the message log,
-// the two transports and the auto-send runner. It reads its widgets, hands the work
-// to those parts and shows what they report.
+// The debugger's one window: a thin shell over its parts (the command table and its
+// menus, the message log, the transports and the device control, the auto-send runner,
+// the settings record and the file actions). It reads its widgets, hands the work to
+// those parts and shows what they report.
 
 #include "debugger/autosend.h"
 #include "debugger/commandframe.h"
+#include "debugger/debuggersettings.h"
 #include "debugger/hidtransport.h"
 #include "debugger/receivebuffer.h"
 #include "debugger/sendplan.h"
@@ -17,10 +19,7 @@
 class QAction;
 class QMenu;
 class QSerialPort;
-class QSettings;
 class QTableWidget;
-class QTableWidgetItem;
-class QTimer;
 
 namespace Ui {
 class Dialog;
@@ -28,11 +27,14 @@ class Dialog;
 
 namespace talquist {
 
+class CommandListActions;
 class CommandTable;
 class DirectEditor;
+class DeviceControl;
 class DeviceWatcher;
 class HidReportTransport;
 class MessageLog;
+class RowMenus;
 class SerialTransport;
 class Transport;
 
@@ -58,14 +60,13 @@ public:
     int messageRowsUsed() const;
     int nextMessageNumber() const;
     const ReceiveBuffer &receiveBuffer() const { return receivedFrames; }
-    QStringList tooLongRowNumbers() const;
     HidThread *hidTransport() const { return hidThread; }
     QSerialPort *serial() const;
-    int mode() const { return debuggerMode; }
-    QString lastLoadFolder() const { return lastLoadPath; }
-    QString lastSaveFolder() const { return lastSavePath; }
-    bool editorMenuEnabled() const { return isEditorFun != 0; }
-    QMenu *rowMenu() const { return registerMenu; }
+    int mode() const { return settings.debuggerMode; }
+    QString lastLoadFolder() const { return settings.lastLoadPath; }
+    QString lastSaveFolder() const { return settings.lastSavePath; }
+    bool editorMenuEnabled() const { return settings.isEditorFun != 0; }
+    QMenu *rowMenu() const;
     DirectEditor *editor() const { return directEditor; }
     bool isAutoSending() const;
     DeviceWatcher *deviceWatcher() const { return watcher; }
@@ -76,14 +77,9 @@ public:
     // Frame building and the command table, used by the send operations.
     int frameHeaderWord();
     int buildCommandFrame(const QString &text, QByteArray *out, FrameProblem *problem = nullptr);
-    QString rowCommandText(int row);
     bool isRowSelected(QTableWidget *table, int row, int column) const;
     void insertCommandRow(int index);
     void insertDelayRow(int index);
-    void insertLoadedRow(const QStringList &fields, int row, bool selected);
-    void cloneCommandRow(int row);
-    void moveRowUp(int row);
-    void moveRowDown(int row);
 
     // Senders: one command text, or frames built beforehand (written in one go and
     // logged one row per frame as built).
@@ -97,19 +93,10 @@ public:
     void addSentFramesRows(const QString &text);
     void addRawMessageRow(const QString &text);
 
-    void refreshComPortList();
-    void openSerialPort();
-    void closeSerialPort();
-    void connectHidDevice();
-    void disconnectHidDevice();
-    void fillHidDeviceCombo();
-
     void showMessage(const QString &text);
 
-    // Command list files and the message log; the save reports whether the file was written.
-    bool saveCommandList();
+    // lastCommand_path.ini: the folders of the last command list load (0) and save (1).
     QString readLastCommandPath(int index) const;
-    void writeLastCommandPath(const QString &folder, int index);
     QString lastCommandPathFile() const;
 
     // Device arrival and removal: a serial port by name, a HID interface by path.
@@ -154,33 +141,18 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void loadDebuggerSettings();
-    void saveDebuggerSettings();
-    void applyLook();
-    void createRegisterMenu();
-    void createSelectMenu();
-    void createCmdMenu();
+    void applySettings();
     void sendRow(int row);
     void sendCommand(Transport *transport, const QString &text);
-    void sendFrames(Transport *transport, const QList<QByteArray> &frames);
     void sendFramesByMode(int mode, const QList<QByteArray> &frames);
     Transport *transportFor(int mode) const;
     void receiveBytes(const QByteArray &bytes);
-    void reportUnbuiltFrame(FrameProblem problem);
-    void showComLinking();
-    void showComClosed();
-    void showHidLinking();
-    void showHidClosed();
-    void onSerialError(int error);
-    QTableWidgetItem *liveMenuItem() const;
     bool transportReady();
     void readCrcBox();
+    FrameBuilder frameBuilder();
     void reportLongRows();
     void reportLeftOutRows(const QList<int> &rows);
     void stopAutoSend();
-    void setAutoSendControlsEnabled(int mode, bool enabled);
-    void showLoopSending();
-    void showLoopStopped();
 
     Ui::Dialog *ui;
     QString configFolder;
@@ -191,27 +163,11 @@ private:
     std::unique_ptr<MessageLog> messages;
     AutoSendRunner *autoSend = nullptr;
     DirectEditor *directEditor = nullptr;
-    QSettings *debuggerSettings = nullptr;
-    QTimer *listRefreshTimer;
-    QMenu *registerMenu = nullptr;
-    QMenu *selectMenu = nullptr;
-    QMenu *cmdMenu = nullptr;
-    QTableWidgetItem *menuItem = nullptr;  // compared, never dereferenced, unless still in the table
-    int menuRow = -1;
-    int menuColumn = -1;
+    std::unique_ptr<CommandListActions> files;
+    DeviceControl *devices = nullptr;
+    RowMenus *menus = nullptr;
     MenuRunner menuRunner;
-
-    // Settings mirrored from debuggerConfig.ini
-    QString lastLoadPath;
-    QString lastSavePath;
-    int debuggerMode = 0;
-    int noAppendHeader = 0;
-    int noAppendLength = 0;
-    int isEditorFun = 0;
-
-    // Serial port
-    QString portName;
-    int usbSerialIndex = -1;
+    DebuggerSettings settings;  // from debuggerConfig.ini, written back on close
 
     int crcEnabled = 0;  // off until the first send
     bool sendingSelected = false;
