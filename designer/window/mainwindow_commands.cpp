@@ -1,0 +1,336 @@
+// The main window's menu commands: hosted dialogs, auto-save switch, manual, layout modes,
+// edit state, previews and the companion programs.
+#include "designer/window/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "designer/common/designerstate.h"
+#include "designer/common/messages.h"
+#include "designer/dialogs/hosteddialogs.h"
+#include "designer/project/buildstorage.h"
+#include "designer/project/pageproperties.h"
+#include "designer/window/addactions.h"
+#include "designer/window/companionlaunch.h"
+#include "designer/window/pagelinehelpers.h"
+#include "designer/window/previews.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+#include <QUrl>
+
+namespace kestrune {
+
+namespace {
+
+const char *const manualFileName = "Kestrune_CH_V3.20.pdf";
+
+}  // namespace
+
+void MainWindow::on_actionOpen_triggered()
+{
+    setToolBarText(0);
+}
+
+void MainWindow::on_actionClose_triggered()
+{
+    setToolBarText(1);
+}
+
+void MainWindow::on_actionAutoSaveOpen_triggered()
+{
+    autoSaveIndex = 1;
+    ui->actionAutoSaveOpen->setChecked(true);
+    ui->actionAutoSaveClose->setChecked(false);
+    // A build made while auto-save was off leaves the timer stopped.
+    if (!autoSaveTimer->isActive())
+        autoSaveTimer->start(5000);
+}
+
+void MainWindow::on_actionAutoSaveClose_triggered()
+{
+    autoSaveIndex = 0;
+    ui->actionAutoSaveOpen->setChecked(false);
+    ui->actionAutoSaveClose->setChecked(true);
+}
+
+void MainWindow::showBackgroundMask()
+{
+    auto *mask = new QWidget(this);
+    mask->setAttribute(Qt::WA_DeleteOnClose);
+    mask->setGeometry(0, 0, width(), height());
+    mask->setStyleSheet(QStringLiteral("background-color:rgba(0, 0, 0,60%);"));
+    mask->setAttribute(Qt::WA_StyledBackground);
+    mask->show();
+    backgroundMask = mask;
+}
+
+void MainWindow::Background_mask_Close()
+{
+    if (backgroundMask)
+        backgroundMask->close();
+    backgroundMask = nullptr;
+}
+
+void MainWindow::on_actionAbout_triggered()
+{
+    showBackgroundMask();
+    dialogAbout->setWindowModality(Qt::ApplicationModal);
+    dialogAbout->show();
+}
+
+void MainWindow::on_actionWriteAddr_triggered()
+{
+    emit Update_to_DialogVarAddr(nextWriteAddress);
+    showBackgroundMask();
+    dialogWdgVar->setWindowModality(Qt::ApplicationModal);
+    dialogWdgVar->show();
+}
+
+void MainWindow::on_actionFile_Timestamp_triggered()
+{
+    dialogTime->setWindowModality(Qt::ApplicationModal);
+    showBackgroundMask();
+    dialogTime->buildTimestamp();
+    dialogTime->show();
+}
+
+void MainWindow::on_actionModbus_triggered()
+{
+    dialogModbus->activateWindow();
+    dialogModbus->setWindowState((dialogModbus->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    dialogModbus->show();
+}
+
+void MainWindow::on_actionProject_Setting_triggered()
+{
+    dialogProjectSetting->activateWindow();
+    dialogProjectSetting->setWindowState((dialogProjectSetting->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    dialogProjectSetting->rememberResolution();
+    dialogProjectSetting->show();
+}
+
+void MainWindow::on_actionAddr_Setting_triggered()
+{
+    dialogMaterialAddr->show();
+}
+
+void MainWindow::on_actionExit_triggered()
+{
+    close();
+}
+
+void MainWindow::LanguageTextEdito_Close()
+{
+    ui->tableView_Page->setEnabled(true);
+}
+
+void MainWindow::on_actionDirections_for_use_triggered()
+{
+    const QString path = QDir(m_programDir).filePath(QLatin1String(manualFileName));
+    if (!QFileInfo(path).isFile()) {
+        showMessage(QStringLiteral("The user manual is missing: ") + path, QStringLiteral("Warning"));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        showMessage(QStringLiteral("No program opens the user manual: ") + path, QStringLiteral("Warning"));
+}
+
+void MainWindow::showConstantTextEditor()
+{
+    bool ok = false;
+    languageCount = dialogProjectSetting->lineEdit_LangueNum->text().toInt(&ok, 10);
+    if (!ok)
+        languageCount = 0;
+    constantTextEditor->showColumns(languageCount * 3 + 1);
+    constantTextEditor->show();
+    constantTextEditor->readConstantTextFile(projectDir + QStringLiteral("Constant_text.csv"));
+}
+
+void MainWindow::on_actionConstant_Label_triggered()
+{
+    showConstantTextEditor();
+}
+
+void MainWindow::ICType_Change(int chipIndex)
+{
+    ui->actionCrossPageMenu->setVisible(chipIndex == 10);
+}
+
+void MainWindow::enterLayoutMode(int mode)
+{
+    if (session.currentPageIndex < 0)
+        return;
+    layoutModeActive = 1;
+    layoutDragging = 0;
+    layoutMode = mode;
+    if (cursorState != 4) {
+        setCursor(Qt::PointingHandCursor);
+        cursorState = 4;
+    }
+}
+
+void MainWindow::on_actionLevel_layout_triggered()
+{
+    enterLayoutMode(8);
+}
+
+void MainWindow::on_actionVertical_layout_triggered()
+{
+    enterLayoutMode(9);
+}
+
+void MainWindow::on_toolButton_Horizontal_Equidistance_clicked()
+{
+    enterLayoutMode(8);
+}
+
+void MainWindow::on_toolButton_Vertical_Equidistance_clicked()
+{
+    enterLayoutMode(9);
+}
+
+void MainWindow::on_tableView_Para_clicked(const QModelIndex &)
+{
+}
+
+void MainWindow::refreshParaTable()
+{
+    ui->tableView_Para->setModel(paraTableModel);
+    ui->tableView_Para->viewport()->update();
+    ui->tableView_Para->setColumnWidth(0, paraTableColWidths[0]);
+    ui->tableView_Para->setColumnWidth(1, paraTableColWidths[1]);
+}
+
+void MainWindow::setEditLocked(bool locked)
+{
+    if (locked)
+        return;
+    editLocked = 0;
+    for (QWidget *widget : std::initializer_list<QWidget *>{ui->tableView_Page, ui->tableView_Wdg, ui->tableView_Para,
+                                                            ui->toolBar, ui->menubar})
+        widget->setEnabled(true);
+}
+
+void MainWindow::resetEditState()
+{
+    setMouseTracking(false);
+    pasteArea->hide();
+    selectFrame->setObjectName(QStringLiteral("null"));
+    selectFrame->hide();
+    rubberBandActive = 0;
+    selectionValid = 0;
+    if (selectedCount > 0) {
+        selectedCount = 0;
+        clearWidgetSelection(session.pageLines);
+    }
+    layoutModeActive = 0;
+    layoutDragging = 0;
+    layoutMode = 0;
+    addMode = 0;
+    addDragging = 0;
+    pendingKindName.clear();
+    if (cursorState != 0) {
+        setCursor(Qt::ArrowCursor);
+        cursorState = 0;
+    }
+    statusReadyLabel->setText(QCoreApplication::translate("MainWindow", "  Ready..."));
+}
+
+void MainWindow::setCurrentWidgetSelected(bool selected)
+{
+    if (!currentWidget)
+        return;
+    currentWidget->setStyleSheet(selected ? selectedWidgetStyle : normalWidgetStyle);
+    if (selected)
+        currentWidget->raise();
+}
+
+void MainWindow::selectWidgetRow(const QString &name)
+{
+    for (int row = 0; row < widgetTableModel->rowCount(); ++row) {
+        if (widgetTableModel->index(row, 0).data().toString() == name) {
+            ui->tableView_Wdg->setCurrentIndex(widgetTableModel->index(row, 0));
+            ui->tableView_Wdg->scrollTo(widgetTableModel->index(row, 0));
+            return;
+        }
+    }
+}
+
+void MainWindow::beginAddWidget()
+{
+    if (session.currentPageIndex < 0)
+        return;
+    resetEditState();
+    if (currentWidget && currentWidget != ui->label_Show)
+        setCurrentWidgetSelected(false);
+    currentWidget = ui->label_Show;
+}
+
+void MainWindow::armAddWidget(const char *action)
+{
+    if (session.currentPageIndex < 0)
+        return;
+    const AddActionRow *row = addActionRow(action);
+    if (!row)
+        return;
+    beginAddWidget();
+    selectFrame->setObjectName(QLatin1String(row->frameName));
+    selectFrame->setText(QLatin1String(row->frameText));
+    pendingKindName = QLatin1String(row->addName);
+    addMode = 1;
+    addDragging = 0;
+    statusReadyLabel->setText(QCoreApplication::translate("MainWindow", row->status));
+    if (cursorState != 3) {
+        setCursor(Qt::CrossCursor);
+        cursorState = 3;
+    }
+}
+
+void MainWindow::restorePageWidgets()
+{
+    kestrune::restorePageWidgets(session.pageLines, ui->label_Show, zoomFactor, normalWidgetStyle, m_log);
+}
+
+QImage MainWindow::pageBackgroundCrop(int x, int y, int w, int h)
+{
+    return kestrune::pageBackgroundCrop(session, zoomFactor, x, y, w, h, m_log);
+}
+
+QImage MainWindow::videoPlaceholderImage(int w, int h, const QString &name)
+{
+    return kestrune::videoPlaceholderImage(w, h, name, &scratchImage);
+}
+
+void MainWindow::startCompanion(const QString &fileName)
+{
+    launchCompanion(m_programDir, fileName, m_log);
+}
+
+void MainWindow::on_actionUartDebug_triggered()
+{
+    startCompanion(QStringLiteral("Talquist"));
+}
+
+void MainWindow::on_actionFont_tool_triggered()
+{
+    startCompanion(QStringLiteral("Glyvar"));
+}
+
+void MainWindow::on_actionImageNumber_triggered()
+{
+    startCompanion(QStringLiteral("Cadrith"));
+}
+
+void MainWindow::on_actionSondrel_triggered()
+{
+    startCompanion(QStringLiteral("Sondrel"));
+}
+
+void MainWindow::on_actionEmulator_triggered()
+{
+    startCompanion(QStringLiteral("Vimbrel"));
+}
+
+}  // namespace kestrune

@@ -1,0 +1,173 @@
+// The main window's captions: editorConfig.ini, the language switch, table headers,
+// status bar and tool-bar texts.
+#include "designer/window/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "designer/common/designerstate.h"
+#include "designer/dialogs/hosteddialogs.h"
+#include "designer/project/buildstorage.h"
+#include "designer/project/pageproperties.h"
+#include "designer/window/pagelinehelpers.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTextCodec>
+#include <QTranslator>
+
+namespace kestrune {
+
+namespace {
+
+const HeaderText pageHeaderPage{"Page", "页码"};
+const HeaderText pageHeaderName{"Name", "名称"};
+const HeaderText widgetHeaderWidget{"Widget", "控件"};
+const HeaderText widgetHeaderName{"Name", "名称"};
+const HeaderText paraHeaderParameter{"Parameter", "参数"};
+const HeaderText paraHeaderData{"Data", "数据"};
+
+// The twenty editing and view commands that the tool bar or the tool-button strip shows.
+QList<QAction *> editingActions(Ui::MainWindow *ui)
+{
+    return {ui->actionLeft_Align,    ui->actionRight_Align,  ui->actionTop_Align,       ui->actionBottom_Align,
+            ui->actionWidth_Align,   ui->actionHeight_Align, ui->actionShape_Align,     ui->actionLevel_layout,
+            ui->actionVertical_layout, ui->actionZoomin,     ui->actionZoomout,         ui->actionOriginal,
+            ui->actionWidget_Clone,  ui->actionWidget_Copy,  ui->actionWidget_Paste,    ui->actionDelete,
+            ui->actionLastPageDesign, ui->actionLoad_next_cfb, ui->actionLock,          ui->actionUnlock};
+}
+
+}  // namespace
+
+QString headerText(const HeaderText &text, int index)
+{
+    return QString::fromUtf8(index == 1 ? text.chinese : text.english);
+}
+
+void MainWindow::setTableHeaders()
+{
+    widgetTableModel->setHeaderData(0, Qt::Horizontal, headerText(widgetHeaderWidget, languageIndex), Qt::EditRole);
+    widgetTableModel->setHeaderData(1, Qt::Horizontal, headerText(widgetHeaderName, languageIndex), Qt::EditRole);
+    session.pageTableModel.setHeaderData(0, Qt::Horizontal, headerText(pageHeaderPage, languageIndex), Qt::EditRole);
+    session.pageTableModel.setHeaderData(1, Qt::Horizontal, headerText(pageHeaderName, languageIndex), Qt::EditRole);
+    paraTableModel->setHeaderData(0, Qt::Horizontal, headerText(paraHeaderParameter, languageIndex), Qt::EditRole);
+    paraTableModel->setHeaderData(1, Qt::Horizontal, headerText(paraHeaderData, languageIndex), Qt::EditRole);
+}
+
+void MainWindow::loadEditorConfig()
+{
+    editorSettings = new QSettings(QDir(m_programDir).filePath(QStringLiteral("editorConfig.ini")), QSettings::IniFormat);
+    editorSettings->setIniCodec(QTextCodec::codecForName("UTF-8"));
+    lastLoadPath = editorSettings->value(QStringLiteral("/set/LastLoadPath")).toString();
+    languageIndex = editorSettings->value(QStringLiteral("/set/LanguageIndex")).toInt();
+    toolBarTextIndex = editorSettings->value(QStringLiteral("/set/ToolBarTextIndex")).toInt();
+    autoSaveIndex = editorSettings->value(QStringLiteral("/set/Auto_Save_index")).toInt();
+    headerFileIndex = editorSettings->value(QStringLiteral("/set/Header_file_index")).toInt();
+
+    if (languageIndex != 0) {
+        languageIndex = 1;
+        on_actionChinese_triggered();
+    } else {
+        on_actionEnglish_triggered();
+    }
+    if (toolBarTextIndex != 0) {
+        toolBarTextIndex = 1;
+        on_actionClose_triggered();
+    } else {
+        on_actionOpen_triggered();
+    }
+    if (autoSaveIndex == 1)
+        on_actionAutoSaveOpen_triggered();
+    else if (autoSaveIndex == 0)
+        on_actionAutoSaveClose_triggered();
+}
+
+void MainWindow::saveEditorConfig()
+{
+    if (!editorSettings)
+        return;
+    editorSettings->setValue(QStringLiteral("/set/LastLoadPath"), lastLoadPath);
+    editorSettings->setValue(QStringLiteral("/set/LanguageIndex"), languageIndex);
+    editorSettings->setValue(QStringLiteral("/set/ToolBarTextIndex"), toolBarTextIndex);
+    editorSettings->setValue(QStringLiteral("/set/Auto_Save_index"), autoSaveIndex);
+    editorSettings->setValue(QStringLiteral("/set/Header_file_index"), headerFileIndex);
+    editorSettings->sync();
+}
+
+void MainWindow::switchLanguage(int index)
+{
+    const QString fileName = index == 1 ? QStringLiteral("Translate_CN.qm") : QStringLiteral("Translate_EN.qm");
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    translator = new QTranslator;
+    if (translator->load(m_programDir + QLatin1Char('/') + fileName)) {
+        m_log.append(index == 1 ? QStringLiteral("中文") : QStringLiteral("English"));
+        QCoreApplication::installTranslator(translator);
+        ui->retranslateUi(this);
+    } else {
+        m_log.append(fileName + QStringLiteral(" is lost！"));
+    }
+    languageIndex = index;
+    setTableHeaders();
+    statusBar_Switch_Language();
+    for (HostedDialog *dialog : std::initializer_list<HostedDialog *>{
+             dialogTime, dialogAdjust, dialogList, dialogAbout, dialogWdgVar, dialogProjectSetting,
+             languageTextEditor, constantTextEditor}) {
+        if (index == 1)
+            dialog->switchToChinese();
+        else
+            dialog->switchToEnglish();
+    }
+    if (paraTableModel->rowCount() != 1) {
+        if (currentWidget)
+            setCurrentWidgetSelected(false);
+        selectWidgetRow(QStringLiteral("Page"));
+        const PageProperties copy = session.pageProperties;
+        showPageParams(copy, session.pageProperties, *paraTableModel, languageIndex, ui->tableView_Para,
+                       paraTableColWidths);
+    }
+    ui->actionChinese->setChecked(index == 1);
+    ui->actionEnglish->setChecked(index != 1);
+}
+
+void MainWindow::on_actionChinese_triggered()
+{
+    switchLanguage(1);
+}
+
+void MainWindow::on_actionEnglish_triggered()
+{
+    switchLanguage(0);
+}
+
+void MainWindow::statusBar_Switch_Language()
+{
+    const QString percent = QString::number(int(100 * zoomFactor));
+    const QString width = dialogProjectSetting->lineEdit_XSIZE->text();
+    const QString height = dialogProjectSetting->lineEdit_YSIZE->text();
+    if (languageIndex == 1) {
+        statusReadyLabel->setText(QStringLiteral("  就绪 :"));
+        statusResolutionLabel->setText(QStringLiteral("分辨率: ") + width + QLatin1Char('*') + height + QString(10, QLatin1Char(' ')));
+        statusZoomLabel->setText(QStringLiteral("设计界面: ") + percent + QStringLiteral("%  "));
+    } else if (languageIndex == 0) {
+        statusReadyLabel->setText(QStringLiteral("  Ready :"));
+        statusResolutionLabel->setText(QStringLiteral("Resolution: ") + width + QLatin1Char('*') + height + QString(5, QLatin1Char(' ')));
+        statusZoomLabel->setText(QStringLiteral("UI Page: ") + percent + QStringLiteral("%  "));
+    }
+}
+
+void MainWindow::setToolBarText(int index)
+{
+    const bool textMode = index == 0;
+    ui->toolBar->setToolButtonStyle(textMode ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    for (QAction *action : editingActions(ui))
+        action->setVisible(!textMode);
+    ui->frame_4->setVisible(textMode);
+    toolBarTextIndex = index;
+    ui->actionOpen->setChecked(textMode);
+    ui->actionClose->setChecked(!textMode);
+}
+
+}  // namespace kestrune
