@@ -8,6 +8,9 @@
 
 namespace kestrune {
 
+constexpr KindDescriptor labelKind = makeKind("label", ElementClass::Display, 512, "Error label index:")
+    .withCompile(labelElementSize, label_compilePage, label_compileVicePage);
+
 using namespace pelmora::elements;
 
 void label_toCfgLine(QString &line, LabelRecord r)

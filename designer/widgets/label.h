@@ -4,10 +4,14 @@
 // Its record, its configuration line and its compiled elements.
 
 #include "designer/widgets/compilecontext.h"
+#include "designer/widgets/kinds.h"
 
 #include <QString>
 
 namespace kestrune {
+
+// The label kind's descriptor (defined first in label.cpp).
+extern const KindDescriptor labelKind;
 
 struct LabelRecord {
     quint16 slot = 0xFFFF;

@@ -3,10 +3,14 @@
 // unit. Its record, its configuration line and its compiled elements.
 
 #include "designer/widgets/compilecontext.h"
+#include "designer/widgets/kinds.h"
 
 #include <QString>
 
 namespace kestrune {
+
+// The number kind's descriptor (defined first in number.cpp).
+extern const KindDescriptor numberKind;
 
 struct NumberRecord {
     quint16 slot = 0xFFFF;

@@ -37,13 +37,15 @@ QImage greenPreview(const QString &)
     return image;
 }
 
-constexpr KindDescriptor boxKind{"box", ElementClass::Display, 4, "Error box index:", nullptr, false,
-                                 readSimplePlacement, greenPreview, nullptr, nullptr, nullptr};
-constexpr KindDescriptor tracedKind{"traced", ElementClass::Touch, 2, "Error traced index:", "Draw traced", false,
-                                    readSimplePlacement, nullptr, nullptr, nullptr, nullptr};
+constexpr KindDescriptor boxKind = makeKind("box", ElementClass::Display, 4, "Error box index:")
+    .withRecord(readSimplePlacement, nullptr, nullptr, nullptr, nullptr)
+    .withPreview(greenPreview);
+constexpr KindDescriptor tracedKind = makeKind("traced", ElementClass::Touch, 2, "Error traced index:")
+    .withTrace("Draw traced")
+    .withRecord(readSimplePlacement, nullptr, nullptr, nullptr, nullptr);
 // Tested before "traced" although the lines of both begin alike: the order decides.
-constexpr KindDescriptor tracedLongKind{"tracedLong", ElementClass::Touch, 2, "Error long index:", nullptr, false,
-                                        readSimplePlacement, nullptr, nullptr, nullptr, nullptr};
+constexpr KindDescriptor tracedLongKind = makeKind("tracedLong", ElementClass::Touch, 2, "Error long index:")
+    .withRecord(readSimplePlacement, nullptr, nullptr, nullptr, nullptr);
 
 KindOrder standInOrder()
 {
