@@ -7,9 +7,6 @@
 
 namespace kestrune {
 
-constexpr KindDescriptor numberKind = makeKind("number", ElementClass::Display, 512, "Error Number index:")
-    .withCompile(numberMaxElementSize, number_compilePage, number_compileVicePage);
-
 using namespace pelmora::elements;
 
 void number_toCfgLine(QString &line, const NumberRecord &r)
