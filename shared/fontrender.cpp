@@ -17,6 +17,27 @@ namespace fb = pelmora::fontbin;
 // The largest file a QByteArray holds.
 constexpr qint64 kMaxFontFileBytes = std::numeric_limits<int>::max() - 64;
 
+QImage transparentImage(int w, int h)
+{
+    if (w <= 0 || h <= 0)
+        return QImage();
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+fb::Header rangeHeader(const FontBinInfo &info)
+{
+    fb::Header h;
+    h.encoding = fb::Encoding(info.encoding);
+    h.width = info.width;
+    h.height = info.height;
+    h.startCode = info.startCode;
+    h.endCode = info.endCode;
+    h.pixelFormat = info.pixelFormat;
+    return h;
+}
+
 QFont descriptorFont(const QByteArray &file)
 {
     QFont font = QGuiApplication::font();
@@ -39,14 +60,6 @@ QFont descriptorFont(const QByteArray &file)
 
 namespace {
 
-QImage transparentImage(int w, int h)
-{
-    if (w <= 0 || h <= 0)
-        return QImage();
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
 
 // Draws glyphs of one font file onto the result image from the left edge.
 class GlyphPainter
@@ -122,17 +135,6 @@ int asciiAdvance(const FontBinInfo &info, int c)
     return info.asciiWidths[c - fb::kAsciiFirst] + 2;
 }
 
-fb::Header rangeHeader(const FontBinInfo &info)
-{
-    fb::Header h;
-    h.encoding = fb::Encoding(info.encoding);
-    h.width = info.width;
-    h.height = info.height;
-    h.startCode = info.startCode;
-    h.endCode = info.endCode;
-    h.pixelFormat = info.pixelFormat;
-    return h;
-}
 
 QImage renderCodePage(const QByteArray &file, const FontBinInfo &info, const QString &text)
 {

@@ -2,6 +2,8 @@
 // One line of text drawn with a font file of the project's FontBin folder, for the
 // previews of the widgets that show numbers.
 
+#include "shared/fontfile.h"
+
 #include <QByteArray>
 #include <QFont>
 #include <QImage>
@@ -13,6 +15,12 @@ namespace pelmora {
 // transparent image as high as the font. A null image when the font file cannot be
 // read or holds no more than its header; a 16 x 16 transparent image for an unknown
 // tag or a code-page text without codes. width and height are not used.
+// A w x h image filled transparent; a null image when a side is 0 or less.
+QImage transparentImage(int w, int h);
+
+// The range-font header that a parsed font description stands for.
+fontbin::Header rangeHeader(const FontBinInfo &info);
+
 // The system font that a descriptor file ("GT", "TF") names: family from byte 32,
 // pixel size from byte 27, style bits (italic, underline, bold) from byte 26.
 QFont descriptorFont(const QByteArray &file);

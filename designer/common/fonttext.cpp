@@ -34,27 +34,6 @@ struct Glyph {
     int unit = 0;       // the UTF-16 unit of a system-font character
 };
 
-QImage transparentImage(int w, int h)
-{
-    if (w <= 0 || h <= 0)
-        return QImage();
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-fb::Header headerOf(const FontBinInfo &info)
-{
-    fb::Header h;
-    h.encoding = fb::Encoding(info.encoding);
-    h.width = info.width;
-    h.height = info.height;
-    h.startCode = info.startCode;
-    h.endCode = info.endCode;
-    h.pixelFormat = info.pixelFormat;
-    return h;
-}
-
 bool isAscii(int c)
 {
     return c >= fb::kAsciiFirst && c <= fb::kAsciiLast;
@@ -75,7 +54,7 @@ bool asciiGlyph(const FontBinInfo &info, int c, Glyph *g)
     g->need = w + 2;  // fits while x + w + 1 < maxWidth
     g->drawn = w;
     g->advance = w + 2;
-    g->bitmap = fb::asciiGlyphOffset(headerOf(info), c);
+    g->bitmap = fb::asciiGlyphOffset(pelmora::rangeHeader(info), c);
     return true;
 }
 
@@ -105,7 +84,7 @@ QVector<Glyph> codePageGlyphs(const FontBinInfo &info, const QString &text)
         threshold = 0x8100;
     else if (info.encoding == fb::BIG5)
         threshold = 0xA140;
-    const fb::Header header = headerOf(info);
+    const fb::Header header = pelmora::rangeHeader(info);
     QVector<Glyph> glyphs;
     for (int i = 0; i < bytes.size(); ++i) {
         const int b = quint8(bytes[i]);
@@ -129,7 +108,7 @@ QVector<Glyph> codePageGlyphs(const FontBinInfo &info, const QString &text)
 QVector<Glyph> unicodeGlyphs(const QByteArray &file, const FontBinInfo &info, const QString &text)
 {
     QVector<Glyph> glyphs;
-    const fb::Header header = headerOf(info);
+    const fb::Header header = pelmora::rangeHeader(info);
     for (QChar ch : text) {
         const int u = ch.unicode();
         Glyph g;
@@ -214,8 +193,8 @@ QImage layOut(const QByteArray &file, const FontBinInfo &info, QVector<Glyph> gl
     const int h = info.height;
     const int lines = total <= maxWidth ? 1 : int((total + maxWidth - 1) / maxWidth);
     const int w = total <= maxWidth ? int(total) : maxWidth;
-    QImage page = transparentImage(w, lines * h);
-    QImage line = transparentImage(w, h);
+    QImage page = pelmora::transparentImage(w, lines * h);
+    QImage line = pelmora::transparentImage(w, h);
     if (page.isNull() || line.isNull())
         return QImage();
     QPainter pagePainter(&page);
@@ -276,7 +255,7 @@ QImage renderFontText(int maxWidth, int alignment, const QString &text, const QS
     case fb::Ascii:
         glyphs = codePageGlyphs(info, text);
         if (glyphs.isEmpty())
-            return transparentImage(16, 16);
+            return pelmora::transparentImage(16, 16);
         break;
     case fb::Unicode:
     case fb::UnicodeWidth:
@@ -290,7 +269,7 @@ QImage renderFontText(int maxWidth, int alignment, const QString &text, const QS
         glyphs = systemFontGlyphs(info, text);
         break;
     default:
-        return transparentImage(16, 16);
+        return pelmora::transparentImage(16, 16);
     }
     // A widget without width fits no glyph: nothing to lay out.
     if (maxWidth <= 0)

@@ -67,11 +67,6 @@ const ParamRow labelRows[] = {
 };
 constexpr int variableTextRows = 19;
 
-QString enableText(int value)
-{
-    return value == 1 ? QStringLiteral("Enable") : QStringLiteral("Disable");
-}
-
 // The font file's glyph size and encoding; a font id without a file keeps the sizes and
 // gives encoding 5.
 void refreshFont(LabelRecord &r)
@@ -111,10 +106,7 @@ int label_createWidget(const NewWidgetRequest &request)
 
     LabelRecord r;
     r.slot = quint16(slot);
-    r.x = qint16(truncated(request.rect.x() / double(request.zoom)));
-    r.y = qint16(truncated(request.rect.y() / double(request.zoom)));
-    r.w = qint16(truncated(request.rect.width() / double(request.zoom)));
-    r.h = qint16(truncated(request.rect.height() / double(request.zoom)));
+    setDesignRect(r, request.rect, request.zoom);
     r.objectName = name;
     r.staticText = request.mode == 1 ? 1 : 0;
     if (r.staticText == 1) {
@@ -166,15 +158,10 @@ QImage label_look()
 void label_fillTable(QStandardItemModel *model, int languageIndex)
 {
     LabelRecord r = label_workRecord;
-    QString fontFile;
-    for (const QString &entry : listFontBins(projectDir + QStringLiteral("FontBin/"))) {
-        if (fontIdOf(entry) == r.fontID)
-            fontFile = entry;  // the last file with the id
-    }
     QStringList values = {
         r.name, hexText(r.parameterAddr, 4), hexText(r.writeAddr, 4), decText(r.wordLength),
         decText(r.x), decText(r.y), decText(r.w), decText(r.h),
-        decText(r.fontWidth), decText(r.fontHeight), fontFile,
+        decText(r.fontWidth), decText(r.fontHeight), lastFontFileWithId(r.fontID),
         pelmora::EncodingNames.value(r.encoding),
         pelmora::AlignmentNames.value(r.alignment < 9 ? r.alignment : 0),
         enableText(r.backgroundColor), hexText(r.background_Color, 6), hexText(r.fontColor, 6),
@@ -185,51 +172,35 @@ void label_fillTable(QStandardItemModel *model, int languageIndex)
     fillParamTable(model, languageIndex, labelRows, values);
 }
 
-int encodingCodeOf(const QString &name)
-{
-    static const QStringList names = {QStringLiteral("GB2312"), QStringLiteral("GBK"), QStringLiteral("BIG5"),
-                                      QStringLiteral("Unicode"), QStringLiteral("Ascii")};
-    if (name == QLatin1String("unicode"))
-        return 6;
-    if (name == QLatin1String("Custom"))
-        return 9;
-    return qMax(0, names.indexOf(name));
-}
-
 void label_applyTable(const QStandardItemModel *model, QStringList &, const PageFrame &frame)
 {
     const auto cell = [model](int row) { return model->index(row, 1).data(Qt::DisplayRole).toString(); };
     LabelRecord &r = label_workRecord;
+    // A name holding a field separator would shift the line's fields: the old name stays.
+    const QString name = holdsSeparator(cell(0)) ? r.name : cell(0);
     QStringList fields;
     for (int row = 2; row <= 9; ++row)
         fields << cell(row);
-    fields << fontIdTextOfFile(cell(10)) << decText(encodingCodeOf(cell(11)))
+    fields << fontIdTextOfFile(cell(10)) << decText(encodingCodeOfName(cell(11), true))
            << decText(pelmora::alignmentIndexOf(cell(12)))
            << (cell(13) == QLatin1String("Enable") ? QStringLiteral("1") : QStringLiteral("0"))
-           << cell(14) << cell(15) << utf8ToHexText(cell(16)) << cell(1) << cell(0) << cell(17)
+           << cell(14) << cell(15) << utf8ToHexText(cell(16)) << cell(1) << name << cell(17)
            << (cell(18) == QLatin1String("Enable") ? QStringLiteral("1") : QStringLiteral("0"));
-    if (model->rowCount() < 20)
+    if (model->rowCount() <= variableTextRows)
         fields << QStringLiteral("0") << QStringLiteral("0");
     else
         fields << QStringLiteral("1") << cell(19);
     fields << QString() << decText(r.lockState);
     const QString line = r.objectName + QLatin1Char(':') + fields.join(QLatin1Char(',')) + QLatin1Char(';');
 
-    const int x = r.x, y = r.y, w = r.w, h = r.h;
+    const QRect before = designRectOf(r);
     label_fromCfgLine(r, line);
-    int nx = r.x, ny = r.y, nw = r.w, nh = r.h;
-    if (r.lockState == 2)
-        nx = x, ny = y, nw = w, nh = h;
-    fitRectInPage(&nx, &ny, &nw, &nh, frame.pageWidth, frame.pageHeight);
-    r.x = qint16(nx), r.y = qint16(ny), r.w = qint16(nw), r.h = qint16(nh);
+    placeEditedWidget(labelKind, r, before, frame);
     refreshFont(r);
     if (r.staticText == 1 && QFile::exists(projectDir + QStringLiteral("Constant_text.csv"))) {
         takeConstantText(r);
         refreshFont(r);
     }
-    if (QLabel *canvasLabel = canvasWidgetAt(labelKind, r.slot))
-        canvasLabel->setGeometry(truncated(r.x * double(frame.zoom)), truncated(r.y * double(frame.zoom)),
-                                 truncated(r.w * double(frame.zoom)), truncated(r.h * double(frame.zoom)));
 }
 
 RowEditor label_rowEditor(int row)

@@ -1,21 +1,13 @@
 #include "designer/widgets/label.h"
 
 #include "designer/common/fonttext.h"
+#include "shared/fontrender.h"
 
 #include <QPainter>
 
 namespace kestrune {
 
 namespace {
-
-QImage transparentImage(int w, int h)
-{
-    if (w <= 0 || h <= 0)
-        return QImage();
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
 
 // Where a text image tw x th lies in a w x h preview for an alignment code.
 QPoint textPosition(int alignment, int w, int h, int tw, int th)
@@ -41,7 +33,7 @@ QImage label_drawPreview(LabelRecord &r)
 {
     const QString fontPath = fontBinPathById(r.fontID);
     if (fontPath.isEmpty())
-        return transparentImage(r.w, r.h);
+        return pelmora::transparentImage(r.w, r.h);
     const int renderAlignment = r.alignment % 3 == 2 && r.alignment <= 8 ? 2
                                 : r.alignment % 3 == 1 && r.alignment <= 8 ? 1 : 0;
     const QString text = r.passwordMode == QLatin1String("Enable") ? QString(r.defaultText.size(), QLatin1Char('*'))
@@ -49,7 +41,7 @@ QImage label_drawPreview(LabelRecord &r)
     const QImage textImage = renderFontText(r.w, renderAlignment, text, fontPath, r.fontColor);
     if (textImage.height() > r.h)
         r.h = qint16(qMin(textImage.height(), 0x7FFF));
-    QImage preview = transparentImage(r.w, r.h);
+    QImage preview = pelmora::transparentImage(r.w, r.h);
     if (preview.isNull())
         return preview;
     QPainter painter(&preview);

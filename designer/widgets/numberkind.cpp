@@ -72,11 +72,6 @@ void refreshFont(NumberRecord &r)
     r.encoding = font.encoding;
 }
 
-bool holdsSeparator(const QString &text)
-{
-    return text.contains(QLatin1Char(',')) || text.contains(QLatin1Char(';'));
-}
-
 int number_createWidget(const NewWidgetRequest &request)
 {
     const int slot = freeSlot(numberKind);
@@ -91,10 +86,7 @@ int number_createWidget(const NewWidgetRequest &request)
 
     NumberRecord r;
     r.slot = quint16(slot);
-    r.x = qint16(truncated(request.rect.x() / double(request.zoom)));
-    r.y = qint16(truncated(request.rect.y() / double(request.zoom)));
-    r.w = qint16(truncated(request.rect.width() / double(request.zoom)));
-    r.h = qint16(truncated(request.rect.height() / double(request.zoom)));
+    setDesignRect(r, request.rect, request.zoom);
     r.objectName = name;
     r.name = name;
     if (request.nextWriteAddress) {
@@ -126,30 +118,16 @@ QImage number_look()
 void number_fillTable(QStandardItemModel *model, int languageIndex)
 {
     NumberRecord r = number_workRecord;
-    QString fontFile;
-    for (const QString &entry : listFontBins(projectDir + QStringLiteral("FontBin/"))) {
-        if (fontIdOf(entry) == r.fontID)
-            fontFile = entry;  // the last file with the id
-    }
     if (r.alignment > 2)
         r.alignment = 0;
     const QStringList values = {
         r.name, hexText(r.parameterAddr, 4), hexText(r.writeAddr, 4), decText(r.byteLength),
-        decText(r.x), decText(r.y), decText(r.w), decText(r.h), decText(r.fontWidth), fontFile,
+        decText(r.x), decText(r.y), decText(r.w), decText(r.h), decText(r.fontWidth), lastFontFileWithId(r.fontID),
         pelmora::EncodingNames.value(r.encoding), pelmora::AlignmentNames.value(r.alignment),
         decText(r.integerDigit), decText(r.decimalDigit), r.dataType, r.unitSymbol, decText(r.unitSymbol_length),
         hexText(r.fontColor, 6), r.defaultNumber, r.leadingZero,
     };
     fillParamTable(model, languageIndex, numberRows, values);
-}
-
-QString encodingField(const QString &name)
-{
-    static const QStringList names = {QStringLiteral("GB2312"), QStringLiteral("GBK"), QStringLiteral("BIG5"),
-                                      QStringLiteral("Unicode"), QStringLiteral("Ascii")};
-    if (name == QLatin1String("unicode"))
-        return QStringLiteral("6");
-    return decText(qMax(0, names.indexOf(name)));
 }
 
 void number_applyTable(const QStandardItemModel *model, QStringList &, const PageFrame &frame)
@@ -162,27 +140,20 @@ void number_applyTable(const QStandardItemModel *model, QStringList &, const Pag
     QStringList fields;
     for (int row = 2; row <= 8; ++row)
         fields << cell(row);
-    fields << fontIdTextOfFile(cell(9)) << encodingField(cell(10))
+    fields << fontIdTextOfFile(cell(9)) << decText(encodingCodeOfName(cell(10), false))
            << decText(pelmora::horizontalAlignmentOf(cell(11)))
            << cell(12) << cell(13) << cell(14) << cell(16) << cell(17) << unit << cell(18) << cell(1) << name
            << cell(19) << QString() << decText(r.lockState);
     const QString line = r.objectName + QLatin1Char(':') + fields.join(QLatin1Char(',')) + QLatin1Char(';');
 
-    const int x = r.x, y = r.y, w = r.w, h = r.h;
+    const QRect before = designRectOf(r);
     number_fromCfgLine(r, line);
-    int nx = r.x, ny = r.y, nw = r.w, nh = r.h;
-    if (r.lockState == 2)
-        nx = x, ny = y, nw = w, nh = h;
-    fitRectInPage(&nx, &ny, &nw, &nh, frame.pageWidth, frame.pageHeight);
-    r.x = qint16(nx), r.y = qint16(ny), r.w = qint16(nw), r.h = qint16(nh);
+    placeEditedWidget(numberKind, r, before, frame);
     refreshFont(r);
     const int code = pelmora::dataTypeCode(r.dataType);
     r.byteLength = code == 0x80 || code == 0x00 ? 1 : code == 0x82 || code == 0x02 ? 4 : code == 0x83 ? 8 : 2;
     if (r.unitSymbol_length > numberMaxUnitLength)
         r.unitSymbol_length = numberMaxUnitLength;  // an element holds no longer unit
-    if (QLabel *canvasLabel = canvasWidgetAt(numberKind, r.slot))
-        canvasLabel->setGeometry(truncated(r.x * double(frame.zoom)), truncated(r.y * double(frame.zoom)),
-                                 truncated(r.w * double(frame.zoom)), truncated(r.h * double(frame.zoom)));
 }
 
 RowEditor number_rowEditor(int row)

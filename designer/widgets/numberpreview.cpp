@@ -37,23 +37,16 @@ QString number_previewText(const NumberRecord &r)
 
 QImage number_drawPreview(NumberRecord &r)
 {
-    const auto transparent = [](int w, int h) {
-        if (w <= 0 || h <= 0)
-            return QImage();
-        QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        return image;
-    };
     const QString fontPath = fontBinPathById(r.fontID);
     if (fontPath.isEmpty())
-        return transparent(r.w, r.h);
+        return pelmora::transparentImage(r.w, r.h);
     QFile file(fontPath);
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray head = file.read(pelmora::fontbin::kHeaderSize + 1);
         if (head.size() > pelmora::fontbin::kHeaderSize)
             r.h = qint16(quint8(head[3]));  // the glyph height
     }
-    QImage preview = transparent(r.w, r.h);
+    QImage preview = pelmora::transparentImage(r.w, r.h);
     if (preview.isNull())
         return preview;
     QString text = number_previewText(r);

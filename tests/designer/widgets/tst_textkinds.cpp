@@ -182,6 +182,7 @@ private slots:
         setCell(model, 8, "24");    // fontWidth: follows the font file
         setCell(model, 10, "01_Font16.bin");
         setCell(model, 16, "Hi");
+        setCell(model, 0, "a;b");   // a name the line cannot hold
         QStringList lines;
         labelKind.applyTable(&model, lines, PageFrame{800, 480, 2.0f});
         labelKind.paramTable(&model, 0);
@@ -191,6 +192,7 @@ private slots:
         QCOMPARE(cell(model, 10), QStringLiteral("01_Font16.bin"));
         QCOMPARE(cell(model, 11), QStringLiteral("Ascii"));
         QCOMPARE(cell(model, 16), QStringLiteral("Hi"));
+        QCOMPARE(cell(model, 0), QStringLiteral("label_0"));
         QCOMPARE(canvasWidgetAt(labelKind, 0)->geometry(), QRect(1000, 80, 600, 48));
         QCOMPARE(labelKind.rowEditor(10), RowEditor::FontChooser);
         QCOMPARE(labelKind.rowEditor(11), RowEditor::ReadOnly);
