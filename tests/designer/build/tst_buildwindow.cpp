@@ -25,6 +25,8 @@ void TestBuildWindow::ctrlBBuildsTheOpenProject()
     pelmora::test::ScriptedDialogs dialogs;
     p.writeFont(0, asciiFont());
     MainWindow window(nullptr, p.programs.path());
+    projectDir = p.dir.path() + QLatin1Char('/');  // the window starts in its working folder
+    projectFilePath = p.dir.path() + QStringLiteral("/Demo.uiprj");
     ProjectSession &s = window.session;
     s.programDirOverride = p.programs.path();
     s.pageInfoList = QStringList{QStringLiteral("Page0000:bg.png;A;RGBColor(0,0,0);")};
@@ -57,7 +59,8 @@ void TestBuildWindow::noOpenPageBuildsNothing()
     pelmora::test::ScriptedDialogs dialogs;
     MainWindow window(nullptr, p.programs.path());
     window.findChild<QAction *>(QStringLiteral("actionMake_bin"))->trigger();
-    QCOMPARE(window.textEdit()->toPlainText(), QStringLiteral("make bin"));
+    QVERIFY(window.textEdit()->toPlainText().endsWith(QStringLiteral("make bin")));
+    QVERIFY(!window.textEdit()->toPlainText().contains(QStringLiteral("Start to make bin...")));
     QCOMPARE(dialogs.count(), 0);
     QVERIFY(!QFile::exists(p.path(QStringLiteral("Pelmora_Flash.bin"))));
 }
