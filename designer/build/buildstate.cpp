@@ -7,6 +7,7 @@
 #include "designer/common/designerstate.h"
 #include "designer/common/filewriters.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QVector>
 
@@ -69,7 +70,13 @@ QString BuildState::partPath(PartSlot slot) const
 
 bool writeBuildFile(BuildState &state, const QString &path, const QByteArray &bytes)
 {
-    if (replaceFile(bytes, path) != FileWriteOk) {
+    // Page blobs and vice files are the build's own scratch, deleted when it ends: a plain
+    // checked write (no flush to disk per file), its size confirmed.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
+        || !file.flush() || file.size() != bytes.size()) {
+        file.close();
+        QFile::remove(path);
         state.fail(QStringLiteral("Fail to write ") + path);
         return false;
     }
@@ -78,7 +85,12 @@ bool writeBuildFile(BuildState &state, const QString &path, const QByteArray &by
 
 bool writePartFile(BuildState &state, PartSlot slot, const QByteArray &bytes)
 {
-    return writeBuildFile(state, state.partPath(slot), bytes);
+    const QString path = state.partPath(slot);
+    if (replaceFile(bytes, path) != FileWriteOk) {
+        state.fail(QStringLiteral("Fail to write ") + path);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace kestrune
