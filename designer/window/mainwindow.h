@@ -146,6 +146,8 @@ public:
     void restorePageWidgets();
     QImage pageBackgroundCrop(int x, int y, int w, int h);
     QImage videoPlaceholderImage(int w, int h, const QString &name);
+    // Builds the open project's flash image (mainwindow_build.cpp).
+    void makeFlashBin();
 
 signals:
     void Update_to_Dialog(QString text);
@@ -177,6 +179,7 @@ private slots:
     void on_actionProject_Setting_triggered();
     void on_actionAddr_Setting_triggered();
     void on_actionExit_triggered();
+    void on_actionMake_bin_triggered();
     void on_actionDirections_for_use_triggered();
     void on_actionConstant_Label_triggered();
     void on_actionLevel_layout_triggered();

@@ -1,0 +1,136 @@
+#include "designer/build/elementcompilers.h"
+
+#include "designer/widgets/label.h"
+#include "designer/widgets/number.h"
+
+#include <array>
+#include <cstring>
+
+namespace kestrune {
+
+namespace {
+
+bool labelFields(const QString &line, WidgetFields *f)
+{
+    LabelRecord r;
+    label_fromCfgLine(r, line);
+    f->objectName = r.objectName;
+    f->overlay = r.overlay;
+    f->x = r.x;
+    f->y = r.y;
+    f->w = r.w;
+    f->h = r.h;
+    f->labelMode = r.staticText;
+    f->constantNumber = r.Constant_Num;
+    f->fontIds = {r.fontID};
+    f->multiLanguage = r.multiLanguage;
+    f->slot = r.slot;
+    f->writeAddr = r.writeAddr;
+    f->wordLength = r.wordLength;
+    f->encoding = r.encoding;
+    return true;
+}
+
+QString labelWithOverlay(const QString &line, quint16 overlay)
+{
+    LabelRecord r;
+    label_fromCfgLine(r, line);
+    r.overlay = overlay;
+    QString out;
+    label_toCfgLine(out, r);
+    return out;
+}
+
+bool numberFields(const QString &line, WidgetFields *f)
+{
+    NumberRecord r;
+    number_fromCfgLine(r, line);
+    f->objectName = r.objectName;
+    f->overlay = r.overlay;
+    f->x = r.x;
+    f->y = r.y;
+    f->w = r.w;
+    f->h = r.h;
+    f->fontIds = {r.fontID};
+    f->slot = r.slot;
+    f->writeAddr = r.writeAddr;
+    f->encoding = r.encoding;
+    return true;
+}
+
+QString numberWithOverlay(const QString &line, quint16 overlay)
+{
+    NumberRecord r;
+    number_fromCfgLine(r, line);
+    r.overlay = overlay;
+    QString out;
+    number_toCfgLine(out, r);
+    return out;
+}
+
+// Every prefix the page steps test. Kinds whose line readers and compilers live in
+// their own kind files join here as those are built.
+const std::array<KindBuildOps, 32> &opsTable()
+{
+    static const std::array<KindBuildOps, 32> table = {{
+        {"label", labelFields, labelWithOverlay, label_compilePage, label_compileVicePage},
+        {"number", numberFields, numberWithOverlay, number_compilePage, number_compileVicePage},
+        {"RTC", nullptr, nullptr, nullptr, nullptr},
+        {"pngNumber", nullptr, nullptr, nullptr, nullptr},
+        {"icon", nullptr, nullptr, nullptr, nullptr},
+        {"bitIcon", nullptr, nullptr, nullptr, nullptr},
+        {"gif", nullptr, nullptr, nullptr, nullptr},
+        {"button", nullptr, nullptr, nullptr, nullptr},
+        {"batVar", nullptr, nullptr, nullptr, nullptr},
+        {"rProgress", nullptr, nullptr, nullptr, nullptr},
+        {"rtouch", nullptr, nullptr, nullptr, nullptr},
+        {"slidemenuPro", nullptr, nullptr, nullptr, nullptr},
+        {"uitimer", nullptr, nullptr, nullptr, nullptr},
+        {"qrcode", nullptr, nullptr, nullptr, nullptr},
+        {"Clock", nullptr, nullptr, nullptr, nullptr},
+        {"textroll", nullptr, nullptr, nullptr, nullptr},
+        {"wav", nullptr, nullptr, nullptr, nullptr},
+        {"progress", nullptr, nullptr, nullptr, nullptr},
+        {"curve", nullptr, nullptr, nullptr, nullptr},
+        {"encoder", nullptr, nullptr, nullptr, nullptr},
+        {"camera", nullptr, nullptr, nullptr, nullptr},
+        {"video", nullptr, nullptr, nullptr, nullptr},
+        {"autoVar", nullptr, nullptr, nullptr, nullptr},
+        {"needle", nullptr, nullptr, nullptr, nullptr},
+        {"varAdj", nullptr, nullptr, nullptr, nullptr},
+        {"slider", nullptr, nullptr, nullptr, nullptr},
+        {"keypad", nullptr, nullptr, nullptr, nullptr},
+        {"kbkey", nullptr, nullptr, nullptr, nullptr},
+        {"slmenu", nullptr, nullptr, nullptr, nullptr},
+        {"enkeyB", nullptr, nullptr, nullptr, nullptr},
+        {"cnkeyB", nullptr, nullptr, nullptr, nullptr},
+        {"popbox", nullptr, nullptr, nullptr, nullptr},
+    }};
+    return table;
+}
+
+}  // namespace
+
+const KindBuildOps *kindBuildOps(const char *prefix)
+{
+    for (const KindBuildOps &ops : opsTable())
+        if (std::strcmp(ops.prefix, prefix) == 0)
+            return &ops;
+    return nullptr;
+}
+
+const KindBuildOps *firstMatchingKind(const QString &line, const QList<const char *> &order)
+{
+    for (const char *prefix : order)
+        if (line.startsWith(QLatin1String(prefix)))
+            return kindBuildOps(prefix);
+    return nullptr;
+}
+
+bool readWidgetFields(const QString &line, const char *prefix, WidgetFields *fields)
+{
+    const KindBuildOps *ops = kindBuildOps(prefix);
+    return ops && ops->readFields && ops->readFields(line, fields);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,53 @@
+#pragma once
+// What the page steps of the build need of each widget kind, by line prefix: the fields
+// they read (object name, overlap group, rectangle, label mode, font ids), the rewrite
+// of a line with a new overlap group, and the element compilers. A kind whose
+// operations are not built yet has null entries and contributes nothing.
+
+#include "designer/widgets/compilecontext.h"
+
+#include <QList>
+#include <QString>
+
+namespace kestrune {
+
+constexpr quint16 kNoOverlay = 0xFFFF;
+
+// The fields of a widget line the build steps read.
+struct WidgetFields {
+    QString objectName;
+    quint16 overlay = kNoOverlay;
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    int labelMode = 0;          // label: 1 for a static text
+    int constantNumber = 0;     // label: its constant text
+    QList<int> fontIds;         // FontBin fonts the widget draws with
+    int multiLanguage = 0;      // label, textroll
+    int slot = -1;
+    int writeAddr = 0;
+    int wordLength = 0;
+    int encoding = 0;
+    bool hasUnpressedIcon = false;  // button, batVar
+};
+
+using CompileFunction = int (*)(uchar *out, const QString &line, CompileContext &context);
+
+struct KindBuildOps {
+    const char *prefix;
+    bool (*readFields)(const QString &line, WidgetFields *fields);  // null: not yet readable
+    QString (*withOverlay)(const QString &line, quint16 overlay);    // the line rewritten
+    CompileFunction compilePage;       // display or touch element of the page part
+    CompileFunction compileVicePage;   // vice element
+};
+
+// The operations of a kind by its exact prefix; null for a prefix that is not in the table.
+const KindBuildOps *kindBuildOps(const char *prefix);
+// The first of the prefixes, in the given order, that begins the line (case-sensitive).
+const KindBuildOps *firstMatchingKind(const QString &line, const QList<const char *> &order);
+
+// Reads a line's fields through its kind; false when the kind has no reader.
+bool readWidgetFields(const QString &line, const char *prefix, WidgetFields *fields);
+
+}  // namespace kestrune

@@ -1,0 +1,224 @@
+#include "designer/build/flashbuild.h"
+
+#include "designer/build/imageassembly.h"
+#include "designer/build/overlapupdate.h"
+#include "designer/common/designerstate.h"
+#include "designer/project/buildstorage.h"
+#include "designer/project/commandlist.h"
+#include "designer/project/projectsession.h"
+#include "designer/project/projectsettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace kestrune {
+
+using pelmora::flash::PartSlot;
+namespace flash = pelmora::flash;
+
+namespace {
+
+ConfigBlockFunction &configBlockBuilder()
+{
+    static ConfigBlockFunction build = defaultConfigBlock;
+    return build;
+}
+
+PinyinTableFunction &pinyinProvider()
+{
+    static PinyinTableFunction provide = [] { return QByteArray(); };
+    return provide;
+}
+
+QString timeText(const QDateTime &t) { return t.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")); }
+
+void deleteBinTmpFiles(const QString &folder)
+{
+    QDirIterator it(folder, {QStringLiteral("*.bin"), QStringLiteral("*.tmp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        QFile::remove(it.next());
+}
+
+// Runs the builder of a slot from `start`: its old part file goes first, so nothing of an
+// interrupted build is built on; the file it leaves is measured and placed.
+void runPart(BuildState &state, PartSlot slot, quint32 start)
+{
+    const PartBuilder &builder = partBuilders().at(int(slot));
+    const QString path = state.partPath(slot);
+    QFile::remove(path);
+    state.setAbsent(slot);
+    state.nextFlashAddress = start;
+    if (!builder.build)
+        return;
+    PartOutput out;
+    const bool ok = builder.build(state, start, &out);
+    const QFileInfo info(path);
+    if (!ok || !out.present) {
+        QFile::remove(path);
+        return;
+    }
+    if (!info.isFile() || info.size() < out.leadingFill || start + quint64(info.size()) > 0xFFFFFFFFull) {
+        state.fail(QStringLiteral("The ") + QLatin1String(flash::partSlotInfo(slot).name)
+                   + QStringLiteral(" part file is missing or too large: ") + path);
+        return;
+    }
+    const auto &words = flash::partSlotInfo(slot);
+    state.partPresent[size_t(slot)] = true;
+    state.partSizes[size_t(slot)] = info.size();
+    state.partLeadingFill[size_t(slot)] = out.leadingFill;
+    state.setWord(words.startWord, start + out.leadingFill);
+    state.setWord(words.countWord, slot == PartSlot::Language ? quint32(info.size()) : out.count);
+    state.nextFlashAddress = start + info.size();
+    if (placedIndex(slot) >= 0)
+        state.material[size_t(placedIndex(slot))].currentSize = QString::number(info.size());
+}
+
+void prepareDirectory(BuildState &state, const QByteArray &pinyin)
+{
+    state.directory.fill(0);
+    for (const auto &slot : flash::partSlots())
+        state.setAbsent(slot.slot);
+    state.setWord(flash::ParameterAreaStart, flash::parameterAreaStart(!pinyin.isEmpty()));
+    state.setWord(flash::PinyinStart, pinyin.isEmpty() ? flash::kAbsentAddress : quint32(flash::kPinyinOffset));
+    state.setWord(flash::PinyinLength, pinyin.isEmpty() ? 0 : quint32(flash::kPinyinSize));
+    state.setWord(flash::CommandListStart, flash::kAbsentAddress);
+    state.setWord(flash::CommandListBytes, 0);
+}
+
+void readCommands(BuildState &state)
+{
+    if (!state.options.modbusMaster)
+        return;
+    CommandListTarget target;
+    target.parameterArea = &state.area.bytes;
+    target.commandAreaStart = state.parameterAreaMainSize();
+    target.commandAreaSize = state.commandAreaSize();
+    target.flashDirectory = &state.directory;
+    target.buildErrorText = &state.area.errorLog;
+    readCommandList(state.projectDir, target, state.log);
+}
+
+}  // namespace
+
+void setConfigBlockBuilder(ConfigBlockFunction build) { configBlockBuilder() = build ? build : defaultConfigBlock; }
+
+void setPinyinTableProvider(PinyinTableFunction provide)
+{
+    pinyinProvider() = provide ? provide : [] { return QByteArray(); };
+}
+
+QByteArray defaultConfigBlock(const BuildState &state)
+{
+    QByteArray block(flash::kConfigBlockSize, char(0xFF));
+    block[flash::kConfigChipType] = char(state.options.chipType);
+    block[flash::kConfigColourFormat] = char(state.options.colourFormat);
+    block[flash::kConfigLanguageCount] = char(state.options.languageCountText.trimmed().toInt() & 0xFF);
+    return block;
+}
+
+BuildOptions buildOptionsFrom(const ProjectSettings &s)
+{
+    BuildOptions o;
+    o.modbusMaster = s.checkBox_ModbusM;
+    o.byteSwap = s.checkBox_ByteSwap;
+    o.pinyinTable = s.checkBox_GBKCode;
+    o.chipType = s.comboBox_ICType;
+    o.flashSizeIndex = s.comboBox_FlhSize;
+    o.languageCountText = s.lineEdit_LangueNum;
+    o.rotation = qBound(0, s.comboBox_Rotate, 3);
+    o.colourFormat = s.comboBox_RGBIF;
+    o.panelWidth = s.lineEdit_XSIZE.toInt();
+    o.panelHeight = s.lineEdit_YSIZE.toInt();
+    o.fixedTime = s.checkBox_Time;
+    return o;
+}
+
+BuildResult makeFlashBin(BuildState &state)
+{
+    BuildLog &log = state.log;
+    log.append(timeText(QDateTime::currentDateTime()));
+    log.append(QStringLiteral("Start to make bin..."));
+    state.nextFlashAddress = 0;
+    state.area.errorLog.clear();
+    for (const char *name : {"Picture", "FontBin", "Gif", "Icon", "Music", "Plugin", "Video", "WavBin", "MultiLanguage"})
+        QDir(state.projectDir).mkpath(QLatin1String(name));
+    state.buildDateTime = state.options.fixedTime && state.options.fixedDateTime.isValid()
+                        ? state.options.fixedDateTime : QDateTime::currentDateTime();
+
+    const QByteArray pinyin = state.options.pinyinTable ? pinyinProvider()() : QByteArray();
+    if (state.options.pinyinTable && pinyin.size() != flash::kPinyinSize && !pinyin.isEmpty())
+        state.fail(QStringLiteral("The pinyin table is not %1 bytes").arg(flash::kPinyinSize));
+    flashBlockSizeKB = state.options.pinyinTable ? 256 : 128;
+    state.configBlock = configBlockBuilder()(state);
+    log.append(QStringLiteral("Get UI message"));
+    prepareDirectory(state, pinyin.size() == flash::kPinyinSize ? pinyin : QByteArray());
+    state.area.bytes.fill('\0');
+    state.crossPageMap.clear();
+    state.crossPageTargets.clear();
+
+    updateOverlapsInCfg(state);
+    deleteBinTmpFiles(state.projectDir + QStringLiteral("Plugin/"));
+    const quint32 pageStart = state.directory[flash::ParameterAreaStart] + quint32(state.parameterAreaMainSize())
+                            + quint32(state.commandAreaSize());
+    runPart(state, PartSlot::Page, pageStart);
+    runPart(state, PartSlot::Vice, quint32(state.nextFlashAddress));
+    readCommands(state);
+
+    beginPlacement(state);
+    for (int s = int(PartSlot::Font); s < flash::kPartSlotCount; ++s) {
+        const auto slot = PartSlot(s);
+        state.material[size_t(placedIndex(slot))].startAddr = QString::number(state.nextFlashAddress);
+        runPart(state, slot, quint32(state.nextFlashAddress));
+        placePart(state, slot);
+    }
+
+    BuildResult result;
+    const QString imagePath = state.projectDir + QStringLiteral("Pelmora_Flash.bin");
+    if (!state.failed())
+        assembleImage(state, pinyin.size() == flash::kPinyinSize ? pinyin : QByteArray(), &result.imageSize);
+    log.append(QString());
+    log.append(QStringLiteral("Make Pelmora_Flash.bin"));
+    const qint64 limit = flashSizeLimit(state.options.flashSizeIndex);
+    if (!state.failed() && result.imageSize > limit) {
+        log.append(QStringLiteral("Flash max size %1 < bin size %2").arg(limit).arg(result.imageSize));
+        state.message(QCoreApplication::translate("MainWindow", "Warning"),
+                                  QCoreApplication::translate("MainWindow", "Pelmora_Flash.bin is over spi flash!"));
+    }
+    result.ok = !state.failed();
+    if (result.ok && !writeCurrentBinPath(state.session, imagePath))
+        state.fail(QStringLiteral("Fail to write ") + currentBinPathFile(state.session));
+    result.ok = !state.failed();
+    if (!result.ok) {
+        QFile::remove(imagePath);
+        removeCurrentBinPath(state.session);
+    }
+    QFile::remove(state.projectDir + QStringLiteral("Pelmora_Flash.tmp"));
+    writeTextFile(state.projectDir + QStringLiteral("Make_info.txt"), log.allText());
+    writeTextFile(state.projectDir + QStringLiteral("Make_error_info.txt"), state.area.errorLog);
+    if (result.ok)
+        log.append(QStringLiteral("Generate \"Pelmora_Flash.bin\" file on ") + timeText(QDateTime::currentDateTime()));
+
+    deleteBinTmpFiles(state.projectDir + QStringLiteral("Plugin/"));
+    QFile::remove(state.partPath(PartSlot::Font));
+    QFile::remove(state.partPath(PartSlot::Sound));
+    for (const char *folder : {"Gif/", "Picture/", "Icon/"})
+        deleteBinTmpFiles(state.projectDir + QLatin1String(folder));
+
+    result.failures = state.failures;
+    if (result.ok) {
+        result.imagePath = imagePath;
+        state.message(QCoreApplication::translate("MainWindow", "Note"),
+                                      QCoreApplication::translate("MainWindow", "Pelmora_Flash.bin is ready!"));
+    } else {
+        state.message(QCoreApplication::translate("MainWindow", "Warning"),
+                                  QCoreApplication::translate("MainWindow", "Pelmora_Flash.bin was not made:")
+                                      + QLatin1Char('\n') + state.failures.join(QLatin1Char('\n')));
+    }
+    return result;
+}
+
+}  // namespace kestrune

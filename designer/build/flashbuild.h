@@ -1,0 +1,40 @@
+#pragma once
+// The build driver: turns the open project into "Pelmora_Flash.bin" in a fixed order of
+// steps (folders, settings block, overlap update, page parts, command list, the placed
+// parts, assembly, size check, logs, clean-up). Any failed write, read or size check
+// fails the build: no image is reported as ready and the hand-over file is removed.
+
+#include "designer/build/buildstate.h"
+
+#include <functional>
+
+namespace kestrune {
+
+struct BuildResult {
+    bool ok = false;
+    QString imagePath;
+    qint64 imageSize = 0;
+    QStringList failures;
+};
+
+// The settings block of a build (256 bytes). The default sets 0xFF with the chip type at
+// byte 6, the colour format at 7 and the language count at 65.
+using ConfigBlockFunction = std::function<QByteArray(const BuildState &state)>;
+void setConfigBlockBuilder(ConfigBlockFunction build);
+QByteArray defaultConfigBlock(const BuildState &state);
+
+// The built-in pinyin table (72,784 bytes), or empty when the designer has none; an empty
+// table leaves it out of the image (words 16 and 17 absent).
+using PinyinTableFunction = std::function<QByteArray()>;
+void setPinyinTableProvider(PinyinTableFunction provide);
+
+// Runs every step. Shows "Pelmora_Flash.bin is ready!" (title "Note") and writes the
+// hand-over file only for a complete image; a failed build shows what failed (title
+// "Warning").
+BuildResult makeFlashBin(BuildState &state);
+
+// The build options from the project settings.
+struct ProjectSettings;
+BuildOptions buildOptionsFrom(const ProjectSettings &settings);
+
+}  // namespace kestrune

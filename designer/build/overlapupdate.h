@@ -1,0 +1,21 @@
+#pragma once
+// The overlap update before a build: every page file's overlap groups are computed again
+// from the widgets' rectangles. A page file is rewritten only when its records changed,
+// in the project's own page-file form and whole or not at all; a page file that cannot be
+// read is left as it is.
+
+#include "designer/build/buildstate.h"
+
+namespace kestrune {
+
+// The page's records with every group reset and, unless chipType is 0, numbered again:
+// owners (gif, button and batVar with an unpressed icon, rProgress, rtouch, then icons
+// and bit icons that are no member of those) take the next group number when at least one
+// member widget lies wholly inside them.
+QStringList pageLinesWithOverlaps(const QStringList &lines, int chipType);
+
+// Rewrites the page files whose groups changed; false after state.fail when one could not
+// be written.
+bool updateOverlapsInCfg(BuildState &state);
+
+}  // namespace kestrune
