@@ -10,6 +10,9 @@ namespace sb = pelmora::settingsblock;
 
 namespace {
 
+// The designer keeps between 1 and 32 text languages.
+constexpr int maxLanguages = 32;
+
 // The field's text as a decimal number, 0 when it is not one.
 qint64 decimalOf(const QString &text)
 {
@@ -107,9 +110,11 @@ BuildSettings collectBuildSettings(const ProjectSettings &p, const QDateTime &co
     d.volume = volume < 0 || volume > sb::kMaxVolume ? sb::kMaxVolume : int(volume);
     d.deviceAddress = quint8(parseHexField(p.lineEdit_DevAddr));
     const qint64 languages = decimalOf(p.lineEdit_LangueNum);
-    b.languageCount = languages < 1 ? 1 : int(qMin<qint64>(languages, 255));
+    b.languageCount = languages < 1 ? 1 : int(qMin<qint64>(languages, maxLanguages));
     if (languages < 1)
         log.append(QStringLiteral("Number of languages \"%1\" is below 1: one language is built").arg(p.lineEdit_LangueNum));
+    else if (languages > maxLanguages)
+        log.append(QStringLiteral("Number of languages %1 is above %2: %2 languages are built").arg(languages).arg(maxLanguages));
     d.languageCount = b.languageCount;
     b.block = pelmora::writeSettingsBlock(d, projectStamp);
     return b;

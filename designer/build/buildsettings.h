@@ -22,7 +22,7 @@ struct BuildSettings {
     int colourFormat = 0;        // 0 RGB565, 1 RGB888
     quint8 colour24Bit = 0;
     quint8 rowPadding = 0;       // models 3 and 4 on NAND flash
-    int languageCount = 1;       // the language setting, at least 1
+    int languageCount = 1;       // the language setting, 1 to 32
     pelmora::DeviceSettings device;
     QByteArray block;            // the sealed 256-byte block
 };
