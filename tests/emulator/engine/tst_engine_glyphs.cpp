@@ -196,7 +196,8 @@ private slots:
         QVERIFY(!font.file.isEmpty());
         font.mode = encoding;  // the modes number the encodings alike
         const char *codec = encoding == fb::GB2312 ? "GB2312" : (encoding == fb::BIG5 ? "Big5" : "GBK");
-        const QByteArray bytes{char(code >> 8), char(code & 0xFF)};
+        QByteArray bytes;
+        bytes.append(char(code >> 8)).append(char(code & 0xFF));
         const QString character = QTextCodec::codecForName(codec)->toUnicode(bytes);
         compareCharacter(font, character, bytes, pixelFormat);
         // ASCII in a code-page text takes the font's ASCII part.

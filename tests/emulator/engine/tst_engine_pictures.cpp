@@ -321,7 +321,8 @@ private slots:
 
     void compressedPagePictureComesFromTheBackground()
     {
-        const Loaded at = loadPicture(QByteArray(4, '\0'), false, 3, false);
+        // A ZipPicture's head: its pixels are only in the page background.
+        const Loaded at = loadPicture(QByteArray("RV\x40\x00\x30\x00\x01\x03\0\0\0\0", 12), false, 3, false);
         engine.currentPagePicture.format = pic::RGB565Zip;
         engine.currentPagePicture.address = at.address;
         engine.layers.pageBackgroundLayer.setPixel(7, 8, 0xFF00FF00u);
