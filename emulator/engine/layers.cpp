@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace vimbrel {
 
@@ -12,7 +13,7 @@ namespace {
 
 QImage filledLayer(int width, int height)
 {
-    QImage image(qMax(width, 1), qMax(height, 1), QImage::Format_ARGB32_Premultiplied);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(0xFF000000u);
     return image;
 }
@@ -48,6 +49,8 @@ void setPixel(QImage &image, int x, int y, QRgb premultiplied)
 
 void createLayers(int width, int height)
 {
+    width = qBound(1, width, kMaxScreenSide);
+    height = qBound(1, height, kMaxScreenSide);
     DrawingLayers &l = engine.layers;
     l.pageBackgroundLayer = filledLayer(width, height);
     l.displayLayer = filledLayer(width, height);
@@ -60,10 +63,23 @@ void createLayers(int width, int height)
     l.overlayLayer = QImage();
 }
 
-QRgb rgb565ToArgb(quint16 v)
+namespace {
+// Every RGB565 value widened once, so a picture's pixels cost one look-up each.
+std::vector<QRgb> widenedTable()
 {
-    const int r5 = v >> 11, g6 = (v >> 5) & 0x3F, b5 = v & 0x1F;
-    return qRgb((r5 * 255 + 15) / 31, (g6 * 255 + 31) / 63, (b5 * 255 + 15) / 31);
+    std::vector<QRgb> table(65536);
+    for (int v = 0; v < 65536; ++v) {
+        const int r5 = v >> 11, g6 = (v >> 5) & 0x3F, b5 = v & 0x1F;
+        table[size_t(v)] = qRgb((r5 * 255 + 15) / 31, (g6 * 255 + 31) / 63, (b5 * 255 + 15) / 31);
+    }
+    return table;
+}
+const std::vector<QRgb> kWidened565 = widenedTable();
+}  // namespace
+
+const QRgb *widened565Table()
+{
+    return kWidened565.data();
 }
 
 bool deviceColourArgb(quint32 colour, int alphaMode, QRgb *argb)
@@ -242,19 +258,21 @@ void copyLayerRect(int sourceX, int sourceY, const QImage &source, int destinati
         return;
     // Same image: work from a copy of the source rows so overlapping moves stay right.
     const QImage src = (&source == &target) ? source.copy() : source;
+    const int sx0 = sourceX + (dx - destinationX);
+    // Columns [from, to) of the rectangle lie inside the source; the rest arrive transparent.
+    const int from = src.isNull() ? cw : qBound(0, -sx0, cw);
+    const int to = src.isNull() ? cw : qBound(from, src.width() - sx0, cw);
     for (int row = 0; row < ch; ++row) {
         QRgb *out = reinterpret_cast<QRgb *>(target.scanLine(dy + row)) + dx;
         const int sy = sourceY + (dy - destinationY) + row;
-        const int sx0 = sourceX + (dx - destinationX);
         if (src.isNull() || sy < 0 || sy >= src.height()) {
             std::fill(out, out + cw, 0u);
             continue;
         }
         const QRgb *in = reinterpret_cast<const QRgb *>(src.constScanLine(sy));
-        for (int col = 0; col < cw; ++col) {
-            const int sx = sx0 + col;
-            out[col] = (sx >= 0 && sx < src.width()) ? in[sx] : 0u;
-        }
+        std::fill(out, out + from, 0u);
+        std::memcpy(out + from, in + sx0 + from, size_t(to - from) * sizeof(QRgb));
+        std::fill(out + to, out + cw, 0u);
     }
 }
 

@@ -14,16 +14,23 @@
 
 namespace vimbrel {
 
+// The largest screen side the layers are made for: the settings block is untrusted, and
+// its 16-bit sizes could ask for gigabytes.
+constexpr int kMaxScreenSide = 4096;
+
 // Creates the seven full-screen layers (slideStripLayer three screens wide) filled with
-// opaque black, so frames are repeatable; the overlay layers stay null.
+// opaque black, so frames are repeatable; the overlay layers stay null. Sides are bounded
+// to 1..kMaxScreenSide.
 void createLayers(int width, int height);
 
 // Non-premultiplied ARGB of a device colour by colourFormat; false for an alpha mode other
 // than 0 and 2 or a colour format other than 0 and 1.
 bool deviceColourArgb(quint32 colour, int alphaMode, QRgb *argb);
 QColor deviceColourToQColor(quint32 colour, int alphaMode);
-// The RGB565 fields widened to 8 bits.
-QRgb rgb565ToArgb(quint16 value);
+// The RGB565 fields widened to 8 bits: red = (r5 x 255 + 15) / 31, green = (g6 x 255 + 31)
+// / 63, blue = (b5 x 255 + 15) / 31, opaque; the table holds all 65,536 values.
+const QRgb *widened565Table();
+inline QRgb rgb565ToArgb(quint16 value) { return widened565Table()[value]; }
 
 // One premultiplied pixel put over another with source-over (QPainter's arithmetic).
 inline QRgb blendOver(QRgb destination, QRgb sourcePremultiplied)

@@ -40,8 +40,9 @@ bool readZipPicture(quint32 address, ZipPictureInfo *info);
 // ARGB of a palette entry by the picture's format; alpha 0 for a transparent entry.
 QRgb zipEntryArgb(int format, quint16 entry);
 
-// Walks the codes and calls put(x, y, argb) for every decoded pixel inside the picture
-// rectangle `wanted` (picture coordinates), in code order. stride is the row length of
+// Walks the codes and calls put(y, fromX, toX, argb) for every run of decoded pixels inside
+// the picture rectangle `wanted` (picture coordinates; columns fromX to toX - 1 of row y),
+// in code order. stride is the row length of
 // the decoded layout (the width, padded when rows are padded); rows from `rows` on are not
 // decoded. Runs outside `wanted` cost no pixel work.
 template <typename Put>
@@ -73,8 +74,8 @@ void walkZipPicture(const ZipPictureInfo &info, int stride, int rows, const QRec
             const int n = qMin(count, stride - col);
             if (row >= y0) {
                 const int from = qMax(col, x0), to = qMin(col + n, x1);
-                for (int x = from; x < to; ++x)
-                    put(x, row, argb);
+                if (from < to)
+                    put(row, from, to, argb);
             }
             col += n;
             count -= n;

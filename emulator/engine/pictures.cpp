@@ -75,8 +75,9 @@ void putPlainRect(QImage &image, int dx, int dy, quint32 address, int stride, in
         const quint8 *in = base + quint64(row) * quint64(stride) * bpp;
         QRgb *out = reinterpret_cast<QRgb *>(image.scanLine(dy + row)) + dx;
         if (put == Put::Store && format == pic::RGB565 && bpp == 2) {
+            const QRgb *widened = widened565Table();
             for (int col = 0; col < w; ++col, in += 2)
-                out[col] = rgb565ToArgb(quint16(in[0] | in[1] << 8));
+                out[col] = widened[in[0] | in[1] << 8];
             continue;
         }
         for (int col = 0; col < w; ++col, in += bpp)
@@ -133,9 +134,11 @@ void drawZipRect(QImage &target, int dx, int dy, const ZipPictureInfo &zip, int 
     int width = zip.width, height = zip.height;
     applyTransferCap(width, &height);
     const int stride = paddedStride(width);
-    walkZipPicture(zip, stride, height, QRect(sx, sy, w, h), [&](int x, int y, QRgb argb) {
-        if (qAlpha(argb) != 0)
-            reinterpret_cast<QRgb *>(target.scanLine(dy + y - sy))[dx + x - sx] = qPremultiply(argb);
+    walkZipPicture(zip, stride, height, QRect(sx, sy, w, h), [&](int y, int from, int to, QRgb argb) {
+        if (qAlpha(argb) == 0)
+            return;
+        QRgb *line = reinterpret_cast<QRgb *>(target.scanLine(dy + y - sy)) + dx - sx;
+        std::fill(line + from, line + to, qPremultiply(argb));
     });
 }
 
@@ -271,9 +274,15 @@ void drawPictureOnto(int width, int height, quint32 address, quint32 length, int
     }
     QImage &compose = engine.layers.composeLayer;
     const QRect area(0, 0, qMin(zw, compose.width()), qMin(zh, compose.height()));
-    walkZipPicture(zip, paddedStride(zip.width), zh, area, [&](int x, int y, QRgb argb) {
-        QRgb &pixel = reinterpret_cast<QRgb *>(compose.scanLine(y))[x];
-        pixel = blendOver(pixel, qPremultiply(argb));
+    walkZipPicture(zip, paddedStride(zip.width), zh, area, [&](int y, int from, int to, QRgb argb) {
+        QRgb *line = reinterpret_cast<QRgb *>(compose.scanLine(y));
+        const QRgb premultiplied = qPremultiply(argb);
+        if (qAlpha(argb) == 255) {
+            std::fill(line + from, line + to, premultiplied);
+            return;
+        }
+        for (int x = from; x < to; ++x)
+            line[x] = blendOver(line[x], premultiplied);
     });
     if (&target == &engine.layers.displayLayer)
         blitToDisplay(0, 0, compose, dx, dy, zw, zh);
