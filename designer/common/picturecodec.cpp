@@ -387,7 +387,9 @@ void PictureEncoder::encodeArgb8888(const QImage &image, uchar *out) const
 void PictureEncoder::encodeRgb888(const QImage &image, uchar *out, int mode) const
 {
     static const uchar pad[3] = {0xFF, 0xFF, 0xFF};
-    if (mode == 1 && imageHasAlpha(image) == 1) {
+    // softpng (and softpng_zip, stored plain in 24-bit projects): 00 00 00 is transparent
+    // to the readers, so opaque black is always stored as 02 02 02, alpha or not.
+    if (mode == Softpng || mode == SoftpngZip) {
         encodeRows(image, paddingUnits(image.width()), out, 3, pad, true, [](uchar *o, QRgb p) {
             if (qAlpha(p) < 128) {
                 o[0] = o[1] = o[2] = 0;

@@ -291,7 +291,9 @@ QByteArray makeCodePageFont(const FontRequest &request, fb::Encoding encoding, c
                 widthJobs.append(jobs.size());
             jobs.append(job);
         }
-        rowStart += fb::storedSlotsPerRow(encoding) * glyph;
+        // Rows follow each other at the slots they fill (GBK 190); the two slots per row that
+        // a GBK file reserves lie together at its end, where the readers never look.
+        rowStart += fb::slotsPerRow(encoding) * glyph;
     }
     const QVector<int> widths = renderGlyphs(request, jobs, bytesOf(file), [&](int done) {
         if (progress)

@@ -118,7 +118,9 @@ private slots:
         QTest::newRow("aRGB8565") << int(Form8565) << 0x80FF0000u << 0 << hexBytes("00 F8 80");
         QTest::newRow("aRGB8888") << int(Form8888) << 0x40123456u << 0 << hexBytes("56 34 12 40");
         QTest::newRow("RGB888") << int(Form888) << 0xFF123456u << 0 << hexBytes("56 34 12");
-        QTest::newRow("RGB888 black, rule asked, no alpha") << int(Form888) << 0xFF000000u << 1 << hexBytes("00 00 00");
+        QTest::newRow("RGB888 black, softpng, no alpha") << int(Form888) << 0xFF000000u << 1 << hexBytes("02 02 02");
+        QTest::newRow("RGB888 black, softpng_zip, no alpha") << int(Form888) << 0xFF000000u << 4 << hexBytes("02 02 02");
+        QTest::newRow("RGB888 black, RGB565_zip") << int(Form888) << 0xFF000000u << 3 << hexBytes("00 00 00");
     }
 
     void wideForms()

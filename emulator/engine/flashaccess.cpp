@@ -1,0 +1,150 @@
+#include "emulator/engine/flashaccess.h"
+
+#include "emulator/engine/variables.h"
+#include "shared/flashimage.h"
+#include "shared/settingsblock.h"
+
+#include <cstring>
+
+namespace vimbrel {
+
+namespace sb = pelmora::settingsblock;
+
+void flashRead(void *destination, quint32 address, qint32 length)
+{
+    if (length <= 0)
+        return;
+    auto *out = static_cast<quint8 *>(destination);
+    const quint64 size = quint64(engine.flashImage.size());
+    if (quint64(address) >= size) {
+        std::memset(out, 0, size_t(length));
+        return;
+    }
+    const quint64 inside = qMin<quint64>(quint64(length), size - address);
+    std::memcpy(out, engine.flashImage.constData() + address, size_t(inside));
+    if (inside < quint64(length))
+        std::memset(out + inside, 0, size_t(quint64(length) - inside));
+}
+
+void flashReadBlock(void *destination, quint32 address, qint32 length)
+{
+    flashRead(destination, address, length);
+}
+
+bool flashSpanInside(quint64 address, quint64 length)
+{
+    const quint64 size = quint64(engine.flashImage.size());
+    return address <= size && length <= size - address;
+}
+
+const quint8 *flashPointer(quint64 address, quint64 length)
+{
+    if (!flashSpanInside(address, length))
+        return nullptr;
+    return reinterpret_cast<const quint8 *>(engine.flashImage.constData()) + address;
+}
+
+quint8 flashU8(quint64 address)
+{
+    const quint8 *p = flashPointer(address, 1);
+    return p ? *p : 0;
+}
+
+quint16 flashU16(quint64 address)
+{
+    return quint16(flashU8(address) | flashU8(address + 1) << 8);
+}
+
+quint32 flashU24(quint64 address)
+{
+    return quint32(flashU16(address)) | quint32(flashU8(address + 2)) << 16;
+}
+
+quint32 flashU32(quint64 address)
+{
+    return quint32(flashU16(address)) | quint32(flashU16(address + 2)) << 16;
+}
+
+void readFlashDirectory()
+{
+    quint8 bytes[4 * kDirectoryWords];
+    flashRead(bytes, 0, sizeof bytes);
+    for (int n = 0; n < kDirectoryWords; ++n) {
+        if (n == 14 || n == 15)
+            continue;
+        engine.directory[n] = pelmora::flash::getU32(bytes + 4 * n);
+    }
+}
+
+void loadDeviceConfig()
+{
+    readFlashDirectory();
+    quint8 block[66];
+    flashRead(block, pelmora::flash::kConfigBlockOffset, sizeof block);
+    const quint8 flags = block[sb::kAppFlags];
+    if (flags & sb::kInitVariablesBit) {
+        QByteArray initial(int(2 * kUserVariableCount), '\0');
+        flashRead(initial.data(), engine.directory[pelmora::flash::ParameterAreaStart], initial.size());
+        writeVariableBytes(0, initial.constData(), initial.size());
+    }
+    std::memcpy(variableShadow.bytes, variableMemory.bytes, 2 * kUserVariableCount);
+    if (flags & sb::kKeyBeepBit)
+        engine.keyBeepEnabled = 1;
+    setVariableLowByte(0x7001, block[sb::kBacklightNormal]);
+    if (flags & sb::kAutoDimmingBit) {
+        setVariableLowByte(0x700E, 1);
+        engine.backlightAwake = 1;
+        setVariableLowByte(0x700F, block[sb::kBacklightSleep]);
+        writeVariable(0x7010, quint16(block[sb::kDimmingHold] + 256 * block[sb::kDimmingHold + 1]));
+    } else {
+        setVariableLowByte(0x700E, 0);
+        engine.backlightAwake = 0;
+        setVariableLowByte(0x700F, 10);
+        writeVariable(0x7010, 60);
+    }
+    const quint8 volume = block[sb::kVolume];
+    setVariableLowByte(0x700B, volume);
+    engine.volumeLevel = engine.appliedVolume = quint8(qMin<int>(volume, sb::kMaxVolume));
+    engine.startPage = quint16(block[sb::kStartPage] | block[sb::kStartPage + 1] << 8);
+    engine.modelIndex = block[sb::kModel];
+    engine.colourFormat = block[sb::kColourFormat];
+    engine.screenRotation = block[sb::kRotation];
+    pelmora::DeviceSettings settings;
+    settings.modelIndex = engine.modelIndex;
+    settings.nandFlash = (block[sb::kFlash] & sb::kNandFlashBit) != 0;
+    engine.pictureRowPadding = settings.rowPadding() ? 1 : 0;
+    engine.currentLanguage = 0;
+    engine.languageCount = block[sb::kLanguageCount];
+    engine.screenWidth = quint16(block[sb::kPanelWidth] | block[sb::kPanelWidth + 1] << 8);
+    engine.screenHeight = quint16(block[sb::kPanelHeight] | block[sb::kPanelHeight + 1] << 8);
+}
+
+PictureDescriptor readPictureDescriptor(quint64 address)
+{
+    PictureDescriptor d;
+    d.address = flashU32(address);
+    d.width = flashU16(address + 4);
+    d.height = flashU16(address + 6);
+    d.length = flashU24(address + 8);
+    d.format = flashU8(address + 11);
+    return d;
+}
+
+quint16 backlightEntry(int brightness)
+{
+    if (brightness < 0 || brightness >= 63)
+        return 0;
+    return quint16(255 - 4 * brightness);
+}
+
+void setBacklightPwm(quint8 value)
+{
+    engine.backlightPwm = value;
+}
+
+quint16 roundUp4(quint16 value)
+{
+    return value % 4 == 0 ? value : quint16((value + 3) & ~3);
+}
+
+}  // namespace vimbrel

@@ -1,0 +1,41 @@
+#pragma once
+// The engine's only road to the flash image, and the start-up readers that turn its
+// directory and settings block into engine state. The image is untrusted: a read that
+// reaches outside it gives zeros for the bytes outside, and callers that need a whole
+// structure ask flashSpanInside first and draw nothing when it is not wholly there.
+
+#include "emulator/engine/enginestate.h"
+
+#include <QtGlobal>
+
+namespace vimbrel {
+
+// Copies length bytes from the flash address to destination; bytes outside the image are 0.
+void flashRead(void *destination, quint32 address, qint32 length);
+// The same under the name the picture decoders use for their block reads.
+void flashReadBlock(void *destination, quint32 address, qint32 length);
+
+quint8 flashU8(quint64 address);
+quint16 flashU16(quint64 address);   // little-endian
+quint32 flashU24(quint64 address);
+quint32 flashU32(quint64 address);
+// True when [address, address + length) lies wholly in the image.
+bool flashSpanInside(quint64 address, quint64 length);
+// Pointer to image byte address when [address, address + length) lies in it, else null.
+const quint8 *flashPointer(quint64 address, quint64 length);
+
+// Reads directory words 0-13 and 16-25 (words 14 and 15 are skipped).
+void readFlashDirectory();
+// The engine's first step: directory, settings block, initial variables, shadow copy.
+void loadDeviceConfig();
+
+// Picture descriptor at a flash address (12 bytes; zeros where outside the image).
+PictureDescriptor readPictureDescriptor(quint64 address);
+
+// backlightTable: entry i = 255 - 4i for i 0..62, entry 63 = 0. A brightness above 63
+// takes entry 63.
+quint16 backlightEntry(int brightness);
+void setBacklightPwm(quint8 value);
+quint16 roundUp4(quint16 value);
+
+}  // namespace vimbrel

@@ -1,0 +1,298 @@
+#include "emulator/engine/glyphs.h"
+
+#include "emulator/engine/enginestate.h"
+#include "emulator/engine/flashaccess.h"
+#include "emulator/engine/layers.h"
+#include "emulator/engine/pictures.h"
+#include "shared/fontbinformat.h"
+
+#include <cstring>
+
+namespace vimbrel {
+
+namespace fb = pelmora::fontbin;
+
+namespace {
+
+constexpr int kPlainColour = 16;
+
+int depthOf(int pixelFormat)
+{
+    switch (pixelFormat) {
+    case 0: return 1;
+    case 1: return 2;
+    case 2: return 4;
+    default: return 0;
+    }
+}
+
+fb::Encoding encodingOfMode(int mode)
+{
+    switch (mode) {
+    case ModeGb2312: return fb::GB2312;
+    case ModeGbk: return fb::GBK;
+    case ModeBig5: return fb::BIG5;
+    case ModeUnicode: return fb::Unicode;
+    case ModeUnicodeWidth: return fb::UnicodeWidth;
+    case ModeCustomList: return fb::String;
+    default: return fb::Ascii;
+    }
+}
+
+// (foreground x level + background x (levels - level)) / levels in every channel of the
+// device colour form.
+quint32 mixColours(quint32 fg, quint32 bg, int level, int levels)
+{
+    const auto mix = [&](int shift, quint32 mask) {
+        const quint32 f = (fg >> shift) & mask, b = (bg >> shift) & mask;
+        return ((f * quint32(level) + b * quint32(levels - level)) / quint32(levels)) << shift;
+    };
+    if (engine.colourFormat == 0)
+        return mix(11, 0x1F) | mix(5, 0x3F) | mix(0, 0x1F);
+    return mix(16, 0xFF) | mix(8, 0xFF) | mix(0, 0xFF);
+}
+
+// The cell's background in composeLayer at (0, 0).
+void prepareCell(const TextPaint &paint, int x, int y, int cellWidth, int height, bool overGif)
+{
+    QImage &compose = engine.layers.composeLayer;
+    if (paint.fillBackground) {
+        fillComposeRect(0, 0, cellWidth, height, paint.background);
+        return;
+    }
+    const PagePicture &page = engine.currentPagePicture;
+    const auto pageRegion = [&]() {
+        if (overGif)
+            copyLayerRect(x, y, engine.layers.overlayBackdropLayer, 0, 0, cellWidth, height, compose);
+        else if (page.format == kPlainColour)
+            fillComposeRect(0, 0, cellWidth, height, page.lengthOrColour);
+        else
+            drawPicture(0, 0, compose, x, y, engine.screenWidth, page.address, cellWidth, height, 0);
+    };
+    const GivenPicture &pic = paint.picture;
+    switch (paint.backgroundSource) {
+    case 0:
+        pageRegion();
+        break;
+    case 1: {
+        const int px = quint16(x - int(pic.origin & 0xFFFF));
+        const int py = quint16(y - int(pic.origin >> 16));
+        if (pic.format == kPlainColour) {
+            fillComposeRect(0, 0, cellWidth, height, pic.colour);
+        } else if (pic.format == 0) {
+            drawPicture(0, 0, compose, px, py, pic.width, pic.address, cellWidth, height, 0);
+        } else {
+            pageRegion();
+            drawPicture(0, 0, compose, px, py, pic.width, pic.address, cellWidth, height, pic.format);
+        }
+        break;
+    }
+    case 2:
+        copyLayerRect(x, y, engine.layers.textBackdropLayer, 0, 0, cellWidth, height, compose);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+FontView::FontView(const FontRef &font) : m_font(font)
+{
+    m_depth = depthOf(font.pixelFormat);
+    m_glyphBytes = m_depth == 0 ? 0 : fb::rowBytes(font.glyphWidth, font.pixelFormat) * font.glyphHeight;
+    m_start = flashU16(quint64(font.address) + 4);
+    m_end = flashU16(quint64(font.address) + 6);
+    flashRead(m_asciiWidths, font.address + fb::kWidthTableOffset, fb::kAsciiCount);
+    if (font.mode == ModeCustomList) {
+        const quint64 list = quint64(font.address) + fb::kStringHeaderSize;
+        if (const quint8 *p = flashPointer(list, 2ull * m_start)) {
+            m_codes.resize(m_start);
+            for (int i = 0; i < m_start; ++i)
+                m_codes[i] = quint16(p[2 * i] | p[2 * i + 1] << 8);
+        }
+    }
+}
+
+int FontView::asciiWidth(int c) const
+{
+    return (c >= fb::kAsciiFirst && c <= fb::kAsciiLast) ? m_asciiWidths[c - fb::kAsciiFirst] : 0;
+}
+
+int FontView::listIndex(quint16 code) const
+{
+    return int(m_codes.indexOf(code));
+}
+
+qint64 FontView::asciiGlyphAddress(int c) const
+{
+    if (c < fb::kAsciiFirst || c > fb::kAsciiLast)
+        return -1;
+    return qint64(m_font.address) + fb::kHeaderSize + qint64(c - fb::kAsciiFirst) * m_glyphBytes;
+}
+
+qint64 FontView::recordWidthAddress(quint8 c0, quint8 c1) const
+{
+    const quint16 code = quint16(c0 << 8 | c1);
+    if (m_font.mode == ModeUnicodeWidth) {
+        if (code < m_start || code > m_end)
+            return -1;
+        return qint64(m_font.address) + fb::kHeaderSize + fb::kAsciiCount * m_glyphBytes
+               + qint64(code - m_start) * (m_glyphBytes + 1);
+    }
+    if (m_font.mode == ModeCustomList) {
+        const int n = listIndex(code);
+        if (n < 0)
+            return -1;
+        return qint64(m_font.address) + fb::kStringHeaderSize + 2 * qint64(m_start) + qint64(n) * (m_glyphBytes + 1);
+    }
+    return -1;
+}
+
+qint64 FontView::glyphAddress(quint8 c0, quint8 c1) const
+{
+    const int code = c0 << 8 | c1;
+    switch (m_font.mode) {
+    case ModeAscii:
+        return asciiGlyphAddress(c0);
+    case ModeGb2312:
+    case ModeGbk:
+    case ModeBig5: {
+        fb::Header header;
+        header.encoding = encodingOfMode(m_font.mode);
+        header.width = m_font.glyphWidth;
+        header.height = m_font.glyphHeight;
+        header.pixelFormat = m_font.pixelFormat;
+        header.startCode = m_start;
+        header.endCode = m_end;
+        const qint64 offset = m_depth == 0 ? -1 : fb::codePageGlyphOffset(header, code);
+        return offset < 0 ? -1 : qint64(m_font.address) + offset;
+    }
+    case ModeUnicode:
+        if (code < m_start || code > m_end)
+            return -1;
+        return qint64(m_font.address) + fb::kHeaderSize + (fb::kAsciiCount + qint64(code - m_start)) * m_glyphBytes;
+    case ModeUnicodeWidth:
+    case ModeCustomList: {
+        const qint64 record = recordWidthAddress(c0, c1);
+        return record < 0 ? -1 : record + 1;
+    }
+    default:
+        return -1;
+    }
+}
+
+void drawGlyphPixels(const FontView &view, qint64 glyphAddress, quint32 foreground, quint32 background, bool fill,
+                     int x, int y, int cellWidth)
+{
+    const FontRef &font = view.font();
+    const int depth = view.depth();
+    if (depth == 0 || glyphAddress < 0 || font.glyphHeight == 0 || cellWidth <= 0)
+        return;
+    const quint8 *glyph = flashPointer(quint64(glyphAddress), quint64(view.glyphBytes()));
+    if (!glyph)
+        return;
+    QImage &compose = engine.layers.composeLayer;
+    if (compose.isNull())
+        return;
+    // What each level does: skip, set the pixel, or blend over it.
+    const int levels = (1 << depth) - 1;
+    enum Action : quint8 { Skip, Set, Blend };
+    Action action[16];
+    QRgb colour[16];
+    QRgb fg = 0;
+    if (!deviceColourArgb(foreground, 0, &fg))
+        return;
+    for (int level = 0; level <= levels; ++level) {
+        action[level] = Skip;
+        if (level == levels) {
+            action[level] = Set;
+            colour[level] = fg;
+        } else if (depth > 1 && fill) {
+            QRgb mixed = 0;
+            if (deviceColourArgb(mixColours(foreground, background, level, levels + (depth == 2 ? 1 : 0)), 0, &mixed)) {
+                action[level] = Set;
+                colour[level] = mixed;
+            }
+        } else if (depth > 1 && level > 0) {
+            action[level] = Blend;
+            colour[level] = qPremultiply((fg & 0x00FFFFFFu) | (QRgb(depth == 2 ? 85 * level : 18 * level) << 24));
+        }
+    }
+    const int rowBytes = int(fb::rowBytes(font.glyphWidth, font.pixelFormat));
+    const int usedBytes = (qMin<int>(font.glyphWidth, cellWidth) * depth + 7) / 8;
+    const int columns = qMin(cellWidth, usedBytes * 8 / depth);
+    for (int r = 0; r < font.glyphHeight; ++r) {
+        const int py = y + r;
+        if (py < 0 || py >= compose.height())
+            continue;
+        QRgb *line = reinterpret_cast<QRgb *>(compose.scanLine(py));
+        const quint8 *row = glyph + qint64(r) * rowBytes;
+        for (int c = 0; c < columns; ++c) {
+            const int bit = c * depth;
+            const int level = (row[bit >> 3] >> (8 - depth - (bit & 7))) & levels;
+            const int px = x + c;
+            if (action[level] == Skip || px < 0 || px >= compose.width())
+                continue;
+            if (action[level] == Set)
+                line[px] = colour[level];
+            else
+                line[px] = blendOver(line[px], colour[level]);
+        }
+    }
+}
+
+void drawGlyphCell(const FontView &view, const TextPaint &paint, int x, int y, int cellWidth, qint64 glyphAddress,
+                   bool overGif)
+{
+    const FontRef &font = view.font();
+    if (font.glyphHeight == 0 || cellWidth <= 0)
+        return;
+    prepareCell(paint, x, y, cellWidth, font.glyphHeight, overGif);
+    drawGlyphPixels(view, glyphAddress, paint.foreground, paint.background, paint.fillBackground != 0, 0, 0,
+                    cellWidth);
+    if (overGif)
+        copyLayerRect(0, 0, engine.layers.composeLayer, x, y, cellWidth, font.glyphHeight, engine.layers.overlayLayer);
+    else
+        blitToDisplay(0, 0, engine.layers.composeLayer, x, y, cellWidth, font.glyphHeight);
+}
+
+namespace {
+qint64 characterGlyph(const FontView &view, const quint8 *character)
+{
+    return view.glyphAddress(character[0], view.font().mode == ModeAscii ? 0 : character[1]);
+}
+}  // namespace
+
+void drawGlyph(const FontRef &font, const TextPaint &paint, int x, int y, int cellWidth, const quint8 *character)
+{
+    const FontView view(font);
+    drawGlyphCell(view, paint, x, y, cellWidth, characterGlyph(view, character), false);
+}
+
+void drawGlyphOverGif(const FontRef &font, const TextPaint &paint, int x, int y, int cellWidth,
+                      const quint8 *character)
+{
+    const FontView view(font);
+    drawGlyphCell(view, paint, x, y, cellWidth, characterGlyph(view, character), true);
+}
+
+void drawGlyphComposed(const FontRef &font, quint32 foreground, quint32 background, quint8 fillBackground,
+                       int cellWidth, const quint8 *character, int x, int y)
+{
+    if (font.mode == ModeCustomList) {
+        // The caller looked the code up: font.address is the first glyph record.
+        FontRef bare = font;
+        bare.mode = ModeAscii;
+        const FontView view(bare);
+        const int n = character[0] | character[1] << 8;
+        const qint64 address = qint64(font.address) + 1 + qint64(n) * (view.glyphBytes() + 1);
+        drawGlyphPixels(view, address, foreground, background, fillBackground != 0, x, y, cellWidth);
+        return;
+    }
+    const FontView view(font);
+    drawGlyphPixels(view, characterGlyph(view, character), foreground, background, fillBackground != 0, x, y,
+                    cellWidth);
+}
+
+}  // namespace vimbrel

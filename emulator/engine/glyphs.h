@@ -1,0 +1,93 @@
+#pragma once
+// Drawing one character of a font of the flash image (shared/fontbinformat.h): the glyph
+// is found by the encoding mode and the character's bytes, its pixel levels become colours
+// over the background of the character's cell (cell width x glyph height), and the cell is
+// put on a layer. Glyphs are found the way the font maker stores them (code-page rows from
+// the lead byte of the font's start code); a character the font does not hold, or a glyph
+// whose bytes do not lie in the image, leaves the cell's background only.
+
+#include <QByteArray>
+#include <QVector>
+#include <QtGlobal>
+
+namespace vimbrel {
+
+// FontBinEncoding modes the routines take.
+enum GlyphMode : int { ModeGb2312 = 0, ModeGbk = 1, ModeBig5 = 2, ModeUnicode = 3, ModeAscii = 4,
+                       ModeUnicodeWidth = 6, ModeCustomList = 9 };
+
+struct FontRef {
+    quint8 mode = ModeAscii;
+    quint32 address = 0;     // flash address of the font's header
+    quint8 glyphWidth = 0;   // the element gives width and height, not the font
+    quint8 glyphHeight = 0;
+    quint8 pixelFormat = 0;  // 0 1 bit, 1 2 bits, 2 4 bits; others have no glyph pixels
+};
+
+// The picture a text is drawn on (background source 1).
+struct GivenPicture {
+    quint32 origin = 0;      // screen x in bits 0-15, y in bits 16-31
+    quint16 width = 0;       // row length in pixels
+    quint32 address = 0;
+    quint32 colour = 0;      // format 16
+    quint8 format = 16;
+};
+
+struct TextPaint {
+    quint32 foreground = 0;
+    quint32 background = 0;
+    quint8 fillBackground = 0;   // non-zero: filled cell, 2- and 4-bit levels mixed
+    quint8 backgroundSource = 0; // 0 current page, 1 given picture, 2 textBackdropLayer
+    GivenPicture picture;
+};
+
+// What the text routines and the renderer read of a font: its head, and for mode 9 the
+// code list (sized by the font's own count, never cut).
+class FontView
+{
+public:
+    explicit FontView(const FontRef &font);
+
+    const FontRef &font() const { return m_font; }
+    int depth() const { return m_depth; }          // bits per pixel, 0 for no glyph pixels
+    qint64 glyphBytes() const { return m_glyphBytes; }
+    quint16 startCode() const { return m_start; }
+    quint16 endCode() const { return m_end; }
+    int asciiWidth(int c) const;                   // inked width of ASCII 0x20..0x7E, else 0
+    int listIndex(quint16 code) const;             // mode 9: first position of code, -1 none
+    // Flash address of the glyph's first byte in the font's mode, -1 when the font holds
+    // no glyph for the character.
+    qint64 glyphAddress(quint8 c0, quint8 c1) const;
+    qint64 asciiGlyphAddress(int c) const;
+    // Address of the width byte in front of a mode 6 or mode 9 glyph record; -1 none.
+    qint64 recordWidthAddress(quint8 c0, quint8 c1) const;
+
+private:
+    FontRef m_font;
+    int m_depth = 0;
+    qint64 m_glyphBytes = 0;
+    quint16 m_start = 0;
+    quint16 m_end = 0;
+    quint8 m_asciiWidths[95] = {};
+    QVector<quint16> m_codes;  // mode 9
+};
+
+// Cell background into composeLayer, glyph over it, cell onto displayLayer at (x, y).
+void drawGlyph(const FontRef &font, const TextPaint &paint, int x, int y, int cellWidth, const quint8 *character);
+// The same for texts on an animated region: source 0 is overlayBackdropLayer and the cell
+// goes into overlayLayer.
+void drawGlyphOverGif(const FontRef &font, const TextPaint &paint, int x, int y, int cellWidth,
+                      const quint8 *character);
+// The glyph straight into composeLayer at (x, y), no background, no copy. Mode 9: the
+// font address is the first glyph record and character the record number (u16 LE).
+void drawGlyphComposed(const FontRef &font, quint32 foreground, quint32 background, quint8 fillBackground,
+                       int cellWidth, const quint8 *character, int x, int y);
+
+// The members the text routines call with a font already read.
+// One cell with the glyph at glyphAddress (-1: background only).
+void drawGlyphCell(const FontView &view, const TextPaint &paint, int x, int y, int cellWidth, qint64 glyphAddress,
+                   bool overGif);
+void drawGlyphPixels(const FontView &view, qint64 glyphAddress, quint32 foreground, quint32 background,
+                     bool fill, int x, int y, int cellWidth);
+
+}  // namespace vimbrel
