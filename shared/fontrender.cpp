@@ -17,6 +17,26 @@ namespace fb = pelmora::fontbin;
 // The largest file a QByteArray holds.
 constexpr qint64 kMaxFontFileBytes = std::numeric_limits<int>::max() - 64;
 
+QFont descriptorFont(const QByteArray &file)
+{
+    QFont font = QGuiApplication::font();
+    constexpr int kFamilyOffset = 32;
+    constexpr int kFamilyMaxBytes = 75;
+    QByteArray family;
+    for (int i = kFamilyOffset; i < file.size() && i < kFamilyOffset + kFamilyMaxBytes && file[i] != '\0'; ++i)
+        family.append(file[i]);
+    font.setFamily(QString::fromUtf8(family));
+    const int pixelSize = file.size() > 27 ? quint8(file[27]) : 0;
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    const int style = file.size() > 26 ? quint8(file[26]) : 0;
+    font.setItalic(style & 1);
+    font.setUnderline(style & 2);
+    if (style & 4)
+        font.setWeight(QFont::Bold);
+    return font;
+}
+
 namespace {
 
 QImage transparentImage(int w, int h)
@@ -227,22 +247,7 @@ QImage renderStringFont(const QByteArray &file, const FontBinInfo &info, const Q
 
 QImage renderSystemFont(const QByteArray &file, const FontBinInfo &info, const QString &text)
 {
-    QFont font = QGuiApplication::font();
-    constexpr int kFamilyOffset = 32;
-    constexpr int kFamilyMaxBytes = 75;
-    QByteArray family;
-    for (int i = kFamilyOffset; i < file.size() && i < kFamilyOffset + kFamilyMaxBytes && file[i] != '\0'; ++i)
-        family.append(file[i]);
-    font.setFamily(QString::fromUtf8(family));
-    const int pixelSize = file.size() > 27 ? quint8(file[27]) : 0;
-    if (pixelSize > 0)
-        font.setPixelSize(pixelSize);
-    const int style = file.size() > 26 ? quint8(file[26]) : 0;
-    font.setItalic(style & 1);
-    font.setUnderline(style & 2);
-    if (style & 4)
-        font.setWeight(QFont::Bold);
-
+    const QFont font = descriptorFont(file);
     GlyphPainter painter(file, info, info.width * text.size());
     for (QChar ch : text) {
         const QImage glyph = renderTextWithFont(info, font, QString(ch));

@@ -17,11 +17,6 @@ std::map<const KindDescriptor *, CanvasSlots> &allSlots()
     return tables;
 }
 
-int truncated(double value)
-{
-    return int(value);
-}
-
 }  // namespace
 
 CanvasSlots &canvasSlotsOf(const KindDescriptor &kind)
@@ -100,6 +95,24 @@ void deleteCanvasWidgets()
     }
 }
 
+QLabel *createCanvasLabel(const KindDescriptor &kind, int slot, const QString &name, const QRect &geometry,
+                          QLabel *canvas, const QString &normalStyle)
+{
+    CanvasSlots &table = canvasSlotsOf(kind);
+    if (slot < 0 || slot >= table.widgets.size())
+        return nullptr;
+    auto *label = new QLabel(canvas);
+    label->setObjectName(name);
+    label->setAutoFillBackground(true);
+    label->setFrameShape(QFrame::NoFrame);
+    label->setFrameShadow(QFrame::Plain);
+    label->setAttribute(Qt::WA_DeleteOnClose);
+    label->setStyleSheet(normalStyle);
+    label->setGeometry(geometry);
+    table.widgets[slot] = label;
+    return label;
+}
+
 QString restoreCanvasWidget(const KindDescriptor &kind, const QString &line, QLabel *canvas, float zoom,
                             const QString &normalStyle)
 {
@@ -119,19 +132,15 @@ QString restoreCanvasWidget(const KindDescriptor &kind, const QString &line, QLa
     if (table.widgets[placement.slot])
         return QString();
 
-    auto *label = new QLabel(canvas);
-    label->setObjectName(placement.name);
-    label->setAutoFillBackground(true);
-    label->setFrameShape(QFrame::NoFrame);
-    label->setAttribute(Qt::WA_DeleteOnClose);
-    label->setStyleSheet(normalStyle);
     int w = truncated(placement.w * double(zoom));
     int h = truncated(placement.h * double(zoom));
     if (w < 10)
         w = 25;
     if (h < 10)
         h = 25;
-    label->setGeometry(truncated(placement.x * double(zoom)), truncated(placement.y * double(zoom)), w, h);
+    QLabel *label = createCanvasLabel(kind, placement.slot, placement.name,
+                                      QRect(truncated(placement.x * double(zoom)), truncated(placement.y * double(zoom)), w, h),
+                                      canvas, normalStyle);
     if (kind.preview) {
         const QImage picture = kind.preview(line);
         if (!picture.isNull())
@@ -139,7 +148,6 @@ QString restoreCanvasWidget(const KindDescriptor &kind, const QString &line, QLa
                 picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     }
     label->show();
-    table.widgets[placement.slot] = label;
     return QString();
 }
 

@@ -12,6 +12,12 @@ class QLabel;
 
 namespace kestrune {
 
+// A design value times the zoom (or a canvas value divided by it), truncated toward zero.
+inline int truncated(double value)
+{
+    return int(value);
+}
+
 struct CanvasSlots {
     QVector<QPointer<QLabel>> widgets;  // capacity entries
     QVector<quint8> selectedFlags;      // capacity entries, 1 = in the multi-selection
@@ -34,6 +40,13 @@ void resetCanvasSlots();
 // Deletes every canvas label of every kind (and the picture labels beside them) and
 // empties every table.
 void deleteCanvasWidgets();
+
+// A new canvas label in the kind's slot, as every widget's label is made: a child of
+// the canvas with the object name, auto-filled background, no frame, the normal style,
+// the geometry (canvas pixels), deleted on close; not shown yet. Null for a slot
+// outside the table.
+QLabel *createCanvasLabel(const KindDescriptor &kind, int slot, const QString &name, const QRect &geometry,
+                          QLabel *canvas, const QString &normalStyle);
 
 // Creates the canvas label of one widget line of the kind, as a restored page shows it:
 // a child of the canvas named by the line's object name, in the line's slot, at its

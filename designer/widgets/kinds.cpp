@@ -1,24 +1,17 @@
 #include "designer/widgets/kinds.h"
 
 #include "designer/common/valuetext.h"
+#include "designer/widgets/label.h"
+#include "designer/widgets/number.h"
 
 namespace kestrune {
 
 namespace {
 
-// One descriptor per kind. Kinds whose operations come later carry null operations.
-constexpr KindDescriptor makeKind(const char *prefix, ElementClass elementClass, int capacity,
-                                  const char *errorText, const char *trace = nullptr, bool iconLabels = false)
-{
-    return KindDescriptor{prefix, elementClass, capacity, errorText, trace, iconLabels,
-                          nullptr, nullptr, nullptr, nullptr, nullptr};
-}
-
+// The kinds whose files come later; their operations are null until then.
 using EC = ElementClass;
 
-constexpr KindDescriptor labelKind = makeKind("label", EC::Display, 512, "Error label index:");
 constexpr KindDescriptor buttonKind = makeKind("button", EC::Touch, 128, "Error button index:");
-constexpr KindDescriptor numberKind = makeKind("number", EC::Display, 512, "Error Number index:");
 constexpr KindDescriptor iconKind = makeKind("icon", EC::Display, 128, "Error edit index:");
 constexpr KindDescriptor bitIconKind = makeKind("bitIcon", EC::Display, 128, "Error edit index:");
 constexpr KindDescriptor gifKind = makeKind("gif", EC::Display, 32, "Error gif index:");
@@ -33,16 +26,16 @@ constexpr KindDescriptor textrollKind = makeKind("textroll", EC::Display, 32, "E
 constexpr KindDescriptor pngNumberKind = makeKind("pngNumber", EC::Display, 512, "Error edit index:");
 constexpr KindDescriptor wavKind = makeKind("wav", EC::Display, 32, "Error edit index:");
 constexpr KindDescriptor slmenuKind = makeKind("slmenu", EC::Touch, 64, "Error SlMenu index:");
-constexpr KindDescriptor slidemenuProKind = makeKind("slidemenuPro", EC::Touch, 1, "Error SlMenu index:", nullptr, true);
+constexpr KindDescriptor slidemenuProKind = makeKind("slidemenuPro", EC::Touch, 1, "Error SlMenu index:").withIconLabels();
 constexpr KindDescriptor rtouchKind = makeKind("rtouch", EC::Touch, 32, "Error RTouch index:");
 constexpr KindDescriptor progressKind = makeKind("progress", EC::Display, 32, "Error Progress index:");
 constexpr KindDescriptor rProgressKind = makeKind("rProgress", EC::Display, 32, "Error RProg index:");
 constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", EC::Touch, 128, "Error EN_KB index:");
 constexpr KindDescriptor cnkeyBKind = makeKind("cnkeyB", EC::Touch, 128, "Error CN_KB index:");
-constexpr KindDescriptor batVarKind = makeKind("batVar", EC::Touch, 128, "Error BatchVar index:", "Draw batVar");
-constexpr KindDescriptor curveKind = makeKind("curve", EC::Display, 12, "Error edit index:", "Draw curve");
-constexpr KindDescriptor popboxKind = makeKind("popbox", EC::Touch, 64, "Error PopBox index:", "Draw popupbox");
-constexpr KindDescriptor encoderKind = makeKind("encoder", EC::Touch, 8, "Error Encoder index:", "Draw encoder");
+constexpr KindDescriptor batVarKind = makeKind("batVar", EC::Touch, 128, "Error BatchVar index:").withTrace("Draw batVar");
+constexpr KindDescriptor curveKind = makeKind("curve", EC::Display, 12, "Error edit index:").withTrace("Draw curve");
+constexpr KindDescriptor popboxKind = makeKind("popbox", EC::Touch, 64, "Error PopBox index:").withTrace("Draw popupbox");
+constexpr KindDescriptor encoderKind = makeKind("encoder", EC::Touch, 8, "Error Encoder index:").withTrace("Draw encoder");
 constexpr KindDescriptor uitimerKind = makeKind("uitimer", EC::Display, 8, "Error edit index:");
 constexpr KindDescriptor cameraKind = makeKind("camera", EC::Display, 4, "Error Camera index:");
 constexpr KindDescriptor videoKind = makeKind("video", EC::Display, 1, "Error Video index:");

@@ -5,13 +5,18 @@
 // Callers find a kind with kindOf() and call through the descriptor; no caller tests the
 // prefixes itself. An operation that a kind does not have yet is null.
 
+#include "designer/widgets/compilecontext.h"
+
 #include <QImage>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 
 class QLabel;
+class QStandardItemModel;
 
 namespace kestrune {
 
@@ -29,26 +34,160 @@ struct WidgetPlacement {
     int lockState = 1;  // 1 free, 2 locked
 };
 
-struct KindDescriptor {
-    const char *prefix;           // object-name prefix ("label")
-    ElementClass elementClass;
-    int capacity;                 // slots of the kind's canvas table
-    const char *restoreErrorText; // followed by the slot number when a line does not fit
-    const char *restoreTrace;     // log line written before a widget of this kind is restored, or null
-    bool hasIconLabels;           // a second label per slot beside the widget (cross-page menu)
-
-    // Operations; null where the kind has none (yet).
-    // Reads the placement fields of one of the kind's lines; false when the line is not one.
-    bool (*readPlacement)(const QString &line, WidgetPlacement *placement);
-    // The widget's preview in design pixels for its line; a null image draws a plain box.
-    QImage (*preview)(const QString &line);
-    // The lock state of the kind's work record (1 free, 2 locked).
-    int (*workRecordLockState)();
-    // Puts the work record's line in place of the line that begins with name + ":" (or appends it).
-    void (*storeLine)(const QString &name, QStringList &lines);
-    // Rewrites a line whose shown text comes from the constant-text table; the line unchanged otherwise.
-    QString (*refreshConstantText)(const QString &line);
+// What a new widget is made from: the canvas, the rectangle drawn on it (canvas pixels),
+// the zoom, the style of an unselected widget and the next free variable word, which a
+// kind that takes an address advances by its write words.
+struct NewWidgetRequest {
+    QLabel *canvas = nullptr;
+    QRect rect;
+    float zoom = 1.0f;
+    QString normalStyle;
+    quint16 *nextWriteAddress = nullptr;
+    int mode = 0;  // the label kind: 1 makes a static text
 };
+
+// The page that a property edit keeps the widget inside (design pixels) and the zoom
+// by which its canvas label follows.
+struct PageFrame {
+    int pageWidth = 0;
+    int pageHeight = 0;
+    float zoom = 1.0f;
+};
+
+// How the property editor lets the user change a row's value.
+enum class RowEditor {
+    InPlace,           // typed into the cell
+    ReadOnly,          // not edited
+    FontChooser,       // the project's FontBin files
+    AlignmentChooser,  // the nine alignment names
+    EnableChooser,     // "Enable" / "Disable"
+    ConstantTextChooser,
+    DataTypeChooser,
+    ColourChooser,
+    LanguageTextEditor,  // the multi-language text editor on the widget
+};
+
+// One widget kind: its fixed facts and its operations. A kind that lacks an operation
+// leaves it null and callers skip it. The descriptors are built with makeKind() and the
+// with...() setters, so a column added later is filled only by the kinds that have it:
+//     constexpr KindDescriptor labelKind =
+//         makeKind("label", ElementClass::Display, 512, "Error label index:").withPreview(label_previewOf);
+struct KindDescriptor {
+    const char *prefix = "";            // object-name prefix ("label")
+    ElementClass elementClass = ElementClass::Display;
+    int capacity = 0;                   // slots of the kind's canvas table
+    const char *restoreErrorText = "";  // followed by the slot number when a line does not fit
+    const char *restoreTrace = nullptr; // log line written before a widget of this kind is restored, or null
+    bool hasIconLabels = false;         // a second label per slot beside the widget (cross-page menu)
+    int maxElementSize = 0;             // bytes the compile operations may write
+
+    // Creates a widget in the lowest free slot and fills the work record with the kind's
+    // defaults; 1 when created, 0 when every slot is taken (nothing changes then).
+    int (*createWidget)(const NewWidgetRequest &request) = nullptr;
+    // Reads the placement fields of one of the kind's lines; false when the line is not one.
+    bool (*readPlacement)(const QString &line, WidgetPlacement *placement) = nullptr;
+    // Parses a line into the kind's work record (the widget being shown and edited).
+    void (*loadWorkRecord)(const QString &line) = nullptr;
+    // The line of the work record.
+    QString (*workRecordLine)() = nullptr;
+    // The lock state of the kind's work record (1 free, 2 locked).
+    int (*workRecordLockState)() = nullptr;
+    // Puts the work record's line in place of the line that begins with name + ":" (or appends it).
+    void (*storeLine)(const QString &name, QStringList &lines) = nullptr;
+    // Rewrites a line whose shown text comes from the constant-text table; the line unchanged otherwise.
+    QString (*refreshConstantText)(const QString &line) = nullptr;
+    // The widget's preview in design pixels for its line; a null image draws a plain box.
+    QImage (*preview)(const QString &line) = nullptr;
+    // The preview of the work record after an edit; the kind may adjust the record to its look
+    // (a label grows to its text's height).
+    QImage (*look)() = nullptr;
+    // The size a widget takes when the user resizes it to `requested` (design pixels).
+    QSize (*resizeRule)(const QSize &requested) = nullptr;
+    // Fills the property table with the work record's rows in the language of the index
+    // (0 English, 1 Chinese).
+    void (*paramTable)(QStandardItemModel *model, int languageIndex) = nullptr;
+    // Reads the table's values back into the work record, keeps the widget inside the page
+    // and moves its canvas label; the lines are those of the page.
+    void (*applyTable)(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame) = nullptr;
+    // How the value of a table row is edited.
+    RowEditor (*rowEditor)(int row) = nullptr;
+    // The element of a line for the page's display or touch list; returns its size
+    // (at most maxElementSize), 0 or less for none.
+    int (*compilePage)(uchar *out, const QString &line, CompileContext &context) = nullptr;
+    // The element of a display line for the vice list (owner first); returns its size.
+    int (*compileVicePage)(uchar *out, const QString &line, CompileContext &context) = nullptr;
+
+    constexpr KindDescriptor withTrace(const char *trace) const { auto d = *this; d.restoreTrace = trace; return d; }
+    constexpr KindDescriptor withIconLabels() const { auto d = *this; d.hasIconLabels = true; return d; }
+    constexpr KindDescriptor withCreate(int (*f)(const NewWidgetRequest &)) const
+    {
+        auto d = *this;
+        d.createWidget = f;
+        return d;
+    }
+    constexpr KindDescriptor withRecord(bool (*placement)(const QString &, WidgetPlacement *),
+                                        void (*load)(const QString &), QString (*line)(),
+                                        int (*lockState)(), void (*store)(const QString &, QStringList &)) const
+    {
+        auto d = *this;
+        d.readPlacement = placement;
+        d.loadWorkRecord = load;
+        d.workRecordLine = line;
+        d.workRecordLockState = lockState;
+        d.storeLine = store;
+        return d;
+    }
+    constexpr KindDescriptor withConstantText(QString (*f)(const QString &)) const
+    {
+        auto d = *this;
+        d.refreshConstantText = f;
+        return d;
+    }
+    constexpr KindDescriptor withPreview(QImage (*linePreview)(const QString &), QImage (*recordLook)() = nullptr) const
+    {
+        auto d = *this;
+        d.preview = linePreview;
+        d.look = recordLook;
+        return d;
+    }
+    constexpr KindDescriptor withResizeRule(QSize (*f)(const QSize &)) const
+    {
+        auto d = *this;
+        d.resizeRule = f;
+        return d;
+    }
+    constexpr KindDescriptor withTable(void (*fill)(QStandardItemModel *, int),
+                                       void (*apply)(const QStandardItemModel *, QStringList &, const PageFrame &),
+                                       RowEditor (*editor)(int)) const
+    {
+        auto d = *this;
+        d.paramTable = fill;
+        d.applyTable = apply;
+        d.rowEditor = editor;
+        return d;
+    }
+    constexpr KindDescriptor withCompile(int maxSize, int (*page)(uchar *, const QString &, CompileContext &),
+                                         int (*vice)(uchar *, const QString &, CompileContext &) = nullptr) const
+    {
+        auto d = *this;
+        d.maxElementSize = maxSize;
+        d.compilePage = page;
+        d.compileVicePage = vice;
+        return d;
+    }
+};
+
+// The base of a descriptor: a kind's fixed facts with every operation null.
+constexpr KindDescriptor makeKind(const char *prefix, ElementClass elementClass, int capacity,
+                                  const char *restoreErrorText)
+{
+    KindDescriptor d;
+    d.prefix = prefix;
+    d.elementClass = elementClass;
+    d.capacity = capacity;
+    d.restoreErrorText = restoreErrorText;
+    return d;
+}
 
 inline constexpr int kindCount = 32;
 

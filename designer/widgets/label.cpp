@@ -2,9 +2,7 @@
 
 #include "designer/common/valuetext.h"
 #include "designer/widgets/cfgline.h"
-#include "shared/codepage.h"
-
-#include <QTextCodec>
+#include "designer/widgets/labeltexts.h"
 
 namespace kestrune {
 
@@ -103,20 +101,9 @@ LabelRecord writePageElement(uchar *out, const QString &line, CompileContext &c,
 
 QByteArray initialTextBytes(const LabelRecord &r, int encoding)
 {
-    QByteArray bytes;
-    if (encoding == 3 || encoding == 6 || encoding == 9) {
-        const int n = qMin(r.defaultText.size(), int(r.wordLength));
-        for (int i = 0; i < n; ++i) {
-            const ushort unit = r.defaultText.at(i).unicode();
-            bytes.append(char(unit >> 8)).append(char(unit & 0xFF));
-        }
-        return bytes;
-    }
-    static QTextCodec *const gbk = QTextCodec::codecForName("GBK");
-    bytes = gbk ? gbk->fromUnicode(r.defaultText) : r.defaultText.toLatin1();
-    if (encoding == 2)
-        bytes = pelmora::convertCp936To950(bytes);
-    return bytes.left(2 * int(r.wordLength));
+    const bool units = encoding == 3 || encoding == 6 || encoding == 9;
+    const QString text = units ? r.defaultText.left(int(r.wordLength)) : r.defaultText;
+    return label_textBytes(text, encoding).left(2 * int(r.wordLength));
 }
 
 // The initial text and the parameter block of a variable text.

@@ -4,10 +4,15 @@
 // Its record, its configuration line and its compiled elements.
 
 #include "designer/widgets/compilecontext.h"
+#include "designer/widgets/kinds.h"
 
+#include <QImage>
 #include <QString>
 
 namespace kestrune {
+
+// The label kind's descriptor (defined first in labelkind.cpp).
+extern const KindDescriptor labelKind;
 
 struct LabelRecord {
     quint16 slot = 0xFFFF;
@@ -37,6 +42,9 @@ struct LabelRecord {
     quint16 lockState = 1;
 };
 
+// The record of the label being shown and edited.
+extern LabelRecord label_workRecord;
+
 constexpr int labelElementSize = 34;
 constexpr int labelOverlayOffset = 24;  // payload byte of the overlay pair
 constexpr int labelBlockCount = 24;     // payload bytes copied into the parameter block
@@ -51,5 +59,10 @@ void label_fromCfgLine(LabelRecord &record, const QString &line);
 int label_compilePage(uchar *out, const QString &line, CompileContext &context);
 // The 34-byte vice element (owner first); the same initial text and block.
 int label_compileVicePage(uchar *out, const QString &line, CompileContext &context);
+
+// The label's look at design scale: W x H, its background when enabled, its text in
+// its FontBin font aligned in the rectangle. H grows to the text's height. A transparent
+// rectangle when no font file has the id; a null image for a width or height of 0.
+QImage label_drawPreview(LabelRecord &record);
 
 }  // namespace kestrune

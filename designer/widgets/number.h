@@ -3,10 +3,15 @@
 // unit. Its record, its configuration line and its compiled elements.
 
 #include "designer/widgets/compilecontext.h"
+#include "designer/widgets/kinds.h"
 
+#include <QImage>
 #include <QString>
 
 namespace kestrune {
+
+// The number kind's descriptor (defined first in numberkind.cpp).
+extern const KindDescriptor numberKind;
 
 struct NumberRecord {
     quint16 slot = 0xFFFF;
@@ -35,6 +40,9 @@ struct NumberRecord {
     quint16 lockState = 1;
 };
 
+// The record of the number being shown and edited.
+extern NumberRecord number_workRecord;
+
 // The most unit bytes an element holds: 18 + 109 keeps the length byte below 128.
 constexpr int numberMaxUnitLength = 109;
 // The most decimal digits an initial value is scaled by in 64 bits.
@@ -52,5 +60,13 @@ int number_compileVicePage(uchar *out, const QString &line, CompileContext &cont
 
 // The initial value scaled by 10^decimals; false when it does not fit in 64 bits.
 bool number_initialValue(const QString &defaultNumber, int decimalDigit, qint64 *value);
+
+// The text the preview shows: the initial value's digits cut to the integer digits the
+// data type holds, leading zeros when enabled, and the decimal digits.
+QString number_previewText(const NumberRecord &record);
+// The number's look at design scale: W x H, transparent, its text and unit in its
+// FontBin font and colour. H becomes the font's glyph height. A transparent rectangle
+// when no font file has the id.
+QImage number_drawPreview(NumberRecord &record);
 
 }  // namespace kestrune

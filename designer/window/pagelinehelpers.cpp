@@ -93,14 +93,16 @@ void clearWidgetSelection(QStringList &lines)
     }
 }
 
-void restorePageWidgets(const QStringList &lines, QLabel *canvas, float zoom, const QString &normalStyle,
+void restorePageWidgets(QStringList &lines, QLabel *canvas, float zoom, const QString &normalStyle,
                         StorageLog &log, const KindOrder &order)
 {
     for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines.at(i);
-        const KindMatch match = kindOf(line, order);
+        const KindMatch match = kindOf(lines.at(i), order);
         if (!match.kind)
             continue;
+        if (match.kind->refreshConstantText)
+            lines[i] = match.kind->refreshConstantText(lines.at(i));
+        const QString line = lines.at(i);
         if (match.kind->restoreTrace)
             log.append(QLatin1String(match.kind->restoreTrace));
         restoreCanvasWidget(*match.kind, line, canvas, zoom, normalStyle);

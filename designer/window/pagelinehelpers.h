@@ -40,9 +40,10 @@ bool checkWidgetNames(QStringList &lines, StorageLog &log);
 void clearWidgetSelection(QStringList &lines);
 
 // Creates the canvas label of every widget line, in line order, dispatching in the given
-// order (loadKindOrder for the window). A line whose slot does not fit its kind's table
+// order (loadKindOrder for the window); a line whose text comes from the constant-text
+// table is brought up to date first. A line whose slot does not fit its kind's table
 // stays in the lines and shows nothing.
-void restorePageWidgets(const QStringList &lines, QLabel *canvas, float zoom, const QString &normalStyle,
+void restorePageWidgets(QStringList &lines, QLabel *canvas, float zoom, const QString &normalStyle,
                         StorageLog &log, const KindOrder &order = loadKindOrder());
 
 }  // namespace kestrune

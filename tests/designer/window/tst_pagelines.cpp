@@ -37,13 +37,15 @@ QImage greenPreview(const QString &)
     return image;
 }
 
-constexpr KindDescriptor boxKind{"box", ElementClass::Display, 4, "Error box index:", nullptr, false,
-                                 readSimplePlacement, greenPreview, nullptr, nullptr, nullptr};
-constexpr KindDescriptor tracedKind{"traced", ElementClass::Touch, 2, "Error traced index:", "Draw traced", false,
-                                    readSimplePlacement, nullptr, nullptr, nullptr, nullptr};
+constexpr KindDescriptor boxKind = makeKind("box", ElementClass::Display, 4, "Error box index:")
+    .withRecord(readSimplePlacement, nullptr, nullptr, nullptr, nullptr)
+    .withPreview(greenPreview);
+constexpr KindDescriptor tracedKind = makeKind("traced", ElementClass::Touch, 2, "Error traced index:")
+    .withTrace("Draw traced")
+    .withRecord(readSimplePlacement, nullptr, nullptr, nullptr, nullptr);
 // Tested before "traced" although the lines of both begin alike: the order decides.
-constexpr KindDescriptor tracedLongKind{"tracedLong", ElementClass::Touch, 2, "Error long index:", nullptr, false,
-                                        readSimplePlacement, nullptr, nullptr, nullptr, nullptr};
+constexpr KindDescriptor tracedLongKind = makeKind("tracedLong", ElementClass::Touch, 2, "Error long index:")
+    .withRecord(readSimplePlacement, nullptr, nullptr, nullptr, nullptr);
 
 KindOrder standInOrder()
 {
@@ -116,7 +118,7 @@ private slots:
         QTest::newRow("empty") << "";
         QTest::newRow("page header") << "Page:0001";
         QTest::newRow("no kind") << "frame_3";
-        QTest::newRow("label") << "label_0";
+        QTest::newRow("button") << "button_0";
     }
 
     void lockStateWithoutRecords()
@@ -127,10 +129,10 @@ private slots:
 
     void storeLineOfKindWithoutRecordChangesNothing()
     {
-        QStringList lines{"Page:1;", "label_0:a;"};
-        storeWidgetLine("label_0", lines);
+        QStringList lines{"Page:1;", "button_0:a;"};
+        storeWidgetLine("button_0", lines);
         storeWidgetLine("nothing_0", lines);
-        QCOMPARE(lines, QStringList({"Page:1;", "label_0:a;"}));
+        QCOMPARE(lines, QStringList({"Page:1;", "button_0:a;"}));
     }
 
     void restoreInOrderWithTracesAndCapacity()
@@ -189,7 +191,7 @@ private slots:
     {
         QLabel canvas;
         StringListLog log;
-        QStringList lines{"Page:0001;", "label_0:0x0010,20,100,40,80,24;", "batVar_1:1;", "label_600:1;"};
+        QStringList lines{"Page:0001;", "icon_0:0x0010,20,100,40,80,24;", "batVar_1:1;", "icon_600:1;"};
         restorePageWidgets(lines, &canvas, 1.0f, QString(), log);
         QCOMPARE(log.lines, QStringList({"Draw batVar"}));
         QCOMPARE(canvas.findChildren<QLabel *>().size(), 0);

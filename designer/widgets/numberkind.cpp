@@ -1,0 +1,202 @@
+// The number kind's operations that the designer calls through its descriptor: the work
+// record, adding a widget, its property table and its preview.
+#include "designer/widgets/number.h"
+
+#include "designer/common/designerstate.h"
+#include "designer/common/resourcelist.h"
+#include "designer/common/valuetext.h"
+#include "designer/widgets/canvasslots.h"
+#include "designer/widgets/kindops.h"
+#include "designer/widgets/kindtable.h"
+#include "shared/datatypes.h"
+#include "shared/options.h"
+
+#include <QLabel>
+#include <QStandardItemModel>
+
+namespace kestrune {
+
+namespace {
+int number_createWidget(const NewWidgetRequest &request);
+void number_loadWorkRecord(const QString &line);
+QImage number_previewOf(const QString &line);
+QImage number_look();
+void number_fillTable(QStandardItemModel *model, int languageIndex);
+void number_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
+RowEditor number_rowEditor(int row);
+}  // namespace
+
+constexpr KindDescriptor numberKind = makeKind("number", ElementClass::Display, 512, "Error Number index:")
+    .withCreate(number_createWidget)
+    .withRecord(placementOf<NumberRecord, number_fromCfgLine>, number_loadWorkRecord,
+                lineOf<&number_workRecord, number_toCfgLine>, lockStateOf<&number_workRecord>,
+                storeLineOf<&number_workRecord, number_toCfgLine>)
+    .withPreview(number_previewOf, number_look)
+    .withTable(number_fillTable, number_applyTable, number_rowEditor)
+    .withCompile(numberMaxElementSize, number_compilePage, number_compileVicePage);
+
+NumberRecord number_workRecord;
+
+namespace {
+
+const ParamRow numberRows[] = {
+    {"name", "name", "控件名称"},
+    {"parameterAddr", "parameterAddr", "参数地址"},
+    {"writeAddr", "writeAddr", "变量地址"},
+    {"byteLength", "byteLength", "数据长度(byte)"},
+    {"X", "X", "X坐标"},
+    {"Y", "Y", "Y坐标"},
+    {"W", "W", "宽度"},
+    {"H", "H", "高度"},
+    {"fontWidth", "fontWidth", "字体宽度"},
+    {"fontID", "fontID", "字库ID"},
+    {"encoding", "encoding", "字库编码"},
+    {"alignment", "alignment", "对齐方式"},
+    {"integerDigit", "integerDigit", "数字整数位数"},
+    {"decimalDigit", "decimalDigit", "数字小数位数"},
+    {"dataType", "dataType", "数据类型"},
+    {"unitSymbol", "unitSymbol", "单位字符"},
+    {"unitSymbol_length", "    _length", "单位字符长度"},
+    {"fontColor", "fontColor", "字体颜色"},
+    {"defaultNumber", "defaultNumber", "初始数字"},
+    {"leadingZero", "leadingZero", "前置补零"},
+};
+
+// The font file's glyph width and encoding; a font id without a file keeps the width
+// and gives encoding 5.
+void refreshFont(NumberRecord &r)
+{
+    const FontFileInfo font = fontInfoById(r.fontID);
+    if (font.encoding != 5 || font.width > 0)
+        r.fontWidth = quint16(font.width);
+    r.encoding = font.encoding;
+}
+
+bool holdsSeparator(const QString &text)
+{
+    return text.contains(QLatin1Char(',')) || text.contains(QLatin1Char(';'));
+}
+
+int number_createWidget(const NewWidgetRequest &request)
+{
+    const int slot = freeSlot(numberKind);
+    if (slot < 0)
+        return 0;
+    const QString name = QStringLiteral("number_") + decText(slot);
+    QLabel *canvasLabel = createCanvasLabel(numberKind, slot, name, request.rect, request.canvas, request.normalStyle);
+    if (!canvasLabel)
+        return 0;
+    canvasLabel->setText(QStringLiteral("100"));
+    canvasLabel->show();
+
+    NumberRecord r;
+    r.slot = quint16(slot);
+    r.x = qint16(truncated(request.rect.x() / double(request.zoom)));
+    r.y = qint16(truncated(request.rect.y() / double(request.zoom)));
+    r.w = qint16(truncated(request.rect.width() / double(request.zoom)));
+    r.h = qint16(truncated(request.rect.height() / double(request.zoom)));
+    r.objectName = name;
+    r.name = name;
+    if (request.nextWriteAddress) {
+        r.writeAddr = *request.nextWriteAddress;
+        *request.nextWriteAddress = quint16(*request.nextWriteAddress + 4);
+    }
+    number_workRecord = r;
+    return 1;
+}
+
+void number_loadWorkRecord(const QString &line)
+{
+    number_fromCfgLine(number_workRecord, line);
+    refreshFont(number_workRecord);
+}
+
+QImage number_previewOf(const QString &line)
+{
+    NumberRecord r;
+    number_fromCfgLine(r, line);
+    return number_drawPreview(r);
+}
+
+QImage number_look()
+{
+    return number_drawPreview(number_workRecord);
+}
+
+void number_fillTable(QStandardItemModel *model, int languageIndex)
+{
+    NumberRecord r = number_workRecord;
+    QString fontFile;
+    for (const QString &entry : listFontBins(projectDir + QStringLiteral("FontBin/"))) {
+        if (fontIdOf(entry) == r.fontID)
+            fontFile = entry;  // the last file with the id
+    }
+    if (r.alignment > 2)
+        r.alignment = 0;
+    const QStringList values = {
+        r.name, hexText(r.parameterAddr, 4), hexText(r.writeAddr, 4), decText(r.byteLength),
+        decText(r.x), decText(r.y), decText(r.w), decText(r.h), decText(r.fontWidth), fontFile,
+        pelmora::EncodingNames.value(r.encoding), pelmora::AlignmentNames.value(r.alignment),
+        decText(r.integerDigit), decText(r.decimalDigit), r.dataType, r.unitSymbol, decText(r.unitSymbol_length),
+        hexText(r.fontColor, 6), r.defaultNumber, r.leadingZero,
+    };
+    fillParamTable(model, languageIndex, numberRows, values);
+}
+
+QString encodingField(const QString &name)
+{
+    static const QStringList names = {QStringLiteral("GB2312"), QStringLiteral("GBK"), QStringLiteral("BIG5"),
+                                      QStringLiteral("Unicode"), QStringLiteral("Ascii")};
+    if (name == QLatin1String("unicode"))
+        return QStringLiteral("6");
+    return decText(qMax(0, names.indexOf(name)));
+}
+
+void number_applyTable(const QStandardItemModel *model, QStringList &, const PageFrame &frame)
+{
+    const auto cell = [model](int row) { return model->index(row, 1).data(Qt::DisplayRole).toString(); };
+    NumberRecord &r = number_workRecord;
+    // A name or unit holding a field separator would shift the line's fields: the old text stays.
+    const QString name = holdsSeparator(cell(0)) ? r.name : cell(0);
+    const QString unit = holdsSeparator(cell(15)) ? r.unitSymbol : cell(15);
+    QStringList fields;
+    for (int row = 2; row <= 8; ++row)
+        fields << cell(row);
+    fields << fontIdTextOfFile(cell(9)) << encodingField(cell(10))
+           << decText(pelmora::horizontalAlignmentOf(cell(11)))
+           << cell(12) << cell(13) << cell(14) << cell(16) << cell(17) << unit << cell(18) << cell(1) << name
+           << cell(19) << QString() << decText(r.lockState);
+    const QString line = r.objectName + QLatin1Char(':') + fields.join(QLatin1Char(',')) + QLatin1Char(';');
+
+    const int x = r.x, y = r.y, w = r.w, h = r.h;
+    number_fromCfgLine(r, line);
+    int nx = r.x, ny = r.y, nw = r.w, nh = r.h;
+    if (r.lockState == 2)
+        nx = x, ny = y, nw = w, nh = h;
+    fitRectInPage(&nx, &ny, &nw, &nh, frame.pageWidth, frame.pageHeight);
+    r.x = qint16(nx), r.y = qint16(ny), r.w = qint16(nw), r.h = qint16(nh);
+    refreshFont(r);
+    const int code = pelmora::dataTypeCode(r.dataType);
+    r.byteLength = code == 0x80 || code == 0x00 ? 1 : code == 0x82 || code == 0x02 ? 4 : code == 0x83 ? 8 : 2;
+    if (r.unitSymbol_length > numberMaxUnitLength)
+        r.unitSymbol_length = numberMaxUnitLength;  // an element holds no longer unit
+    if (QLabel *canvasLabel = canvasWidgetAt(numberKind, r.slot))
+        canvasLabel->setGeometry(truncated(r.x * double(frame.zoom)), truncated(r.y * double(frame.zoom)),
+                                 truncated(r.w * double(frame.zoom)), truncated(r.h * double(frame.zoom)));
+}
+
+RowEditor number_rowEditor(int row)
+{
+    switch (row) {
+    case 9: return RowEditor::FontChooser;
+    case 11: return RowEditor::AlignmentChooser;
+    case 14: return RowEditor::DataTypeChooser;
+    case 17: return RowEditor::ColourChooser;
+    case 19: return RowEditor::EnableChooser;
+    default: return RowEditor::InPlace;
+    }
+}
+
+}  // namespace
+
+}  // namespace kestrune

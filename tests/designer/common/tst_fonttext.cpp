@@ -1,0 +1,143 @@
+// A text laid out in lines with a font file, as the text widgets preview it.
+#include "designer/common/fonttext.h"
+#include "shared/fontbinformat.h"
+#include "tests/support/fstree.h"
+
+#include <QtTest>
+
+using namespace kestrune;
+namespace fb = pelmora::fontbin;
+using pelmora::test::writeFixture;
+
+namespace {
+
+constexpr int kCell = 8;  // 8 x 8 one-bit glyphs, 8 bytes each
+
+// A font whose ASCII glyphs are inked over their whole width (widths all 5), with a
+// range of rangeRecords fully inked 8-column glyphs.
+QByteArray fontFile(const char *tag, int start = 0, int end = 0, int rangeRecords = 0)
+{
+    fb::Header h;
+    h.tag[0] = tag[0];
+    h.tag[1] = tag[1];
+    h.width = kCell;
+    h.height = kCell;
+    h.startCode = start;
+    h.endCode = end;
+    for (auto &w : h.asciiWidths)
+        w = 5;
+    QByteArray file = fb::serializeHeader(h);
+    for (int c = 0; c < fb::kAsciiCount; ++c)
+        file.append(QByteArray(kCell, c == 0 ? '\0' : char(0xF8)));
+    file.append(QByteArray(rangeRecords * kCell, char(0xFF)));
+    return file;
+}
+
+// Per row of glyphs (kCell pixel rows), the columns holding ink: '#' or '.'.
+QStringList inkRows(const QImage &image)
+{
+    QStringList rows;
+    for (int top = 0; top + kCell <= image.height(); top += kCell) {
+        QString row;
+        for (int x = 0; x < image.width(); ++x)
+            row += qAlpha(image.pixel(x, top)) ? '#' : '.';
+        rows << row;
+    }
+    return rows;
+}
+
+}  // namespace
+
+class TestFontText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layout_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("maxWidth");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("fits on one line") << "AB" << 100 << 0 << QSize(14, 8)
+                                          << QStringList{"#####..#####.."};
+        QTest::newRow("trailing spaces measure w + 2") << "A  " << 100 << 0 << QSize(21, 8)
+                                                       << QStringList{"#####................"};
+        QTest::newRow("one pixel too wide wraps, last line left") << "ABC" << 20 << 0 << QSize(20, 16)
+            << QStringList{"#####..#####........", "#####..............."};
+        QTest::newRow("only the last line is centred") << "ABC" << 20 << 1 << QSize(20, 16)
+            << QStringList{"#####..#####........", "......#####........."};
+        QTest::newRow("only the last line is right-aligned") << "ABC" << 20 << 2 << QSize(20, 16)
+            << QStringList{"#####..#####........", ".............#####.."};
+        QTest::newRow("lines beyond the measured count are lost") << "AAA" << 13 << 0 << QSize(13, 16)
+            << QStringList{"#####........", "#####........"};
+        QTest::newRow("a space never wraps") << "A B" << 13 << 0 << QSize(13, 16)
+            << QStringList{"#####........", "#####........"};
+    }
+
+    void layout()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, maxWidth);
+        QFETCH(int, alignment);
+        QFETCH(QSize, size);
+        QFETCH(QStringList, rows);
+        QTemporaryDir dir;
+        const QString path = writeFixture(dir.path(), "01_Font.bin", fontFile("AS"));
+        const QImage image = renderFontText(maxWidth, alignment, text, path, 0x112233);
+        QCOMPARE(image.size(), size);
+        QCOMPARE(inkRows(image), rows);
+        QCOMPARE(QColor(image.pixel(0, 0)).rgb() & 0xFFFFFF, 0x112233u);
+    }
+
+    void specialResults_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("maxWidth");
+        QTest::addColumn<QSize>("size");  // QSize() for a null image
+        QTest::newRow("header only") << fontFile("AS").left(104) << "A" << 100 << QSize();
+        QTest::newRow("unknown tag") << fontFile("ZZ") << "A" << 100 << QSize(16, 16);
+        QTest::newRow("code page without codes") << fontFile("GB", 0xA1A1, 0xA1FE, 94) << "" << 100 << QSize(16, 16);
+        QTest::newRow("Unicode empty text") << fontFile("UN", 0x4E00, 0x4E00, 1) << "" << 100 << QSize();
+        QTest::newRow("Unicode outside the range measures") << fontFile("UN", 0x4E00, 0x4E00, 1)
+                                                            << QString(QChar(0x4E01)) << 100 << QSize(8, 8);
+        QTest::newRow("Unicode in the range") << fontFile("UN", 0x4E00, 0x4E00, 1) << QString(QChar(0x4E00))
+                                              << 100 << QSize(8, 8);
+        QTest::newRow("width 0 fits nothing") << fontFile("AS") << "AB" << 0 << QSize();
+        QTest::newRow("negative width") << fontFile("AS") << "AB" << -5 << QSize();
+    }
+
+    void specialResults()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, text);
+        QFETCH(int, maxWidth);
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        const QString path = writeFixture(dir.path(), "01_Font.bin", file);
+        const QImage image = renderFontText(maxWidth, 0, text, path, 0);
+        QCOMPARE(image.isNull(), size.isEmpty());
+        if (!size.isEmpty())
+            QCOMPARE(image.size(), size);
+    }
+
+    void missingFileIsNull()
+    {
+        QVERIFY(renderFontText(100, 0, "A", "/nonexistent/01_Font.bin", 0).isNull());
+    }
+
+    void rangeGlyphInkedOnlyInRange()
+    {
+        QTemporaryDir dir;
+        const QString path = writeFixture(dir.path(), "01_Font.bin", fontFile("UN", 0x4E00, 0x4E00, 1));
+        const QString text = QString(QChar(0x4E00)) + QChar(0x4E01) + QLatin1Char('A');
+        const QImage image = renderFontText(100, 0, text, path, 0);
+        // The unit outside the range counts its width but draws and advances nothing.
+        QCOMPARE(inkRows(image), QStringList{"#############.........."});
+    }
+};
+
+QTEST_MAIN(TestFontText)
+#include "tst_fonttext.moc"
