@@ -3,6 +3,7 @@
 #include "shared/codepage.h"
 #include "shared/rotation.h"
 
+#include <QStandardItemModel>
 #include <QTextCodec>
 
 namespace kestrune {
@@ -174,6 +175,49 @@ QByteArray utf8BytesCut(const QString &text, int maxBytes, bool *cut)
         --end;
     bytes.truncate(end);
     return bytes;
+}
+
+quint16 takeWriteAddress(const NewWidgetRequest &request, int words)
+{
+    if (!request.nextWriteAddress)
+        return 0;
+    const quint16 address = *request.nextWriteAddress;
+    *request.nextWriteAddress = quint16(address + words);
+    return address;
+}
+
+QString cellText(const QStandardItemModel *model, int row)
+{
+    if (!model || row < 0 || row >= model->rowCount())
+        return QString();
+    return model->index(row, 1).data(Qt::DisplayRole).toString();
+}
+
+QString plainCell(const QStandardItemModel *model, int row, const QString &old)
+{
+    const QString text = cellText(model, row);
+    return text.contains(QLatin1Char(',')) || text.contains(QLatin1Char(';')) ? old : text;
+}
+
+QString tableLine(const QString &objectName, const QStringList &fields)
+{
+    return objectName + QLatin1Char(':') + fields.join(QLatin1Char(',')) + QLatin1Char(';');
+}
+
+QString encodingFieldOf(const QString &name)
+{
+    static const QStringList names = {QStringLiteral("GB2312"), QStringLiteral("GBK"), QStringLiteral("BIG5"),
+                                      QStringLiteral("Unicode"), QStringLiteral("Ascii")};
+    if (name == QLatin1String("unicode"))
+        return QStringLiteral("6");
+    return decText(qMax(0, names.indexOf(name)));
+}
+
+void placeCanvasLabel(const KindDescriptor &kind, int slot, const QRect &design, float zoom)
+{
+    if (QLabel *label = canvasWidgetAt(kind, slot))
+        label->setGeometry(truncated(design.x() * double(zoom)), truncated(design.y() * double(zoom)),
+                           truncated(design.width() * double(zoom)), truncated(design.height() * double(zoom)));
 }
 
 }  // namespace kestrune

@@ -7,10 +7,16 @@
 #include "designer/common/valuetext.h"
 #include "designer/widgets/cfgline.h"
 #include "designer/widgets/compilecontext.h"
+#include "designer/widgets/canvasslots.h"
 #include "designer/widgets/kinds.h"
+
+#include <QLabel>
+#include <QRect>
 
 #include <QByteArray>
 #include <QString>
+
+class QStandardItemModel;
 
 namespace kestrune {
 
@@ -23,25 +29,6 @@ quint16 readLockField(CfgLineReader &in, bool endsAtSemicolon = true);
 QString numberTextOf(const QByteArray &field);
 // A field read whole as a decimal number (a text that is no number gives 0), kept in 16 bits.
 quint16 readWholeNumberField(CfgLineReader &in, bool endsAtSemicolon = false);
-
-// The canvas placement of a line, read through the kind's own reader. Records share the
-// field names objectName, slot, x, y, w, h and lockState.
-template <typename Record, void (*fromCfgLine)(Record &, const QString &)>
-bool readPlacementOf(const QString &line, WidgetPlacement *placement)
-{
-    if (textBeforeColon(line).isEmpty())
-        return false;
-    Record r;
-    fromCfgLine(r, line);
-    placement->name = r.objectName;
-    placement->slot = r.slot;
-    placement->x = r.x;
-    placement->y = r.y;
-    placement->w = r.w;
-    placement->h = r.h;
-    placement->lockState = r.lockState;
-    return true;
-}
 
 // The anchor point (x, y) turned for the screen in the frame of the current pass:
 // x in the low, y in the high 16 bits.
@@ -67,5 +54,80 @@ QByteArray fontTextBytes(const QString &text, int encoding);
 QByteArray fontTextBytesCut(const QString &text, int encoding, int maxBytes, bool *cut);
 // The UTF-8 bytes of a text cut to at most maxBytes bytes at a character boundary.
 QByteArray utf8BytesCut(const QString &text, int maxBytes, bool *cut);
+
+// --- the operation set ----------------------------------------------------------
+// The common part of adding a widget: the kind's lowest free slot, its canvas label
+// (showing labelText, the object name when null) and the record's slot, object name, name
+// and design rectangle. False when every slot is taken (nothing changes then).
+template <typename Record>
+bool startNewWidget(const KindDescriptor &kind, const NewWidgetRequest &request, const QString &labelText, Record &r,
+                    QLabel **label = nullptr)
+{
+    const int slot = freeSlot(kind);
+    if (slot < 0)
+        return false;
+    const QString name = QLatin1String(kind.prefix) + QLatin1Char('_') + decText(slot);
+    QLabel *canvasLabel = createCanvasLabel(kind, slot, name, request.rect, request.canvas, request.normalStyle);
+    if (!canvasLabel)
+        return false;
+    canvasLabel->setText(labelText.isNull() ? name : labelText);
+    canvasLabel->show();
+    const double zoom = request.zoom > 0 ? double(request.zoom) : 1.0;
+    r.slot = quint16(slot);
+    r.x = qint16(truncated(request.rect.x() / zoom));
+    r.y = qint16(truncated(request.rect.y() / zoom));
+    r.w = qint16(truncated(request.rect.width() / zoom));
+    r.h = qint16(truncated(request.rect.height() / zoom));
+    r.objectName = name;
+    r.name = name;
+    if (label)
+        *label = canvasLabel;
+    return true;
+}
+
+// The next free variable word of the request, which then grows by the kind's words; 0
+// when the request carries none.
+quint16 takeWriteAddress(const NewWidgetRequest &request, int words);
+
+// Column 1 of a table row; empty for a row that does not exist.
+QString cellText(const QStandardItemModel *model, int row);
+// A plain-text cell that would shift the line's fields (holding "," or ";") keeps the old text.
+QString plainCell(const QStandardItemModel *model, int row, const QString &old);
+// The line of an edited table: object name, ":", the fields joined by ",", then ";".
+QString tableLine(const QString &objectName, const QStringList &fields);
+// The encoding field of an encoding name: "GB2312" 0, "GBK" 1, "BIG5" 2, "Unicode" 3,
+// "Ascii" 4, "unicode" 6, any other 0.
+QString encodingFieldOf(const QString &name);
+
+// Moves the canvas label of a slot to a design rectangle times the zoom (truncated).
+void placeCanvasLabel(const KindDescriptor &kind, int slot, const QRect &design, float zoom);
+
+// The end of applying a table: a locked widget keeps its rectangle from before, the
+// rectangle is kept inside the page and the canvas label follows it.
+template <typename Record>
+void settleRect(const KindDescriptor &kind, Record &r, const QRect &before, const PageFrame &frame)
+{
+    int x = r.x, y = r.y, w = r.w, h = r.h;
+    if (r.lockState == 2)
+        x = before.x(), y = before.y(), w = before.width(), h = before.height();
+    fitRectInPage(&x, &y, &w, &h, frame.pageWidth, frame.pageHeight);
+    r.x = qint16(x), r.y = qint16(y), r.w = qint16(w), r.h = qint16(h);
+    placeCanvasLabel(kind, r.slot, QRect(r.x, r.y, r.w, r.h), frame.zoom);
+}
+template <typename Record>
+QRect rectOf(const Record &r)
+{
+    return QRect(r.x, r.y, r.w, r.h);
+}
+// Takes a preview's size as the widget's W and H (the icon-digit kinds once both their
+// pictures are chosen); an image of width 0 changes nothing.
+template <typename Record>
+void fitToPreview(Record &r, const QImage &preview)
+{
+    if (preview.width() <= 0)
+        return;
+    r.w = qint16(preview.width());
+    r.h = qint16(preview.height());
+}
 
 }  // namespace kestrune

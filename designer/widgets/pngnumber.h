@@ -4,6 +4,7 @@
 // its compiled elements and its preview.
 
 #include "designer/widgets/compilecontext.h"
+#include "designer/widgets/kinds.h"
 
 #include <QImage>
 #include <QString>
@@ -32,6 +33,10 @@ struct PngNumberRecord {
     quint16 overlay = 0xFFFF;
     quint16 lockState = 1;
 };
+
+// The pngNumber kind's descriptor and its one work record (defined in pngnumberkind.cpp).
+extern const KindDescriptor pngNumberKind;
+extern PngNumberRecord pngNumber_workRecord;
 
 constexpr int pngNumberElementSize = 21;
 constexpr int pngNumberBlockCount = 14;     // payload bytes copied into the parameter block

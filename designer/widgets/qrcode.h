@@ -3,6 +3,7 @@
 // record, its configuration line, its compiled element and its preview.
 
 #include "designer/widgets/compilecontext.h"
+#include "designer/widgets/kinds.h"
 
 #include <QImage>
 #include <QString>
@@ -25,6 +26,10 @@ struct QrcodeRecord {
     QString name;
     quint16 lockState = 1;
 };
+
+// The qrcode kind's descriptor and its one work record (defined in qrcodekind.cpp).
+extern const KindDescriptor qrcodeKind;
+extern QrcodeRecord qrcode_workRecord;
 
 constexpr int qrcodeElementSize = 14;
 constexpr int qrcodePayloadLength = 9;

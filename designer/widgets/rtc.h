@@ -4,6 +4,7 @@
 // compiled elements, its sample text and its preview.
 
 #include "designer/widgets/compilecontext.h"
+#include "designer/widgets/kinds.h"
 
 #include <QImage>
 #include <QString>
@@ -26,6 +27,10 @@ struct RTCRecord {
     quint16 overlay = 0xFFFF;
     quint16 lockState = 1;
 };
+
+// The RTC kind's descriptor and its one work record (defined in rtckind.cpp).
+extern const KindDescriptor RTCKind;
+extern RTCRecord RTC_workRecord;
 
 constexpr int rtcElementSize = 16;
 constexpr int rtcBlockCount = 9;     // payload bytes copied into the parameter block

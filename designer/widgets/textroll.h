@@ -4,6 +4,7 @@
 // preview.
 
 #include "designer/widgets/compilecontext.h"
+#include "designer/widgets/kinds.h"
 
 #include <QImage>
 #include <QString>
@@ -36,6 +37,10 @@ struct TextrollRecord {
     QString name;
     quint16 lockState = 1;
 };
+
+// The textroll kind's descriptor and its one work record (defined in textrollkind.cpp).
+extern const KindDescriptor textrollKind;
+extern TextrollRecord textroll_workRecord;
 
 constexpr int textrollElementSize = 33;
 constexpr int textrollPayloadLength = 28;

@@ -4,6 +4,7 @@
 // runs out. Its record, its configuration line, its compiled element and its preview.
 
 #include "designer/widgets/compilecontext.h"
+#include "designer/widgets/kinds.h"
 
 #include <QImage>
 #include <QString>
@@ -37,6 +38,10 @@ struct UitimerRecord {
     QString name;
     quint16 lockState = 1;
 };
+
+// The uitimer kind's descriptor and its one work record (defined in uitimerkind.cpp).
+extern const KindDescriptor uitimerKind;
+extern UitimerRecord uitimer_workRecord;
 
 constexpr int uitimerElementSize = 53;
 constexpr int uitimerPayloadLength = 48;
