@@ -1,11 +1,8 @@
 #include "designer/widgets/textroll.h"
 
-#include "designer/common/designerstate.h"
-#include "designer/common/resourcelist.h"
-#include "designer/common/valuetext.h"
+#include "designer/common/fonttext.h"
 #include "designer/widgets/cfgline.h"
 #include "designer/widgets/kindsupport.h"
-#include "shared/fontrender.h"
 #include "shared/options.h"
 
 #include <QPainter>
@@ -124,15 +121,8 @@ QImage textroll_drawPreview(const TextrollRecord &r)
     const int h = qMax(0, int(r.h));
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QString fontFile;
-    const QString fontFolder = projectDir + QStringLiteral("FontBin/");
-    for (const QString &entry : listFontBins(fontFolder)) {
-        if (fontIdOf(entry) == r.fontID) {
-            fontFile = entry;
-            break;
-        }
-    }
-    if (fontFile.isEmpty() || image.isNull())
+    const QString fontPath = fontBinPathById(r.fontID);
+    if (fontPath.isEmpty() || image.isNull())
         return image;
 
     QPainter painter(&image);
@@ -144,8 +134,8 @@ QImage textroll_drawPreview(const TextrollRecord &r)
     painter.drawRect(0, 0, w - 1, h - 1);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-    const QImage text = pelmora::renderFontBinText(quint16(w), quint16(h), r.defaultText, fontFolder + fontFile,
-                                                   r.fontColor);
+    const int align = pelmora::horizontalAlignmentOf(r.alignment);
+    const QImage text = renderFontText(w, align, r.defaultText, fontPath, r.fontColor);
     if (text.isNull())
         return image;
     const int tw = text.width();
@@ -153,7 +143,6 @@ QImage textroll_drawPreview(const TextrollRecord &r)
     const int ty = th < h ? (h - th) >> 1 : 0;
     int tx = 0;
     if (r.scrollMode != QLatin1String("Enable")) {
-        const int align = pelmora::horizontalAlignmentOf(r.alignment);
         if (align == 1)
             tx = tw < w ? (w - tw) >> 1 : 0;
         else if (align == 2)
