@@ -119,15 +119,17 @@ QRect rectOf(const Record &r)
 {
     return QRect(r.x, r.y, r.w, r.h);
 }
-// Takes a preview's size as the widget's W and H (the icon-digit kinds once both their
-// pictures are chosen); an image of width 0 changes nothing.
-template <typename Record>
-void fitToPreview(Record &r, const QImage &preview)
+// The look of an icon-digit kind's work record after an edit: its preview, whose size the
+// widget takes once both its pictures are chosen (an image of width 0 changes nothing).
+template <auto *Work, auto DrawPreview>
+QImage pictureLook()
 {
-    if (preview.width() <= 0)
-        return;
-    r.w = qint16(preview.width());
-    r.h = qint16(preview.height());
+    const QImage image = DrawPreview(*Work);
+    if (!Work->firstIcon.isEmpty() && !Work->lastIcon.isEmpty() && image.width() > 0) {
+        Work->w = qint16(image.width());
+        Work->h = qint16(image.height());
+    }
+    return image;
 }
 
 }  // namespace kestrune

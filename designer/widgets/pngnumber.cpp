@@ -225,6 +225,9 @@ QImage pngNumber_previewOfLine(const QString &line)
 {
     PngNumberRecord r;
     pngNumber_fromCfgLine(r, line);
+    // A restored widget shows its pictures only once both are chosen.
+    if (r.firstIcon.isEmpty() || r.lastIcon.isEmpty())
+        return QImage();
     return pngNumber_drawPreview(r);
 }
 

@@ -56,6 +56,7 @@ QVector<int> pngNumber_previewOffsets(const PngNumberRecord &record);
 // The preview: W wide and as high as the digit-0 picture, the digits placed by the
 // alignment; a transparent W x H image when the pictures cannot be found.
 QImage pngNumber_drawPreview(const PngNumberRecord &record);
+// The preview of a line for the canvas: a null image until both pictures are chosen.
 QImage pngNumber_previewOfLine(const QString &line);
 
 }  // namespace kestrune

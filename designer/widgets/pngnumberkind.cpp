@@ -14,7 +14,6 @@ namespace kestrune {
 
 namespace {
 int pngNumber_createWidget(const NewWidgetRequest &request);
-QImage pngNumber_look();
 void pngNumber_fillTable(QStandardItemModel *model, int languageIndex);
 void pngNumber_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor pngNumber_rowEditor(int row);
@@ -26,7 +25,7 @@ constexpr KindDescriptor pngNumberKind = makeKind("pngNumber", ElementClass::Dis
                 loadInto<&pngNumber_workRecord, pngNumber_fromCfgLine>,
                 lineOf<&pngNumber_workRecord, pngNumber_toCfgLine>, lockStateOf<&pngNumber_workRecord>,
                 storeLineOf<&pngNumber_workRecord, pngNumber_toCfgLine>)
-    .withPreview(pngNumber_previewOfLine, pngNumber_look)
+    .withPreview(pngNumber_previewOfLine, pictureLook<&pngNumber_workRecord, pngNumber_drawPreview>)
     .withTable(pngNumber_fillTable, pngNumber_applyTable, pngNumber_rowEditor)
     .withCompile(pngNumberElementSize, pngNumber_compilePage, pngNumber_compileVicePage);
 
@@ -63,16 +62,6 @@ int pngNumber_createWidget(const NewWidgetRequest &request)
     return 1;
 }
 
-// After an edit the widget takes the size of its pictures once both are chosen.
-QImage pngNumber_look()
-{
-    PngNumberRecord &r = pngNumber_workRecord;
-    const QImage image = pngNumber_drawPreview(r);
-    if (!r.firstIcon.isEmpty() && !r.lastIcon.isEmpty())
-        fitToPreview(r, image);
-    return image;
-}
-
 void pngNumber_fillTable(QStandardItemModel *model, int languageIndex)
 {
     const PngNumberRecord &r = pngNumber_workRecord;
@@ -88,8 +77,12 @@ void pngNumber_applyTable(const QStandardItemModel *model, QStringList &, const 
 {
     PngNumberRecord &r = pngNumber_workRecord;
     QStringList fields;
-    for (int row = 1; row <= 14; ++row)
-        fields << plainCell(model, row, QString());
+    for (int row = 1; row <= 9; ++row)
+        fields << cellText(model, row);
+    // Texts holding a field separator keep their old value.
+    const QStringList texts = {r.dataType, r.alignment, r.firstIcon, r.lastIcon, r.defaultNumber};
+    for (int row = 10; row <= 14; ++row)
+        fields << plainCell(model, row, texts.at(row - 10));
     fields << plainCell(model, 0, r.name) << cellText(model, 15) << QString() << decText(r.lockState);
     const QRect before = rectOf(r);
     pngNumber_fromCfgLine(r, tableLine(r.objectName, fields));

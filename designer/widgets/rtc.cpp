@@ -227,6 +227,9 @@ QImage RTC_previewOfLine(const QString &line)
 {
     RTCRecord r;
     RTC_fromCfgLine(r, line);
+    // A restored widget shows its pictures only once both are chosen.
+    if (r.firstIcon.isEmpty() || r.lastIcon.isEmpty())
+        return QImage();
     return RTC_drawPreview(r);
 }
 

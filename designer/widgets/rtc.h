@@ -55,6 +55,7 @@ QVector<int> RTC_previewOffsets(int formatCode, const QDateTime &time, bool dayM
 // The preview at the preview clock's time; a blank 20 x 20 image when the pictures
 // cannot be found or the set is too short.
 QImage RTC_drawPreview(const RTCRecord &record);
+// The preview of a line for the canvas: a null image until both pictures are chosen.
 QImage RTC_previewOfLine(const QString &line);
 
 }  // namespace kestrune

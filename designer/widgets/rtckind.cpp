@@ -14,7 +14,6 @@ namespace kestrune {
 
 namespace {
 int RTC_createWidget(const NewWidgetRequest &request);
-QImage RTC_look();
 void RTC_fillTable(QStandardItemModel *model, int languageIndex);
 void RTC_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 }  // namespace
@@ -24,7 +23,7 @@ constexpr KindDescriptor RTCKind = makeKind("RTC", ElementClass::Display, 16, "E
     .withRecord(placementOf<RTCRecord, RTC_fromCfgLine>, loadInto<&RTC_workRecord, RTC_fromCfgLine>,
                 lineOf<&RTC_workRecord, RTC_toCfgLine>, lockStateOf<&RTC_workRecord>,
                 storeLineOf<&RTC_workRecord, RTC_toCfgLine>)
-    .withPreview(RTC_previewOfLine, RTC_look)
+    .withPreview(RTC_previewOfLine, pictureLook<&RTC_workRecord, RTC_drawPreview>)
     .withTable(RTC_fillTable, RTC_applyTable, nullptr)
     .withCompile(rtcElementSize, RTC_compilePage, RTC_compileVicePage);
 
@@ -53,15 +52,6 @@ int RTC_createWidget(const NewWidgetRequest &request)
     return 1;
 }
 
-QImage RTC_look()
-{
-    RTCRecord &r = RTC_workRecord;
-    const QImage image = RTC_drawPreview(r);
-    if (!r.firstIcon.isEmpty() && !r.lastIcon.isEmpty())
-        fitToPreview(r, image);
-    return image;
-}
-
 void RTC_fillTable(QStandardItemModel *model, int languageIndex)
 {
     const RTCRecord &r = RTC_workRecord;
@@ -78,8 +68,7 @@ void RTC_applyTable(const QStandardItemModel *model, QStringList &, const PageFr
     QStringList fields{cellText(model, 1), decText(r.reserved)};
     for (int row = 2; row <= 5; ++row)
         fields << cellText(model, row);
-    for (int row = 6; row <= 8; ++row)
-        fields << plainCell(model, row, QString());
+    fields << plainCell(model, 6, r.firstIcon) << plainCell(model, 7, r.lastIcon) << plainCell(model, 8, r.displayFormat);
     fields << plainCell(model, 0, r.name) << QString() << decText(r.lockState);
     const QRect before = rectOf(r);
     RTC_fromCfgLine(r, tableLine(r.objectName, fields));

@@ -102,8 +102,9 @@ void textroll_applyTable(const QStandardItemModel *model, QStringList &, const P
     for (int row = 2; row <= 9; ++row)
         fields << cellText(model, row);
     fields << fontIdTextOfFile(cellText(model, 10)) << encodingFieldOf(cellText(model, 11));
-    for (int row = 12; row <= 17; ++row)
-        fields << (row >= 16 ? plainCell(model, row, QString()) : cellText(model, row));
+    for (int row = 12; row <= 15; ++row)
+        fields << cellText(model, row);
+    fields << plainCell(model, 16, r.alignment) << plainCell(model, 17, r.scrollMode);
     fields << utf8ToHexText(cellText(model, 18)) << plainCell(model, 19, r.transparency) << cellText(model, 1)
            << plainCell(model, 0, r.name)
            << (cellText(model, 20) == QLatin1String("Enable") ? QStringLiteral("1") : QStringLiteral("0"))

@@ -177,6 +177,9 @@ QImage uitimer_previewOfLine(const QString &line)
 {
     UitimerRecord r;
     uitimer_fromCfgLine(r, line);
+    // A restored widget shows its pictures only once both are chosen.
+    if (r.firstIcon.isEmpty() || r.lastIcon.isEmpty())
+        return QImage();
     return uitimer_drawPreview(r);
 }
 

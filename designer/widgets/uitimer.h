@@ -61,6 +61,7 @@ int uitimer_compilePage(uchar *out, const QString &line, CompileContext &context
 // the record's count; empty for "NULL".
 QVector<int> uitimer_previewOffsets(int formatCode, quint16 countValue, quint16 presetValue);
 QImage uitimer_drawPreview(const UitimerRecord &record);
+// The preview of a line for the canvas: a null image until both pictures are chosen.
 QImage uitimer_previewOfLine(const QString &line);
 
 }  // namespace kestrune

@@ -13,7 +13,6 @@ namespace kestrune {
 
 namespace {
 int uitimer_createWidget(const NewWidgetRequest &request);
-QImage uitimer_look();
 void uitimer_fillTable(QStandardItemModel *model, int languageIndex);
 void uitimer_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor uitimer_rowEditor(int row);
@@ -24,7 +23,7 @@ constexpr KindDescriptor uitimerKind = makeKind("uitimer", ElementClass::Display
     .withRecord(placementOf<UitimerRecord, uitimer_fromCfgLine>, loadInto<&uitimer_workRecord, uitimer_fromCfgLine>,
                 lineOf<&uitimer_workRecord, uitimer_toCfgLine>, lockStateOf<&uitimer_workRecord>,
                 storeLineOf<&uitimer_workRecord, uitimer_toCfgLine>)
-    .withPreview(uitimer_previewOfLine, uitimer_look)
+    .withPreview(uitimer_previewOfLine, pictureLook<&uitimer_workRecord, uitimer_drawPreview>)
     .withTable(uitimer_fillTable, uitimer_applyTable, uitimer_rowEditor)
     .withCompile(uitimerElementSize, uitimer_compilePage);
 
@@ -74,15 +73,6 @@ int uitimer_createWidget(const NewWidgetRequest &request)
     return 1;
 }
 
-QImage uitimer_look()
-{
-    UitimerRecord &r = uitimer_workRecord;
-    const QImage image = uitimer_drawPreview(r);
-    if (!r.firstIcon.isEmpty() && !r.lastIcon.isEmpty())
-        fitToPreview(r, image);
-    return image;
-}
-
 void uitimer_fillTable(QStandardItemModel *model, int languageIndex)
 {
     const UitimerRecord &r = uitimer_workRecord;
@@ -101,12 +91,13 @@ void uitimer_applyTable(const QStandardItemModel *model, QStringList &, const Pa
 {
     UitimerRecord &r = uitimer_workRecord;
     QStringList fields;
-    for (int row = 1; row <= 17; ++row) {
-        if (row == 11)
-            fields << decText(uitimer_parseControlCode(cellText(model, row)));
-        else
-            fields << plainCell(model, row, QString());
-    }
+    for (int row = 1; row <= 10; ++row)
+        fields << cellText(model, row);
+    fields << decText(uitimer_parseControlCode(cellText(model, 11)));
+    // Texts holding a field separator keep their old value.
+    const QStringList texts = {r.firstIcon, r.lastIcon, r.displayFormat, r.countMode, r.globalCounting, r.reportToHost};
+    for (int row = 12; row <= 17; ++row)
+        fields << plainCell(model, row, texts.at(row - 12));
     fields << plainCell(model, 0, r.name);
     for (int row = 18; row <= 33; ++row)
         fields << cellText(model, row);

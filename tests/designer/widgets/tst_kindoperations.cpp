@@ -85,6 +85,8 @@ private slots:
     void editsOfKindRows();
     void qrcodeSizeRow_data();
     void qrcodeSizeRow();
+    void restore_data();
+    void restore();
     void rtcLabelShowsItsSample();
     void pngNumberTakesItsPictureSize();
 };
@@ -272,9 +274,12 @@ void TestKindOperations::editsOfKindRows()
     QCOMPARE(int(uitimer_workRecord.writeAddr[1]), 0x0100);
     edit(uitimerKind, 6, QString());
     QCOMPARE(int(uitimer_workRecord.presetAddr), 0);
-    // A name with a field separator keeps the old name.
+    // A name or file name with a field separator keeps the old text.
     edit(uitimerKind, 0, QStringLiteral("a,b"));
     QCOMPARE(uitimer_workRecord.name, QStringLiteral("uitimer_0"));
+    edit(uitimerKind, 12, QStringLiteral("0001_a.png"));
+    edit(uitimerKind, 12, QStringLiteral("0002,b.png"));
+    QCOMPARE(uitimer_workRecord.firstIcon, QStringLiteral("0001_a.png"));
 
     // pngNumber: the data type sets the byte length; an edit clears the overlay.
     QCOMPARE(pngNumberKind.createWidget(request()), 1);
@@ -320,6 +325,40 @@ void TestKindOperations::qrcodeSizeRow()
     edit(qrcodeKind, 8, QStringLiteral("1"));
     QVERIFY(qrcode_workRecord.x != 7);
     QCOMPARE(int(qrcode_workRecord.w), 50);
+}
+
+void TestKindOperations::restore_data()
+{
+    QTest::addColumn<const KindDescriptor *>("kind");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("picture");
+    QTest::newRow("textroll beyond 31") << &textrollKind << "textroll_32:0x0,1,1,50,20" << "Error Textroll index:32"
+                                        << false;
+    QTest::newRow("RTC beyond 15") << &RTCKind << "RTC_16:0xFFFF,2,1,1,50,20" << "Error edit index:16" << false;
+    QTest::newRow("uitimer without number") << &uitimerKind << "uitimer_x:0xFFFF,1,1,50,20" << "Error edit index:65535"
+                                            << false;
+    QTest::newRow("pngNumber without pictures") << &pngNumberKind << "pngNumber_3:0xFFFF,0x0,2,1,1,50,20" << ""
+                                                << false;
+    QTest::newRow("qrcode with content") << &qrcodeKind << "qrcode_2:0xFFFF,2,0x0,200,1,1,100,100,2,abc,n,1;" << ""
+                                         << true;
+    QTest::newRow("qrcode without content") << &qrcodeKind << "qrcode_2:0xFFFF,2,0x0,200,1,1,100,100,2,,n,1;" << ""
+                                            << false;
+}
+
+void TestKindOperations::restore()
+{
+    QFETCH(const KindDescriptor *, kind);
+    QFETCH(QString, line);
+    QFETCH(bool, picture);
+    QTEST(restoreCanvasWidget(*kind, line, &m_canvas, 1.0f, QString()), "error");
+    WidgetPlacement p;
+    QVERIFY(kind->readPlacement(line, &p));
+    QLabel *label = canvasWidgetAt(*kind, p.slot);
+    QFETCH(QString, error);
+    QCOMPARE(label != nullptr, error.isEmpty());
+    if (label)
+        QCOMPARE(label->pixmap() && !label->pixmap()->isNull(), picture);
 }
 
 void TestKindOperations::rtcLabelShowsItsSample()

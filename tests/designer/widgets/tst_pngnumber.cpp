@@ -1,6 +1,8 @@
 // The pngNumber kind: its line, its page and vice elements, its initial value and block.
 #include "designer/widgets/pngnumber.h"
 
+#include "tests/designer/widgets/kindtests.h"
+
 #include <QtTest>
 
 using namespace kestrune;
@@ -13,28 +15,17 @@ const QString defaultLine =
 
 CompileContext context(ParameterArea *area)
 {
-    CompileContext c;
-    c.area = area;
-    c.pagePictureWidth = 800;
-    c.pagePictureHeight = 480;
-    return c;
+    return kindtests::pageContext(area);
 }
 
 QString lineWith(const std::function<void(PngNumberRecord &)> &change)
 {
-    PngNumberRecord r;
-    pngNumber_fromCfgLine(r, defaultLine);
-    change(r);
-    QString line;
-    pngNumber_toCfgLine(line, r);
-    return line;
+    return kindtests::lineWith(defaultLine, pngNumber_fromCfgLine, pngNumber_toCfgLine, change);
 }
 
 QByteArray compile(const QString &line, CompileContext &c, bool vice = false)
 {
-    uchar out[pngNumberElementSize];
-    const int n = vice ? pngNumber_compileVicePage(out, line, c) : pngNumber_compilePage(out, line, c);
-    return QByteArray(reinterpret_cast<const char *>(out), n);
+    return kindtests::compiled(vice ? pngNumber_compileVicePage : pngNumber_compilePage, line, c);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextCodec>
+#include "tests/designer/widgets/kindtests.h"
+
 #include <QtTest>
 
 using namespace kestrune;
@@ -17,28 +19,17 @@ const QString defaultLine =
 
 CompileContext context(ParameterArea *area)
 {
-    CompileContext c;
-    c.area = area;
-    c.pagePictureWidth = 800;
-    c.pagePictureHeight = 480;
-    return c;
+    return kindtests::pageContext(area);
 }
 
 QString lineWith(const std::function<void(QrcodeRecord &)> &change)
 {
-    QrcodeRecord r;
-    qrcode_fromCfgLine(r, defaultLine);
-    change(r);
-    QString line;
-    qrcode_toCfgLine(line, r);
-    return line;
+    return kindtests::lineWith(defaultLine, qrcode_fromCfgLine, qrcode_toCfgLine, change);
 }
 
 QByteArray compile(const QString &line, CompileContext &c)
 {
-    uchar out[qrcodeElementSize];
-    const int n = qrcode_compilePage(out, line, c);
-    return QByteArray(reinterpret_cast<const char *>(out), n);
+    return kindtests::compiled(qrcode_compilePage, line, c);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "designer/widgets/previewclock.h"
 #include "designer/widgets/rtc.h"
 
+#include "tests/designer/widgets/kindtests.h"
+
 #include <QtTest>
 
 using namespace kestrune;
@@ -13,28 +15,17 @@ const QString defaultLine = QStringLiteral("RTC_0:0xFFFF,2,100,50,80,40,,,YY/MM/
 
 CompileContext context(ParameterArea *area)
 {
-    CompileContext c;
-    c.area = area;
-    c.pagePictureWidth = 800;
-    c.pagePictureHeight = 480;
-    return c;
+    return kindtests::pageContext(area);
 }
 
 QString lineWith(const std::function<void(RTCRecord &)> &change)
 {
-    RTCRecord r;
-    RTC_fromCfgLine(r, defaultLine);
-    change(r);
-    QString line;
-    RTC_toCfgLine(line, r);
-    return line;
+    return kindtests::lineWith(defaultLine, RTC_fromCfgLine, RTC_toCfgLine, change);
 }
 
 QByteArray compile(const QString &line, CompileContext &c, bool vice = false)
 {
-    uchar out[rtcElementSize];
-    const int n = vice ? RTC_compileVicePage(out, line, c) : RTC_compilePage(out, line, c);
-    return QByteArray(reinterpret_cast<const char *>(out), n);
+    return kindtests::compiled(vice ? RTC_compileVicePage : RTC_compilePage, line, c);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "shared/fontbinformat.h"
 #include "tests/support/fstree.h"
 
+#include "tests/designer/widgets/kindtests.h"
+
 #include <QtTest>
 
 using namespace kestrune;
@@ -18,10 +20,7 @@ const QString defaultLine = QStringLiteral(
 
 CompileContext context(ParameterArea *area, int encoding = 3)
 {
-    CompileContext c;
-    c.area = area;
-    c.pagePictureWidth = 800;
-    c.pagePictureHeight = 480;
+    CompileContext c = kindtests::pageContext(area);
     c.fontCount = 1;
     c.fonts[0] = BuildFont{16, 24, encoding};
     return c;
@@ -29,19 +28,12 @@ CompileContext context(ParameterArea *area, int encoding = 3)
 
 QString lineWith(const std::function<void(TextrollRecord &)> &change)
 {
-    TextrollRecord r;
-    textroll_fromCfgLine(r, defaultLine);
-    change(r);
-    QString line;
-    textroll_toCfgLine(line, r);
-    return line;
+    return kindtests::lineWith(defaultLine, textroll_fromCfgLine, textroll_toCfgLine, change);
 }
 
 QByteArray compile(const QString &line, CompileContext &c)
 {
-    uchar out[textrollElementSize];
-    const int n = textroll_compilePage(out, line, c);
-    return QByteArray(reinterpret_cast<const char *>(out), n);
+    return kindtests::compiled(textroll_compilePage, line, c);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The uitimer kind: its line, its control texts, its element and its start values.
 #include "designer/widgets/uitimer.h"
 
+#include "tests/designer/widgets/kindtests.h"
+
 #include <QtTest>
 
 using namespace kestrune;
@@ -22,28 +24,17 @@ const QString defaultLine = QStringLiteral("uitimer_0:0xFFFF,10,20,80,40,0x0010,
 
 CompileContext context(ParameterArea *area)
 {
-    CompileContext c;
-    c.area = area;
-    c.pagePictureWidth = 800;
-    c.pagePictureHeight = 480;
-    return c;
+    return kindtests::pageContext(area);
 }
 
 QString lineWith(const std::function<void(UitimerRecord &)> &change)
 {
-    UitimerRecord r;
-    uitimer_fromCfgLine(r, defaultLine);
-    change(r);
-    QString line;
-    uitimer_toCfgLine(line, r);
-    return line;
+    return kindtests::lineWith(defaultLine, uitimer_fromCfgLine, uitimer_toCfgLine, change);
 }
 
 QByteArray compile(const QString &line, CompileContext &c)
 {
-    uchar out[uitimerElementSize];
-    const int n = uitimer_compilePage(out, line, c);
-    return QByteArray(reinterpret_cast<const char *>(out), n);
+    return kindtests::compiled(uitimer_compilePage, line, c);
 }
 
 }  // namespace
