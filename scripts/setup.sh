@@ -8,7 +8,7 @@ PELMORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PELMORA_BUILD="${PELMORA_BUILD:-$PELMORA_ROOT/build}"
 
 # Build tools, Qt 5 and the libraries the programs link, the fonts the tests pin,
-# and socat for the debugger's pseudo-terminal tests.
+# socat for the debugger's pseudo-terminal tests and zbar-tools to read back QR code previews.
 PELMORA_PACKAGES=(
     build-essential cmake ccache pkg-config
     qtbase5-dev qtmultimedia5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools
@@ -16,6 +16,7 @@ PELMORA_PACKAGES=(
     libhidapi-dev libqrcodegencpp-dev libudev-dev
     fonts-dejavu-core fonts-wqy-microhei
     socat
+    zbar-tools
 )
 
 pelmora_install_packages() {

@@ -3,6 +3,11 @@
 #include "designer/common/valuetext.h"
 #include "designer/widgets/label.h"
 #include "designer/widgets/number.h"
+#include "designer/widgets/pngnumber.h"
+#include "designer/widgets/qrcode.h"
+#include "designer/widgets/rtc.h"
+#include "designer/widgets/textroll.h"
+#include "designer/widgets/uitimer.h"
 
 namespace kestrune {
 
@@ -17,13 +22,9 @@ constexpr KindDescriptor bitIconKind = makeKind("bitIcon", EC::Display, 128, "Er
 constexpr KindDescriptor gifKind = makeKind("gif", EC::Display, 32, "Error gif index:");
 constexpr KindDescriptor varAdjKind = makeKind("varAdj", EC::Touch, 256, "Error varAdj index:");
 constexpr KindDescriptor sliderKind = makeKind("slider", EC::Touch, 32, "Error Slider index:");
-constexpr KindDescriptor RTCKind = makeKind("RTC", EC::Display, 16, "Error edit index:");
-constexpr KindDescriptor qrcodeKind = makeKind("qrcode", EC::Display, 16, "Error edit index:");
 constexpr KindDescriptor ClockKind = makeKind("Clock", EC::Display, 8, "Error edit index:");
 constexpr KindDescriptor keypadKind = makeKind("keypad", EC::Touch, 128, "Error keypad index:");
 constexpr KindDescriptor kbkeyKind = makeKind("kbkey", EC::Touch, 200, "Error KBKey index:");
-constexpr KindDescriptor textrollKind = makeKind("textroll", EC::Display, 32, "Error Textroll index:");
-constexpr KindDescriptor pngNumberKind = makeKind("pngNumber", EC::Display, 512, "Error edit index:");
 constexpr KindDescriptor wavKind = makeKind("wav", EC::Display, 32, "Error edit index:");
 constexpr KindDescriptor slmenuKind = makeKind("slmenu", EC::Touch, 64, "Error SlMenu index:");
 constexpr KindDescriptor slidemenuProKind = makeKind("slidemenuPro", EC::Touch, 1, "Error SlMenu index:").withIconLabels();
@@ -36,7 +37,6 @@ constexpr KindDescriptor batVarKind = makeKind("batVar", EC::Touch, 128, "Error 
 constexpr KindDescriptor curveKind = makeKind("curve", EC::Display, 12, "Error edit index:").withTrace("Draw curve");
 constexpr KindDescriptor popboxKind = makeKind("popbox", EC::Touch, 64, "Error PopBox index:").withTrace("Draw popupbox");
 constexpr KindDescriptor encoderKind = makeKind("encoder", EC::Touch, 8, "Error Encoder index:").withTrace("Draw encoder");
-constexpr KindDescriptor uitimerKind = makeKind("uitimer", EC::Display, 8, "Error edit index:");
 constexpr KindDescriptor cameraKind = makeKind("camera", EC::Display, 4, "Error Camera index:");
 constexpr KindDescriptor videoKind = makeKind("video", EC::Display, 1, "Error Video index:");
 constexpr KindDescriptor autoVarKind = makeKind("autoVar", EC::Display, 64, "Error AutoVar index:");

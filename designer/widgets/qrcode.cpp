@@ -1,0 +1,169 @@
+#include "designer/widgets/qrcode.h"
+
+#include "designer/widgets/cfgline.h"
+#include "designer/widgets/kindsupport.h"
+
+#include <QPainter>
+
+#include <qrcodegen.hpp>
+
+#include <stdexcept>
+
+namespace kestrune {
+
+using namespace pelmora::elements;
+
+void qrcode_toCfgLine(QString &line, const QrcodeRecord &r)
+{
+    line = CfgLineWriter(r.objectName)
+               .address(r.parameterAddr)
+               .number(r.reservedNumber)
+               .address(r.writeAddr)
+               .number(r.byteLength)
+               .number(r.x).number(r.y).number(r.w).number(r.h)
+               .number(r.size)
+               .plainText(r.content)
+               .plainText(r.name)
+               .finish(r.lockState);
+}
+
+void qrcode_fromCfgLine(QrcodeRecord &r, const QString &line)
+{
+    CfgLineReader in(line);
+    r.objectName = in.objectName();
+    r.slot = in.slot();
+    r.parameterAddr = quint16(in.address());
+    r.reservedNumber = quint16(in.number());
+    r.writeAddr = quint16(in.hex());
+    r.byteLength = quint16(in.number());
+    r.x = qint16(in.number(true));
+    r.y = qint16(in.number(true));
+    r.w = qint16(in.number(true));
+    r.h = qint16(in.number(true));
+    r.size = quint8(qMin(in.number(true), qrcodeMaxSize));
+    r.content = in.plainText(true);
+    r.name = in.plainText(true);
+    if (r.name.isEmpty())
+        r.name = r.objectName;
+    r.lockState = readLockField(in);
+}
+
+namespace {
+
+using qrcodegen::QrCode;
+using qrcodegen::QrSegment;
+
+// Data bits a version-40 code holds at level HIGH: 1276 data codewords.
+constexpr int maxDataBitsHigh = 1276 * 8;
+
+std::vector<QrSegment> segmentsOf(const QByteArray &utf8)
+{
+    return QrSegment::makeSegments(utf8.constData());
+}
+
+bool segmentsFit(const std::vector<QrSegment> &segments)
+{
+    const int bits = QrSegment::getTotalBits(segments, QrCode::MAX_VERSION);
+    return bits >= 0 && bits <= maxDataBitsHigh;
+}
+
+}  // namespace
+
+bool qrcode_fits(const QString &content)
+{
+    return segmentsFit(segmentsOf(content.toUtf8()));
+}
+
+QImage qrcode_drawPreview(const QString &content, int w, int h)
+{
+    QImage result(qMax(0, w), qMax(0, h), QImage::Format_RGB888);
+    if (result.isNull())
+        return result;
+    result.fill(Qt::white);
+    const std::vector<QrSegment> segments = segmentsOf(content.toUtf8());
+    // The library throws for data it cannot hold; the length is checked first, and the
+    // one call into it is the only place where anything could still be thrown.
+    if (!segmentsFit(segments))
+        return result;
+    int n = 0;
+    QImage modules;
+    try {
+        const QrCode code = QrCode::encodeSegments(segments, QrCode::Ecc::HIGH, QrCode::MIN_VERSION,
+                                                   QrCode::MAX_VERSION, 2, false);
+        n = code.getSize();
+        modules = QImage(n, n, QImage::Format_RGB888);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x)
+                modules.setPixel(x, y, code.getModule(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    } catch (const std::exception &) {
+        return result;
+    }
+    int margin = 20;
+    int offset = 10;
+    if (w == 50) {
+        margin = 6;
+        offset = 3;
+    } else if (w == 100) {
+        margin = 10;
+        offset = 5;
+    }
+    if (w - margin <= 0 || h - margin <= 0)
+        return result;
+    const QImage scaled = modules.scaled(w - margin, h - margin, Qt::KeepAspectRatio, Qt::FastTransformation);
+    QPainter painter(&result);
+    painter.drawImage(offset, offset, scaled);
+    return result;
+}
+
+QImage qrcode_previewOfLine(const QString &line)
+{
+    QrcodeRecord r;
+    qrcode_fromCfgLine(r, line);
+    if (r.content.isEmpty())
+        return QImage();
+    return qrcode_drawPreview(r.content, r.w, r.h);
+}
+
+int qrcode_compilePage(uchar *out, const QString &line, CompileContext &c)
+{
+    QrcodeRecord r;
+    qrcode_fromCfgLine(r, line);
+    writeDisplayHeader(out, *displayKind(Qrcode), c.pagePassFlag, r.parameterAddr, qrcodePayloadLength);
+    uchar *p = out + kDisplayHeaderSize;
+    putU16(p + 0, r.writeAddr);
+    putU16(p + 2, r.byteLength);
+    int x, y, w, h;
+    c.rotateRect(r.x, r.y, r.w, r.h, &x, &y, &w, &h);
+    putU16(p + 4, quint32(x));
+    putU16(p + 6, quint32(y));
+    putU8(p + 8, r.size);
+    if (!c.area)
+        return qrcodeElementSize;
+    ParameterArea &area = *c.area;
+    if (!qrcode_fits(r.content))
+        area.log(r.objectName, QStringLiteral(": content is too long for a QR code"));
+
+    // The variable holds byteLength bytes: the text and its zero byte stay inside it.
+    QString content = r.content;
+    const int nul = content.indexOf(QChar(0));
+    if (nul >= 0)
+        content.truncate(nul);
+    bool cut = false;
+    const QByteArray bytes = utf8BytesCut(content, qMax(0, int(r.byteLength) - 1), &cut);
+    if (cut)
+        area.log(r.objectName, QStringLiteral(": content is longer than %1 bytes, cut to %2 bytes")
+                                   .arg(r.byteLength).arg(bytes.size()));
+    const qint64 start = 2 * qint64(r.writeAddr);
+    if (r.byteLength == 0) {
+        // No room even for the zero byte: nothing is written.
+    } else if (start + bytes.size() >= area.limit || start + bytes.size() >= area.bytes.size()) {
+        area.log(r.objectName, QStringLiteral(":  more than Max value"));
+    } else {
+        std::memcpy(area.bytes.data() + start, bytes.constData(), size_t(bytes.size()));
+        area.bytes[int(start + bytes.size())] = '\0';
+    }
+    area.placeBlock(r.parameterAddr, p, qrcodePayloadLength, r.objectName, "PRCode");
+    return qrcodeElementSize;
+}
+
+}  // namespace kestrune
