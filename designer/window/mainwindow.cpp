@@ -149,6 +149,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
     scratchImage.fill(Qt::transparent);
 
     autoSaveTimer = new QTimer(this);
+    connect(autoSaveTimer, &QTimer::timeout, this, &MainWindow::Auto_save);
     autoSaveTimer->start(5000);
 
     auto makeOverlay = [this](const QString &text, const QString &style) {
@@ -204,6 +205,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
     connect(dialogList, &DialogList::Background_mask_Close_Signal_list, this, &MainWindow::Background_mask_Close);
     connect(dialogTime, &DialogTime::Background_mask_Close_Signal_list, this, &MainWindow::Background_mask_Close);
 
+    connectProjectSignals();
     loadEditorConfig();
 
     ui->scrollArea->setWidget(ui->label_Show);
