@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTextStream>
 #include <algorithm>
 #include <vector>
@@ -106,19 +107,19 @@ int main(int argc, char *argv[])
 
     std::vector<double> openTimes;
     for (int run = 0; run < runs; ++run) {
+        // Reopening the open project removes its recovery file first: no restore question.
         if (window.session.currentPageIndex >= 0)
             answers.queueButton(QStringLiteral("No"));  // do not save
         answers.queueText(uiprj);
-        if (QFile::exists(dir.path() + QStringLiteral("/bench/backup.txt")))
-            answers.queueButton(QStringLiteral("No"));  // no restore
+        window.session.pageLines.clear();
         QElapsedTimer timer;
         timer.start();
         open->trigger();
         openTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    if (window.session.pageLines.size() != 201) {
-        out << "the first page did not open\n";
-        return 1;
+        if (window.session.pageLines.size() != 201) {
+            out << "the first page did not open:\n" << window.textEdit()->toPlainText().right(2000) << "\n";
+            return 1;
+        }
     }
     std::vector<double> switchTimes;
     for (int run = 0; run < 10 * runs; ++run) {

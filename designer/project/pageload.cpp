@@ -34,10 +34,6 @@ PageRead readPageForEditor(ProjectSession &session, const QString &path)
         result.lines.clear();
         return result;
     }
-    if (check == 1) {
-        for (const QString &line : qAsConst(result.lines))
-            session.log().append(line);
-    }
     result.status = PageRead::Read;
     return result;
 }

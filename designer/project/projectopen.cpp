@@ -12,9 +12,12 @@
 #include "shared/fileio.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
+
+#include <cstdio>
 
 namespace kestrune {
 
@@ -37,6 +40,24 @@ bool holdsRecords(const ProjectSession &session, const QString &path, QByteArray
     if (check == pelmora::PackedCheck::Valid)
         return bytes->size() > pelmora::packedHeaderSize;
     return !splitTextLines(decodeUtf8OrGbk(*bytes)).isEmpty();
+}
+
+// A rolling copy is written whole: a temporary file beside it, renamed over it. Unlike the
+// page files it is not forced to disk file by file (an open writes one per page, and
+// forcing each one costs seconds on a large project); the page file stays the reference.
+bool writeRollingCopy(const QString &target, const QByteArray &bytes)
+{
+    const QString temporary = target + QStringLiteral(".part");
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = file.write(bytes) == bytes.size();
+    file.close();
+    if (!written || std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -132,7 +153,7 @@ void writeRollingBackups(const ProjectSession &session, const QString &projectFo
         QByteArray bytes;
         if (!QFileInfo(path).isFile() || !holdsRecords(session, path, &bytes))
             continue;
-        pelmora::writeFileAtomically(rollingBackupTarget(path), bytes);
+        writeRollingCopy(rollingBackupTarget(path), bytes);
     }
 }
 
