@@ -13,13 +13,19 @@
 
 namespace kestrune {
 
+int checkPackedOrWarn(ProjectSession &session, const QString &path, const QString &logPrefix)
+{
+    const int check = checkPackedTextFile(session.projectStamp, path);
+    session.log().append(logPrefix + QString::number(check));
+    if (check == 2)
+        showMessage(QObject::tr("This is illegal uiprj"), QObject::tr("Warning"));
+    return check;
+}
+
 PageRead readPageForEditor(ProjectSession &session, const QString &path)
 {
     PageRead result;
-    const int check = checkPackedTextFile(session.projectStamp, path);
-    session.log().append(QStringLiteral("cfg crc_ok = ") + QString::number(check));
-    if (check == 2) {
-        showMessage(QObject::tr("This is illegal uiprj"), QObject::tr("Warning"));
+    if (checkPackedOrWarn(session, path, QStringLiteral("cfg crc_ok = ")) == 2) {
         result.status = PageRead::Illegal;
         return result;
     }

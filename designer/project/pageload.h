@@ -22,6 +22,10 @@ struct PageRead {
     bool replacesPage() const { return status != Unreadable; }
 };
 
+// checkPackedTextFile of the path under the session's stamp, logged as logPrefix + the
+// result; 2 (packed, but not under this key or damaged) also shows "This is illegal uiprj".
+int checkPackedOrWarn(ProjectSession &session, const QString &path, const QString &logPrefix);
+
 // Reads a page for the editor: logs "cfg crc_ok = " and the check; "This is illegal uiprj"
 // for a packed file that does not read under the key; "Can't open this file: " + path in
 // the log for a missing or unreadable file. A page without its file is an empty page, so

@@ -7,6 +7,7 @@
 #include "designer/project/packedtextfile.h"
 #include "designer/project/pagefiles.h"
 #include "designer/project/pageinfo.h"
+#include "designer/project/pageload.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/storagetext_p.h"
 #include "shared/fileio.h"
@@ -65,10 +66,8 @@ bool writeRollingCopy(const QString &target, const QByteArray &bytes)
 PageListRead readPageList(ProjectSession &session, const QString &path)
 {
     PageListRead result;
-    const int check = checkPackedTextFile(session.projectStamp, path);
-    session.log().append(QStringLiteral("crc_ok = ") + QString::number(check));
+    const int check = checkPackedOrWarn(session, path, QStringLiteral("crc_ok = "));
     if (check == 2) {
-        showMessage(QObject::tr("This is illegal uiprj"), QObject::tr("Warning"));
         result.status = PageListRead::Illegal;
         return result;
     }

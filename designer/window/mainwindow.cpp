@@ -234,6 +234,8 @@ MainWindow::~MainWindow()
     deleteCanvasWidgets();
     saveEditorConfig();
     removeCurrentBinPath(session);
+    // A setting dialog closed by the window's end makes no new project.
+    session.newProjectSettingOpen = 0;
     // The dialogs are top-level windows without a parent: the window owns them.
     delete dialogAdjust;
     delete dialogList;

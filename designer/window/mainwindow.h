@@ -266,6 +266,8 @@ private:
     void connectProjectSignals();
     void settingsFromDialog();
     void showPageBackground(const QImage &image);
+    void reloadPage(const QString &path);
+    void stepSnapshot(bool forward);
     void loadEditorConfig();
     void saveEditorConfig();
     void switchLanguage(int index);

@@ -19,6 +19,7 @@
 #include "designer/project/pageproperties.h"
 #include "designer/project/projectcheck.h"
 #include "designer/project/projectopen.h"
+#include "designer/project/projectquestion.h"
 #include "designer/project/projectsave.h"
 #include "designer/project/recoveryfile.h"
 #include "designer/project/snapshots.h"
@@ -44,22 +45,6 @@ namespace {
 
 const char *const windowTitleText = "Kestrune V3.20A";
 const QString pageHeaderKey = QStringLiteral("Page:");
-
-QMessageBox::StandardButton askBlue(QWidget *parent, const QString &text, QMessageBox::StandardButtons buttons)
-{
-    pelmora::dialogs::Request request;
-    request.kind = pelmora::dialogs::Kind::Question;
-    request.title = QObject::tr("Message");
-    request.text = QStringLiteral("<font color='blue'>") + text + QStringLiteral("</font>");
-    request.textFormat = Qt::RichText;
-    request.buttons = buttons;
-    request.buttonCaptions = {{QMessageBox::Yes, QObject::tr("Yes")},
-                              {QMessageBox::No, QObject::tr("No")},
-                              {QMessageBox::Cancel, QObject::tr("Cancel")}};
-    Q_UNUSED(parent);
-    // Question boxes have no parent window.
-    return pelmora::dialogs::ask(nullptr, request).button;
-}
 
 int decimalOf(const QString &text)
 {
@@ -115,7 +100,7 @@ void MainWindow::on_actionInput_uiprj_triggered()
     m_log.append(QStringLiteral("input"));
     settingsFromDialog();
     if (session.currentPageIndex >= 0) {
-        const auto answer = askBlue(this, tr("Save the current uiprj?"),
+        const auto answer = askProjectQuestion(tr("Save the current uiprj?"),
                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (answer == QMessageBox::Yes)
             saveProject(session, projectSettings);
@@ -129,7 +114,6 @@ void MainWindow::on_actionInput_uiprj_triggered()
 
 void MainWindow::openProject()
 {
-    session.backupRestoreMode = 0;
     QString start = loadUiprjPath(session);
     if (start.isEmpty())
         start = m_programDir;
@@ -142,11 +126,9 @@ void MainWindow::openProject()
 
     // Everything is read and checked before the open project or any file is touched.
     const PageListRead list = readPageList(session, file);
-    if (list.status != PageListRead::Ok) {
-        if (list.status == PageListRead::Unreadable)
-            projectFilePath.clear();
+    // A list that fails leaves the open project as it was, its path and restore state too.
+    if (list.status != PageListRead::Ok)
         return;
-    }
     const QString newFolder = dirPartOfPath(file);
     const QStringList unreadable = unreadablePageFiles(session, newFolder, list.lines);
     if (!unreadable.isEmpty()) {
@@ -156,6 +138,7 @@ void MainWindow::openProject()
         return;
     }
 
+    session.backupRestoreMode = 0;
     if (session.currentPageIndex >= 0) {
         if (QFileInfo(session.backupFilePath).isFile())
             QFile::remove(session.backupFilePath);
@@ -163,7 +146,7 @@ void MainWindow::openProject()
     }
     session.backupFilePath = newFolder + QStringLiteral("backup.txt");
     if (QFileInfo::exists(session.backupFilePath)) {
-        const auto answer = askBlue(this, tr("Last abnormal exit, need to restore the last state?") + QStringLiteral("    "),
+        const auto answer = askProjectQuestion(tr("Last abnormal exit, need to restore the last state?") + QStringLiteral("    "),
                                     QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes) {
             session.backupRestoreMode = 1;
@@ -304,6 +287,19 @@ void MainWindow::loadPage(const QString &path)
     restorePageWidgets();
 }
 
+// Shows a page file or snapshot in the editor afresh.
+void MainWindow::reloadPage(const QString &path)
+{
+    currentWidget = nullptr;
+    deleteCanvasWidgets();
+    currentWidget = ui->label_Show;
+    m_log.append(path);
+    loadPage(path);
+    const PageProperties shown = session.pageProperties;
+    showPageParams(shown, session.pageProperties, *paraTableModel, languageIndex, ui->tableView_Para,
+                   paraTableColWidths);
+}
+
 void MainWindow::loadCfbSnapshot(int row)
 {
     const QString path = currentStateFile(session, row);
@@ -315,65 +311,50 @@ void MainWindow::loadCfbSnapshot(int row)
     }
     if (!session.backupFilePath.isEmpty())
         recordRecoveryPath(session.backupFilePath, path);
-    currentWidget = nullptr;
-    deleteCanvasWidgets();
-    currentWidget = ui->label_Show;
-    m_log.append(path);
-    loadPage(path);
-    const PageProperties shown = session.pageProperties;
-    showPageParams(shown, session.pageProperties, *paraTableModel, languageIndex, ui->tableView_Para,
-                   paraTableColWidths);
+    reloadPage(path);
+}
+
+void MainWindow::stepSnapshot(bool forward)
+{
+    if (session.currentPageIndex < 0)
+        return;
+    if (forward)
+        stepSnapshotForward(session, session.currentPageIndex);
+    else
+        stepSnapshotBack(session, session.currentPageIndex);
+    if (selectFrame->isVisible()) {
+        selectFrame->hide();
+        selectFrame->setObjectName(QStringLiteral("null"));
+    }
+    skipNextSnapshot = 1;
+    loadCfbSnapshot(session.currentPageIndex);
 }
 
 void MainWindow::on_actionLoad_next_cfb_triggered()
 {
-    if (session.currentPageIndex < 0)
-        return;
-    stepSnapshotForward(session, session.currentPageIndex);
-    if (selectFrame->isVisible()) {
-        selectFrame->hide();
-        selectFrame->setObjectName(QStringLiteral("null"));
-    }
-    skipNextSnapshot = 1;
-    loadCfbSnapshot(session.currentPageIndex);
+    stepSnapshot(true);
 }
 
 void MainWindow::on_toolButton_Next_clicked()
 {
-    on_actionLoad_next_cfb_triggered();
+    stepSnapshot(true);
 }
 
 void MainWindow::on_actionLastPageDesign_triggered()
 {
-    if (session.currentPageIndex < 0)
-        return;
-    stepSnapshotBack(session, session.currentPageIndex);
-    if (selectFrame->isVisible()) {
-        selectFrame->hide();
-        selectFrame->setObjectName(QStringLiteral("null"));
-    }
-    skipNextSnapshot = 1;
-    loadCfbSnapshot(session.currentPageIndex);
+    stepSnapshot(false);
 }
 
 void MainWindow::on_toolButton_Last_clicked()
 {
-    on_actionLastPageDesign_triggered();
+    stepSnapshot(false);
 }
 
 void MainWindow::on_actionLoad_default_cfg_triggered()
 {
     if (session.currentPageIndex < 0)
         return;
-    const QString path = pageFileOfId(projectDir, session.pageProperties.pageId);
-    currentWidget = nullptr;
-    deleteCanvasWidgets();
-    currentWidget = ui->label_Show;
-    m_log.append(path);
-    loadPage(path);
-    const PageProperties shown = session.pageProperties;
-    showPageParams(shown, session.pageProperties, *paraTableModel, languageIndex, ui->tableView_Para,
-                   paraTableColWidths);
+    reloadPage(pageFileOfId(projectDir, session.pageProperties.pageId));
 }
 
 void MainWindow::Auto_save()

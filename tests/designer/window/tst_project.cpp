@@ -228,6 +228,7 @@ private slots:
         const QString good = makeProject(work->path() + "/good", {pageOf("5")}, key);
         open(*w, dialogs, good);
         QCOMPARE(w->session.pageLines, pageOf("5"));
+        w->session.backupRestoreMode = 1;  // as if it had been restored
 
         const QString folder = work->path() + "/bad";
         const QString uiprj = makeProject(folder, {pageOf("1"), pageOf("2")}, key);
@@ -251,7 +252,7 @@ private slots:
         // The open project stays as it was, with its own recovery state.
         QCOMPARE(w->session.pageLines, pageOf("5"));
         QCOMPARE(w->session.backupFilePath, work->path() + "/good/backup.txt");
-        QCOMPARE(w->session.backupRestoreMode, 0);
+        QCOMPARE(w->session.backupRestoreMode, 1);
         QCOMPARE(projectFilePath, good);
     }
 
