@@ -64,6 +64,8 @@ std::unique_ptr<DialogScript> &scriptAnswers()
 
 void MainWindow::connectProjectSignals()
 {
+    // Opening a project logs thousands of lines; the log pane keeps no undo history of them.
+    ui->textEdit->setUndoRedoEnabled(false);
     // The setting dialog's close ends the first half of a new project.
     connect(dialogProjectSetting, &HostedDialog::closing, this, [this] {
         if (!session.newProjectSettingOpen)
