@@ -1,6 +1,7 @@
 #include "designer/window/mainwindow.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -14,5 +15,9 @@ int main(int argc, char *argv[])
     QApplication::setFont(font);
     kestrune::MainWindow window;
     window.show();
+    // A command script (tests drive the real program with it) runs once the loop runs.
+    const QString script = qEnvironmentVariable("KESTRUNE_SCRIPT");
+    if (!script.isEmpty())
+        QTimer::singleShot(0, &window, [&window, script] { window.runScript(script); });
     return app.exec();
 }

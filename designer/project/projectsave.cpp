@@ -2,6 +2,7 @@
 
 #include "designer/common/designerstate.h"
 #include "designer/project/pagefiles.h"
+#include "designer/project/projectquestion.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/projectsettings.h"
 #include "shared/dialogs.h"
@@ -16,14 +17,7 @@ QMessageBox::StandardButton askBlue(ProjectSession &session, const QString &text
                                     QMessageBox::StandardButtons buttons,
                                     const QMap<QMessageBox::StandardButton, QString> &captions)
 {
-    pelmora::dialogs::Request request;
-    request.kind = pelmora::dialogs::Kind::Question;
-    request.title = QObject::tr("Message");
-    request.text = QStringLiteral("<font color='blue'>") + text + QStringLiteral("</font>");
-    request.textFormat = Qt::RichText;
-    request.buttons = buttons;
-    request.buttonCaptions = captions;
-    return pelmora::dialogs::ask(session.dialogParent, request).button;
+    return askProjectQuestion(text, buttons, captions, session.dialogParent);
 }
 
 }  // namespace

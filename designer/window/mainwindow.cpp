@@ -149,6 +149,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
     scratchImage.fill(Qt::transparent);
 
     autoSaveTimer = new QTimer(this);
+    connect(autoSaveTimer, &QTimer::timeout, this, &MainWindow::Auto_save);
     autoSaveTimer->start(5000);
 
     auto makeOverlay = [this](const QString &text, const QString &style) {
@@ -204,6 +205,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
     connect(dialogList, &DialogList::Background_mask_Close_Signal_list, this, &MainWindow::Background_mask_Close);
     connect(dialogTime, &DialogTime::Background_mask_Close_Signal_list, this, &MainWindow::Background_mask_Close);
 
+    connectProjectSignals();
     loadEditorConfig();
 
     ui->scrollArea->setWidget(ui->label_Show);
@@ -232,6 +234,8 @@ MainWindow::~MainWindow()
     deleteCanvasWidgets();
     saveEditorConfig();
     removeCurrentBinPath(session);
+    // A setting dialog closed by the window's end makes no new project.
+    session.newProjectSettingOpen = 0;
     // The dialogs are top-level windows without a parent: the window owns them.
     delete dialogAdjust;
     delete dialogList;

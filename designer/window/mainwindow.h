@@ -5,6 +5,7 @@
 // the designer's units: what is worth testing on its own lives in those units.
 
 #include "designer/project/projectsession.h"
+#include "designer/project/projectsettings.h"
 #include "designer/project/storagelog.h"
 
 #include <QImage>
@@ -14,6 +15,7 @@
 
 #include <array>
 
+class QCloseEvent;
 class QLabel;
 class QSettings;
 class QTextEdit;
@@ -74,6 +76,8 @@ public:
 
     Ui::MainWindow *ui;
     ProjectSession session;
+    // The open project's settings (the project-setting dialog's values).
+    ProjectSettings projectSettings;
 
     // Editor state (initial values as the window starts).
     float zoomFactor = 1.0f;
@@ -98,6 +102,11 @@ public:
     int selectedCount = 0;
     int paraClickedRow = 0;
     QImage scratchImage;
+    // Projects (mainwindow_project.cpp).
+    int skipNextSnapshot = 0;
+    int pageWidth = 0;
+    int pageHeight = 0;
+    QImage pageBackground;  // the open page's background at its own size
     std::array<int, 2> pageTableColWidths{};
     std::array<int, 2> paraTableColWidths{};
     std::array<int, 2> widgetTableColWidths{};
@@ -149,6 +158,15 @@ public:
     // Builds the open project's flash image (mainwindow_build.cpp).
     void makeFlashBin();
 
+    // Projects (mainwindow_project.cpp).
+    void openProject();
+    void loadPage(const QString &path);
+    int importPagePictures();
+    void loadCfbSnapshot(int row);
+    void fillWidgetTable(const QStringList &lines);
+    // Runs a command script (see mainwindow_project.cpp) once the event loop runs.
+    void runScript(const QString &path);
+
 signals:
     void Update_to_Dialog(QString text);
     void Update_to_DialogList(QString text);
@@ -161,6 +179,8 @@ public slots:
     void Background_mask_Close();
     void LanguageTextEdito_Close();
     void ICType_Change(int chipIndex);
+    void New_Projectsetting();
+    void Auto_save();
 
 private slots:
     // Language, tool-bar text and auto-save switches.
@@ -187,6 +207,18 @@ private slots:
     void on_toolButton_Horizontal_Equidistance_clicked();
     void on_toolButton_Vertical_Equidistance_clicked();
     void on_tableView_Para_clicked(const QModelIndex &index);
+
+    // Projects: open, new, save, undo and redo.
+    void on_actionInput_uiprj_triggered();
+    void on_actionNew_project_triggered();
+    void on_actionSave_All_triggered();
+    void on_actionSave_current_pgae_triggered();
+    void on_actionLoad_next_cfb_triggered();
+    void on_toolButton_Next_clicked();
+    void on_actionLastPageDesign_triggered();
+    void on_toolButton_Last_clicked();
+    void on_actionLoad_default_cfg_triggered();
+    void on_actionCheckProject_triggered();
 
     // Companion programs.
     void on_actionUartDebug_triggered();
@@ -230,7 +262,15 @@ private slots:
     void on_AddLabel_2_triggered();
     void on_actionCrossPageMenu_triggered();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void connectProjectSignals();
+    void settingsFromDialog();
+    void showPageBackground(const QImage &image);
+    void reloadPage(const QString &path);
+    void stepSnapshot(bool forward);
     void loadEditorConfig();
     void saveEditorConfig();
     void switchLanguage(int index);

@@ -1,0 +1,136 @@
+#include "designer/project/projectcheck.h"
+
+#include "designer/common/messages.h"
+#include "designer/project/pagefiles.h"
+#include "designer/project/projectsession.h"
+#include "designer/project/storagelog.h"
+#include "designer/widgets/kinds.h"
+#include "shared/fileio.h"
+
+#include <QDir>
+
+namespace kestrune {
+
+namespace {
+
+struct ResourceFolder {
+    const char *name;
+    QStringList patterns;
+    int numberLength;
+};
+
+const QList<ResourceFolder> &resourceFolders()
+{
+    static const QStringList pictures = {QStringLiteral("*.png"), QStringLiteral("*.bmp"), QStringLiteral("*.jpg")};
+    static const QList<ResourceFolder> folders = {
+        {"FontBin", {QStringLiteral("*.bin")}, 2}, {"Gif", {QStringLiteral("*.gif")}, 4},
+        {"Icon", pictures, 4},                     {"Picture", pictures, 4},
+        {"Video", {QStringLiteral("*.mp3")}, 4},   {"WavBin", {QStringLiteral("*.bin")}, 4}};
+    return folders;
+}
+
+QStringList filesOf(const QString &folder, const QStringList &patterns)
+{
+    QStringList names = QDir(folder).entryList(patterns, QDir::Files);
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return names;
+}
+
+bool badlyNamed(const QString &name, int numberLength)
+{
+    const QChar after = numberLength < name.size() ? name.at(numberLength) : QChar();
+    if (after == QLatin1Char('_')) {
+        bool ok = false;
+        name.left(numberLength).toInt(&ok, 10);
+        return !ok;
+    }
+    if (after == QLatin1Char('.'))
+        return name.count(QLatin1Char('.')) > 1;
+    return true;
+}
+
+void logRed(StorageLog &log, const QString &text)
+{
+    log.setTextColor(Qt::red);
+    log.append(text);
+    log.setTextColor(Qt::black);
+}
+
+}  // namespace
+
+QString resourceFolderReport(const QString &projectFolder, StorageLog &log)
+{
+    if (projectFolder.isEmpty())
+        return QString();
+    QString naming = QStringLiteral("Incorrect file naming!\n");
+    QString repeated = QStringLiteral("File name is repeated!\n");
+    for (const ResourceFolder &folder : resourceFolders()) {
+        const QString label = QLatin1String(folder.name) + QStringLiteral(" Folder");
+        naming += label + QStringLiteral(":\n");
+        repeated += label + QStringLiteral(":\n");
+        const QString path = projectFolder + QLatin1String(folder.name);
+        QStringList seen;
+        for (const QString &name : filesOf(path, folder.patterns)) {
+            const QString quoted = QLatin1Char('"') + name + QLatin1Char('"');
+            if (badlyNamed(name, folder.numberLength)) {
+                naming += path + QLatin1Char('/') + quoted + QLatin1Char('\n');
+                logRed(log, label + QStringLiteral(": ") + quoted + QStringLiteral(" Incorrect file naming!"));
+            }
+            const QString number = name.left(folder.numberLength);
+            if (seen.contains(number)) {
+                repeated += path + QLatin1Char('/') + quoted + QStringLiteral(" File name is repeated!\n");
+                logRed(log, label + QStringLiteral(": ") + quoted + QStringLiteral(" File name is repeated!"));
+            }
+            seen << number;
+        }
+    }
+    return naming + QLatin1Char('\n') + repeated + QLatin1Char('\n');
+}
+
+bool kindPlacement(const KindDescriptor &kind, const QString &line, WidgetPlacement *placement)
+{
+    return kind.readPlacement && kind.readPlacement(line, placement);
+}
+
+QString widgetsOffScreenReport(ProjectSession &session, const QString &projectFolder, int screenWidth,
+                               int screenHeight, const PlacementReader &readPlacement)
+{
+    const int pages = session.pageTableModel.rowCount();
+    if (pages == 0) {
+        showMessage(QObject::tr("There aren't any page to bin!"), QObject::tr("Warning"));
+        return QString();
+    }
+    QString report = QStringLiteral("Out of page range!\n");
+    for (int row = 0; row < pages; ++row) {
+        const QString id4 = session.pageTableId(row);
+        if (id4.isEmpty())
+            continue;
+        for (const QString &line : readPageCfgLines(session, pageCfgPath(projectFolder, id4))) {
+            const KindMatch match = kindOf(line, kindTestOrder());
+            if (!match.kind)
+                continue;
+            const QString prefix = QLatin1String(match.kind->prefix);
+            if (prefix == QLatin1String("RTC") || prefix == QLatin1String("wav"))
+                continue;
+            WidgetPlacement p;
+            if (!readPlacement(*match.kind, line, &p))
+                continue;
+            const bool empty = p.w == 0 && p.h == 0;
+            const bool inside = p.x >= 0 && p.y >= 0 && p.x + p.w <= screenWidth && p.y + p.h <= screenHeight;
+            if (empty || !inside)
+                report += QStringLiteral("Page") + QString::number(row) + QStringLiteral(",widget_Name:") + p.name
+                          + QStringLiteral(", X:") + QString::number(p.x) + QStringLiteral(" Y:")
+                          + QString::number(p.y) + QLatin1Char('\n');
+        }
+    }
+    return report;
+}
+
+bool writeProjectCheckReport(const QString &projectFolder, const QString &report)
+{
+    return pelmora::writeFileAtomically(projectFolder + QStringLiteral("Project-error-information.txt"),
+                                        report.toUtf8());
+}
+
+}  // namespace kestrune

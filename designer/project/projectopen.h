@@ -1,0 +1,68 @@
+#pragma once
+// What opening a project and making a new one do with files, without the window: the
+// page list read and checked before anything is changed, the page files that cannot be
+// read under the project's key, the two rolling copies of every page file, the page's
+// background picture, and the page list a folder of numbered pictures makes.
+
+#include "designer/project/pageproperties.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace kestrune {
+
+class ProjectSession;
+class StorageLog;
+
+struct PageListRead {
+    enum Status { Ok, Illegal, Unreadable, NoLines };
+    Status status = Unreadable;
+    QStringList lines;
+};
+
+// Reads a page list (.uiprj): packed under the session's stamp, or plain text (UTF-8, or
+// GBK when not valid UTF-8). Logs "crc_ok = " and the check, and every plain line; a
+// line whose page id is negative is left out with the warning "Error page ID ..." .
+// Illegal: "This is illegal uiprj" (packed with another key, or damaged). Unreadable:
+// "Can't open this file: " in the log. NoLines: no page line kept ("This is a null uiprj"
+// for a plain list).
+PageListRead readPageList(ProjectSession &session, const QString &path);
+
+// The page file of a page id and of a row.
+QString pageFileOfId(const QString &projectFolder, int pageId);
+QString pageFileOfRow(const QString &projectFolder, int row);
+
+// The page files of the list (by page id and by row) that exist but do not read under the
+// session's stamp: packed with another key, or cut short.
+QStringList unreadablePageFiles(const ProjectSession &session, const QString &projectFolder,
+                                const QStringList &pageInfoList);
+
+// The rolling copy a page file goes to: ".bak1" when it is missing, else ".bak" when it is
+// missing, else the older of the two (".bak" when its time is earlier, ".bak1" otherwise).
+QString rollingBackupTarget(const QString &pagePath);
+// Copies every row's page file that holds at least one record to its rolling copy. The
+// copy is the page file's bytes, so it reads back exactly as the page file does.
+void writeRollingBackups(const ProjectSession &session, const QString &projectFolder, int rowCount);
+
+// The page's background at its own size: its picture from "Picture/" (the image reader,
+// then the ".bmp" reader; "Open fail:" + path in the log and opaque black of the design
+// size when neither reads it), or the design size filled with its colour.
+QImage pageBackgroundImage(const QString &projectFolder, const PageProperties &page, int designWidth,
+                           int designHeight, StorageLog &log);
+
+// The project folder for a picture folder: a trailing "Picture/" component taken off
+// ("/p/demo/Picture/" -> "/p/demo/"); any other folder is kept.
+QString projectFolderOfPicture(const QString &pictureFolder);
+
+// For a folder of numbered pictures (walked with its sub-folders; names "*.jpeg", "*.jpg",
+// "*.bmp", "*.png", paths relative to the folder): the name of every page from 0 to the
+// highest number, the last picture found for a number, "RGBColor(0,0,0)" for a number
+// without one. Empty when no picture is numbered.
+QStringList numberedPicturePages(const QString &folder);
+// The page list lines of those names: "Page" + row4 + ":" + name + ";" + name + ";".
+QStringList pageListOfPictures(const QStringList &pageNames);
+// The page list of a blank project.
+QString blankProjectLine();
+
+}  // namespace kestrune

@@ -1,0 +1,37 @@
+#pragma once
+// The two small files that bring an interrupted run back: the recovery file
+// ("backup.txt" in the project folder, one line per page naming the file that holds the
+// page's newest state) and "Plugin/LastPage.txt" (the row of the page shown last).
+
+#include <QString>
+#include <QStringList>
+
+namespace kestrune {
+
+// The lines of a recovery file, each cut at a NUL and simplified (no blanks at the ends,
+// inner runs of white space made one blank). *ok is false when it cannot be read.
+QStringList readRecoveryLines(const QString &recoveryFile, bool *ok = nullptr);
+
+// "Page" + four digits of the file name of a page file or snapshot path ("Page0003" of
+// ".../Plugin/Page0003.cfb12"); empty when the file name does not begin that way.
+QString recoveryKeyOfPath(const QString &path);
+
+// Puts path in place of the line of its page (or appends it) and rewrites the file whole.
+// A file that cannot be read or written shows "Fail to open this file" and stays as it was.
+bool recordRecoveryPath(const QString &recoveryFile, const QString &path);
+
+// The last recorded line whose file name is the page's ("Page" + four digits + "."), ""
+// when there is none or the file cannot be read. Digits elsewhere in the path do not count.
+QString backupLineOfPage(const QString &recoveryFile, int page);
+
+// Makes the recovery file exist and be empty. False when it cannot be written.
+bool clearRecoveryFile(const QString &recoveryFile);
+
+// "Plugin/LastPage.txt" of the project folder: the row as decimal text, no line end.
+// Silent on failure.
+void saveLastPage(const QString &projectFolder, int row);
+// The stored row when it names one of rowCount rows, else 0 (missing, empty, not a number
+// or out of range).
+int loadLastPage(const QString &projectFolder, int rowCount);
+
+}  // namespace kestrune

@@ -1,0 +1,338 @@
+// Opening and making projects without the window: the page list, the page files that
+// do not read under the key, the rolling copies, the background, the numbered pictures,
+// reading a page for the editor and the static-text refresh.
+#include "designer/common/designerstate.h"
+#include "designer/common/resourcelist.h"
+#include "designer/project/pagefiles.h"
+#include "designer/project/pageload.h"
+#include "designer/project/projectopen.h"
+#include "designer/project/projectsession.h"
+#include "designer/widgets/label.h"
+#include "shared/packedtext.h"
+#include "tests/support/scripteddialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QtTest>
+
+using namespace kestrune;
+
+namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const quint32 key = 0x1234ABCDu;
+
+}  // namespace
+
+class TestProjectOpen : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir *dir = nullptr;
+
+private slots:
+    void init()
+    {
+        resetDesignerState();
+        resetResourceLists();
+        dir = new QTemporaryDir;
+        projectDir = dir->path() + "/";
+        QDir(projectDir).mkdir("Plugin");
+    }
+    void cleanup() { delete dir; }
+
+    void plainPageListLeavesOutLinesWithoutId()
+    {
+        pelmora::test::ScriptedDialogs dialogs;
+        ProjectSession session;
+        StringListLog log;
+        session.setLog(&log);
+        const QString path = projectDir + "p.uiprj";
+        writeBytes(path, "\xEF\xBB\xBFPage0003:bg.png;bg;\r\nnodigit:x;\r\n");
+        const PageListRead read = readPageList(session, path);
+        QCOMPARE(read.status, PageListRead::Ok);
+        QCOMPARE(read.lines, QStringList{"Page0003:bg.png;bg;"});
+        QCOMPARE(dialogs.count(), 1);
+        QVERIFY(dialogs.last().text.contains("Error page ID -1from :nodigit:x;"));
+        QCOMPARE(log.lines.first(), QString("crc_ok = 0"));
+    }
+
+    void pageListInGbkIsReadAsGbk()
+    {
+        ProjectSession session;
+        const QString path = projectDir + "p.uiprj";
+        const QString name = QString::fromUtf8("主页");
+        writeBytes(path, QTextCodec::codecForName("GBK")->fromUnicode("Page0000:bg.png;" + name + ";\r\n"));
+        const PageListRead read = readPageList(session, path);
+        QCOMPARE(read.lines, QStringList{"Page0000:bg.png;" + name + ";"});
+    }
+
+    void badPageLists_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("foreign key") << pelmora::packText("Page0000:bg.png;bg;\n", 0x0BADF00Du)
+                                     << int(PageListRead::Illegal) << "This is illegal uiprj";
+        QByteArray cut = pelmora::packText("Page0000:bg.png;bg;\nPage0001:a.png;a;\n", key);
+        cut.chop(5);
+        QTest::newRow("truncated") << cut << int(PageListRead::Illegal) << "This is illegal uiprj";
+        QTest::newRow("no page line") << QByteArray("nodigit:x;\r\n") << int(PageListRead::NoLines)
+                                      << "Error page ID -1from :nodigit:x;";
+        QTest::newRow("empty") << QByteArray() << int(PageListRead::NoLines) << QString();
+    }
+    void badPageLists()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        pelmora::test::ScriptedDialogs dialogs;
+        ProjectSession session;
+        session.projectStamp = key;
+        const QString path = projectDir + "p.uiprj";
+        writeBytes(path, bytes);
+        const PageListRead read = readPageList(session, path);
+        QCOMPARE(int(read.status), status);
+        QCOMPARE(dialogs.count(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QVERIFY2(dialogs.last().text.contains(message), qPrintable(dialogs.last().text));
+    }
+
+    void packedPageListUnderTheKey()
+    {
+        ProjectSession session;
+        session.projectStamp = key;
+        const QString path = projectDir + "p.uiprj";
+        writeBytes(path, pelmora::packText("Page0000:bg.png;bg;\nPage0001:a.png;a;\n", key));
+        const PageListRead read = readPageList(session, path);
+        QCOMPARE(read.status, PageListRead::Ok);
+        QCOMPARE(read.lines, (QStringList{"Page0000:bg.png;bg;", "Page0001:a.png;a;"}));
+    }
+
+    void missingPageListIsUnreadable()
+    {
+        ProjectSession session;
+        StringListLog log;
+        session.setLog(&log);
+        QCOMPARE(readPageList(session, projectDir + "none.uiprj").status, PageListRead::Unreadable);
+        QVERIFY(log.lines.contains("Can't open this file: " + projectDir + "none.uiprj"));
+    }
+
+    void unreadablePageFilesAreFound()
+    {
+        ProjectSession session;
+        session.projectStamp = key;
+        const QStringList list = {"Page0000:a;a;", "Page0001:b;b;", "Page0002:c;c;"};
+        QVERIFY(writePageCfg(session, pageFileOfRow(projectDir, 0), {"Page:x;"}));
+        writeBytes(pageFileOfRow(projectDir, 1), pelmora::packText("Page:x;\n", 0x0BADF00Du));
+        QByteArray cut = pelmora::packText("Page:x;\nlabel_1:y;\n", key);
+        cut.chop(3);
+        writeBytes(pageFileOfRow(projectDir, 2), cut);
+        QCOMPARE(unreadablePageFiles(session, projectDir, list),
+                 (QStringList{pageFileOfRow(projectDir, 1), pageFileOfRow(projectDir, 2)}));
+        QCOMPARE(unreadablePageFiles(session, projectDir, list.mid(0, 1)), QStringList());
+    }
+
+    void rollingCopiesTakeTurns()
+    {
+        ProjectSession session;
+        const QString page = pageFileOfRow(projectDir, 0);
+        QVERIFY(writePageCfg(session, page, {"Page:x;"}));
+        writeRollingBackups(session, projectDir, 1);
+        QVERIFY(QFile::exists(page + ".bak1"));
+        QVERIFY(!QFile::exists(page + ".bak"));
+        writeRollingBackups(session, projectDir, 1);
+        QVERIFY(QFile::exists(page + ".bak"));
+        QCOMPARE(bytesOf(page + ".bak"), bytesOf(page));
+        // Then the older of the two.
+        QFile bak(page + ".bak"), bak1(page + ".bak1");
+        QVERIFY(bak.open(QIODevice::ReadWrite) && bak1.open(QIODevice::ReadWrite));
+        const QDateTime now = QDateTime::currentDateTime();
+        QVERIFY(bak.setFileTime(now.addSecs(-100), QFileDevice::FileModificationTime));
+        QVERIFY(bak1.setFileTime(now.addSecs(-50), QFileDevice::FileModificationTime));
+        bak.close();
+        bak1.close();
+        QCOMPARE(rollingBackupTarget(page), page + ".bak");
+        QVERIFY(bak.open(QIODevice::ReadWrite));
+        QVERIFY(bak.setFileTime(now.addSecs(-10), QFileDevice::FileModificationTime));
+        bak.close();
+        QCOMPARE(rollingBackupTarget(page), page + ".bak1");
+    }
+
+    void emptyPageFileGetsNoCopy()
+    {
+        ProjectSession session;
+        const QString page = pageFileOfRow(projectDir, 0);
+        QVERIFY(writePageCfg(session, page, {}));
+        writeRollingBackups(session, projectDir, 1);
+        QVERIFY(!QFile::exists(page + ".bak1"));
+    }
+
+    void backgroundKeepsThePictureSize()
+    {
+        QDir(projectDir).mkdir("Picture");
+        QImage picture(1024, 600, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(projectDir + "Picture/0000_bg.png"));
+        PageProperties page;
+        page.pageImage = "0000_bg.png";
+        StringListLog log;
+        QCOMPARE(pageBackgroundImage(projectDir, page, 800, 480, log).size(), QSize(1024, 600));
+        page.pageImage = "0001_none.png";
+        const QImage black = pageBackgroundImage(projectDir, page, 480, 800, log);
+        QCOMPARE(black.size(), QSize(480, 800));
+        QCOMPARE(black.pixelColor(5, 5), QColor(Qt::black));
+        QCOMPARE(log.lines.last(), "Open fail:" + projectDir + "Picture/0001_none.png");
+        page.pageImage.clear();
+        page.pageColor = "RGBColor(0,0,255)";
+        QCOMPARE(pageBackgroundImage(projectDir, page, 800, 480, log).pixelColor(0, 0), QColor(0, 0, 255));
+    }
+
+    void projectFolderOfPicture_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("picture folder") << "/d/work/demo/Picture/" << "/d/work/demo/";
+        QTest::newRow("Picture inside another name")
+            << "/home/u/MyPicture/demo/Picture/" << "/home/u/MyPicture/demo/";
+        QTest::newRow("only a name ending in Picture") << "/home/u/MyPicture/" << "/home/u/MyPicture/";
+        QTest::newRow("Picture not last") << "/p/Picture/sub/" << "/p/Picture/sub/";
+    }
+    void projectFolderOfPicture()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, expected);
+        QCOMPARE(kestrune::projectFolderOfPicture(folder), expected);
+    }
+
+    void numberedPicturesMakePages()
+    {
+        const QString pictures = projectDir + "Picture/";
+        for (const char *name : {"0000_a.png", "0002_b.jpg", "readme.png", "0001_y.png", "0001_x.png", "notes.txt"})
+            writeBytes(pictures + name, "x");
+        const QStringList names = numberedPicturePages(pictures);
+        QCOMPARE(names, (QStringList{"0000_a.png", "0001_y.png", "0002_b.jpg"}));
+        QCOMPARE(pageListOfPictures(names).value(1), QString("Page0001:0001_y.png;0001_y.png;"));
+        QCOMPARE(pageListOfPictures({"0000_a.png", "RGBColor(0,0,0)"}).value(1),
+                 QString("Page0001:RGBColor(0,0,0);RGBColor(0,0,0);"));
+    }
+
+    void numberGapsAreColourPages()
+    {
+        writeBytes(projectDir + "Picture/0000_a.png", "x");
+        writeBytes(projectDir + "Picture/0003.png", "x");
+        QCOMPARE(numberedPicturePages(projectDir + "Picture"),
+                 (QStringList{"0000_a.png", "RGBColor(0,0,0)", "RGBColor(0,0,0)", "0003.png"}));
+        QCOMPARE(numberedPicturePages(projectDir + "Plugin"), QStringList());
+        QCOMPARE(blankProjectLine(), QString("Page0000:RGBColor(0,0,0);RGBColor(0,0,0);RGBColor(0,0,0);"));
+    }
+
+    void pageForTheEditor_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");  // empty: no file
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("missing file is an empty page") << QByteArray() << int(PageRead::Missing) << QStringList();
+        QTest::newRow("plain, joined records")
+            << QByteArray("\xEF\xBB\xBFPage:x;\r\nlabel_1:a,\r\nb;\r\n") << int(PageRead::Read)
+            << QStringList{"Page:x;", "label_1:a,b;"};
+        QTest::newRow("packed under the key") << pelmora::packText("Page:x;\nlabel_1:a;\n", key)
+                                              << int(PageRead::Read) << QStringList{"Page:x;", "label_1:a;"};
+        QTest::newRow("packed under another key") << pelmora::packText("Page:x;\n", 0x0BADF00Du)
+                                                  << int(PageRead::Illegal) << QStringList();
+    }
+    void pageForTheEditor()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, status);
+        QFETCH(QStringList, lines);
+        pelmora::test::ScriptedDialogs dialogs;
+        ProjectSession session;
+        session.projectStamp = key;
+        const QString path = pageFileOfRow(projectDir, 4);
+        if (!bytes.isEmpty())
+            writeBytes(path, bytes);
+        const PageRead read = readPageForEditor(session, path);
+        QCOMPARE(int(read.status), status);
+        QCOMPARE(read.lines, lines);
+        QVERIFY(read.replacesPage());
+        QCOMPARE(dialogs.count(), status == PageRead::Illegal ? 1 : 0);
+    }
+
+    void staticLabelRefresh_data()
+    {
+        QTest::addColumn<bool>("withRow");
+        QTest::addColumn<bool>("withFont");
+        QTest::addColumn<bool>("refreshed");
+        QTest::newRow("row and font") << true << true << true;
+        QTest::newRow("no row") << false << true << false;
+        QTest::newRow("no font file") << true << false << false;
+    }
+    void staticLabelRefresh()
+    {
+        QFETCH(bool, withRow);
+        QFETCH(bool, withFont);
+        QFETCH(bool, refreshed);
+        const QString csv = projectDir + "Constant_text.csv";
+        QByteArray table = "Num,Color,Font,Text\n1,0x000000,0,*Hex:41\n";
+        if (withRow)
+            table += "3,0x00FF00,7,*Hex:E4B8AD\n";
+        writeBytes(csv, table);
+        if (withFont) {
+            QByteArray head("GK", 2);
+            head += char(24);
+            head += char(26);
+            head += QByteArray(100, '\0');
+            writeBytes(projectDir + "FontBin/07_Font24.bin", head);
+        }
+        LabelRecord record;
+        record.objectName = "label_2";
+        record.staticText = 1;
+        record.Constant_Num = 3;
+        record.defaultText = "old";
+        record.fontID = 1;
+        record.fontWidth = 16;
+        record.fontHeight = 16;
+        record.encoding = 0;
+        record.fontColor = 0x123456;
+        QString line;
+        label_toCfgLine(line, record);
+        LabelRecord after;
+        label_fromCfgLine(after, refreshStaticLabelLine(line, csv));
+        if (refreshed) {
+            QCOMPARE(after.defaultText, QString::fromUtf8("中"));
+            QCOMPARE(after.fontColor, 0x00FF00u);
+            QCOMPARE(int(after.fontID), 7);
+            QCOMPARE(int(after.fontWidth), 24);
+            QCOMPARE(int(after.fontHeight), 26);
+            QCOMPARE(int(after.encoding), 1);
+        } else {
+            QCOMPARE(after.defaultText, QString("old"));
+            QCOMPARE(after.fontColor, 0x123456u);
+            QCOMPARE(int(after.fontID), 1);
+            QCOMPARE(int(after.fontWidth), 16);
+            QCOMPARE(int(after.encoding), 0);
+        }
+        QCOMPARE(int(after.Constant_Num), 3);
+        QCOMPARE(refreshStaticLabelLine("number_1:abc;", csv), QString("number_1:abc;"));
+    }
+};
+
+QTEST_MAIN(TestProjectOpen)
+#include "tst_projectopen.moc"

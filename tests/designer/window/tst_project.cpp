@@ -1,0 +1,422 @@
+// Projects in the designer window: a new project's files, opening it again, undo and
+// redo, the restore question, corrupt projects, the page size at a zoom, auto-save and
+// the close question.
+#include "designer/common/designerstate.h"
+#include "designer/common/resourcelist.h"
+#include "designer/dialogs/hosteddialogs.h"
+#include "designer/project/recoveryfile.h"
+#include "designer/widgets/canvasslots.h"
+#include "designer/window/mainwindow.h"
+#include "tests/designer/window/projectfixture.h"
+#include "tests/support/scripteddialogs.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace kestrune;
+using namespace projecttest;
+using pelmora::test::ScriptedDialogs;
+
+namespace {
+
+const QByteArray pageFileBom("\xEF\xBB\xBF");
+
+QAction *action(MainWindow &window, const char *name)
+{
+    return window.findChild<QAction *>(QLatin1String(name));
+}
+
+QStringList questionTexts(const ScriptedDialogs &dialogs)
+{
+    QStringList texts;
+    for (const auto &record : dialogs.records())
+        texts << record.text;
+    return texts;
+}
+
+}  // namespace
+
+class TestProject : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir *programDir = nullptr;
+    QTemporaryDir *work = nullptr;
+
+    std::unique_ptr<MainWindow> window()
+    {
+        return std::make_unique<MainWindow>(nullptr, programDir->path());
+    }
+    // Opens the project through the window's command, answering the restore question
+    // (when there is one) with restoreAnswer.
+    void open(MainWindow &w, ScriptedDialogs &dialogs, const QString &uiprj,
+              QMessageBox::StandardButton restoreAnswer = QMessageBox::No)
+    {
+        if (w.session.currentPageIndex >= 0)
+            dialogs.answerButton(QMessageBox::No);  // do not save the open project
+        dialogs.answerText(uiprj);
+        if (QFile::exists(QFileInfo(uiprj).path() + "/backup.txt"))
+            dialogs.answerButton(restoreAnswer);
+        action(w, "actionInput_uiprj")->trigger();
+    }
+
+private slots:
+    void init()
+    {
+        resetDesignerState();
+        resetResourceLists();
+        programDir = new QTemporaryDir;
+        work = new QTemporaryDir;
+    }
+    void cleanup()
+    {
+        deleteCanvasWidgets();
+        delete programDir;
+        delete work;
+    }
+
+    void newProjectHasExactlyItsFilesAndOpensAgain()
+    {
+        ScriptedDialogs dialogs;
+        auto w = window();
+        const QString folder = work->path() + "/demo";
+        QVERIFY(QDir().mkpath(folder));
+        dialogs.answerText(folder + "/demo.uiprj");  // the new project's path
+        action(*w, "actionNew_project")->trigger();
+        QVERIFY(w->dialogProjectSetting->isVisible());
+        dialogs.answerCancel();  // no picture: a blank project
+        w->dialogProjectSetting->close();
+        QCOMPARE(w->session.newProjectPending, 0);
+        QCOMPARE(projectFilePath, folder + "/demo.uiprj");
+
+        QMap<QString, QByteArray> files = folderPicture(folder);
+        const QByteArray ini = files.take("demo.ini");
+        QVERIFY(ini.startsWith(pageFileBom + "[INFO]"));
+        QMap<QString, QByteArray> expected;
+        for (const char *name : {"Picture", "FontBin", "Gif", "Icon", "Music", "Plugin", "Video", "WavBin",
+                                 "MultiLanguage"})
+            expected.insert(name, "<dir>");
+        expected.insert("demo.uiprj", pageFileBom + "Page0000:RGBColor(0,0,0);RGBColor(0,0,0);RGBColor(0,0,0);\r\n");
+        expected.insert("Plugin/Page0000.cfg", pageFileBom);
+        expected.insert("backup.txt", QByteArray());
+        QCOMPARE(files, expected);
+        QCOMPARE(w->session.pageTableModel.rowCount(), 1);
+        QCOMPARE(w->session.pageTableModel.index(0, 1).data().toString(), QString("RGBColor(0,0,0)"));
+        QCOMPARE(w->pageWidth, 800);
+        QCOMPARE(w->pageHeight, 480);
+
+        // Two edits, each with its snapshot; undo and redo walk them.
+        const QStringList first = pageOf("10"), second = pageOf("40");
+        w->session.pageLines = first;
+        w->fillWidgetTable(w->session.pageLines);
+        w->session.pageLines = second;
+        w->fillWidgetTable(w->session.pageLines);
+        QCOMPARE(int(w->session.snapshotCounters[0]), 2);
+        action(*w, "actionLastPageDesign")->trigger();
+        QCOMPARE(w->session.pageLines, first);
+        action(*w, "actionLastPageDesign")->trigger();
+        QCOMPARE(w->session.pageLines, QStringList());  // the page file
+        action(*w, "actionLastPageDesign")->trigger();
+        QCOMPARE(w->session.pageLines, second);  // round to the newest
+        action(*w, "actionLoad_next_cfb")->trigger();
+        QCOMPARE(w->session.pageLines, QStringList());
+        action(*w, "actionLoad_next_cfb")->trigger();
+        QCOMPARE(w->session.pageLines, first);
+        QCOMPARE(lastCfbSnapshot(0), 2);  // walking wrote nothing
+        QCOMPARE(backupLineOfPage(folder + "/backup.txt", 0), folder + "/Plugin/Page0000.cfb1");
+        action(*w, "actionSave_All")->trigger();
+        QCOMPARE(bytesOf(folder + "/Plugin/Page0000.cfg"), pageFileBom + first.join("\r\n").toUtf8() + "\r\n");
+
+        // A second window opens it again (the first never closed: the restore question comes).
+        auto again = window();
+        dialogs.clear();
+        open(*again, dialogs, folder + "/demo.uiprj", QMessageBox::No);
+        QVERIFY(questionTexts(dialogs).join("|").contains("Last abnormal exit"));
+        QCOMPARE(again->session.currentPageIndex, 0);
+        QCOMPARE(again->session.pageLines, first);
+        QCOMPARE(again->session.pageInfoList, QStringList{"Page0000:RGBColor(0,0,0);RGBColor(0,0,0);RGBColor(0,0,0);"});
+    }
+
+    void newProjectLeavesNothingOfThePreviousOne()
+    {
+        ScriptedDialogs dialogs;
+        auto w = window();
+        const QString old = makeProject(work->path() + "/old", {pageOf("1"), pageOf("2")});
+        open(*w, dialogs, old);
+        w->session.snapshotCounters[1] = 7;
+        const QString fresh = work->path() + "/fresh";
+        QVERIFY(QDir().mkpath(fresh + "/Plugin"));
+        writeBytes(fresh + "/Plugin/Page0000.cfb3", "stale");
+        dialogs.answerButton(QMessageBox::No);  // do not save the old project
+        dialogs.answerText(fresh + "/demo.uiprj");
+        action(*w, "actionNew_project")->trigger();
+        dialogs.answerCancel();
+        w->dialogProjectSetting->close();
+        QVERIFY(!QFile::exists(work->path() + "/old/backup.txt"));
+        QVERIFY(!QFile::exists(fresh + "/Plugin/Page0000.cfb3"));
+        QCOMPARE(int(w->session.snapshotCounters[1]), 0);
+        QCOMPARE(w->session.backupRestoreMode, 0);
+        QCOMPARE(w->session.backupFilePath, fresh + "/backup.txt");
+        QCOMPARE(bytesOf(fresh + "/backup.txt"), QByteArray());
+    }
+
+    void newProjectFromNumberedPictures()
+    {
+        ScriptedDialogs dialogs;
+        auto w = window();
+        const QString folder = work->path() + "/pics";
+        QImage picture(1024, 600, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(QDir().mkpath(folder + "/Picture"));
+        QVERIFY(picture.save(folder + "/Picture/0000_a.png"));
+        QVERIFY(picture.save(folder + "/Picture/0002_b.png"));
+        dialogs.answerText(folder + "/demo.uiprj");
+        action(*w, "actionNew_project")->trigger();
+        dialogs.answerText(folder + "/Picture/0000_a.png");
+        w->dialogProjectSetting->close();
+        QCOMPARE(projectDir, folder + "/");
+        QCOMPARE(bytesOf(folder + "/demo.uiprj"),
+                 pageFileBom + "Page0000:0000_a.png;0000_a.png;\r\nPage0001:RGBColor(0,0,0);RGBColor(0,0,0);\r\n"
+                       "Page0002:0002_b.png;0002_b.png;\r\n");
+        QCOMPARE(w->pageWidth, 1024);
+        QCOMPARE(w->pageHeight, 600);
+        QCOMPARE(w->session.pageTableModel.rowCount(), 3);
+    }
+
+    void missingPageFileIsAnEmptyPage()
+    {
+        ScriptedDialogs dialogs;
+        auto w = window();
+        const QString uiprj = makeProject(work->path() + "/p", {pageOf("1"), pageOf("2")});
+        open(*w, dialogs, uiprj);
+        QCOMPARE(w->session.pageLines, pageOf("1"));
+        QVERIFY(QFile::remove(projectDir + "Plugin/Page0001.cfg"));
+        w->session.currentPageIndex = 1;
+        w->loadPage(projectDir + "Plugin/Page0001.cfg");
+        QCOMPARE(w->session.pageLines, QStringList());
+        // Saving the page now cannot put page 0's lines into page 1.
+        action(*w, "actionSave_All")->trigger();
+        QVERIFY(!bytesOf(projectDir + "Plugin/Page0001.cfg").contains("label_1"));
+    }
+
+    void corruptProjectChangesNoFile_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("page list of another key") << "list-key" << "This is illegal uiprj";
+        QTest::newRow("page list without page lines") << "list-lines" << "Error page ID -1from :";
+        QTest::newRow("page of another key") << "page-key" << "This is illegal uiprj";
+        QTest::newRow("truncated page") << "page-cut" << "This is illegal uiprj";
+    }
+    void corruptProjectChangesNoFile()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, message);
+        ScriptedDialogs dialogs;
+        const quint32 key = 0x1234ABCDu;
+        // An open project whose state must survive the failed open.
+        auto w = window();
+        w->projectSettings.lineEdit_RV_KEY = "0x1234ABCD";
+        const QString good = makeProject(work->path() + "/good", {pageOf("5")}, key);
+        open(*w, dialogs, good);
+        QCOMPARE(w->session.pageLines, pageOf("5"));
+        w->session.backupRestoreMode = 1;  // as if it had been restored
+
+        const QString folder = work->path() + "/bad";
+        const QString uiprj = makeProject(folder, {pageOf("1"), pageOf("2")}, key);
+        if (damage == "list-key")
+            writeBytes(uiprj, pelmora::packText("Page0000:a;a;\n", 0x0BADF00Du));
+        else if (damage == "list-lines")
+            writeBytes(uiprj, "nodigit:a;\r\n");
+        else if (damage == "page-key")
+            writeBytes(folder + "/Plugin/Page0001.cfg", pelmora::packText("Page:x;\n", 0x0BADF00Du));
+        else
+            writeBytes(folder + "/Plugin/Page0001.cfg", bytesOf(folder + "/Plugin/Page0001.cfg").left(30));
+        writeBytes(folder + "/backup.txt", (folder + "/Plugin/Page0000.cfb2\n").toUtf8());
+        const QMap<QString, QByteArray> before = folderPicture(folder);
+        const QMap<QString, QByteArray> goodBefore = folderPicture(work->path() + "/good");
+        dialogs.clear();
+        open(*w, dialogs, uiprj, QMessageBox::Yes);
+        QVERIFY2(questionTexts(dialogs).join("|").contains(message), qPrintable(questionTexts(dialogs).join("|")));
+        QVERIFY(!questionTexts(dialogs).join("|").contains("Last abnormal exit"));
+        QCOMPARE(folderPicture(folder), before);
+        QCOMPARE(folderPicture(work->path() + "/good"), goodBefore);
+        // The open project stays as it was, with its own recovery state.
+        QCOMPARE(w->session.pageLines, pageOf("5"));
+        QCOMPARE(w->session.backupFilePath, work->path() + "/good/backup.txt");
+        QCOMPARE(w->session.backupRestoreMode, 1);
+        QCOMPARE(projectFilePath, good);
+    }
+
+    void restoreBringsBackTheRecordedSnapshot_data()
+    {
+        QTest::addColumn<bool>("snapshotThere");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("expectedX");
+        QTest::newRow("restore from the snapshot") << true << int(QMessageBox::Yes) << "77";
+        QTest::newRow("restore, snapshot gone: page file") << false << int(QMessageBox::Yes) << "2";
+        QTest::newRow("declined: page file") << true << int(QMessageBox::No) << "1";
+    }
+    void restoreBringsBackTheRecordedSnapshot()
+    {
+        QFETCH(bool, snapshotThere);
+        QFETCH(int, answer);
+        QFETCH(QString, expectedX);
+        ScriptedDialogs dialogs;
+        const QString folder = work->path() + "/r";
+        const QString uiprj = makeProject(folder, {pageOf("1"), pageOf("2")});
+        ProjectSession writer;
+        if (snapshotThere)
+            QVERIFY(writePageCfg(writer, folder + "/Plugin/Page0001.cfb3", pageOf("77")));
+        writeBytes(folder + "/Plugin/LastPage.txt", "1");
+        writeBytes(folder + "/backup.txt", (folder + "/Plugin/Page0001.cfb3\n").toUtf8());
+        auto w = window();
+        open(*w, dialogs, uiprj, QMessageBox::StandardButton(answer));
+        QCOMPARE(w->session.backupRestoreMode, answer == QMessageBox::Yes ? 1 : 0);
+        QCOMPARE(w->session.currentPageIndex, answer == QMessageBox::Yes ? 1 : 0);
+        QCOMPARE(w->session.pageLines, pageOf(expectedX));
+        if (answer == QMessageBox::No) {
+            // No line may name a snapshot that is gone.
+            QCOMPARE(QDir(folder + "/Plugin").entryList({"*.cfb*"}), QStringList());
+            QCOMPARE(readRecoveryLines(folder + "/backup.txt"), QStringList());
+        } else if (snapshotThere) {
+            QVERIFY(QFile::exists(folder + "/Plugin/Page0001.cfb3"));
+        }
+    }
+
+    void pageSizeComesFromThePicture_data()
+    {
+        // The stepped zoom factors lie just above their decimals as floats.
+        QTest::addColumn<float>("zoom");
+        QTest::newRow("150 %") << 1.5f;
+        QTest::newRow("110 %") << 1.1f;
+        QTest::newRow("90 %") << 0.9f;
+        QTest::newRow("70 %") << 0.7f;
+        QTest::newRow("130 %") << 1.3f;
+    }
+    void pageSizeComesFromThePicture()
+    {
+        QFETCH(float, zoom);
+        ScriptedDialogs dialogs;
+        const QString folder = work->path() + "/z";
+        const QString uiprj = makeProject(folder, {pageOf("1")});
+        QImage picture(800, 480, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QVERIFY(QDir().mkpath(folder + "/Picture"));
+        QVERIFY(picture.save(folder + "/Picture/0000_bg.png"));
+        writeBytes(uiprj, pageFileBom + "Page0000:0000_bg.png;bg;\r\n");
+        auto w = window();
+        w->zoomFactor = zoom;
+        open(*w, dialogs, uiprj);
+        QCOMPARE(w->pageWidth, 800);
+        QCOMPARE(w->pageHeight, 480);
+        QCOMPARE(w->findChild<QLabel *>("label_Show")->pixmap(Qt::ReturnByValue).size(), QSize(int(800 * zoom), int(480 * zoom)));
+        if (zoom == 1.5f)
+            QCOMPARE(w->findChild<QLabel *>("label_Show")->pixmap(Qt::ReturnByValue).size(), QSize(1200, 720));
+    }
+
+    void rollingCopiesAndRecoveryFileOnOpen()
+    {
+        ScriptedDialogs dialogs;
+        const QString folder = work->path() + "/b";
+        const QString uiprj = makeProject(folder, {pageOf("1")});
+        writeBytes(uiprj, pageFileBom + "Page0000:RGBColor(0,0,0);a;\r\nPage0001:RGBColor(0,0,0);b;\r\n");
+        auto w = window();
+        open(*w, dialogs, uiprj);
+        QCOMPARE(bytesOf(folder + "/Plugin/Page0000.cfg.bak1"), bytesOf(folder + "/Plugin/Page0000.cfg"));
+        QCOMPARE(bytesOf(folder + "/Plugin/Page0001.cfg"), pageFileBom);  // listed page without a file
+        QVERIFY(QFile::exists(folder + "/backup.txt"));
+        QVERIFY(QFileInfo(folder + "/MultiLanguage").isDir());
+        QCOMPARE(w->session.pageTableModel.rowCount(), 2);
+        QCOMPARE(w->session.pageTableModel.index(1, 0).data().toString(), QString("0001"));
+    }
+
+    void autoSaveRecordsAnEditOnce()
+    {
+        ScriptedDialogs dialogs;
+        auto w = window();
+        w->autoSaveIndex = 1;
+        w->projectSettings.lineEdit_RV_KEY = "0x1234ABCD";
+        const QString uiprj = makeProject(work->path() + "/a", {pageOf("1")}, 0x1234ABCDu);
+        open(*w, dialogs, uiprj);
+        QCOMPARE(lastCfbSnapshot(0), 0);
+        w->Auto_save();
+        QCOMPARE(lastCfbSnapshot(0), 0);  // nothing edited, keyed or not
+        w->session.pageLines = pageOf("9");
+        w->Auto_save();
+        QCOMPARE(lastCfbSnapshot(0), 1);
+        QVERIFY(w->textEdit()->toPlainText().contains("Auto Save "));
+        w->Auto_save();
+        QCOMPARE(lastCfbSnapshot(0), 1);
+        w->session.pageLines = pageOf("10");
+        w->autoSaveIndex = 0;
+        w->Auto_save();
+        QCOMPARE(lastCfbSnapshot(0), 1);
+    }
+
+    void autoSaveTimerRunsAutoSave()
+    {
+        ScriptedDialogs dialogs;
+        auto w = window();
+        const QString uiprj = makeProject(work->path() + "/t", {pageOf("1")});
+        open(*w, dialogs, uiprj);
+        action(*w, "actionAutoSaveClose")->trigger();
+        w->autoSaveTimer->stop();  // as a build made with auto-save off leaves it
+        action(*w, "actionAutoSaveOpen")->trigger();
+        QVERIFY(w->autoSaveTimer->isActive());
+        w->session.pageLines = pageOf("3");
+        w->autoSaveTimer->setInterval(1);
+        QTRY_COMPARE(lastCfbSnapshot(0), 1);
+        QCOMPARE(backupLineOfPage(projectDir + "backup.txt", 0), projectDir + "Plugin/Page0000.cfb1");
+    }
+
+    void closeQuestion_data()
+    {
+        QTest::addColumn<bool>("withProject");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("no project, yes") << false << int(QMessageBox::Yes) << true;
+        QTest::newRow("no project, no") << false << int(QMessageBox::No) << false;
+        QTest::newRow("project, quit") << true << int(QMessageBox::No) << true;
+        QTest::newRow("project, cancel") << true << int(QMessageBox::Cancel) << false;
+        QTest::newRow("project, save and quit") << true << int(QMessageBox::Yes) << true;
+    }
+    void closeQuestion()
+    {
+        QFETCH(bool, withProject);
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        ScriptedDialogs dialogs;
+        auto w = window();
+        const QString uiprj = makeProject(work->path() + "/c", {pageOf("1")});
+        if (withProject) {
+            open(*w, dialogs, uiprj);
+            w->session.pageLines = pageOf("8");
+        }
+        w->show();
+        dialogs.clear();
+        dialogs.answerButton(QMessageBox::StandardButton(answer));
+        QCOMPARE(w->close(), closed);
+        QCOMPARE(dialogs.count(), 1);
+        if (withProject) {
+            QCOMPARE(QFile::exists(work->path() + "/c/backup.txt"), !closed);
+            QCOMPARE(bytesOf(work->path() + "/c/Plugin/Page0000.cfg").contains(",8,10,"),
+                     answer == QMessageBox::Yes);
+        }
+        w->autoSaveIndex = 0;
+        w.reset();
+        QSettings config(programDir->path() + "/editorConfig.ini", QSettings::IniFormat);
+        QCOMPARE(config.value("/set/Auto_Save_index").toInt(), 0);
+    }
+};
+
+QTEST_MAIN(TestProject)
+#include "tst_project.moc"
