@@ -20,6 +20,7 @@
 #include "shared/listfilelines.h"
 #include "shared/packedtext.h"
 #include "shared/pictureformat.h"
+#include "tests/emulator/engine/enginefuzz.h"
 #include "tools/picnumber/bmppreview.h"
 #include "tools/wavconvert/soundconversion.h"
 #include "tools/wavconvert/wavfile.h"
@@ -320,6 +321,27 @@ int zipPicture(const std::uint8_t *data, std::size_t size)
     return 0;
 }
 
+// Vimbrel's engine drawing from a flash image: 32 steering bytes (rectangles, modes,
+// texts), then either a whole image (first byte odd) or patches of a well-formed seed image
+// (3 bytes each: a 16-bit place scaled to the image, the new byte).
+int engineImage(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes = bytesOf(data, size);
+    const QByteArray steer = bytes.left(32);
+    QByteArray image;
+    if (!bytes.isEmpty() && (quint8(bytes[0]) & 1)) {
+        image = bytes.mid(32);
+    } else {
+        image = vimbrel::test::fuzzSeedImage();
+        for (int i = 32; i + 2 < bytes.size(); i += 3) {
+            const int place = quint8(bytes[i]) | quint8(bytes[i + 1]) << 8;
+            image[int(qint64(place) * image.size() / 65536)] = bytes[i + 2];
+        }
+    }
+    vimbrel::test::exerciseEngine(image, steer);
+    return 0;
+}
+
 // A WAV file as the sound converter reads it, then converted with the settings that
 // its last byte picks.
 int wavReader(const std::uint8_t *data, std::size_t size)
@@ -403,6 +425,7 @@ const std::vector<Target> &targets()
         {"wav_reader", wavReader},
         {"received_frames", receivedFrames},
         {"command_list_file", commandListFile},
+        {"engine_image", engineImage},
     };
     return list;
 }

@@ -43,5 +43,6 @@ int zipPicture(const std::uint8_t *data, std::size_t size);
 int wavReader(const std::uint8_t *data, std::size_t size);
 int receivedFrames(const std::uint8_t *data, std::size_t size);
 int commandListFile(const std::uint8_t *data, std::size_t size);
+int engineImage(const std::uint8_t *data, std::size_t size);
 
 }  // namespace pelmora::fuzz

@@ -183,6 +183,11 @@ seed('command_list_file', 'rows', '\ufeffread,select,82 0010 01 02\r\nwait,unsel
 seed('command_list_file', 'paths', '\ufeff/home/user/load\n/home/user/save')
 seed('command_list_file', 'gbk', b'\xd6\xd0,select,82 0000 01\n')
 
+# Vimbrel's engine: steering bytes, then patches of the harness's own seed image.
+seed('engine_image', 'unchanged', bytes(range(2, 34)))
+seed('engine_image', 'patched', bytes(range(2, 34)) + bytes([0x10, 0x20, 0xFF, 0x00, 0x90, 0x00, 0x40, 0x01, 0x07]))
+seed('engine_image', 'whole_header_only', bytes([1]) + bytes(31) + bytes(384))
+
 for target, files in SEEDS.items():
     folder = os.path.join(HERE, 'corpus', target)
     os.makedirs(folder, exist_ok=True)

@@ -41,20 +41,47 @@ bool clipDestination(const QImage &image, int *dx, int *dy, int *w, int *h, int 
     return true;
 }
 
-inline void putPixel(QRgb &pixel, QRgb argb, Put put)
+template <Put P>
+inline void putPixel(QRgb &pixel, QRgb argb)
 {
-    switch (put) {
-    case Put::Store:
-        pixel = qPremultiply(argb);
-        break;
-    case Put::Softpng:
+    if (P == Put::Store) {
+        pixel = qAlpha(argb) == 255 ? argb : qPremultiply(argb);
+    } else if (P == Put::Softpng) {
         if (!softpngTransparent(argb))
-            pixel = qPremultiply(argb);
-        break;
-    case Put::Blend:
-        if (qAlpha(argb) != 0)
-            pixel = blendOver(pixel, qPremultiply(argb));
-        break;
+            pixel = qAlpha(argb) == 255 ? argb : qPremultiply(argb);
+    } else if (qAlpha(argb) == 255) {
+        pixel = argb;
+    } else if (qAlpha(argb) != 0) {
+        pixel = blendOver(pixel, qPremultiply(argb));
+    }
+}
+
+template <Put P, typename Decode>
+void putRows(QImage &image, int dx, int dy, const quint8 *base, quint64 rowBytes, int bpp, int w, int h, Decode decode)
+{
+    for (int row = 0; row < h; ++row) {
+        const quint8 *in = base + quint64(row) * rowBytes;
+        QRgb *out = reinterpret_cast<QRgb *>(image.scanLine(dy + row)) + dx;
+        for (int col = 0; col < w; ++col, in += bpp)
+            putPixel<P>(out[col], decode(in));
+    }
+}
+
+// The common forms get their own loops; the rest go through plainPixelArgb.
+template <Put P>
+void putForm(QImage &image, int dx, int dy, const quint8 *base, quint64 rowBytes, int bpp, int w, int h, int format)
+{
+    if (bpp == 2 && (format == pic::RGB565 || format == pic::Softpng)) {
+        const QRgb *widened = widened565Table();
+        putRows<P>(image, dx, dy, base, rowBytes, bpp, w, h, [widened](const quint8 *p) { return widened[p[0] | p[1] << 8]; });
+    } else if (bpp == 2 && format == pic::ARGB4444) {
+        putRows<P>(image, dx, dy, base, rowBytes, bpp, w, h, [](const quint8 *p) {
+            return qRgba((p[1] & 0x0F) * 17, (p[0] >> 4) * 17, (p[0] & 0x0F) * 17, (p[1] >> 4) * 17);
+        });
+    } else if (bpp == 4) {
+        putRows<P>(image, dx, dy, base, rowBytes, bpp, w, h, [](const quint8 *p) { return qRgba(p[2], p[1], p[0], p[3]); });
+    } else {
+        putRows<P>(image, dx, dy, base, rowBytes, bpp, w, h, [format](const quint8 *p) { return plainPixelArgb(p, format); });
     }
 }
 
@@ -71,17 +98,11 @@ void putPlainRect(QImage &image, int dx, int dy, quint32 address, int stride, in
     const quint8 *base = flashPointer(quint64(address) + first * bpp, (last - first + 1) * bpp);
     if (!base)
         return;
-    for (int row = 0; row < h; ++row) {
-        const quint8 *in = base + quint64(row) * quint64(stride) * bpp;
-        QRgb *out = reinterpret_cast<QRgb *>(image.scanLine(dy + row)) + dx;
-        if (put == Put::Store && format == pic::RGB565 && bpp == 2) {
-            const QRgb *widened = widened565Table();
-            for (int col = 0; col < w; ++col, in += 2)
-                out[col] = widened[in[0] | in[1] << 8];
-            continue;
-        }
-        for (int col = 0; col < w; ++col, in += bpp)
-            putPixel(out[col], plainPixelArgb(in, format), put);
+    const quint64 rowBytes = quint64(stride) * bpp;
+    switch (put) {
+    case Put::Store: putForm<Put::Store>(image, dx, dy, base, rowBytes, bpp, w, h, format); break;
+    case Put::Softpng: putForm<Put::Softpng>(image, dx, dy, base, rowBytes, bpp, w, h, format); break;
+    case Put::Blend: putForm<Put::Blend>(image, dx, dy, base, rowBytes, bpp, w, h, format); break;
     }
 }
 
@@ -96,16 +117,21 @@ void drawOverBackdrop(QImage &target, int dx, int dy, int w, int h, const QImage
         return;
     bx += cx - dx;
     by += cy - dy;
+    if (!over) {
+        // Composed with Source: the target's rectangle itself is the working picture.
+        if (!backdrop)
+            fillImageRect(target, cx, cy, cw, ch, 0u);
+        else if (backdrop != &target || bx != cx || by != cy)
+            copyLayerRect(bx, by, *backdrop, cx, cy, cw, ch, target);
+        putPlainRect(target, cx, cy, address, stride, csx, csy, cw, ch, format, put);
+        return;
+    }
     QImage work(cw, ch, QImage::Format_ARGB32_Premultiplied);
     if (backdrop)
         copyLayerRect(bx, by, *backdrop, 0, 0, cw, ch, work);
     else
         work.fill(0u);
     putPlainRect(work, 0, 0, address, stride, csx, csy, cw, ch, format, put);
-    if (!over) {
-        copyLayerRect(0, 0, work, cx, cy, cw, ch, target);
-        return;
-    }
     for (int row = 0; row < ch; ++row) {
         const QRgb *in = reinterpret_cast<const QRgb *>(work.constScanLine(row));
         QRgb *out = reinterpret_cast<QRgb *>(target.scanLine(cy + row)) + cx;
