@@ -188,7 +188,7 @@ int main(int argc, char *argv[])
             ++failures;
     }
     std::printf("module: %d bytes that were no frame\n", module.badBytes.load());
-    dialog.closeSerialPort();
+    dialog.serial()->close();
     QMetaObject::invokeMethod(&module, [&moduleThread] { moduleThread.quit(); });
     moduleThread.wait();
     socat.terminate();

@@ -358,7 +358,7 @@ void TestKindOperations::restore()
     QFETCH(QString, error);
     QCOMPARE(label != nullptr, error.isEmpty());
     if (label)
-        QCOMPARE(label->pixmap() && !label->pixmap()->isNull(), picture);
+        QCOMPARE(!label->pixmap(Qt::ReturnByValue).isNull(), picture);
 }
 
 void TestKindOperations::rtcLabelShowsItsSample()
