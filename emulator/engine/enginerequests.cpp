@@ -1,0 +1,53 @@
+#include "emulator/engine/enginerequests.h"
+
+namespace vimbrel {
+
+void EngineRequestQueue::push(const EngineRequest &request)
+{
+    QMutexLocker locker(&m_mutex);
+    m_requests.append(request);
+}
+
+QVector<EngineRequest> EngineRequestQueue::takeAll()
+{
+    QMutexLocker locker(&m_mutex);
+    QVector<EngineRequest> taken;
+    taken.swap(m_requests);
+    return taken;
+}
+
+bool EngineRequestQueue::isEmpty() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_requests.isEmpty();
+}
+
+void EngineRequestQueue::clear()
+{
+    QMutexLocker locker(&m_mutex);
+    m_requests.clear();
+}
+
+bool LatestFrame::post(const QImage &frame)
+{
+    QMutexLocker locker(&m_mutex);
+    const bool notify = !m_waiting;
+    if (m_waiting)
+        m_dropped.fetch_add(1);
+    m_frame = frame;
+    m_waiting = true;
+    return notify;
+}
+
+QImage LatestFrame::take()
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_waiting)
+        return QImage();
+    m_waiting = false;
+    QImage frame;
+    frame.swap(m_frame);
+    return frame;
+}
+
+}  // namespace vimbrel
