@@ -5,7 +5,6 @@
 #include "shared/packedtext.h"
 
 #include <QByteArray>
-#include <QtEndian>
 
 namespace vimbrel::test {
 
@@ -34,13 +33,17 @@ public:
     TestImage &signedWith(quint32 stamp = pelmora::defaultProjectKey)
     {
         QByteArray block = bytes.mid(128, 244);
-        auto *b = reinterpret_cast<uchar *>(block.data());
-        qToLittleEndian<quint32>(stamp, b + 236);
-        qToLittleEndian<quint32>(pelmora::crcTemplateWord, b + 240);
+        block.replace(236, 4, le32(stamp));
+        block.replace(240, 4, le32(pelmora::crcTemplateWord));
         const quint32 crc = pelmora::crc32(block);
-        qToLittleEndian<quint32>(~crc, reinterpret_cast<uchar *>(bytes.data()) + 128 + 236);
-        qToLittleEndian<quint32>(crc, reinterpret_cast<uchar *>(bytes.data()) + 128 + 240);
-        return *this;
+        return configText(236, le32(~crc)).configText(240, le32(crc));
+    }
+    static QByteArray le32(quint32 value)
+    {
+        QByteArray out(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            out[i] = char((value >> (8 * i)) & 0xFF);
+        return out;
     }
 
     QByteArray bytes;
