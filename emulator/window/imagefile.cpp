@@ -2,6 +2,7 @@
 
 #include "shared/fileio.h"
 #include "shared/packedtext.h"
+#include "shared/settingsblock.h"
 
 #include <QtEndian>
 
@@ -9,13 +10,10 @@ namespace vimbrel {
 
 namespace {
 
-constexpr int settingsBlockOffset = 128;
-constexpr int checkedBlockSize = 244;
-// The check pair inside the block: the complement of the CRC, then the CRC.
-constexpr int checkComplementAt = 236;
-constexpr int checkCrcAt = 240;
+namespace block = pelmora::settingsblock;
+
 // The directory and the settings block.
-constexpr int minimumImageSize = 384;
+constexpr int minimumImageSize = block::kImageOffset + block::kSize;
 // A module's flash holds at most 512 MB.
 constexpr qint64 maximumImageSize = qint64(512) << 20;
 
@@ -35,15 +33,14 @@ bool settingsBlockGenuine(const QByteArray &image)
 {
     if (image.size() < minimumImageSize)
         return false;
-    QByteArray block = image.mid(settingsBlockOffset, checkedBlockSize);
-    auto *bytes = reinterpret_cast<uchar *>(block.data());
-    const quint32 complement = qFromLittleEndian<quint32>(bytes + checkComplementAt);
-    const quint32 crc = qFromLittleEndian<quint32>(bytes + checkCrcAt);
+    const QByteArray settings = image.mid(block::kImageOffset, block::kSize);
+    const auto *bytes = reinterpret_cast<const uchar *>(settings.constData());
+    const quint32 complement = qFromLittleEndian<quint32>(bytes + block::kCheckComplement);
+    const quint32 crc = qFromLittleEndian<quint32>(bytes + block::kCheckCrc);
+    // A block without a complementary pair carries no check.
     if (crc != ~complement)
         return true;
-    qToLittleEndian<quint32>(pelmora::defaultProjectKey, bytes + checkComplementAt);
-    qToLittleEndian<quint32>(pelmora::crcTemplateWord, bytes + checkCrcAt);
-    return pelmora::crc32(block) == ~complement;
+    return pelmora::settingsBlockVerifies(settings, pelmora::defaultProjectKey);
 }
 
 }  // namespace vimbrel

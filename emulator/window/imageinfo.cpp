@@ -2,42 +2,45 @@
 
 #include "emulator/window/pathfiles.h"
 
-#include <QtEndian>
+#include "shared/settingsblock.h"
+
 
 namespace vimbrel {
 
 namespace {
 
-constexpr int configOffset = 128;
-constexpr int configSize = 256;
+namespace block = pelmora::settingsblock;
+
+constexpr int configOffset = block::kImageOffset;
+constexpr int configSize = block::kSize;
 constexpr int minimumImageSize = 1025;
 
 // Config block bytes read by the views.
 enum ConfigByte {
-    ModelByte = 6,
-    ColourFormatByte = 7,
-    RotationByte = 8,
-    OptionsByte = 9,
-    SerialByte = 10,
-    BaudByte = 11,
-    HeaderFirstByte = 12,
-    HeaderSecondByte = 13,
-    FlashByte = 14,
-    PolarityByte = 15,
-    WidthWord = 16,
-    HeightWord = 18,
-    TimingWords = 20,
-    EditorVersionText = 36,
-    UserIdWord = 44,
-    UserVersionText = 48,
-    StartPageWord = 56,
-    GestureByte = 58,
-    BacklightByte = 59,
-    SleepBacklightByte = 60,
-    HoldTimeWord = 61,
-    VolumeByte = 63,
-    DeviceAddressByte = 64,
-    LanguageCountByte = 65,
+    ModelByte = block::kModel,
+    ColourFormatByte = block::kColourFormat,
+    RotationByte = block::kRotation,
+    OptionsByte = block::kAppFlags,
+    SerialByte = block::kCommFlags,
+    BaudByte = block::kBaud,
+    HeaderFirstByte = block::kHeader,
+    HeaderSecondByte = block::kHeader + 1,
+    FlashByte = block::kFlash,
+    PolarityByte = block::kPolarity,
+    WidthWord = block::kPanelWidth,
+    HeightWord = block::kPanelHeight,
+    TimingWords = block::kVbpd,
+    EditorVersionText = block::kSupplierVersion,
+    UserIdWord = block::kUserKey,
+    UserVersionText = block::kUserVersion,
+    StartPageWord = block::kStartPage,
+    GestureByte = block::kGestureData,
+    BacklightByte = block::kBacklightNormal,
+    SleepBacklightByte = block::kBacklightSleep,
+    HoldTimeWord = block::kDimmingHold,
+    VolumeByte = block::kVolume,
+    DeviceAddressByte = block::kDeviceAddress,
+    LanguageCountByte = block::kLanguageCount,
 };
 
 QString tableText(const QStringList &table, int index, const QString &fallback)
@@ -74,7 +77,7 @@ ConfigBytes::ConfigBytes(const QByteArray &image) : m_block(image.mid(configOffs
 
 quint8 ConfigBytes::byte(int n) const
 {
-    return n >= 0 && n < configSize ? quint8(m_block.at(n)) : 0;
+    return n >= 0 && n < configSize ? quint8(m_block.at(n)) : quint8(0);
 }
 
 quint16 ConfigBytes::word(int n) const

@@ -1,0 +1,165 @@
+#include "shared/flashimage.h"
+#include "shared/packedtext.h"
+
+#include <QtTest>
+
+using namespace pelmora::flash;
+
+namespace {
+
+// An image of a header, then a page part of two pages (S = 384 + 0x10000) and a font part.
+struct SmallImage {
+    QByteArray bytes;
+    quint32 pageStart = 0;
+};
+
+SmallImage smallImage()
+{
+    SmallImage img;
+    uchar h[kHeaderSize];
+    memset(h, 0, kDirectorySize);
+    memset(h + kDirectorySize, 0xFF, kHeaderSize - kDirectorySize);
+    for (const PartSlotInfo &slot : partSlots())
+        putU32(h + 4 * slot.startWord, kAbsentAddress);
+    putU32(h + 4 * ParameterAreaStart, kHeaderSize);
+    putU32(h + 4 * CommandListStart, kAbsentAddress);
+    img.pageStart = quint32(kHeaderSize + kParameterAreaSize);
+    putU32(h + 4 * PagePartStart, img.pageStart);
+    putU32(h + 4 * PageCount, 2);
+    QByteArray part(2 * kPageEntrySize, '\0');
+    const quint32 list0 = img.pageStart + 2 * kPageEntrySize;
+    writePageEntry(reinterpret_cast<uchar *>(part.data()), PageEntry{list0, 3, list0 + 3, 2});
+    writePageEntry(reinterpret_cast<uchar *>(part.data()) + kPageEntrySize, PageEntry{list0 + 5, 0, list0 + 5, 0});
+    part += QByteArray("ABCde");
+    img.bytes = QByteArray(reinterpret_cast<const char *>(h), kHeaderSize) + QByteArray(kParameterAreaSize, '\0') + part;
+    return img;
+}
+
+}  // namespace
+
+class TestFlashImage : public QObject {
+    Q_OBJECT
+private slots:
+    void entriesRoundTrip();
+    void slotsPairStartAndCount();
+    void checkFields();
+    void pageLists();
+    void refusesEntriesOutsideImage_data();
+    void refusesEntriesOutsideImage();
+    void languageRecords();
+};
+
+void TestFlashImage::entriesRoundTrip()
+{
+    uchar b[12];
+    writePageEntry(b, PageEntry{65944, 60, 66004, 21});
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(b), 12).toHex(), QByteArray("98010100" "3c00" "d4010100" "1500"));
+    const PageEntry e = readPageEntry(b);
+    QCOMPARE(e.displayAddress, 65944u);
+    QCOMPARE(e.touchLength, quint16(21));
+    writeViceEntry(b, ViceEntry{0x01020304, 0x0506});
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(b), 6).toHex(), QByteArray("040302010605"));
+    writeSpanEntry(b, SpanEntry{7, 0x11223344});
+    QCOMPARE(readSpanEntry(b).length, 0x11223344u);
+    QCOMPARE(parameterAreaStart(true), 73168u);
+    QCOMPARE(parameterAreaStart(false) + quint32(parameterAreaMainSize(true) + commandAreaSize(true)), 384u + 0xE000u);
+}
+
+void TestFlashImage::slotsPairStartAndCount()
+{
+    for (const PartSlotInfo &slot : partSlots()) {
+        QCOMPARE(slot.countWord, slot.startWord + 1);
+        QCOMPARE(&partSlotInfo(slot.slot), &slot);
+    }
+    QCOMPARE(partSlotInfo(PartSlot::Language).countWord, int(LanguagePartSize));
+}
+
+void TestFlashImage::checkFields()
+{
+    SmallImage img = smallImage();
+    FlashImageReader before(img.bytes);
+    QVERIFY(!before.checkFieldsValid());
+    // The CRC is taken with 372..383 as 0xFF, whatever they hold.
+    QByteArray asFilled = img.bytes;
+    asFilled.replace(kImageLengthOffset, kCheckFieldsSize, QByteArray(kCheckFieldsSize, char(0xFF)));
+    const quint32 crc = pelmora::crc32(asFilled);
+    QCOMPARE(imageCrc(img.bytes), crc);
+    writeCheckFields(reinterpret_cast<uchar *>(img.bytes.data()), quint32(img.bytes.size()), crc);
+    FlashImageReader after(img.bytes);
+    QVERIFY(after.checkFieldsValid());
+    QCOMPARE(after.storedLength(), quint32(img.bytes.size()));
+    QCOMPARE(imageCrc(img.bytes), crc);
+    img.bytes[kHeaderSize + 5] = 1;
+    QVERIFY(!FlashImageReader(img.bytes).checkFieldsValid());
+}
+
+void TestFlashImage::pageLists()
+{
+    const SmallImage img = smallImage();
+    FlashImageReader r(img.bytes);
+    QCOMPARE(r.pageCount(), 2);
+    QCOMPARE(r.displayList(0), QByteArray("ABC"));
+    QCOMPARE(r.touchList(0), QByteArray("de"));
+    QVERIFY(r.displayList(1).isEmpty());
+    PageEntry e;
+    QVERIFY(!r.pageEntry(2, &e));
+    QVERIFY(!r.partPresent(PartSlot::Font));
+    QCOMPARE(r.fontCount(), 0);
+    QVERIFY(r.fontData(0).isEmpty());
+    QCOMPARE(r.parameterArea().size(), kParameterAreaSize);
+}
+
+void TestFlashImage::refusesEntriesOutsideImage_data()
+{
+    QTest::addColumn<int>("cut");  // bytes removed from the end
+    QTest::addColumn<bool>("entry0");
+    QTest::newRow("whole") << 0 << true;
+    QTest::newRow("touch list cut") << 1 << false;
+    QTest::newRow("table cut") << 5 + kPageEntrySize + 1 << false;
+}
+
+void TestFlashImage::refusesEntriesOutsideImage()
+{
+    QFETCH(int, cut);
+    QFETCH(bool, entry0);
+    SmallImage img = smallImage();
+    img.bytes.chop(cut);
+    FlashImageReader r(img.bytes);
+    PageEntry e;
+    QCOMPARE(r.pageEntry(0, &e), entry0);
+    QCOMPARE(r.touchList(0).isEmpty(), !entry0);
+    QVERIFY(r.bytesAt(quint64(img.bytes.size()) - 1, 2).isEmpty());
+    QVERIFY(FlashImageReader(QByteArray(100, '\0')).word(0) == 0);
+}
+
+void TestFlashImage::languageRecords()
+{
+    SmallImage img = smallImage();
+    img.bytes[kConfigBlockOffset + kConfigLanguageCount] = 2;
+    const quint32 start = quint32(img.bytes.size());
+    // language 0: one record (addr 0x10, "hi\0\0"); language 1: no records
+    QByteArray part(16, '\0');
+    writeSpanEntry(reinterpret_cast<uchar *>(part.data()), SpanEntry{start + 16, 8});
+    writeSpanEntry(reinterpret_cast<uchar *>(part.data()) + 8, SpanEntry{start + 24, 0});
+    part += QByteArray::fromHex("10000400") + QByteArray("hi\0\0", 4);
+    img.bytes += part;
+    uchar words[8];
+    putU32(words, start);
+    putU32(words + 4, quint32(part.size()));
+    img.bytes.replace(4 * LanguagePartStart, 8, reinterpret_cast<const char *>(words), 8);
+    FlashImageReader r(img.bytes);
+    QList<LanguageRecord> records;
+    QVERIFY(r.languageRecords(0, &records));
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.at(0).writeAddr, quint16(0x10));
+    QCOMPARE(records.at(0).bytes, QByteArray("hi\0\0", 4));
+    QVERIFY(r.languageRecords(1, &records));
+    QVERIFY(records.isEmpty());
+    QVERIFY(!r.languageRecords(2, &records));
+    // A record whose count runs past its block is refused.
+    img.bytes[int(start) + 16 + 2] = 9;
+    QVERIFY(!FlashImageReader(img.bytes).languageRecords(0, &records));
+}
+
+QTEST_APPLESS_MAIN(TestFlashImage)
+#include "tst_flashimage.moc"
