@@ -304,26 +304,33 @@ void DialogReg::on_pushButton_VarWrite_clicked()
         ui->lineEdit->setText(r.frameText);
 }
 
+QString DialogReg::currentRowAddress(int *row) const
+{
+    *row = ui->tableWidget->currentRow();
+    const QTableWidgetItem *address = *row >= 0 ? ui->tableWidget->item(*row, AddressColumn) : nullptr;
+    return imageCheckFailed || !address ? QString() : address->text();
+}
+
 void DialogReg::tableWidget_readVar()
 {
-    const int row = ui->tableWidget->currentRow();
-    const QTableWidgetItem *address = row >= 0 ? ui->tableWidget->item(row, AddressColumn) : nullptr;
-    if (imageCheckFailed || !address)
+    int row = -1;
+    const QString address = currentRowAddress(&row);
+    if (address.isEmpty())
         return;
     const VariableActionResult r =
-        readVariableAction(*access, *frame, address->text(), rowType(row), rowEncoding(row));
+        readVariableAction(*access, *frame, address, rowType(row), rowEncoding(row));
     setCellText(row, DataColumn, r.value, false, false, true);
     ui->lineEdit->setText(r.frameText);
 }
 
 void DialogReg::tableWidget_writeVar()
 {
-    const int row = ui->tableWidget->currentRow();
-    const QTableWidgetItem *address = row >= 0 ? ui->tableWidget->item(row, AddressColumn) : nullptr;
-    if (imageCheckFailed || !address)
+    int row = -1;
+    const QString address = currentRowAddress(&row);
+    if (address.isEmpty())
         return;
     const QTableWidgetItem *data = ui->tableWidget->item(row, DataColumn);
-    const VariableActionResult r = writeVariableAction(*access, *frame, address->text(), data ? data->text() : QString(),
+    const VariableActionResult r = writeVariableAction(*access, *frame, address, data ? data->text() : QString(),
                                                        rowType(row), rowEncoding(row), false);
     if (r.done)
         ui->lineEdit->setText(r.frameText);

@@ -64,6 +64,8 @@ private:
     void addReadWriteButtons(int row, int column);
     void stripIndexes(int *type, int *encoding) const;
     int comboIndex(int row, int column) const;
+    // The address text of the current row (empty without one or while the image is refused).
+    QString currentRowAddress(int *row) const;
 
     Ui::DialogReg *ui;
     VariableAccess *access;

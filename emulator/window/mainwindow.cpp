@@ -80,6 +80,29 @@ void MainWindow::setSoundOutput(std::unique_ptr<SoundOutput> output)
     sound = std::move(output);
 }
 
+void MainWindow::postSound(SoundRequest request)
+{
+    if (soundRequests.post(std::move(request)))
+        QMetaObject::invokeMethod(this, &MainWindow::Play_Wav_From_Thread, Qt::QueuedConnection);
+}
+
+void MainWindow::Play_Wav_From_Thread()
+{
+    std::optional<SoundRequest> request = soundRequests.take();
+    if (!request || !sound)
+        return;
+    if (!request->musicFilePath.isEmpty())
+        sound->playFile(request->musicFilePath, request->repeat);
+    else
+        sound->playWav(wavFileFromPcm(request->pcm), request->repeat);
+}
+
+void MainWindow::setVolume(int volume)
+{
+    if (sound)
+        sound->setVolume(volume);
+}
+
 void MainWindow::appendLog(const QString &line, const QColor &colour)
 {
     ui->textEdit->setTextColor(colour);

@@ -48,6 +48,10 @@ public:
     // The engine hands each frame here (from its own thread); the window shows the newest.
     void postFrame(const QImage &frame);
     void setSoundOutput(std::unique_ptr<SoundOutput> output);
+    // The engine hands a sound request over whole; one not yet played is replaced.
+    void postSound(SoundRequest request);
+    // The volume the engine asks for (0 to 96).
+    void setVolume(int volume);
     int infoScreenWidth = 0;
     int infoScreenHeight = 0;
 
@@ -56,6 +60,7 @@ signals:
 
 public slots:
     void Update_From_Thread(const QImage &image);
+    void Play_Wav_From_Thread();
     void Timer1_Out_Event();
     void Timer2_Out_Event();
     void on_actionLoad_triggered();
@@ -91,6 +96,7 @@ private:
     VariableAccess access{&variableMemory, &requests};
     FrameSettings frame;
     std::unique_ptr<SoundOutput> sound;
+    SoundRequestSlot soundRequests;
 };
 
 }  // namespace vimbrel

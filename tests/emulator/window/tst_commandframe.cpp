@@ -2,20 +2,13 @@
 #include "emulator/window/commandframetext.h"
 #include "emulator/window/variableaccess.h"
 
+#include "variablefixture.h"
+
 #include <QtTest>
 
 using namespace vimbrel;
 
-namespace {
-
-struct Fixture {
-    ByteArrayVariableStore store;
-    EngineRequestQueue requests;
-    VariableAccess access{&store, &requests};
-    FrameSettings frame{QStringLiteral("5AA5"), false};
-};
-
-}  // namespace
+using Fixture = vimbrel::test::VariableFixture;
 
 class TestCommandFrame : public QObject
 {

@@ -3,6 +3,7 @@
 #include "emulator/window/dialogreg.h"
 #include "emulator/window/dialogsettinginformation.h"
 #include "emulator/window/mainwindow.h"
+#include "emulator/window/mediaplayback.h"
 
 #include "ui_dialogreg.h"
 #include "ui_dialogsettinginformation.h"
@@ -73,6 +74,19 @@ QStringList unresolvedSlots(const QObject *owner)
     return missing;
 }
 
+// Records the sounds the window plays.
+class CapturedSound : public SoundOutput
+{
+public:
+    explicit CapturedSound(QList<QByteArray> *played, QStringList *files) : played(played), files(files) {}
+    void playWav(const QByteArray &wavFile, bool) override { played->append(wavFile); }
+    void playFile(const QString &path, bool) override { files->append(path); }
+    void stop() override {}
+    void setVolume(int) override {}
+    QList<QByteArray> *played;
+    QStringList *files;
+};
+
 }  // namespace
 
 class TestMainWindow : public QObject
@@ -94,7 +108,7 @@ private slots:
         QCOMPARE(window.form()->label_PathStr->text(), QStringLiteral("Path:"));
         QVERIFY(window.form()->label_ICType->text().isEmpty());
         QVERIFY(!window.form()->actionLoad->icon().isNull());
-        QCOMPARE(window.form()->label_Show->pixmap()->size(), QSize(800, 480));
+        QCOMPARE(window.form()->label_Show->pixmap(Qt::ReturnByValue).size(), QSize(800, 480));
     }
 
     void zoomInTenTimesStopsAtThree()
@@ -103,12 +117,12 @@ private slots:
         MainWindow window(nullptr, dir.path());
         for (int i = 0; i < 11; ++i)
             window.form()->actionZoomIn->trigger();
-        QCOMPARE(window.form()->label_Show->pixmap()->size(), QSize(2400, 1440));
+        QCOMPARE(window.form()->label_Show->pixmap(Qt::ReturnByValue).size(), QSize(2400, 1440));
         window.form()->actionOriginal->trigger();
-        QCOMPARE(window.form()->label_Show->pixmap()->size(), QSize(800, 480));
+        QCOMPARE(window.form()->label_Show->pixmap(Qt::ReturnByValue).size(), QSize(800, 480));
         for (int i = 0; i < 5; ++i)
             window.form()->actionZoomOut->trigger();
-        QCOMPARE(window.form()->label_Show->pixmap()->size(), QSize(320, 192));
+        QCOMPARE(window.form()->label_Show->pixmap(Qt::ReturnByValue).size(), QSize(320, 192));
     }
 
     void onlyTheNewestFrameIsShown()
@@ -120,8 +134,25 @@ private slots:
             frame.fill(c);
             window.postFrame(frame);
         }
-        QTRY_COMPARE(window.form()->label_Show->pixmap()->size(), QSize(100, 50));
-        QCOMPARE(window.form()->label_Show->pixmap()->toImage().pixelColor(1, 1), QColor(Qt::blue));
+        QTRY_COMPARE(window.form()->label_Show->pixmap(Qt::ReturnByValue).size(), QSize(100, 50));
+        QCOMPARE(window.form()->label_Show->pixmap(Qt::ReturnByValue).toImage().pixelColor(1, 1), QColor(Qt::blue));
+    }
+
+    void aSoundNotYetPlayedIsReplacedWhole()
+    {
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        QList<QByteArray> played;
+        QStringList files;
+        window.setSoundOutput(std::make_unique<CapturedSound>(&played, &files));
+        window.postSound({QByteArray(100, '\x01'), QString(), false});
+        window.postSound({QByteArray(44100, '\x02'), QString(), false});
+        QTRY_COMPARE(played.size(), 1);
+        QCOMPARE(played.first().size(), 44144);
+        QCOMPARE(played.first().mid(44), QByteArray(44100, '\x02'));
+        window.postSound({QByteArray(), QStringLiteral("/img/Music/1.mp3"), true});
+        QTRY_COMPARE(files, QStringList{QStringLiteral("/img/Music/1.mp3")});
+        QCOMPARE(played.size(), 1);
     }
 
     void anUnreadableFileIsReported()

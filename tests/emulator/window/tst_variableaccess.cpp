@@ -2,30 +2,14 @@
 // that writes to system variables leave for the engine thread.
 #include "emulator/window/variableaccess.h"
 
+#include "variablefixture.h"
+
 #include <QTextCodec>
 #include <QtTest>
 
 using namespace vimbrel;
 
-namespace {
-
-struct Fixture {
-    ByteArrayVariableStore store;
-    EngineRequestQueue requests;
-    VariableAccess access{&store, &requests};
-
-    quint16 word(int address) const
-    {
-        const QByteArray b = store.read(address * 2, 2);
-        return quint16((quint8(b.at(0)) << 8) | quint8(b.at(1)));
-    }
-    void setWord(int address, quint16 value)
-    {
-        store.write(address * 2, QByteArray() + char(value >> 8) + char(value & 0xFF));
-    }
-};
-
-}  // namespace
+using Fixture = vimbrel::test::VariableFixture;
 
 class TestVariableAccess : public QObject
 {

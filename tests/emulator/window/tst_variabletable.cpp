@@ -5,6 +5,7 @@
 #include "emulator/window/variablerows.h"
 
 #include "ui_dialogreg.h"
+#include "variablefixture.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -33,11 +34,7 @@ QStringList descriptions(const QVector<VariableRow> &rows)
     return out;
 }
 
-struct Table {
-    ByteArrayVariableStore store;
-    EngineRequestQueue requests;
-    VariableAccess access{&store, &requests};
-    FrameSettings frame{QStringLiteral("5AA5"), false};
+struct Table : vimbrel::test::VariableFixture {
     DialogReg dialog{&access, &frame};
 };
 
