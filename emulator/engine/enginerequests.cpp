@@ -2,10 +2,28 @@
 
 namespace vimbrel {
 
-void EngineRequestQueue::push(const EngineRequest &request)
+bool EngineRequestQueue::push(const EngineRequest &request)
 {
     QMutexLocker locker(&m_mutex);
+    if (request.kind == EngineRequest::DeviceTick && !m_requests.isEmpty()) {
+        EngineRequest &last = m_requests.last();
+        if (last.kind == EngineRequest::DeviceTick && last.x < 0xFFFF - request.x) {
+            last.x += request.x;
+            return true;
+        }
+    }
+    if (m_requests.size() >= capacity) {
+        ++m_dropped;
+        return false;
+    }
     m_requests.append(request);
+    return true;
+}
+
+int EngineRequestQueue::droppedCount() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_dropped;
 }
 
 QVector<EngineRequest> EngineRequestQueue::takeAll()

@@ -22,21 +22,45 @@ struct EngineRequest {
     enum Kind {
         PageSwitch,           // the page number was stored in variable 0x7000: switch to it
         SystemVariableWrite,  // a system variable (0x7001..0x71FF) was stored: act on it
+        DeviceTick,           // x ticks of 10 ms passed: advance the element tick counters
+        SecondTick,           // the 100th device tick: clock, RTC and count-down timers
+        TouchDown,            // a point (x, y) of the screen is touched (press or move)
+        TouchUp,              // the touch ended (release, or the point left the screen)
+        Key,                  // a key was pressed: code 0..4 an encoder code, 0xFF any other key
     };
-    Kind kind = PageSwitch;
-    quint16 address = 0;  // the variable written
+    EngineRequest(Kind kind = PageSwitch, quint16 address = 0, quint16 x = 0, quint16 y = 0, quint8 code = 0xFF)
+        : kind(kind), address(address), x(x), y(y), code(code)
+    {
+    }
+    static EngineRequest touchDown(int x, int y) { return EngineRequest(TouchDown, 0, quint16(x), quint16(y)); }
+    static EngineRequest deviceTick() { return EngineRequest(DeviceTick, 0, 1); }
+    static EngineRequest key(quint8 code) { return EngineRequest(Key, 0, 0, 0, code); }
+
+    Kind kind;
+    quint16 address;  // the variable written
+    quint16 x;
+    quint16 y;
+    quint8 code;
 
     bool operator==(const EngineRequest &other) const
     {
-        return kind == other.kind && address == other.address;
+        return kind == other.kind && address == other.address && x == other.x && y == other.y
+            && code == other.code;
     }
 };
 
 // Requests of the window thread, drained by the engine thread in the order they were made.
+// Device ticks that follow each other are counted in one request. The queue is bounded:
+// while no engine drains it (no image runs) a request beyond the capacity is dropped and
+// counted, so the window never grows it without limit.
 class EngineRequestQueue
 {
 public:
-    void push(const EngineRequest &request);
+    static constexpr int capacity = 4096;
+
+    // False when the request was dropped because the queue is full.
+    bool push(const EngineRequest &request);
+    int droppedCount() const;
     // Every waiting request, oldest first; the queue is empty afterwards.
     QVector<EngineRequest> takeAll();
     bool isEmpty() const;
@@ -45,6 +69,7 @@ public:
 private:
     mutable QMutex m_mutex;
     QVector<EngineRequest> m_requests;
+    int m_dropped = 0;
 };
 
 // Engine to window: the newest frame only. The engine posts every frame; post()

@@ -36,6 +36,10 @@ public:
     int rowType(int row) const;
     int rowEncoding(int row) const;
 
+    // The table is a page of the main window (delete-on-close): Esc must not close and
+    // delete it under the window.
+    void reject() override {}
+
 signals:
     void camera_statu_Signals();
 

@@ -14,6 +14,8 @@
 #include "shared/pathparts.h"
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -112,7 +114,62 @@ void MainWindow::appendLog(const QString &line, const QColor &colour)
 
 void MainWindow::Timer1_Out_Event()
 {
-    tickCount = tickCount + 1 > 99 ? 0 : tickCount + 1;
+    if (tickCount + 1 > 99) {
+        tickCount = 0;
+        requests.push(EngineRequest(EngineRequest::SecondTick));
+    } else {
+        ++tickCount;
+    }
+    requests.push(EngineRequest::deviceTick());
+}
+
+QPoint MainWindow::devicePoint(const QPoint &globalPosition) const
+{
+    return devicePointOf(globalPosition - ui->label_Show->mapToGlobal(QPoint(0, 0)), screenZoom);
+}
+
+void MainWindow::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint p = devicePoint(event->globalPos());
+    if (p.x() < 0 || p.y() < 0)
+        return;
+    if (p.x() >= lastFrame.width() || p.y() >= lastFrame.height())
+        requests.push(EngineRequest(EngineRequest::TouchUp));
+    else
+        requests.push(EngineRequest::touchDown(p.x(), p.y()));
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    // A point left of or above the screen counts as outside, as one beyond it.
+    const QPoint p = devicePoint(event->globalPos());
+    if (p.x() < 0 || p.y() < 0 || p.x() >= lastFrame.width() || p.y() >= lastFrame.height())
+        requests.push(EngineRequest(EngineRequest::TouchUp));
+    else
+        requests.push(EngineRequest::touchDown(p.x(), p.y()));
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent *)
+{
+    requests.push(EngineRequest(EngineRequest::TouchUp));
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        // The engine resets the idle time, wakes a dimmed screen, or takes the code.
+        quint8 code = 0xFF;
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Right: code = 0; break;
+        case Qt::Key_Left: code = 1; break;
+        case Qt::Key_1: code = 2; break;
+        case Qt::Key_2: code = 3; break;
+        case Qt::Key_3: code = 4; break;
+        default: break;
+        }
+        requests.push(EngineRequest::key(code));
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::Timer2_Out_Event()

@@ -69,10 +69,18 @@ public slots:
     void on_actionZoomOut_triggered();
     void on_actionOriginal_triggered();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
 private slots:
     void showLatestFrame();
 
 private:
+    // The device pixel under a global point, at the current zoom.
+    QPoint devicePoint(const QPoint &globalPosition) const;
     void showScreen(const QImage &frame);
     void clearInfoLabels();
     void showImageInfo();

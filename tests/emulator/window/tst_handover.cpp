@@ -46,6 +46,32 @@ private slots:
         delete writer;
     }
 
+    void ticksAreCountedInOneRequest()
+    {
+        EngineRequestQueue queue;
+        for (int i = 0; i < 3; ++i)
+            queue.push(EngineRequest::deviceTick());
+        queue.push(EngineRequest(EngineRequest::SecondTick));
+        queue.push(EngineRequest::deviceTick());
+        const QVector<EngineRequest> taken = queue.takeAll();
+        QCOMPARE(taken.size(), 3);
+        QCOMPARE(taken.at(0).kind, EngineRequest::DeviceTick);
+        QCOMPARE(int(taken.at(0).x), 3);
+        QCOMPARE(taken.at(1).kind, EngineRequest::SecondTick);
+        QCOMPARE(int(taken.at(2).x), 1);
+    }
+
+    void anUndrainedQueueStaysBounded()
+    {
+        EngineRequestQueue queue;
+        for (int i = 0; i < EngineRequestQueue::capacity; ++i)
+            QVERIFY(queue.push(EngineRequest::touchDown(i % 800, 1)));
+        QVERIFY(!queue.push(EngineRequest(EngineRequest::TouchUp)));
+        QCOMPARE(queue.droppedCount(), 1);
+        QCOMPARE(queue.takeAll().size(), EngineRequestQueue::capacity);
+        QVERIFY(queue.push(EngineRequest(EngineRequest::TouchUp)));
+    }
+
     void onlyTheNewestFrameWaits()
     {
         LatestFrame latest;

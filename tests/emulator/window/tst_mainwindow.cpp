@@ -19,6 +19,8 @@
 using namespace vimbrel;
 using vimbrel::test::TestImage;
 
+Q_DECLARE_METATYPE(QVector<vimbrel::EngineRequest>)
+
 namespace {
 
 QString writeImage(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
@@ -153,6 +155,106 @@ private slots:
         window.postSound({QByteArray(), QStringLiteral("/img/Music/1.mp3"), true});
         QTRY_COMPARE(files, QStringList{QStringLiteral("/img/Music/1.mp3")});
         QCOMPARE(played.size(), 1);
+    }
+
+    void mouseAndKeysBecomeEngineRequests_data()
+    {
+        QTest::addColumn<int>("zoomIns");
+        QTest::addColumn<int>("event");  // QEvent::Type
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<QVector<EngineRequest>>("expected");
+        const int press = QEvent::MouseButtonPress;
+        const int move = QEvent::MouseMove;
+        QTest::newRow("first pixel") << 0 << press << QPoint(0, 0)
+                                     << QVector<EngineRequest>{EngineRequest::touchDown(0, 0)};
+        QTest::newRow("left of the screen") << 0 << press << QPoint(-1, 0) << QVector<EngineRequest>{};
+        QTest::newRow("zoom 2") << 5 << press << QPoint(9, 9) << QVector<EngineRequest>{EngineRequest::touchDown(4, 4)};
+        QTest::newRow("zoom 2 truncates toward zero") << 5 << press << QPoint(-1, 9)
+                                                      << QVector<EngineRequest>{EngineRequest::touchDown(0, 4)};
+        QTest::newRow("beyond the right edge") << 0 << press << QPoint(800, 10)
+                                               << QVector<EngineRequest>{EngineRequest(EngineRequest::TouchUp)};
+        QTest::newRow("move inside") << 0 << move << QPoint(799, 479)
+                                     << QVector<EngineRequest>{EngineRequest::touchDown(799, 479)};
+        QTest::newRow("move out to the left") << 0 << move << QPoint(-1, 5)
+                                              << QVector<EngineRequest>{EngineRequest(EngineRequest::TouchUp)};
+        QTest::newRow("release") << 0 << int(QEvent::MouseButtonRelease) << QPoint(3, 3)
+                                 << QVector<EngineRequest>{EngineRequest(EngineRequest::TouchUp)};
+    }
+    void mouseAndKeysBecomeEngineRequests()
+    {
+        QFETCH(int, zoomIns);
+        QFETCH(int, event);
+        QFETCH(QPoint, offset);
+        QFETCH(QVector<EngineRequest>, expected);
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        for (int i = 0; i < zoomIns; ++i)
+            window.form()->actionZoomIn->trigger();
+        const QPoint global = window.form()->label_Show->mapToGlobal(QPoint(0, 0)) + offset;
+        QMouseEvent mouse(QEvent::Type(event), window.mapFromGlobal(global), global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&window, &mouse);
+        QCOMPARE(window.engineRequests()->takeAll(), expected);
+    }
+
+    void encoderKeys()
+    {
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        QWidget *screen = window.form()->label_Show;
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_A})
+            QTest::keyClick(screen, key);
+        QVector<quint8> codes;
+        for (const EngineRequest &r : window.engineRequests()->takeAll()) {
+            QCOMPARE(r.kind, EngineRequest::Key);
+            codes.append(r.code);
+        }
+        QCOMPARE(codes, (QVector<quint8>{0, 1, 2, 3, 4, 0xFF}));
+    }
+
+    void everyHundredthTickIsASecond()
+    {
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        int seconds = 0;
+        int ticks = 0;
+        for (int i = 1; i <= 250; ++i) {
+            window.Timer1_Out_Event();
+            for (const EngineRequest &r : window.engineRequests()->takeAll()) {
+                ticks += r.kind == EngineRequest::DeviceTick ? r.x : 0;
+                if (r.kind == EngineRequest::SecondTick) {
+                    ++seconds;
+                    QVERIFY2(i % 100 == 0, qPrintable(QString::number(i)));
+                }
+            }
+        }
+        QCOMPARE(ticks, 250);
+        QCOMPARE(seconds, 2);
+    }
+
+    void settingWindowStartPagesAndClearing()
+    {
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        TestImage image(4096);
+        image.configWord(56, 2).config(6, 7).configWord(16, 480).configWord(20, 9);
+        window.loadFlashImage(writeImage(dir, "one.bin", image.bytes));
+        auto *settings = window.settingInformation()->form();
+        QCOMPARE(settings->comboBox_SPage->count(), 3);
+        QCOMPARE(settings->comboBox_SPage->itemText(0), QStringLiteral("Page0000"));
+        QCOMPARE(settings->comboBox_SPage->currentText(), QStringLiteral("Page0002"));
+        QCOMPARE(settings->comboBox_FalshType->currentIndex(), -1);
+        QCOMPARE(settings->lineEdit_XSIZE->text(), QStringLiteral("480"));
+        QVERIFY(settings->lineEdit_VBPD->text().isEmpty());
+        QCOMPARE(settings->lineEdit_DevNum->text(), QStringLiteral("1"));
+        QVERIFY(!settings->comboBox_ICType->isEnabled());
+        QVERIFY(settings->checkBox_UserByte->isChecked());
+        window.on_actionInfo_triggered();
+        QVERIFY(window.settingInformation()->isVisible());
+        window.settingInformation()->DialogInfo_Clear_Setting();
+        QCOMPARE(settings->comboBox_SPage->count(), 0);
+        QVERIFY(settings->lineEdit_XSIZE->text().isEmpty());
+        window.settingInformation()->hide();
     }
 
     void anUnreadableFileIsReported()

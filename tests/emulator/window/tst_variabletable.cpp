@@ -170,6 +170,15 @@ private slots:
         QCOMPARE(table->item(16, 4)->text(), QStringLiteral("Q"));
     }
 
+    void escapeKeepsTheTablePage()
+    {
+        Table t;
+        t.dialog.setAttribute(Qt::WA_DeleteOnClose);  // as a page of the tab widget
+        t.dialog.show();
+        QTest::keyClick(&t.dialog, Qt::Key_Escape);
+        QVERIFY(t.dialog.isVisible());
+    }
+
     void gotoPageWritesThePageSwitch()
     {
         QTemporaryDir dir;
