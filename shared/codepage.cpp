@@ -4,15 +4,17 @@
 
 namespace pelmora {
 
-QByteArray convertCp936To950(const QByteArray &text)
+namespace {
+
+QByteArray convertCodePage(const QByteArray &text, const char *fromName, const char *toName)
 {
     if (text.isEmpty())
         return text;
-    QTextCodec *gbk = QTextCodec::codecForName("GBK");
-    QTextCodec *big5 = QTextCodec::codecForName("Big5");
-    if (!gbk || !big5)
+    QTextCodec *from = QTextCodec::codecForName(fromName);
+    QTextCodec *to = QTextCodec::codecForName(toName);
+    if (!from || !to)
         return QByteArray(text.size(), '?');
-    const QString unicode = gbk->toUnicode(text);
+    const QString unicode = from->toUnicode(text);
     QByteArray out;
     out.reserve(text.size());
     // Character by character, so that what BIG5 lacks becomes exactly one "?".
@@ -23,13 +25,25 @@ QByteArray convertCp936To950(const QByteArray &text)
         const QString ch = unicode.mid(i, units);
         i += units - 1;
         QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull);
-        const QByteArray encoded = big5->fromUnicode(ch.constData(), ch.size(), &state);
+        const QByteArray encoded = to->fromUnicode(ch.constData(), ch.size(), &state);
         if (state.invalidChars > 0 || encoded.isEmpty() || ch.at(0) == QChar::ReplacementCharacter)
             out.append('?');
         else
             out.append(encoded);
     }
     return out;
+}
+
+}  // namespace
+
+QByteArray convertCp936To950(const QByteArray &text)
+{
+    return convertCodePage(text, "GBK", "Big5");
+}
+
+QByteArray convertCp950To936(const QByteArray &text)
+{
+    return convertCodePage(text, "Big5", "GBK");
 }
 
 }  // namespace pelmora

@@ -1,0 +1,46 @@
+#include "emulator/window/imagefile.h"
+
+#include "shared/fileio.h"
+#include "shared/packedtext.h"
+#include "shared/settingsblock.h"
+
+#include <QtEndian>
+
+namespace vimbrel {
+
+namespace {
+
+namespace block = pelmora::settingsblock;
+
+// The directory and the settings block.
+constexpr int minimumImageSize = block::kImageOffset + block::kSize;
+// A module's flash holds at most 512 MB.
+constexpr qint64 maximumImageSize = qint64(512) << 20;
+
+}  // namespace
+
+QString readFailMessage()
+{
+    return QStringLiteral("Read fail,please check the path!");
+}
+
+bool readFlashImage(const QString &path, QByteArray *image)
+{
+    return !path.isEmpty() && pelmora::readWholeFile(path, image, maximumImageSize);
+}
+
+bool settingsBlockGenuine(const QByteArray &image)
+{
+    if (image.size() < minimumImageSize)
+        return false;
+    const QByteArray settings = image.mid(block::kImageOffset, block::kSize);
+    const auto *bytes = reinterpret_cast<const uchar *>(settings.constData());
+    const quint32 complement = qFromLittleEndian<quint32>(bytes + block::kCheckComplement);
+    const quint32 crc = qFromLittleEndian<quint32>(bytes + block::kCheckCrc);
+    // A block without a complementary pair carries no check.
+    if (crc != ~complement)
+        return true;
+    return pelmora::settingsBlockVerifies(settings, pelmora::defaultProjectKey);
+}
+
+}  // namespace vimbrel

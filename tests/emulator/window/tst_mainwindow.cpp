@@ -1,0 +1,392 @@
+// The main window offscreen: its form, zoom, image loading, the Information page, the
+// setting information window and the variable table's read and write actions.
+#include "emulator/window/dialogreg.h"
+#include "emulator/window/dialogsettinginformation.h"
+#include "emulator/window/mainwindow.h"
+#include "emulator/window/mediaplayback.h"
+
+#include "ui_dialogreg.h"
+#include "ui_dialogsettinginformation.h"
+#include "ui_mainwindow.h"
+
+#include "testimage.h"
+#include "tests/support/scripteddialogs.h"
+
+#include <QMetaMethod>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vimbrel;
+using vimbrel::test::TestImage;
+
+Q_DECLARE_METATYPE(QVector<vimbrel::EngineRequest>)
+
+namespace {
+
+QString writeImage(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+// An 800 x 480 image with header 5AA5, CRC on, signed with the default stamp.
+QByteArray goodImage()
+{
+    return TestImage(4096)
+        .config(6, 3)
+        .config(11, 4)
+        .config(12, 0x5A)
+        .config(13, 0xA5)
+        .configWord(16, 800)
+        .configWord(18, 480)
+        .configText(36, "V3.20")
+        .config(64, 1)
+        .signedWith()
+        .bytes;
+}
+
+// Every on_<object>_<signal> slot names an object of the form with that signal.
+QStringList unresolvedSlots(const QObject *owner)
+{
+    QStringList missing;
+    const QMetaObject *meta = owner->metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        const QString name = QString::fromLatin1(method.name());
+        if (method.methodType() != QMetaMethod::Slot || !name.startsWith(QLatin1String("on_")))
+            continue;
+        const int split = name.lastIndexOf(QLatin1Char('_'));
+        const QString object = name.mid(3, split - 3);
+        const QString signal = name.mid(split + 1);
+        const QObject *child = owner->findChild<QObject *>(object);
+        bool found = false;
+        if (child) {
+            const QMetaObject *childMeta = child->metaObject();
+            for (int m = 0; m < childMeta->methodCount(); ++m) {
+                const QMetaMethod s = childMeta->method(m);
+                found |= s.methodType() == QMetaMethod::Signal && QString::fromLatin1(s.name()) == signal;
+            }
+        }
+        if (!found)
+            missing.append(name);
+    }
+    return missing;
+}
+
+// Records the sounds the window plays.
+class CapturedSound : public SoundOutput
+{
+public:
+    explicit CapturedSound(QList<QByteArray> *played, QStringList *files) : played(played), files(files) {}
+    void playWav(const QByteArray &wavFile, bool) override { played->append(wavFile); }
+    void playFile(const QString &path, bool) override { files->append(path); }
+    void stop() override {}
+    void setVolume(int) override {}
+    QList<QByteArray> *played;
+    QStringList *files;
+};
+
+}  // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void formSlotsResolve()
+    {
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        QCOMPARE(unresolvedSlots(&window), QStringList());
+        QCOMPARE(unresolvedSlots(window.variableTable()), QStringList());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Vimbrel_V3.20"));
+        QCOMPARE(window.form()->tabWidget->count(), 2);
+        QCOMPARE(window.form()->tabWidget->tabText(0), QStringLiteral("Information"));
+        QCOMPARE(window.form()->tabWidget->tabText(1), QStringLiteral("Emulation"));
+        QCOMPARE(window.form()->actionLoad->toolTip(), QStringLiteral("载入\nLoad"));
+        QCOMPARE(window.form()->actionOriginal->toolTip(), QStringLiteral("100%"));
+        QCOMPARE(window.form()->label_PathStr->text(), QStringLiteral("Path:"));
+        QVERIFY(window.form()->label_ICType->text().isEmpty());
+        QVERIFY(!window.form()->actionLoad->icon().isNull());
+        QCOMPARE(window.form()->label_Show->pixmap(Qt::ReturnByValue).size(), QSize(800, 480));
+    }
+
+    void zoomInTenTimesStopsAtThree()
+    {
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        for (int i = 0; i < 11; ++i)
+            window.form()->actionZoomIn->trigger();
+        QCOMPARE(window.form()->label_Show->pixmap(Qt::ReturnByValue).size(), QSize(2400, 1440));
+        window.form()->actionOriginal->trigger();
+        QCOMPARE(window.form()->label_Show->pixmap(Qt::ReturnByValue).size(), QSize(800, 480));
+        for (int i = 0; i < 5; ++i)
+            window.form()->actionZoomOut->trigger();
+        QCOMPARE(window.form()->label_Show->pixmap(Qt::ReturnByValue).size(), QSize(320, 192));
+    }
+
+    void onlyTheNewestFrameIsShown()
+    {
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        for (const QColor &c : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)}) {
+            QImage frame(100, 50, QImage::Format_RGB32);
+            frame.fill(c);
+            window.postFrame(frame);
+        }
+        QTRY_COMPARE(window.form()->label_Show->pixmap(Qt::ReturnByValue).size(), QSize(100, 50));
+        QCOMPARE(window.form()->label_Show->pixmap(Qt::ReturnByValue).toImage().pixelColor(1, 1), QColor(Qt::blue));
+    }
+
+    void aSoundNotYetPlayedIsReplacedWhole()
+    {
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        QList<QByteArray> played;
+        QStringList files;
+        window.setSoundOutput(std::make_unique<CapturedSound>(&played, &files));
+        window.postSound({QByteArray(100, '\x01'), QString(), false});
+        window.postSound({QByteArray(44100, '\x02'), QString(), false});
+        QTRY_COMPARE(played.size(), 1);
+        QCOMPARE(played.first().size(), 44144);
+        QCOMPARE(played.first().mid(44), QByteArray(44100, '\x02'));
+        window.postSound({QByteArray(), QStringLiteral("/img/Music/1.mp3"), true});
+        QTRY_COMPARE(files, QStringList{QStringLiteral("/img/Music/1.mp3")});
+        QCOMPARE(played.size(), 1);
+    }
+
+    void mouseAndKeysBecomeEngineRequests_data()
+    {
+        QTest::addColumn<int>("zoomIns");
+        QTest::addColumn<int>("event");  // QEvent::Type
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<QVector<EngineRequest>>("expected");
+        const int press = QEvent::MouseButtonPress;
+        const int move = QEvent::MouseMove;
+        QTest::newRow("first pixel") << 0 << press << QPoint(0, 0)
+                                     << QVector<EngineRequest>{EngineRequest::touchDown(0, 0)};
+        QTest::newRow("left of the screen") << 0 << press << QPoint(-1, 0) << QVector<EngineRequest>{};
+        QTest::newRow("zoom 2") << 5 << press << QPoint(9, 9) << QVector<EngineRequest>{EngineRequest::touchDown(4, 4)};
+        QTest::newRow("zoom 2 truncates toward zero") << 5 << press << QPoint(-1, 9)
+                                                      << QVector<EngineRequest>{EngineRequest::touchDown(0, 4)};
+        QTest::newRow("beyond the right edge") << 0 << press << QPoint(800, 10)
+                                               << QVector<EngineRequest>{EngineRequest(EngineRequest::TouchUp)};
+        QTest::newRow("move inside") << 0 << move << QPoint(799, 479)
+                                     << QVector<EngineRequest>{EngineRequest::touchDown(799, 479)};
+        QTest::newRow("move out to the left") << 0 << move << QPoint(-1, 5)
+                                              << QVector<EngineRequest>{EngineRequest(EngineRequest::TouchUp)};
+        QTest::newRow("release") << 0 << int(QEvent::MouseButtonRelease) << QPoint(3, 3)
+                                 << QVector<EngineRequest>{EngineRequest(EngineRequest::TouchUp)};
+    }
+    void mouseAndKeysBecomeEngineRequests()
+    {
+        QFETCH(int, zoomIns);
+        QFETCH(int, event);
+        QFETCH(QPoint, offset);
+        QFETCH(QVector<EngineRequest>, expected);
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        for (int i = 0; i < zoomIns; ++i)
+            window.form()->actionZoomIn->trigger();
+        const QPoint global = window.form()->label_Show->mapToGlobal(QPoint(0, 0)) + offset;
+        QMouseEvent mouse(QEvent::Type(event), window.mapFromGlobal(global), global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&window, &mouse);
+        QCOMPARE(window.engineRequests()->takeAll(), expected);
+    }
+
+    void encoderKeys()
+    {
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        QWidget *screen = window.form()->label_Show;
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_A})
+            QTest::keyClick(screen, key);
+        QVector<quint8> codes;
+        for (const EngineRequest &r : window.engineRequests()->takeAll()) {
+            QCOMPARE(r.kind, EngineRequest::Key);
+            codes.append(r.code);
+        }
+        QCOMPARE(codes, (QVector<quint8>{0, 1, 2, 3, 4, 0xFF}));
+    }
+
+    void everyHundredthTickIsASecond()
+    {
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        int seconds = 0;
+        int ticks = 0;
+        for (int i = 1; i <= 250; ++i) {
+            window.Timer1_Out_Event();
+            for (const EngineRequest &r : window.engineRequests()->takeAll()) {
+                ticks += r.kind == EngineRequest::DeviceTick ? r.x : 0;
+                if (r.kind == EngineRequest::SecondTick) {
+                    ++seconds;
+                    QVERIFY2(i % 100 == 0, qPrintable(QString::number(i)));
+                }
+            }
+        }
+        QCOMPARE(ticks, 250);
+        QCOMPARE(seconds, 2);
+    }
+
+    void settingWindowStartPagesAndClearing()
+    {
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        TestImage image(4096);
+        image.configWord(56, 2).config(6, 7).configWord(16, 480).configWord(20, 9);
+        window.loadFlashImage(writeImage(dir, "one.bin", image.bytes));
+        auto *settings = window.settingInformation()->form();
+        QCOMPARE(settings->comboBox_SPage->count(), 3);
+        QCOMPARE(settings->comboBox_SPage->itemText(0), QStringLiteral("Page0000"));
+        QCOMPARE(settings->comboBox_SPage->currentText(), QStringLiteral("Page0002"));
+        QCOMPARE(settings->comboBox_FalshType->currentIndex(), -1);
+        QCOMPARE(settings->lineEdit_XSIZE->text(), QStringLiteral("480"));
+        QVERIFY(settings->lineEdit_VBPD->text().isEmpty());
+        QCOMPARE(settings->lineEdit_DevNum->text(), QStringLiteral("1"));
+        QVERIFY(!settings->comboBox_ICType->isEnabled());
+        QVERIFY(settings->checkBox_UserByte->isChecked());
+        window.on_actionInfo_triggered();
+        QVERIFY(window.settingInformation()->isVisible());
+        window.settingInformation()->DialogInfo_Clear_Setting();
+        QCOMPARE(settings->comboBox_SPage->count(), 0);
+        QVERIFY(settings->lineEdit_XSIZE->text().isEmpty());
+        window.settingInformation()->hide();
+    }
+
+    void anUnreadableFileIsReported()
+    {
+        pelmora::test::ScriptedDialogs dialogs;
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        window.loadFlashImage(dir.filePath("missing.bin"));
+        QCOMPARE(dialogs.count(), 1);
+        QCOMPARE(dialogs.last().title, QStringLiteral("Message"));
+        QVERIFY(dialogs.last().text.contains(QStringLiteral("Read fail,please check the path!")));
+        QVERIFY(window.flashImage().isEmpty());
+        QVERIFY(!QFile::exists(dir.filePath("lastbin_path.ini")));
+    }
+
+    void loadingAnImageFillsTheViews()
+    {
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        const QString path = writeImage(dir, "flash.bin", goodImage());
+        QSignalSpy loaded(&window, &MainWindow::Update_to_DialogInfo);
+        window.form()->actionZoomIn->trigger();
+        window.loadFlashImage(path);
+        QCOMPARE(loaded.count(), 1);
+        QVERIFY(!window.imageRefused());
+        QCOMPARE(window.zoom(), 1.0f);
+        QCOMPARE(window.form()->label_ICType->text(), QStringLiteral("RV305"));
+        QCOMPARE(window.form()->label_BdRate->text(), QStringLiteral("115200"));
+        QCOMPARE(window.form()->label_LCDresulution->text(), QStringLiteral("800*480"));
+        QCOMPARE(window.form()->label_EditorVer->text(), QStringLiteral("V3.20"));
+        QCOMPARE(window.form()->label_DevAddr->text(), QStringLiteral("0x01"));
+        QCOMPARE(window.form()->label_Filesize->text(), QStringLiteral("0.00 MB"));
+        QVERIFY(window.form()->textEdit->toPlainText().contains(QStringLiteral("File size:4096")));
+        QCOMPARE(window.infoScreenWidth, 800);
+        QFile last(dir.filePath("lastbin_path.ini"));
+        QVERIFY(last.open(QIODevice::ReadOnly));
+        QCOMPARE(last.readAll(), QByteArray("\xEF\xBB\xBF") + (dir.path() + "/").toUtf8());
+        // The setting information window shows the image's settings.
+        auto *settings = window.settingInformation()->form();
+        QCOMPARE(settings->comboBox_ICType->currentText(), QStringLiteral("RV305"));
+        QCOMPARE(settings->lineEdit_StartBytes->text(), QStringLiteral("0x5A,0xA5"));
+        QCOMPARE(window.frameSettings().header, QStringLiteral("5AA5"));
+        QVERIFY(!window.frameSettings().noCrc);
+    }
+
+    void stripReadAndWriteShowTheCommandFrames()
+    {
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        window.loadFlashImage(writeImage(dir, "flash.bin", goodImage()));
+        Ui::DialogReg *strip = window.variableTable()->form();
+        // After the load the strip shows variable 0x7000 as short.
+        QCOMPARE(strip->lineEdit_VarAddr->text(), QStringLiteral("0x7000"));
+        QCOMPARE(strip->comboBox_VarType->currentIndex(), 0);
+        QCOMPARE(strip->comboBox_CodeType->currentText(), QStringLiteral("short"));
+        window.variables()->write(0xE000, QByteArray("\x00\x01", 2));
+        QTest::mouseClick(strip->pushButton_VarRead, Qt::LeftButton);
+        QCOMPARE(strip->lineEdit_2->text(), QStringLiteral("1"));
+        QCOMPARE(strip->lineEdit->text(), QStringLiteral("5AA5 07 03 7000 0001 BB00"));
+
+        strip->lineEdit_VarAddr->setText(QStringLiteral("0x0100"));
+        strip->comboBox_VarType->setCurrentIndex(1);
+        strip->comboBox_CodeType->setCurrentIndex(4);
+        strip->lineEdit_2->setText(QStringLiteral("AB"));
+        QTest::mouseClick(strip->pushButton_VarWrite, Qt::LeftButton);
+        QCOMPARE(strip->lineEdit->text(), QStringLiteral("5AA5 09 10 0100 41420000 BF38"));
+        QCOMPARE(window.variables()->read(0x200, 2), QByteArray("\x41\x42", 2));
+        QVERIFY(window.engineRequests()->isEmpty());
+
+        // A system write goes to the engine's queue.
+        strip->lineEdit_VarAddr->setText(QStringLiteral("0x7001"));
+        strip->comboBox_VarType->setCurrentIndex(0);
+        strip->comboBox_CodeType->setCurrentIndex(1);
+        strip->lineEdit_2->setText(QStringLiteral("32"));
+        QTest::mouseClick(strip->pushButton_VarWrite, Qt::LeftButton);
+        QCOMPARE(window.engineRequests()->takeAll(),
+                 (QVector<EngineRequest>{{EngineRequest::SystemVariableWrite, 0x7001}}));
+    }
+
+    void aComplementaryButWrongPairIsRefused()
+    {
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        QByteArray bytes = TestImage(4096).config(6, 3).configWord(16, 800).signedWith(0x11111111).bytes;
+        window.loadFlashImage(writeImage(dir, "flash.bin", bytes));
+        QVERIFY(window.imageRefused());
+        QVERIFY(window.form()->label_ICType->text().isEmpty());
+        QVERIFY(window.form()->label_Filesize->text().isEmpty());
+        QVERIFY(window.frameSettings().header.isEmpty());
+        QVERIFY(window.settingInformation()->form()->lineEdit_XSIZE->text().isEmpty());
+        QVERIFY(QFile::exists(dir.filePath("lastbin_path.ini")));  // the folder is still kept
+        // The actions do nothing while the image is refused.
+        Ui::DialogReg *strip = window.variableTable()->form();
+        strip->lineEdit_VarAddr->setText(QStringLiteral("0x7000"));
+        QTest::mouseClick(strip->pushButton_VarRead, Qt::LeftButton);
+        QVERIFY(strip->lineEdit->text().isEmpty());
+        QCOMPARE(window.variableTable()->form()->tableWidget->rowCount(), 16);
+    }
+
+    void startUpLoadsTheHandedOverImage()
+    {
+        QTemporaryDir dir;
+        const QString path = writeImage(dir, "flash.bin", goodImage());
+        QFile handOver(dir.filePath("currentbin_path.ini"));
+        QVERIFY(handOver.open(QIODevice::WriteOnly));
+        handOver.write(QByteArray("\xEF\xBB\xBF") + path.toUtf8());
+        handOver.close();
+        MainWindow window(nullptr, dir.path());
+        QVERIFY(window.form()->textEdit->toPlainText().contains(QStringLiteral("Loading...")));
+        QSignalSpy loaded(&window, &MainWindow::Update_to_DialogInfo);
+        QVERIFY(loaded.wait(3000));
+        QCOMPARE(window.form()->label_PathStr->text(), QStringLiteral("Path: ") + path);
+        QCOMPARE(window.flashImage().size(), 4096);
+        QVERIFY(!window.form()->textEdit->toPlainText().contains(QStringLiteral("Loading...")));
+    }
+
+    void loadActionCancelledKeepsTheImage()
+    {
+        pelmora::test::ScriptedDialogs dialogs;
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        window.loadFlashImage(writeImage(dir, "flash.bin", goodImage()));
+        dialogs.answerCancel();
+        window.form()->actionLoad->trigger();
+        QCOMPARE(dialogs.last().title, QStringLiteral("Select Flash Code"));
+        QCOMPARE(dialogs.last().request.filter, QStringLiteral("file(*.bin)"));
+        QCOMPARE(dialogs.last().request.directory, dir.path() + "/");
+        QVERIFY(window.form()->textEdit->toPlainText().isEmpty());
+        QCOMPARE(window.flashImage().size(), 4096);
+        QCOMPARE(window.form()->label_ICType->text(), QStringLiteral("RV305"));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

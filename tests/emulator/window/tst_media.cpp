@@ -1,0 +1,169 @@
+// The in-memory WAV file, the sound seam, the video decoder check and the video
+// picture placement.
+#include "emulator/window/mediaplayback.h"
+
+#include "tests/support/scripteddialogs.h"
+
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+using namespace vimbrel;
+
+namespace {
+
+// Records what would be played.
+class CapturedSound : public SoundOutput
+{
+public:
+    void playWav(const QByteArray &wavFile, bool repeat) override
+    {
+        played.append(wavFile);
+        repeats.append(repeat);
+    }
+    void playFile(const QString &path, bool repeat) override
+    {
+        files.append(path);
+        repeats.append(repeat);
+    }
+    void stop() override { ++stops; }
+    void setVolume(int v) override { volume = v; }
+
+    QList<QByteArray> played;
+    QStringList files;
+    QList<bool> repeats;
+    int stops = 0;
+    int volume = -1;
+};
+
+struct OpenedFolders {
+    QStringList folders;
+    FolderOpener previous = folderOpener();
+    OpenedFolders()
+    {
+        folderOpener() = [this](const QString &folder) { folders.append(folder); };
+    }
+    ~OpenedFolders() { folderOpener() = previous; }
+};
+
+}  // namespace
+
+class TestMedia : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wavHeaderOfOneSecond()
+    {
+        const QByteArray pcm(44100, '\x11');
+        const QByteArray wav = wavFileFromPcm(pcm);
+        QCOMPARE(wav.size(), 44144);
+        const auto *b = reinterpret_cast<const uchar *>(wav.constData());
+        QCOMPARE(wav.left(4), QByteArray("RIFF"));
+        QCOMPARE(qFromLittleEndian<quint32>(b + 4), quint32(44100 + 36));
+        QCOMPARE(wav.mid(8, 8), QByteArray("WAVEfmt "));
+        QCOMPARE(qFromLittleEndian<quint32>(b + 16), quint32(16));
+        QCOMPARE(qFromLittleEndian<quint16>(b + 20), quint16(1));
+        QCOMPARE(qFromLittleEndian<quint16>(b + 22), quint16(1));
+        QCOMPARE(qFromLittleEndian<quint32>(b + 24), quint32(22050));
+        QCOMPARE(qFromLittleEndian<quint32>(b + 28), quint32(44100));
+        QCOMPARE(qFromLittleEndian<quint16>(b + 32), quint16(2));
+        QCOMPARE(qFromLittleEndian<quint16>(b + 34), quint16(16));
+        QCOMPARE(wav.mid(36, 4), QByteArray("data"));
+        QCOMPARE(qFromLittleEndian<quint32>(b + 40), quint32(44100));
+        QCOMPARE(wav.mid(44), pcm);
+    }
+
+    void theSeamCapturesThePcm()
+    {
+        CapturedSound sound;
+        SoundOutput &output = sound;
+        output.playWav(wavFileFromPcm(QByteArray(4, '\x7F')), true);
+        QCOMPARE(sound.played.size(), 1);
+        QCOMPARE(sound.played.first().mid(44), QByteArray(4, '\x7F'));
+        QCOMPARE(sound.repeats, QList<bool>{true});
+    }
+
+    void theMediaPlayerOutputRunsWithoutASoundDevice()
+    {
+        QObject owner;
+        std::unique_ptr<SoundOutput> output = createMediaPlayerSoundOutput(&owner);
+        output->setVolume(96);
+        output->playWav(wavFileFromPcm(QByteArray(441, '\0')), false);
+        output->playWav(wavFileFromPcm(QByteArray(882, '\0')), true);  // replaces the first
+        output->stop();
+    }
+
+    void decoderFoundAsksNothing()
+    {
+        pelmora::test::ScriptedDialogs dialogs;
+        QTemporaryDir dir;
+        QCOMPARE(checkLavFilters(nullptr, dir.path(), true), 1);
+        QCOMPARE(dialogs.count(), 0);
+    }
+
+    void ignoreWritesTheMarkerAndSilencesTheStartQuestion()
+    {
+        pelmora::test::ScriptedDialogs dialogs;
+        OpenedFolders opened;
+        QTemporaryDir dir;
+        dialogs.answerButton(QMessageBox::Ignore);
+        QCOMPARE(checkLavFilters(nullptr, dir.path(), false), 0);
+        QCOMPARE(dialogs.count(), 1);
+        QCOMPARE(dialogs.last().title, QStringLiteral("Warning"));
+        QCOMPARE(dialogs.last().text, QStringLiteral("The video decoder, LAV Filter, is not detected.<br>Install LAV Filter?"));
+        QCOMPARE(dialogs.last().request.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Ignore);
+        QCOMPARE(dialogs.last().request.defaultButton, QMessageBox::Yes);
+        QFile marker(dir.path() + "/LAV Filters/1.txt");
+        QVERIFY(marker.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(marker.readAll()).startsWith(QStringLiteral("这是用来将Emulator")));
+        checkLavFilters(nullptr, dir.path(), false);
+        QCOMPARE(dialogs.count(), 1);  // the next start asks nothing
+        // ... but a video request still does.
+        dialogs.answerButton(QMessageBox::No);
+        askForVideoDecoder(nullptr, dir.path());
+        QCOMPARE(dialogs.count(), 2);
+        QCOMPARE(dialogs.last().request.buttons, QMessageBox::Yes | QMessageBox::No);
+        QVERIFY(opened.folders.isEmpty());
+    }
+
+    void yesOpensTheDecoderFolder()
+    {
+        pelmora::test::ScriptedDialogs dialogs;
+        OpenedFolders opened;
+        QTemporaryDir dir;
+        dialogs.answerButton(QMessageBox::Yes);
+        checkLavFilters(nullptr, dir.path(), false);
+        QCOMPARE(opened.folders, QStringList{dir.path() + "/LAV Filters"});
+        QVERIFY(!QFile::exists(dir.path() + "/LAV Filters/1.txt"));
+        dialogs.answerButton(QMessageBox::Yes);
+        askForVideoDecoder(nullptr, dir.path());
+        QCOMPARE(opened.folders.size(), 2);
+    }
+
+    void noDoesNothing()
+    {
+        pelmora::test::ScriptedDialogs dialogs;
+        OpenedFolders opened;
+        QTemporaryDir dir;
+        dialogs.answerButton(QMessageBox::No);
+        checkLavFilters(nullptr, dir.path(), false);
+        QVERIFY(opened.folders.isEmpty());
+        QVERIFY(!QFile::exists(dir.path() + "/LAV Filters"));
+    }
+
+    void videoWindowBounds()
+    {
+        QVERIFY(!videoWindowFits(700, 0, 200, 100, 800, 480));
+        QVERIFY(videoWindowFits(600, 0, 200, 480, 800, 480));
+        QVERIFY(!videoWindowFits(0, 400, 100, 81, 800, 480));
+    }
+
+    void videoPictureIsScaledAndCentred()
+    {
+        QCOMPARE(videoPicturePlacement(QSize(640, 360), QSize(400, 300)), QRect(0, 37, 400, 225));
+        QCOMPARE(videoPicturePlacement(QSize(300, 600), QSize(400, 300)), QRect(125, 0, 150, 300));
+    }
+};
+
+QTEST_MAIN(TestMedia)
+#include "tst_media.moc"
