@@ -76,7 +76,7 @@ int main(int argc, char **argv)
     designWidth = 800;
     designHeight = 480;
     ProjectSession &s = window.session;
-    s.pageInfoList = {QStringLiteral("Page0001.cfg,,RGBColor(0,0,0),main")};
+    s.pageInfoList = QStringList{QStringLiteral("Page0001.cfg,,RGBColor(0,0,0),main")};
     s.currentPageIndex = 0;
     s.pageProperties.pageId = 1;
     s.pageProperties.pageColor = QStringLiteral("RGBColor(0,0,0)");

@@ -506,30 +506,23 @@ void MainWindow::mouseMoveEvent(QMouseEvent *event)
     if (session.currentPageIndex < 0)
         return;
     const QPoint pointer = pointerOnCanvas(event);
+    // The add and layout rectangles are drawn to the right and downward only.
+    auto stretch = [&](QRect *rect) {
+        rect->setWidth(pointer.x() - rect->x());
+        rect->setHeight(pointer.y() - rect->y());
+        const bool shown = rect->width() > 0 && rect->height() > 0;
+        if (shown)
+            selectFrame->setGeometry(*rect);
+        selectFrame->setVisible(shown);
+    };
     if (addMode == 1) {
-        if (addDragging != 1)
-            return;
-        newWidgetRect.setWidth(pointer.x() - newWidgetRect.x());
-        newWidgetRect.setHeight(pointer.y() - newWidgetRect.y());
-        if (newWidgetRect.width() > 0 && newWidgetRect.height() > 0) {
-            selectFrame->setGeometry(newWidgetRect);
-            selectFrame->show();
-        } else {
-            selectFrame->hide();
-        }
+        if (addDragging == 1)
+            stretch(&newWidgetRect);
         return;
     }
     if (layoutModeActive == 1) {
-        if (layoutDragging != 1)
-            return;
-        dragRect.setWidth(pointer.x() - dragRect.x());
-        dragRect.setHeight(pointer.y() - dragRect.y());
-        if (dragRect.width() > 0 && dragRect.height() > 0) {
-            selectFrame->setGeometry(dragRect);
-            selectFrame->show();
-        } else {
-            selectFrame->hide();
-        }
+        if (layoutDragging == 1)
+            stretch(&dragRect);
         return;
     }
     if (rubberBandActive == 1) {

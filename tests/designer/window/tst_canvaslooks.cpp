@@ -4,18 +4,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstring>
+#include "tests/designer/window/canvastestsupport.h"
+
 
 using namespace kestrune;
+using kestrune::test::floatOfBits;
 
 namespace {
-
-float floatOfBits(quint32 bits)
-{
-    float f;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
-}
 
 // A kind of the test's own whose lines are "t_<slot>:<first>,<second>;" with the fields
 // "first" and "second", and whose preview is a 30 x 10 red picture.

@@ -3,20 +3,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstring>
+#include "tests/designer/window/canvastestsupport.h"
+
 
 using namespace kestrune;
+using kestrune::test::floatOfBits;
 
 namespace {
-
-// The float whose bits are given: the expected zoom factors are written down as the
-// floats they are, not computed the way the code computes them.
-float floatOfBits(quint32 bits)
-{
-    float f;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
-}
 
 PlacedWidget widget(const char *prefix, int slot, int x, int y, int w, int h, int lockState = 1)
 {

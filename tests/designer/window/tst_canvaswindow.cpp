@@ -19,48 +19,41 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "tests/designer/window/canvastestsupport.h"
+
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 using namespace kestrune;
+using kestrune::test::floatOfBits;
 
 namespace {
 
-float floatOfBits(quint32 bits)
+// The line of a widget of a kind with the usual record fields.
+template <typename Record, typename Writer>
+QString widgetLine(const char *prefix, Writer toCfgLine, int slot, int x, int y, int w, int h, int lockState = 1)
 {
-    float f;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
-}
-
-QString labelLine(int slot, int x, int y, int w, int h, int lockState = 1)
-{
-    LabelRecord r;
+    Record r;
     r.slot = quint16(slot);
-    r.objectName = r.name = QStringLiteral("label_%1").arg(slot);
+    r.objectName = r.name = QStringLiteral("%1_%2").arg(prefix).arg(slot);
     r.x = qint16(x);
     r.y = qint16(y);
     r.w = qint16(w);
     r.h = qint16(h);
     r.lockState = quint16(lockState);
     QString line;
-    label_toCfgLine(line, r);
+    toCfgLine(line, r);
     return line;
+}
+
+QString labelLine(int slot, int x, int y, int w, int h, int lockState = 1)
+{
+    return widgetLine<LabelRecord>("label", label_toCfgLine, slot, x, y, w, h, lockState);
 }
 
 QString numberLine(int slot, int x, int y, int w, int h)
 {
-    NumberRecord r;
-    r.slot = quint16(slot);
-    r.objectName = r.name = QStringLiteral("number_%1").arg(slot);
-    r.x = qint16(x);
-    r.y = qint16(y);
-    r.w = qint16(w);
-    r.h = qint16(h);
-    QString line;
-    number_toCfgLine(line, r);
-    return line;
+    return widgetLine<NumberRecord>("number", number_toCfgLine, slot, x, y, w, h);
 }
 
 QPoint placeOf(const QStringList &lines, const QString &name)
@@ -384,13 +377,13 @@ private slots:
     {
         QTest::addColumn<QString>("steps");
         QTest::addColumn<bool>("bottomRightFirst");
-        QTest::newRow("100 %") << "" << false;
-        QTest::newRow("100 % drawn backwards") << "" << true;
-        QTest::newRow("120 %") << "+" << false;
-        QTest::newRow("120 % drawn backwards") << "+" << true;
-        QTest::newRow("40 %") << "---" << true;
-        QTest::newRow("200 %") << "+++++" << false;
-        QTest::newRow("300 %") << "++++++++++" << true;
+        // Every one of the 14 zoom factors, the band drawn both ways.
+        for (int step = -3; step <= 10; ++step) {
+            const QString steps = step < 0 ? QString(-step, '-') : QString(step, '+');
+            const int percent = 100 + 20 * step;
+            QTest::newRow(qPrintable(QStringLiteral("%1 %").arg(percent))) << steps << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 % drawn backwards").arg(percent))) << steps << true;
+        }
     }
     void bandSelectsAndDragMovesWholeDesignPixels()
     {
