@@ -13,35 +13,83 @@ namespace kestrune {
 
 namespace {
 
-// The kinds whose files come later; their operations are null until then.
+// The kinds whose files come later; their operations are null until then. Their canvas
+// columns are filled already: the redraw rule, the look rule, the Add action's rule and,
+// for the video, the rubber band's corner rule.
 using EC = ElementClass;
+using LS = LockedStyle;
 
-constexpr KindDescriptor buttonKind = makeKind("button", EC::Touch, 128, "Error button index:");
-constexpr KindDescriptor iconKind = makeKind("icon", EC::Display, 128, "Error edit index:");
-constexpr KindDescriptor bitIconKind = makeKind("bitIcon", EC::Display, 128, "Error edit index:");
-constexpr KindDescriptor gifKind = makeKind("gif", EC::Display, 32, "Error gif index:");
-constexpr KindDescriptor varAdjKind = makeKind("varAdj", EC::Touch, 256, "Error varAdj index:");
-constexpr KindDescriptor sliderKind = makeKind("slider", EC::Touch, 32, "Error Slider index:");
-constexpr KindDescriptor ClockKind = makeKind("Clock", EC::Display, 8, "Error edit index:");
-constexpr KindDescriptor keypadKind = makeKind("keypad", EC::Touch, 128, "Error keypad index:");
-constexpr KindDescriptor kbkeyKind = makeKind("kbkey", EC::Touch, 200, "Error KBKey index:");
-constexpr KindDescriptor wavKind = makeKind("wav", EC::Display, 32, "Error edit index:");
-constexpr KindDescriptor slmenuKind = makeKind("slmenu", EC::Touch, 64, "Error SlMenu index:");
-constexpr KindDescriptor slidemenuProKind = makeKind("slidemenuPro", EC::Touch, 1, "Error SlMenu index:").withIconLabels();
-constexpr KindDescriptor rtouchKind = makeKind("rtouch", EC::Touch, 32, "Error RTouch index:");
-constexpr KindDescriptor progressKind = makeKind("progress", EC::Display, 32, "Error Progress index:");
-constexpr KindDescriptor rProgressKind = makeKind("rProgress", EC::Display, 32, "Error RProg index:");
-constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", EC::Touch, 128, "Error EN_KB index:");
-constexpr KindDescriptor cnkeyBKind = makeKind("cnkeyB", EC::Touch, 128, "Error CN_KB index:");
-constexpr KindDescriptor batVarKind = makeKind("batVar", EC::Touch, 128, "Error BatchVar index:").withTrace("Draw batVar");
-constexpr KindDescriptor curveKind = makeKind("curve", EC::Display, 12, "Error edit index:").withTrace("Draw curve");
-constexpr KindDescriptor popboxKind = makeKind("popbox", EC::Touch, 64, "Error PopBox index:").withTrace("Draw popupbox");
-constexpr KindDescriptor encoderKind = makeKind("encoder", EC::Touch, 8, "Error Encoder index:").withTrace("Draw encoder");
-constexpr KindDescriptor cameraKind = makeKind("camera", EC::Display, 4, "Error Camera index:");
-constexpr KindDescriptor videoKind = makeKind("video", EC::Display, 1, "Error Video index:");
-constexpr KindDescriptor autoVarKind = makeKind("autoVar", EC::Display, 64, "Error AutoVar index:");
-// A needle beyond its table creates nothing and says nothing.
-constexpr KindDescriptor needleKind = makeKind("needle", EC::Display, 16, "");
+constexpr PreviewRule styleOnly = styleOnlyRule();
+
+constexpr KindDescriptor buttonKind = makeKind("button", EC::Touch, 128, "Error button index:")
+    .withCanvas(iconPictureRule("unpressedIcon"), iconPictureRule("unpressedIcon", LS::IfNoPreview, LookButtonLogLine),
+                createRule("Button", 0));
+constexpr KindDescriptor iconKind = makeKind("icon", EC::Display, 128, "Error edit index:")
+    .withCanvas(iconPictureRule("firstIcon"), iconPictureRule("firstIcon"), createRule("Icon", 1));
+constexpr KindDescriptor bitIconKind = makeKind("bitIcon", EC::Display, 128, "Error edit index:")
+    .withCanvas(iconPictureRule("offStateIcon"), iconPictureRule("offStateIcon"), createRule("BitIcon", 1));
+constexpr KindDescriptor gifKind = makeKind("gif", EC::Display, 32, "Error gif index:")
+    .withCanvas(previewIfSet("gifName"), previewIfSet("gifName"), createRule("Gif", 1));
+constexpr KindDescriptor varAdjKind = makeKind("varAdj", EC::Touch, 256, "Error varAdj index:")
+    .withCanvas(iconPictureRule("unpressedIcon"), iconPictureRule("unpressedIcon"), createRule("VarAdjust", 1));
+// The page redraw gives a locked slider the locked style even over its picture.
+constexpr KindDescriptor sliderKind = makeKind("slider", EC::Touch, 32, "Error Slider index:")
+    .withCanvas(previewIfSet("barIcon", nullptr, LS::Always), previewIfSet("barIcon"), createRule("Slider", 1));
+constexpr KindDescriptor ClockKind = makeKind("Clock", EC::Display, 8, "Error edit index:")
+    .withCanvas(previewIfSet("background"), previewIfSet("background"), createRule("Clock", 0));
+constexpr KindDescriptor keypadKind = makeKind("keypad", EC::Touch, 128, "Error keypad index:")
+    .withCanvas(styleOnly, styleOnly, createRule("Keypad", 0));
+constexpr KindDescriptor kbkeyKind = makeKind("kbkey", EC::Touch, 200, "Error KBKey index:")
+    .withCanvas(styleOnly, styleOnly, createRule("KBkey", 0));
+constexpr KindDescriptor wavKind = makeKind("wav", EC::Display, 32, "Error edit index:")
+    .withCanvas(styleOnly, styleOnly, createRule("Wav", 0));
+// The band picture is as wide (vertical) or as high (horizontal) as the background
+// picture, whichever picture the caller measures; the kind's preview makes it.
+constexpr KindDescriptor slmenuKind = makeKind("slmenu", EC::Touch, 64, "Error SlMenu index:")
+    .withCanvas(previewIfSet("foreground"), previewIfSet("foreground"), createRule("SlideMenu", 1));
+constexpr PreviewRule sideIcon =
+    previewRule(PreviewSource::SideIconLabel, PreviewCondition::AllSet, "sIcon", nullptr, LS::Always);
+constexpr KindDescriptor slidemenuProKind = makeKind("slidemenuPro", EC::Touch, 1, "Error SlMenu index:")
+    .withIconLabels()
+    .withCanvas(sideIcon, sideIcon, createRule("SlideMenuPro", 1));
+// One of the two ring pictures is enough for a preview here.
+constexpr KindDescriptor rtouchKind = makeKind("rtouch", EC::Touch, 32, "Error RTouch index:")
+    .withCanvas(previewIfEither("background", "foreground"), previewIfEither("foreground", "background"),
+                createRule("RingTouch", 1));
+constexpr KindDescriptor progressKind = makeKind("progress", EC::Display, 32, "Error Progress index:")
+    .withCanvas(previewIfSet("barIcon"), previewIfSet("barIcon"), createRule("Progress", 1));
+constexpr KindDescriptor rProgressKind = makeKind("rProgress", EC::Display, 32, "Error RProg index:")
+    .withCanvas(previewIfEither("background", "foreground"), previewIfEither("foreground", "background"),
+                createRule("RingProgress", 1));
+constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", EC::Touch, 128, "Error EN_KB index:")
+    .withCanvas(styleOnly, styleOnly, createRule("EN_KeyBoard", 0));
+constexpr KindDescriptor cnkeyBKind = makeKind("cnkeyB", EC::Touch, 128, "Error CN_KB index:")
+    .withCanvas(styleOnly, styleOnly, createRule("CN_KeyBoard", 0));
+constexpr KindDescriptor batVarKind = makeKind("batVar", EC::Touch, 128, "Error BatchVar index:").withTrace("Draw batVar")
+    .withCanvas(iconPictureRule("unpressedIcon", LS::Always), iconPictureRule("unpressedIcon"), createRule("BatchVar", 0));
+constexpr KindDescriptor curveKind = makeKind("curve", EC::Display, 12, "Error edit index:").withTrace("Draw curve")
+    .withCanvas(styleOnly, styleOnly, createRule("Curve", 0));
+constexpr KindDescriptor popboxKind = makeKind("popbox", EC::Touch, 64, "Error PopBox index:").withTrace("Draw popupbox")
+    .withCanvas(iconPictureRule("unpressedIcon", LS::Always), iconPictureRule("unpressedIcon"), createRule("PopupBox", 0));
+constexpr KindDescriptor encoderKind = makeKind("encoder", EC::Touch, 8, "Error Encoder index:").withTrace("Draw encoder")
+    .withCanvas(styleOnly, styleOnly, createRule("Encoder", 1));
+constexpr KindDescriptor cameraKind = makeKind("camera", EC::Display, 4, "Error Camera index:")
+    .withCanvas(styleOnly, styleOnly, createRule("Camera", 1));
+// The page redraw shows the placeholder once one is drawn; the look asks for a video id.
+// A rubber band catches a video by its top-left corner.
+constexpr KindDescriptor videoKind = makeKind("video", EC::Display, 1, "Error Video index:")
+    .withCanvas(previewRule(PreviewSource::ScratchImage, PreviewCondition::ScratchWide, nullptr, nullptr, LS::Never),
+                previewRule(PreviewSource::ScratchImage, PreviewCondition::AllSet, "videoID", nullptr, LS::IfNoPreview),
+                createRule("Video", 0), BandRule::TopLeftInside);
+constexpr KindDescriptor autoVarKind = makeKind("autoVar", EC::Display, 64, "Error AutoVar index:")
+    .withCanvas(styleOnly, styleOnly, createRule("AutoVar", 1));
+// A needle beyond its table creates nothing and says nothing. Its look is drawn
+// unframed and shows the lock by the style sheet.
+constexpr KindDescriptor needleKind = makeKind("needle", EC::Display, 16, "")
+    .withCanvas(previewIfSet("background"),
+                previewRule(PreviewSource::KindPreview, PreviewCondition::Always, nullptr, nullptr, LS::Always,
+                            LookUnframed),
+                createRule("Needle", 1));
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 // prefixes itself. An operation that a kind does not have yet is null.
 
 #include "designer/widgets/compilecontext.h"
+#include "designer/widgets/kindcanvas.h"
 
 #include <QImage>
 #include <QRect>
@@ -117,6 +118,20 @@ struct KindDescriptor {
     // The element of a display line for the vice list (owner first); returns its size.
     int (*compileVicePage)(uchar *out, const QString &line, CompileContext &context) = nullptr;
 
+    // How the canvas treats the kind (kindcanvas.h): the page redraw's preview rule, the
+    // current widget's look rule, what its Add action creates and how a rubber band
+    // catches it.
+    PreviewRule redrawRule;
+    PreviewRule lookRule;
+    CreateRule createRule;
+    BandRule bandRule = BandRule::WholeRect;
+    // Index of the X field among the line's fields (Y follows it); -1 while unknown, and a
+    // dragged widget of the kind then keeps its line.
+    int placeField = -1;
+    // The text of a named field of one of the kind's lines (the picture names that the
+    // preview rules test); empty for a field the kind does not have.
+    QString (*fieldText)(const QString &line, const char *field) = nullptr;
+
     constexpr KindDescriptor withTrace(const char *trace) const { auto d = *this; d.restoreTrace = trace; return d; }
     constexpr KindDescriptor withIconLabels() const { auto d = *this; d.hasIconLabels = true; return d; }
     constexpr KindDescriptor withCreate(int (*f)(const NewWidgetRequest &)) const
@@ -164,6 +179,23 @@ struct KindDescriptor {
         d.paramTable = fill;
         d.applyTable = apply;
         d.rowEditor = editor;
+        return d;
+    }
+    constexpr KindDescriptor withCanvas(PreviewRule redraw, PreviewRule look, CreateRule create,
+                                        BandRule band = BandRule::WholeRect) const
+    {
+        auto d = *this;
+        d.redrawRule = redraw;
+        d.lookRule = look;
+        d.createRule = create;
+        d.bandRule = band;
+        return d;
+    }
+    constexpr KindDescriptor withLineFields(int xField, QString (*named)(const QString &, const char *) = nullptr) const
+    {
+        auto d = *this;
+        d.placeField = xField;
+        d.fieldText = named;
         return d;
     }
     constexpr KindDescriptor withCompile(int maxSize, int (*page)(uchar *, const QString &, CompileContext &),

@@ -36,7 +36,9 @@ constexpr KindDescriptor labelKind = makeKind("label", ElementClass::Display, 51
     .withConstantText(label_refreshConstantText)
     .withPreview(label_previewOf, label_look)
     .withTable(label_fillTable, label_applyTable, label_rowEditor)
-    .withCompile(labelElementSize, label_compilePage, label_compileVicePage);
+    .withCompile(labelElementSize, label_compilePage, label_compileVicePage)
+    .withCanvas(alwaysPreviewRule(), alwaysPreviewRule(LookStaticTextRefresh), createRule("Label", 20, true, "Statictext"))
+    .withLineFields(2);
 
 LabelRecord label_workRecord;
 

@@ -33,7 +33,9 @@ constexpr KindDescriptor numberKind = makeKind("number", ElementClass::Display, 
                 storeLineOf<&number_workRecord, number_toCfgLine>)
     .withPreview(number_previewOf, number_look)
     .withTable(number_fillTable, number_applyTable, number_rowEditor)
-    .withCompile(numberMaxElementSize, number_compilePage, number_compileVicePage);
+    .withCompile(numberMaxElementSize, number_compilePage, number_compileVicePage)
+    .withCanvas(alwaysPreviewRule(), alwaysPreviewRule(), createRule("Number", 4))
+    .withLineFields(2);
 
 NumberRecord number_workRecord;
 

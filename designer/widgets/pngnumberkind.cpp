@@ -27,7 +27,8 @@ constexpr KindDescriptor pngNumberKind = makeKind("pngNumber", ElementClass::Dis
                 storeLineOf<&pngNumber_workRecord, pngNumber_toCfgLine>)
     .withPreview(pngNumber_previewOfLine, pictureLook<&pngNumber_workRecord, pngNumber_drawPreview>)
     .withTable(pngNumber_fillTable, pngNumber_applyTable, pngNumber_rowEditor)
-    .withCompile(pngNumberElementSize, pngNumber_compilePage, pngNumber_compileVicePage);
+    .withCompile(pngNumberElementSize, pngNumber_compilePage, pngNumber_compileVicePage)
+    .withCanvas(previewIfSet("firstIcon", "lastIcon"), previewIfSet("firstIcon", "lastIcon"), createRule("PngNumber", 4));
 
 PngNumberRecord pngNumber_workRecord;
 

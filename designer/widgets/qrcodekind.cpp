@@ -27,7 +27,9 @@ constexpr KindDescriptor qrcodeKind = makeKind("qrcode", ElementClass::Display, 
                 storeLineOf<&qrcode_workRecord, qrcode_toCfgLine>)
     .withPreview(qrcode_previewOfLine, qrcode_look)
     .withTable(qrcode_fillTable, qrcode_applyTable, nullptr)
-    .withCompile(qrcodeElementSize, qrcode_compilePage);
+    .withCompile(qrcodeElementSize, qrcode_compilePage)
+    .withCanvas(previewIfSet("content"), previewIfSet("content", nullptr, LockedStyle::IfNoPreview, LookSquareFromSize),
+                createRule("QRCode", 100));
 
 QrcodeRecord qrcode_workRecord;
 

@@ -25,7 +25,8 @@ constexpr KindDescriptor RTCKind = makeKind("RTC", ElementClass::Display, 16, "E
                 storeLineOf<&RTC_workRecord, RTC_toCfgLine>)
     .withPreview(RTC_previewOfLine, pictureLook<&RTC_workRecord, RTC_drawPreview>)
     .withTable(RTC_fillTable, RTC_applyTable, nullptr)
-    .withCompile(rtcElementSize, RTC_compilePage, RTC_compileVicePage);
+    .withCompile(rtcElementSize, RTC_compilePage, RTC_compileVicePage)
+    .withCanvas(previewIfSet("firstIcon", "lastIcon"), previewIfSet("firstIcon", "lastIcon"), createRule("RTC", 0));
 
 RTCRecord RTC_workRecord;
 

@@ -29,7 +29,8 @@ constexpr KindDescriptor textrollKind = makeKind("textroll", ElementClass::Displ
                 storeLineOf<&textroll_workRecord, textroll_toCfgLine>)
     .withPreview(textroll_previewOfLine, textroll_look)
     .withTable(textroll_fillTable, textroll_applyTable, textroll_rowEditor)
-    .withCompile(textrollElementSize, textroll_compilePage);
+    .withCompile(textrollElementSize, textroll_compilePage)
+    .withCanvas(alwaysPreviewRule(), alwaysPreviewRule(), createRule("TextRoll", 32, true));
 
 TextrollRecord textroll_workRecord;
 

@@ -25,7 +25,8 @@ constexpr KindDescriptor uitimerKind = makeKind("uitimer", ElementClass::Display
                 storeLineOf<&uitimer_workRecord, uitimer_toCfgLine>)
     .withPreview(uitimer_previewOfLine, pictureLook<&uitimer_workRecord, uitimer_drawPreview>)
     .withTable(uitimer_fillTable, uitimer_applyTable, uitimer_rowEditor)
-    .withCompile(uitimerElementSize, uitimer_compilePage);
+    .withCompile(uitimerElementSize, uitimer_compilePage)
+    .withCanvas(previewIfSet("firstIcon", "lastIcon"), previewIfSet("firstIcon", "lastIcon"), createRule("UITimer", 3));
 
 UitimerRecord uitimer_workRecord;
 

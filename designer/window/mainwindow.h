@@ -7,6 +7,8 @@
 #include "designer/project/projectsession.h"
 #include "designer/project/projectsettings.h"
 #include "designer/project/storagelog.h"
+#include "designer/window/canvaslooks.h"
+#include "designer/window/canvasmodel.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -111,6 +113,21 @@ public:
     std::array<int, 2> paraTableColWidths{};
     std::array<int, 2> widgetTableColWidths{};
 
+    // Canvas editing state besides the fields above (design pixels unless told).
+    QRect referenceRect;
+    QRect dragRect;          // canvas pixels
+    QRect selectionBox;
+    QRect copyArea;
+    QRect newWidgetRect;     // canvas pixels
+    QPoint pressOffset;
+    QRect pressGeometry;     // canvas pixels
+    QPoint pressToEdge;      // canvas pixels
+    int resizeCornerGrabbed = 0;
+    int widgetMoved = 0;
+    SelectionDrag selectionDrag;
+    // Where the picture label of the page's cross-page menu stands (side 0: none).
+    SideIconPlace sideIcon;
+
     QString normalWidgetStyle;
     QString selectedWidgetStyle;
     QString lockedWidgetStyle;
@@ -167,6 +184,17 @@ public:
     // Runs a command script (see mainwindow_project.cpp) once the event loop runs.
     void runScript(const QString &path);
 
+    // The canvas (mainwindow_canvas.cpp).
+    void redrawPageWidgets();
+    void drawWidgetLook(const QString &name, int selected);
+    void reloadPageView();
+    void createWidgetAtClick(const QString &kindName);
+    void showWidgetParams(const QString &name);
+    void selectWidgetsInRect();
+    void fillSelectAreaTable();
+    void dragSelectedWidgets(int dx, int dy);
+    void focusSelectedWidget();
+
 signals:
     void Update_to_Dialog(QString text);
     void Update_to_DialogList(QString text);
@@ -182,7 +210,20 @@ public slots:
     void New_Projectsetting();
     void Auto_save();
 
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
 private slots:
+    // Zoom.
+    void on_actionZoomin_triggered();
+    void on_toolButton_Zoom_in_clicked();
+    void on_actionZoomout_triggered();
+    void on_toolButton_Zoom_out_clicked();
+    void on_actionOriginal_triggered();
+    void on_toolButton_100_clicked();
+
     // Language, tool-bar text and auto-save switches.
     void on_actionChinese_triggered();
     void on_actionEnglish_triggered();
@@ -279,6 +320,10 @@ private:
     void armAddWidget(const char *action);
     void startCompanion(const QString &fileName);
     void setTableHeaders();
+    void applyZoom(float zoom, const QString &statusText);
+    QPoint pointerOnCanvas(const QMouseEvent *event) const;
+    void applyPicture(QLabel *label, QImage picture, int frameMode);
+    bool placeSideIcon(const KindDescriptor &kind, const QString &line, const WidgetPlacement &place);
 
     QString m_programDir;
     TextEditLog m_log;

@@ -213,40 +213,6 @@ void MainWindow::setEditLocked(bool locked)
         widget->setEnabled(true);
 }
 
-void MainWindow::resetEditState()
-{
-    setMouseTracking(false);
-    pasteArea->hide();
-    selectFrame->setObjectName(QStringLiteral("null"));
-    selectFrame->hide();
-    rubberBandActive = 0;
-    selectionValid = 0;
-    if (selectedCount > 0) {
-        selectedCount = 0;
-        clearWidgetSelection(session.pageLines);
-    }
-    layoutModeActive = 0;
-    layoutDragging = 0;
-    layoutMode = 0;
-    addMode = 0;
-    addDragging = 0;
-    pendingKindName.clear();
-    if (cursorState != 0) {
-        setCursor(Qt::ArrowCursor);
-        cursorState = 0;
-    }
-    statusReadyLabel->setText(QCoreApplication::translate("MainWindow", "  Ready..."));
-}
-
-void MainWindow::setCurrentWidgetSelected(bool selected)
-{
-    if (!currentWidget)
-        return;
-    currentWidget->setStyleSheet(selected ? selectedWidgetStyle : normalWidgetStyle);
-    if (selected)
-        currentWidget->raise();
-}
-
 void MainWindow::selectWidgetRow(const QString &name)
 {
     for (int row = 0; row < widgetTableModel->rowCount(); ++row) {

@@ -10,14 +10,8 @@
 
 namespace kestrune {
 
-QImage pageBackgroundCrop(const ProjectSession &session, float zoom, int x, int y, int w, int h,
-                          StorageLog &log)
+QImage pageBackgroundImage(const ProjectSession &session, StorageLog &log)
 {
-    if (session.currentPageIndex < 0 || session.currentPageIndex >= session.pageInfoList.size()) {
-        QImage black(10, 10, QImage::Format_ARGB32_Premultiplied);
-        black.fill(QColor(0, 0, 0));
-        return black;
-    }
     QImage background;
     const QString &pageImage = session.pageProperties.pageImage;
     const int width = qMax(designWidth, 0);
@@ -36,6 +30,18 @@ QImage pageBackgroundCrop(const ProjectSession &session, float zoom, int x, int 
             background.fill(QColor(0, 0, 0));
         }
     }
+    return background;
+}
+
+QImage pageBackgroundCrop(const ProjectSession &session, float zoom, int x, int y, int w, int h,
+                          StorageLog &log)
+{
+    if (session.currentPageIndex < 0 || session.currentPageIndex >= session.pageInfoList.size()) {
+        QImage black(10, 10, QImage::Format_ARGB32_Premultiplied);
+        black.fill(QColor(0, 0, 0));
+        return black;
+    }
+    QImage background = pageBackgroundImage(session, log);
     if (!background.isNull()) {
         const int scaledWidth = int(background.width() * double(zoom));
         const int scaledHeight = int(background.height() * double(zoom));

@@ -14,11 +14,11 @@ class QAction;
 class QTableWidgetItem;
 class QComboBox;
 
+namespace vimbrel {
+
 namespace Ui {
 class DialogReg;
 }
-
-namespace vimbrel {
 
 class VariableAccess;
 

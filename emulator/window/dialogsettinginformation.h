@@ -7,11 +7,11 @@
 
 #include <QDialog>
 
+namespace vimbrel {
+
 namespace Ui {
 class Dialogsettinginformation;
 }
-
-namespace vimbrel {
 
 class Dialogsettinginformation : public QDialog
 {

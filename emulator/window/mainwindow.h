@@ -16,11 +16,11 @@
 
 class QTimer;
 
+namespace vimbrel {
+
 namespace Ui {
 class MainWindow;
 }
-
-namespace vimbrel {
 
 class DialogReg;
 class Dialogsettinginformation;
