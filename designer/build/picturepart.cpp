@@ -1,0 +1,136 @@
+#include "designer/build/picturepart.h"
+
+#include "designer/build/pictureitems.h"
+#include "designer/common/colors.h"
+#include "designer/common/picturecodec.h"
+#include "designer/common/valuetext.h"
+
+#include <QColor>
+#include <QHash>
+
+namespace kestrune {
+
+using pelmora::parts::PictureEntry;
+using pelmora::parts::kPictureDescriptorSize;
+
+namespace {
+
+bool zipPagesOn(int icTypeIndex) { return icTypeIndex == 4 || icTypeIndex == 6 || icTypeIndex == 7; }
+
+quint32 colourValue(const QColor &c, int colourFormat)
+{
+    if (colourFormat == 0)
+        return quint32(((c.red() << 8) & 0xF800) | ((c.green() << 3) & 0x07E0) | ((c.blue() >> 3) & 0x1F));
+    return quint32((c.red() << 16) | (c.green() << 8) | c.blue());
+}
+
+}  // namespace
+
+PartResult buildPictureAll(const PartContext &ctx, const QStringList &backgrounds, const PicturePartOptions &opt)
+{
+    StorageLog &log = *ctx.log;
+    PartResult result;
+    const int n = backgrounds.size();
+    log.append(QString());
+    const bool model3 = isModel3(ctx);
+    const bool pad = !model3 && (ctx.startAddress & 1u) != 0;
+    result.tableAddress = model3 ? model3Placement(ctx.startAddress, quint64(kPictureDescriptorSize) * n)
+                                 : ctx.startAddress + (pad ? 1 : 0);
+    result.count = quint32(n);
+    log.append(QStringLiteral("Page_Number: ") + decText(n));
+    log.append(QString());
+    log.append(QStringLiteral("Picture list----"));
+    for (const QString &entry : backgrounds)
+        log.append(entry);
+    log.append(QStringLiteral("Picture list----"));
+
+    // Which pages convert a picture of their own; repeats share the first page's data.
+    const int request = !model3 && zipPagesOn(opt.icTypeIndex) && opt.pageImageZip ? pelmora::picture::RGB565Zip
+                                                                                    : pelmora::picture::RGB565;
+    QVector<PictureJob> jobs;
+    QVector<int> jobOfPage(n, -1);
+    QVector<int> firstPageOf(n, -1);
+    QHash<QString, int> firstPage;
+    for (int i = 0; i < n; ++i) {
+        const QString &e = backgrounds.at(i);
+        if (e.contains(QLatin1String("RGBColor")))
+            continue;
+        const auto it = firstPage.constFind(e);
+        if (it != firstPage.constEnd()) {
+            firstPageOf[i] = it.value();
+            continue;
+        }
+        firstPage.insert(e, i);
+        jobOfPage[i] = jobs.size();
+        jobs.append({ctx.projectDir + QStringLiteral("Picture/") + e, request, true, true});
+    }
+    const QVector<ConvertedPicture> converted = convertPictureJobs(ctx.codec, jobs, opt.threads);
+
+    QVector<PictureEntry> entries(n);
+    QByteArray data;
+    quint32 address = result.tableAddress + quint32(kPictureDescriptorSize * n);
+    for (int i = 0; i < n; ++i) {
+        const QString &e = backgrounds.at(i);
+        log.append(QStringLiteral("Page") + decText(i) + QStringLiteral(": ") + e);
+        if (e.contains(QLatin1String("RGBColor"))) {
+            PictureEntry &d = entries[i];
+            d.address = address;
+            d.width = quint16(opt.panelWidth);
+            d.height = quint16(opt.panelHeight);
+            d.length = colourValue(colorOfRgbText(e), ctx.colourFormat);
+            d.format = pelmora::parts::kPlainColourFormat;
+        } else if (firstPageOf[i] >= 0) {
+            entries[i] = entries[firstPageOf[i]];
+        } else {
+            const ConvertedPicture &c = converted.at(jobOfPage[i]);
+            PictureEntry &d = entries[i];
+            d = c.entry;
+            d.address = address;
+            if (c.undrawable) {
+                failPart(result, log, c.error);
+                return result;
+            }
+            if (!c.bytes.isEmpty()) {
+                const quint32 at = model3 ? model3Placement(address, quint64(c.bytes.size())) : address;
+                data.append(QByteArray(int(at - address), char(0xFF)));
+                address = at;
+                d.address = address;
+                d.length = quint32(c.bytes.size());
+                address += d.length;
+                data += c.bytes;
+                log.append(QStringLiteral("Scan image:") + e + QStringLiteral(" ..."));
+            } else {
+                d.length = 0;
+                log.append(QStringLiteral("The image does not exist or cannot be opened"));
+            }
+        }
+        log.append(QString());
+    }
+
+    // The lead byte of an odd start, or the 0xFF run in front of a moved model-3 table.
+    QByteArray file(int(result.tableAddress - ctx.startAddress), char(0xFF));
+    const int tableStart = file.size();
+    file.resize(tableStart + kPictureDescriptorSize * n);
+    for (int i = 0; i < n; ++i)
+        pelmora::parts::writePictureEntry(reinterpret_cast<uchar *>(file.data()) + tableStart + kPictureDescriptorSize * i,
+                                          entries.at(i));
+    file += data;
+    if (!writePartFile(file, ctx.projectDir + QStringLiteral("Picture/picture_all.bin"), result, log))
+        return result;
+    log.append(QStringLiteral("Make Picture_all.bin"));
+    return result;
+}
+
+QSize pictureSize(const QString &projectDir, const QStringList &backgrounds, int page, int rotation, int designWidth,
+                  int designHeight)
+{
+    QSize size(designWidth, designHeight);
+    if (page >= 0 && page < backgrounds.size() && !backgrounds.at(page).contains(QLatin1String("RGBColor"))) {
+        QImage image;
+        size = loadPictureFile(projectDir + QStringLiteral("Picture/") + backgrounds.at(page), &image) ? image.size()
+                                                                                                        : QSize(0, 0);
+    }
+    return rotation == 1 || rotation == 3 ? size.transposed() : size;
+}
+
+}  // namespace kestrune

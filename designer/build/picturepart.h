@@ -1,0 +1,33 @@
+#pragma once
+// The picture part (Picture/picture_all.bin): one PictureDescriptor per page, then the
+// converted page backgrounds, each distinct picture once, in page order.
+
+#include "designer/build/partbuild.h"
+
+#include <QSize>
+#include <QStringList>
+
+namespace kestrune {
+
+struct PicturePartOptions {
+    int icTypeIndex = 0;        // the MCU type list index (zip pages on 4, 6, 7)
+    bool pageImageZip = false;  // "Page Image Zip"
+    int panelWidth = 0;         // size recorded for colour pages
+    int panelHeight = 0;
+    int threads = 0;            // conversion threads; 0 the machine's cores
+};
+
+// backgrounds: per page, its picture file name in Picture/ or its "RGBColor(...)" text.
+// Directory pair: table address (start, or start + 1 behind a 0xFF byte when start is
+// odd) and the page count. A picture the emulator could not draw, or a file that cannot
+// be written, fails the part.
+PartResult buildPictureAll(const PartContext &context, const QStringList &backgrounds,
+                           const PicturePartOptions &options);
+
+// The page's background size in panel orientation (rotatedPageWidth/Height): the design
+// size for a colour page or a position outside the list, else the picture's size (0 x 0
+// when it cannot be read); width and height exchanged for rotations 1 and 3.
+QSize pictureSize(const QString &projectDir, const QStringList &backgrounds, int page, int rotation,
+                  int designWidth, int designHeight);
+
+}  // namespace kestrune
