@@ -3,6 +3,7 @@
 #include "designer/build/fontpart.h"
 #include "designer/build/languagepart.h"
 #include "designer/build/pagepart.h"
+#include "designer/build/resourcebuilders.h"
 #include "designer/build/vicepart.h"
 #include "designer/common/designerstate.h"
 #include "designer/common/filewriters.h"
@@ -44,11 +45,11 @@ static QVector<PartBuilder> &builderList()
         {PartSlot::Vice, QStringLiteral("Plugin/VicePage_para_all.bin"), makeVicePageParaBin},
         {PartSlot::Font, QStringLiteral("FontBin/Font_all.bin"), makeFontAllBin},
         {PartSlot::Language, QStringLiteral("MultiLanguage/MultiLanguage.bin"), makeMultiLanguageBin},
-        {PartSlot::Sound, QStringLiteral("WavBin/Wav_all.bin"), {}},
-        {PartSlot::Gif, QStringLiteral("Gif/gif_all.bin"), {}},
-        {PartSlot::Picture, QStringLiteral("Picture/picture_all.bin"), {}},
-        {PartSlot::Icon, QStringLiteral("Icon/icon_all.bin"), {}},
-        {PartSlot::ConstantText, QStringLiteral("Plugin/Constant_para_all.bin"), {}},
+        {PartSlot::Sound, QStringLiteral("WavBin/Wav_all.bin"), buildSoundPart},
+        {PartSlot::Gif, QStringLiteral("Gif/gif_all.bin"), buildGifPart},
+        {PartSlot::Picture, QStringLiteral("Picture/picture_all.bin"), buildPicturePart},
+        {PartSlot::Icon, QStringLiteral("Icon/icon_all.bin"), buildIconPart},
+        {PartSlot::ConstantText, QStringLiteral("Plugin/Constant_para_all.bin"), buildConstantTextPart},
     };
     return list;
 }

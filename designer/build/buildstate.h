@@ -16,10 +16,12 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace kestrune {
 
 class ProjectSession;
+struct ProjectSettings;
 
 // The project settings the build reads (the settings dialog, the timestamp and the
 // material-address dialogs), as values.
@@ -39,6 +41,9 @@ struct BuildOptions {
     bool materialAddressMode = false;
     std::array<QString, 7> reserveKB{};  // ReserveLength texts, Font .. Text
     int threads = 0;                // worker threads of the parts that may use them; 0: all cores
+    // The project settings the options came from (the settings block is made of them);
+    // null: the default settings. The values above take precedence.
+    std::shared_ptr<const ProjectSettings> projectSettings;
 };
 
 // The material-address table of the seven placed parts (Font, MultiLanguage, WAV, GIF,

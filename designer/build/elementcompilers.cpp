@@ -127,6 +127,14 @@ const KindBuildOps *firstMatchingKind(const QString &line, const QList<const cha
     return nullptr;
 }
 
+bool widgetInside(const WidgetFields &outer, const WidgetFields &inner)
+{
+    if (inner.w == 0 && inner.h == 0)
+        return false;
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w
+        && inner.y + inner.h <= outer.y + outer.h;
+}
+
 bool readWidgetFields(const QString &line, const char *prefix, WidgetFields *fields)
 {
     const KindBuildOps *ops = kindBuildOps(prefix);

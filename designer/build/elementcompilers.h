@@ -47,6 +47,10 @@ const KindBuildOps *kindBuildOps(const char *prefix);
 // The first of the prefixes, in the given order, that begins the line (case-sensitive).
 const KindBuildOps *firstMatchingKind(const QString &line, const QList<const char *> &order);
 
+// Whether inner's rectangle lies wholly inside outer's, edges included; a rectangle of
+// width and height 0 is never inside.
+bool widgetInside(const WidgetFields &outer, const WidgetFields &inner);
+
 // Reads a line's fields through its kind; false when the kind has no reader.
 bool readWidgetFields(const QString &line, const char *prefix, WidgetFields *fields);
 

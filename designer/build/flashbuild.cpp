@@ -2,6 +2,7 @@
 
 #include "designer/build/imageassembly.h"
 #include "designer/build/overlapupdate.h"
+#include "designer/build/resourcebuilders.h"
 #include "designer/common/designerstate.h"
 #include "designer/project/buildstorage.h"
 #include "designer/project/commandlist.h"
@@ -23,7 +24,7 @@ namespace {
 
 ConfigBlockFunction &configBlockBuilder()
 {
-    static ConfigBlockFunction build = defaultConfigBlock;
+    static ConfigBlockFunction build = settingsConfigBlock;
     return build;
 }
 
@@ -104,7 +105,7 @@ void readCommands(BuildState &state)
 
 }  // namespace
 
-void setConfigBlockBuilder(ConfigBlockFunction build) { configBlockBuilder() = build ? build : defaultConfigBlock; }
+void setConfigBlockBuilder(ConfigBlockFunction build) { configBlockBuilder() = build ? build : settingsConfigBlock; }
 
 void setPinyinTableProvider(PinyinTableFunction provide)
 {
@@ -134,6 +135,7 @@ BuildOptions buildOptionsFrom(const ProjectSettings &s)
     o.panelWidth = s.lineEdit_XSIZE.toInt();
     o.panelHeight = s.lineEdit_YSIZE.toInt();
     o.fixedTime = s.checkBox_Time;
+    o.projectSettings = std::make_shared<const ProjectSettings>(s);
     return o;
 }
 

@@ -17,7 +17,8 @@ struct BuildResult {
     QStringList failures;
 };
 
-// The settings block of a build (256 bytes). The default sets 0xFF with the chip type at
+// The settings block of a build (256 bytes). The default is the sealed block of the
+// project settings (settingsConfigBlock); defaultConfigBlock is 0xFF with the chip type at
 // byte 6, the colour format at 7 and the language count at 65.
 using ConfigBlockFunction = std::function<QByteArray(const BuildState &state)>;
 void setConfigBlockBuilder(ConfigBlockFunction build);

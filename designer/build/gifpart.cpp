@@ -4,6 +4,7 @@
 #include "designer/common/resourcelist.h"
 #include "designer/common/valuetext.h"
 #include "shared/options.h"
+#include "shared/pictureformat.h"
 #include "shared/resourceparts.h"
 
 #include <QDir>
@@ -48,13 +49,16 @@ PartResult buildGifAll(const PartContext &ctx, const QVector<GifUse> &uses)
     const QString folder = ctx.projectDir + QStringLiteral("Gif/");
     removeConvertedFiles(folder);
     const QStringList files = listGifFiles(folder);
-    const bool pad = (ctx.startAddress & 1u) != 0;
+    const bool model3 = isModel3(ctx);
+    const bool pad = !model3 && (ctx.startAddress & 1u) != 0;
     result.tableAddress = ctx.startAddress + (pad ? 1 : 0);
     const int lastId = files.isEmpty() ? -1 : iconIdOf(files.last());
     if (lastId < 0)
         return result;
     const int count = lastId + 1;
     result.count = quint32(count);
+    if (model3)
+        result.tableAddress = model3Placement(ctx.startAddress, quint64(pelmora::parts::kGifEntrySize) * count);
     log.append(QStringLiteral("Gif_Number: ") + decText(count));
     QVector<quint8> flags(count, 0);
     checkGifIds(uses, flags, log);
@@ -70,7 +74,8 @@ PartResult buildGifAll(const PartContext &ctx, const QVector<GifUse> &uses)
             log.append(QStringLiteral("Scan gif: ") + name + QStringLiteral(" ..."));
             QString error;
             const QString path = folder + name;
-            const int frames = gifToBin(encoder, address, path, flags.at(id) & 0x7F, &error);
+            const int frames = model3 ? gifToBinRv305(encoder, address, path, flags.at(id) & 0x7F, &error)
+                                      : gifToBin(encoder, address, path, flags.at(id) & 0x7F, &error);
             if (frames <= 0 || encoder.codecLength <= 0) {
                 failPart(result, log, name + QStringLiteral(": ") + (error.isEmpty() ? QStringLiteral("no frames") : error));
                 return result;
@@ -83,6 +88,9 @@ PartResult buildGifAll(const PartContext &ctx, const QVector<GifUse> &uses)
                 return result;
             }
             entry.count = quint32(frames);
+            // The converter moved a frame table that would run across the boundary to it.
+            if (model3)
+                entry.address = model3Placement(address, quint64(pelmora::picture::kGifFrameDescriptorSize) * frames);
             address += quint32(block.size());
             blocks += block;
         }
@@ -90,9 +98,7 @@ PartResult buildGifAll(const PartContext &ctx, const QVector<GifUse> &uses)
                                           entry);
     }
     log.append(QStringLiteral("Gif number:") + decText(count));
-    QByteArray file;
-    if (pad)
-        file.append(char(0xFF));
+    QByteArray file(int(result.tableAddress - ctx.startAddress), char(0xFF));
     file += table;
     file += blocks;
     if (!writePartFile(file, folder + QStringLiteral("gif_all.bin"), result, log))

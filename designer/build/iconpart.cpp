@@ -51,7 +51,9 @@ PartResult buildIconAll(const PartContext &ctx, const QStringList &iconFiles, co
     const int iconCount = qMax(0, nextFreeFileNumber(iconFiles));
     const QStringList frameFiles = listPictureFiles(needleDir);
     const int c = iconCount + frameFiles.size();
-    result.tableAddress = ctx.startAddress;
+    const bool model3 = isModel3(ctx);
+    result.tableAddress = model3 ? model3Placement(ctx.startAddress, quint64(kPictureDescriptorSize) * c * languages)
+                                 : ctx.startAddress;
     result.count = quint32(c);
     log.append(QStringLiteral("Icon_number: ") + decText(iconCount));
     log.append(QStringLiteral("needle Icon_number: ") + decText(frameFiles.size()));
@@ -70,7 +72,8 @@ PartResult buildIconAll(const PartContext &ctx, const QStringList &iconFiles, co
             continue;
         jobOfId[id] = jobs.size();
         if (frame)
-            jobs.append({needleDir + name, opt.needleZip ? pelmora::picture::ARGB4444Zip : pelmora::picture::ARGB4444,
+            jobs.append({needleDir + name,
+                         opt.needleZip && !model3 ? pelmora::picture::ARGB4444Zip : pelmora::picture::ARGB4444,
                          false, false});
         else
             jobs.append({iconDir + name, flags.at(id) & 0x7F, true, false});
@@ -79,7 +82,14 @@ PartResult buildIconAll(const PartContext &ctx, const QStringList &iconFiles, co
 
     QVector<PictureEntry> table(c * languages);
     QByteArray data;
-    quint32 address = ctx.startAddress + quint32(kPictureDescriptorSize * c * languages);
+    quint32 address = result.tableAddress + quint32(kPictureDescriptorSize * c * languages);
+    // Model-3 parts move an item that would run across the boundary to it (a frame is
+    // tested without its offset prefix).
+    const auto place = [&](int length) {
+        const quint32 at = model3 ? model3Placement(address, quint64(length)) : address;
+        data.append(QByteArray(int(at - address), char(0xFF)));
+        address = at;
+    };
     for (int id = 0; id < c; ++id) {
         const QString &name = nameOfId.at(id);
         if (name.isEmpty()) {
@@ -98,6 +108,8 @@ PartResult buildIconAll(const PartContext &ctx, const QStringList &iconFiles, co
             failPart(result, log, item.error);
             return result;
         }
+        if (!item.bytes.isEmpty())
+            place(item.bytes.size());
         PictureEntry e = item.entry;
         e.address = address;
         e.length = quint32(item.bytes.size());
@@ -136,6 +148,8 @@ PartResult buildIconAll(const PartContext &ctx, const QStringList &iconFiles, co
                 failPart(result, log, item.error);
                 return result;
             }
+            if (!item.bytes.isEmpty())
+                place(item.bytes.size());
             PictureEntry e = item.entry;
             e.address = address;
             e.length = quint32(item.bytes.size());
@@ -145,9 +159,12 @@ PartResult buildIconAll(const PartContext &ctx, const QStringList &iconFiles, co
         }
     }
 
-    QByteArray file(kPictureDescriptorSize * table.size(), '\0');
+    const int gap = int(result.tableAddress - ctx.startAddress);
+    QByteArray file(gap, char(0xFF));
+    file.append(QByteArray(kPictureDescriptorSize * table.size(), '\0'));
     for (int i = 0; i < table.size(); ++i)
-        pelmora::parts::writePictureEntry(reinterpret_cast<uchar *>(file.data()) + kPictureDescriptorSize * i, table.at(i));
+        pelmora::parts::writePictureEntry(reinterpret_cast<uchar *>(file.data()) + gap + kPictureDescriptorSize * i,
+                                          table.at(i));
     file += data;
     if (!writePartFile(file, iconDir + QStringLiteral("icon_all.bin"), result, log))
         return result;

@@ -11,14 +11,6 @@ const QList<const char *> kGroupKinds = {"gif", "button", "batVar", "icon", "lab
                                          "RTC", "rProgress", "rtouch", "bitIcon"};
 const QList<const char *> kMemberKinds = {"label", "number", "icon", "pngNumber", "RTC", "bitIcon"};
 
-bool inside(const WidgetFields &outer, const WidgetFields &inner)
-{
-    if (inner.w == 0 && inner.h == 0)
-        return false;
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w
-        && inner.y + inner.h <= outer.y + outer.h;
-}
-
 struct OwnerPass {
     const char *kind;
     bool needsUnpressedIcon;
@@ -64,7 +56,7 @@ QStringList pageLinesWithOverlaps(const QStringList &lines, int chipType)
                 const KindBuildOps *memberOps = firstMatchingKind(reset.at(m), kMemberKinds);
                 WidgetFields member;
                 if (!memberOps || !memberOps->readFields || !memberOps->withOverlay
-                    || !memberOps->readFields(reset.at(m), &member) || !inside(owner, member))
+                    || !memberOps->readFields(reset.at(m), &member) || !widgetInside(owner, member))
                     continue;
                 if (qstrcmp(memberOps->prefix, pass.kind) == 0 && member.objectName == owner.objectName)
                     continue;

@@ -21,15 +21,6 @@ CompileFunction g_pageSwipeCompiler = nullptr;
 
 const QString kSeparator = QStringLiteral("Mergerboundaryline");
 
-// A widget rectangle of width and height 0 is never inside another.
-bool rectInside(const WidgetFields &outer, const WidgetFields &inner)
-{
-    if (inner.w == 0 && inner.h == 0)
-        return false;
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w
-        && inner.y + inner.h <= outer.y + outer.h;
-}
-
 struct PagePass {
     BuildState &state;
     CompileContext &context;
@@ -191,7 +182,7 @@ bool lastGroupMateOutside(const WidgetFields &candidate, const char *candidatePr
             continue;
         if (qstrcmp(kind, candidatePrefix) == 0 && mate.objectName == candidate.objectName)
             continue;
-        outside = !rectInside(candidate, mate);
+        outside = !widgetInside(candidate, mate);
     }
     return outside;
 }

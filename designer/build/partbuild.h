@@ -30,6 +30,17 @@ struct PartResult {
     QString filePath;             // the part file; empty when the part writes none
 };
 
+// Parts of model-3 projects (MCU type RV305) keep every table and item off this flash
+// address: one that would run across it starts there instead, behind 0xFF bytes.
+constexpr quint32 model3Boundary = 0x7D80000u;
+constexpr int model3ChipIndex = 3;
+inline bool isModel3(const PartContext &context) { return context.chipIndex == model3ChipIndex; }
+// Where an item of length bytes that would start at address lies on a model-3 part.
+inline quint32 model3Placement(quint32 address, quint64 length)
+{
+    return address < model3Boundary && quint64(address) + length > model3Boundary ? model3Boundary : address;
+}
+
 // Logs "Error: " + text and marks the result failed.
 void failPart(PartResult &result, StorageLog &log, const QString &text);
 

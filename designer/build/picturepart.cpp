@@ -2,6 +2,7 @@
 
 #include "designer/build/pictureitems.h"
 #include "designer/common/colors.h"
+#include "designer/common/picturecodec.h"
 #include "designer/common/valuetext.h"
 
 #include <QColor>
@@ -31,8 +32,10 @@ PartResult buildPictureAll(const PartContext &ctx, const QStringList &background
     PartResult result;
     const int n = backgrounds.size();
     log.append(QString());
-    const bool pad = (ctx.startAddress & 1u) != 0;
-    result.tableAddress = ctx.startAddress + (pad ? 1 : 0);
+    const bool model3 = isModel3(ctx);
+    const bool pad = !model3 && (ctx.startAddress & 1u) != 0;
+    result.tableAddress = model3 ? model3Placement(ctx.startAddress, quint64(kPictureDescriptorSize) * n)
+                                 : ctx.startAddress + (pad ? 1 : 0);
     result.count = quint32(n);
     log.append(QStringLiteral("Page_Number: ") + decText(n));
     log.append(QString());
@@ -42,8 +45,8 @@ PartResult buildPictureAll(const PartContext &ctx, const QStringList &background
     log.append(QStringLiteral("Picture list----"));
 
     // Which pages convert a picture of their own; repeats share the first page's data.
-    const int request = zipPagesOn(opt.icTypeIndex) && opt.pageImageZip ? pelmora::picture::RGB565Zip
-                                                                         : pelmora::picture::RGB565;
+    const int request = !model3 && zipPagesOn(opt.icTypeIndex) && opt.pageImageZip ? pelmora::picture::RGB565Zip
+                                                                                    : pelmora::picture::RGB565;
     QVector<PictureJob> jobs;
     QVector<int> jobOfPage(n, -1);
     QVector<int> firstPageOf(n, -1);
@@ -88,6 +91,10 @@ PartResult buildPictureAll(const PartContext &ctx, const QStringList &background
                 return result;
             }
             if (!c.bytes.isEmpty()) {
+                const quint32 at = model3 ? model3Placement(address, quint64(c.bytes.size())) : address;
+                data.append(QByteArray(int(at - address), char(0xFF)));
+                address = at;
+                d.address = address;
                 d.length = quint32(c.bytes.size());
                 address += d.length;
                 data += c.bytes;
@@ -100,9 +107,8 @@ PartResult buildPictureAll(const PartContext &ctx, const QStringList &background
         log.append(QString());
     }
 
-    QByteArray file;
-    if (pad)
-        file.append(char(0xFF));
+    // The lead byte of an odd start, or the 0xFF run in front of a moved model-3 table.
+    QByteArray file(int(result.tableAddress - ctx.startAddress), char(0xFF));
     const int tableStart = file.size();
     file.resize(tableStart + kPictureDescriptorSize * n);
     for (int i = 0; i < n; ++i)
@@ -113,6 +119,18 @@ PartResult buildPictureAll(const PartContext &ctx, const QStringList &background
         return result;
     log.append(QStringLiteral("Make Picture_all.bin"));
     return result;
+}
+
+QSize pictureSize(const QString &projectDir, const QStringList &backgrounds, int page, int rotation, int designWidth,
+                  int designHeight)
+{
+    QSize size(designWidth, designHeight);
+    if (page >= 0 && page < backgrounds.size() && !backgrounds.at(page).contains(QLatin1String("RGBColor"))) {
+        QImage image;
+        size = loadPictureFile(projectDir + QStringLiteral("Picture/") + backgrounds.at(page), &image) ? image.size()
+                                                                                                        : QSize(0, 0);
+    }
+    return rotation == 1 || rotation == 3 ? size.transposed() : size;
 }
 
 }  // namespace kestrune

@@ -1,3 +1,4 @@
+#include "designer/build/resourcebuilders.h"
 #include "tests/designer/build/buildfixture.h"
 
 #include "designer/build/pagepart.h"
@@ -247,10 +248,14 @@ void TestFlashBuild::placedPartsAndAbsentSlots()
         out->leadingFill = 1;
         return out->present;
     });
+    setPartBuilder(PartSlot::Picture, {});  // the pages' pictures and the icon table would follow the sound
+    setPartBuilder(PartSlot::Icon, {});
     BuildOptions o = p.options();
     o.modbusMaster = true;
     const BuildResult result = p.build(o);
     setPartBuilder(PartSlot::Sound, {});
+    setPartBuilder(PartSlot::Picture, buildPicturePart);
+    setPartBuilder(PartSlot::Icon, buildIconPart);
     QVERIFY(result.ok);
     FlashImageReader r(p.image());
     const quint32 soundStart = r.partStart(PartSlot::Sound);
@@ -259,7 +264,7 @@ void TestFlashBuild::placedPartsAndAbsentSlots()
     QCOMPARE(r.partStart(PartSlot::Page), 384u + 0xE000u);
     QCOMPARE(r.word(flash::CommandListStart), flash::kAbsentAddress);  // no command.list
     for (PartSlot slot : {PartSlot::Gif, PartSlot::Picture, PartSlot::Icon, PartSlot::ConstantText, PartSlot::Language}) {
-        QCOMPARE(r.partStart(slot), flash::kAbsentAddress);
+        QVERIFY2(r.partStart(slot) == flash::kAbsentAddress, flash::partSlotInfo(slot).name);
         QCOMPARE(r.partCount(slot), 0u);
     }
     QCOMPARE(r.word(flash::PinyinStart), flash::kAbsentAddress);

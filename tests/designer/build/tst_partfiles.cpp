@@ -8,6 +8,7 @@
 #include "designer/build/iconpart.h"
 #include "designer/build/needleframes.h"
 #include "designer/build/picturepart.h"
+#include "designer/build/partbuild.h"
 #include "designer/build/wavpart.h"
 #include "designer/common/designerstate.h"
 #include "designer/common/resourcelist.h"
@@ -273,6 +274,93 @@ private slots:
         const QImage down = renderNeedleFrame(needle, 8, 0, 0, &x, &y);
         QCOMPARE(down.width(), 4);
         QVERIFY(qAlpha(down.pixel(1, 1)) > 0);
+    }
+
+    void model3PartsKeepOffTheBoundary_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<quint32>("start");
+        QTest::addColumn<quint32>("table");
+        QTest::addColumn<quint32>("firstItem");
+        // Picture: two pages (24-byte table). Icon: one icon (12-byte table). Gif: two gifs
+        // (16-byte table); a 1 x 1 frame's block is 16 + 2 bytes.
+        QTest::newRow("picture table moved") << "picture" << model3Boundary - 20 << model3Boundary << model3Boundary + 24;
+        QTest::newRow("picture data moved") << "picture" << model3Boundary - 30 << model3Boundary - 30 << model3Boundary;
+        QTest::newRow("picture ends at the boundary") << "picture" << model3Boundary - 24 - 32 << model3Boundary - 56
+                                                      << model3Boundary - 32;
+        QTest::newRow("picture odd start has no pad") << "picture" << 1001u << 1001u << 1025u;
+        QTest::newRow("icon table moved") << "icon" << model3Boundary - 4 << model3Boundary << model3Boundary + 12;
+        QTest::newRow("icon data moved") << "icon" << model3Boundary - 20 << model3Boundary - 20 << model3Boundary;
+        QTest::newRow("gif table moved") << "gif" << model3Boundary - 8 << model3Boundary << model3Boundary + 16;
+        QTest::newRow("gif table ends at the boundary") << "gif" << model3Boundary - 16 << model3Boundary - 16
+                                                        << model3Boundary;
+    }
+    void model3PartsKeepOffTheBoundary()
+    {
+        QFETCH(QString, part);
+        QFETCH(quint32, start);
+        QFETCH(quint32, table);
+        QFETCH(quint32, firstItem);
+        fx::savePng(fx::bands(4, 4), m_project + "Picture/a.png");
+        fx::savePng(fx::noise(4, 4), m_project + "Icon/0000_a.png");
+        test::writeFixture(m_project, "Gif/0001_a.gif", fx::onePixelGif());
+        StringListLog log;
+        PartContext ctx = fx::context(m_project, start, &log);
+        ctx.chipIndex = model3ChipIndex;
+        PartResult r;
+        quint32 item = 0;
+        if (part == QLatin1String("picture")) {
+            PicturePartOptions opt;
+            opt.icTypeIndex = 4;        // would zip on another model
+            opt.pageImageZip = true;
+            r = buildPictureAll(ctx, {"a.png", "RGBColor(0,0,0)"}, opt);
+            const QByteArray file = test::readAll(r.filePath);
+            const parts::PictureEntry e = parts::readPictureEntry(
+                reinterpret_cast<const uchar *>(file.constData() + (r.tableAddress - start)));
+            QCOMPARE(int(e.format), 0);
+            QCOMPARE(file.mid(int(e.address - start), 2), test::hexBytes("00 F8"));
+            item = e.address;
+        } else if (part == QLatin1String("icon")) {
+            IconRefWidget use;
+            use.range = IconRangeRule::IconWidget;
+            use.first = use.last = QStringLiteral("0000_a.png");
+            use.dataFormat = QStringLiteral("RGB565");
+            r = buildIconAll(ctx, {"0000_a.png"}, {use}, IconPartOptions());
+            const QByteArray file = test::readAll(r.filePath);
+            item = parts::readPictureEntry(reinterpret_cast<const uchar *>(file.constData() + (r.tableAddress - start))).address;
+        } else {
+            r = buildGifAll(ctx, {{0, "gif_1:", "0001_a.gif", "RGB565"}});
+            item = entryAt(test::readAll(r.filePath), int(r.tableAddress - start) + 8).address;
+        }
+        QVERIFY2(r.ok, qPrintable(log.lines.join('\n')));
+        QCOMPARE(r.tableAddress, table);
+        QCOMPARE(item, firstItem);
+        const QByteArray file = test::readAll(r.filePath);
+        QCOMPARE(file.left(int(table - start)), QByteArray(int(table - start), char(0xFF)));
+        QCOMPARE(r.fileSize, qint64(file.size()));
+    }
+
+    void pageSizeInPanelOrientation_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("rotation");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("picture upright") << "tall.png" << 0 << QSize(48, 80);
+        QTest::newRow("picture at 90") << "tall.png" << 1 << QSize(80, 48);
+        QTest::newRow("colour at 90 is the panel") << "RGBColor(1,2,3)" << 1 << QSize(800, 480);
+        QTest::newRow("missing picture") << "none.png" << 0 << QSize(0, 0);
+    }
+    void pageSizeInPanelOrientation()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, rotation);
+        QFETCH(QSize, size);
+        fx::savePng(fx::noise(48, 80), m_project + "Picture/tall.png");
+        // designWidth/Height are the panel 800 x 480 turned for rotation 1.
+        const QSize design = rotation == 1 ? QSize(480, 800) : QSize(800, 480);
+        QCOMPARE(pictureSize(m_project, {entry}, 0, rotation, design.width(), design.height()), size);
+        // A position outside the list: the design size in panel orientation.
+        QCOMPARE(pictureSize(m_project, {entry}, 3, rotation, design.width(), design.height()), QSize(800, 480));
     }
 
     void undrawableCodeIn24BitProjectIsAnError()
