@@ -10,61 +10,51 @@ namespace kestrune {
 
 namespace {
 
-bool labelFields(const QString &line, WidgetFields *f)
+// The fields a label and a number line share.
+template <typename Record>
+void sharedFields(const Record &r, WidgetFields *f)
 {
-    LabelRecord r;
-    label_fromCfgLine(r, line);
     f->objectName = r.objectName;
     f->overlay = r.overlay;
     f->x = r.x;
     f->y = r.y;
     f->w = r.w;
     f->h = r.h;
-    f->labelMode = r.staticText;
-    f->constantNumber = r.Constant_Num;
     f->fontIds = {r.fontID};
-    f->multiLanguage = r.multiLanguage;
     f->slot = r.slot;
     f->writeAddr = r.writeAddr;
-    f->wordLength = r.wordLength;
     f->encoding = r.encoding;
-    return true;
 }
 
-QString labelWithOverlay(const QString &line, quint16 overlay)
+bool labelFields(const QString &line, WidgetFields *f)
 {
     LabelRecord r;
     label_fromCfgLine(r, line);
-    r.overlay = overlay;
-    QString out;
-    label_toCfgLine(out, r);
-    return out;
+    sharedFields(r, f);
+    f->labelMode = r.staticText;
+    f->constantNumber = r.Constant_Num;
+    f->multiLanguage = r.multiLanguage;
+    f->wordLength = r.wordLength;
+    return true;
 }
 
 bool numberFields(const QString &line, WidgetFields *f)
 {
     NumberRecord r;
     number_fromCfgLine(r, line);
-    f->objectName = r.objectName;
-    f->overlay = r.overlay;
-    f->x = r.x;
-    f->y = r.y;
-    f->w = r.w;
-    f->h = r.h;
-    f->fontIds = {r.fontID};
-    f->slot = r.slot;
-    f->writeAddr = r.writeAddr;
-    f->encoding = r.encoding;
+    sharedFields(r, f);
     return true;
 }
 
-QString numberWithOverlay(const QString &line, quint16 overlay)
+// The line read through its kind's reader with the overlay replaced, written back.
+template <typename Record, auto FromCfgLine, auto ToCfgLine>
+QString lineWithOverlay(const QString &line, quint16 overlay)
 {
-    NumberRecord r;
-    number_fromCfgLine(r, line);
+    Record r;
+    FromCfgLine(r, line);
     r.overlay = overlay;
     QString out;
-    number_toCfgLine(out, r);
+    ToCfgLine(out, r);
     return out;
 }
 
@@ -73,8 +63,10 @@ QString numberWithOverlay(const QString &line, quint16 overlay)
 const std::array<KindBuildOps, 32> &opsTable()
 {
     static const std::array<KindBuildOps, 32> table = {{
-        {"label", labelFields, labelWithOverlay, label_compilePage, label_compileVicePage},
-        {"number", numberFields, numberWithOverlay, number_compilePage, number_compileVicePage},
+        {"label", labelFields, lineWithOverlay<LabelRecord, label_fromCfgLine, label_toCfgLine>, label_compilePage,
+         label_compileVicePage},
+        {"number", numberFields, lineWithOverlay<NumberRecord, number_fromCfgLine, number_toCfgLine>, number_compilePage,
+         number_compileVicePage},
         {"RTC", nullptr, nullptr, nullptr, nullptr},
         {"pngNumber", nullptr, nullptr, nullptr, nullptr},
         {"icon", nullptr, nullptr, nullptr, nullptr},

@@ -7,8 +7,7 @@
 #include "designer/widgets/canvasslots.h"
 #include "designer/widgets/cfgline.h"
 #include "designer/widgets/kinds.h"
-
-#include <QLabel>
+#include "designer/widgets/kindsupport.h"
 
 namespace kestrune {
 
@@ -53,37 +52,6 @@ template <auto *Work, auto ToCfgLine>
 void storeLineOf(const QString &name, QStringList &lines)
 {
     storeWidgetLine(lines, name, lineOf<Work, ToCfgLine>());
-}
-
-// X, Y, W and H of a new widget from its canvas rectangle, divided by the zoom and truncated.
-template <typename Record>
-void setDesignRect(Record &r, const QRect &canvasRect, float zoom)
-{
-    r.x = qint16(truncated(canvasRect.x() / double(zoom)));
-    r.y = qint16(truncated(canvasRect.y() / double(zoom)));
-    r.w = qint16(truncated(canvasRect.width() / double(zoom)));
-    r.h = qint16(truncated(canvasRect.height() / double(zoom)));
-}
-
-// After a property edit: a locked widget gets its rectangle from before the edit back;
-// the rectangle is fitted into the page and the widget's canvas label follows it.
-template <typename Record>
-void placeEditedWidget(const KindDescriptor &kind, Record &r, const QRect &before, const PageFrame &frame)
-{
-    int x = r.x, y = r.y, w = r.w, h = r.h;
-    if (r.lockState == 2)
-        x = before.x(), y = before.y(), w = before.width(), h = before.height();
-    fitRectInPage(&x, &y, &w, &h, frame.pageWidth, frame.pageHeight);
-    r.x = qint16(x), r.y = qint16(y), r.w = qint16(w), r.h = qint16(h);
-    if (QLabel *canvasLabel = canvasWidgetAt(kind, r.slot))
-        canvasLabel->setGeometry(truncated(r.x * double(frame.zoom)), truncated(r.y * double(frame.zoom)),
-                                 truncated(r.w * double(frame.zoom)), truncated(r.h * double(frame.zoom)));
-}
-
-template <typename Record>
-QRect designRectOf(const Record &r)
-{
-    return QRect(r.x, r.y, r.w, r.h);
 }
 
 }  // namespace kestrune

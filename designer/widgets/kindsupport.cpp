@@ -204,15 +204,6 @@ QString tableLine(const QString &objectName, const QStringList &fields)
     return objectName + QLatin1Char(':') + fields.join(QLatin1Char(',')) + QLatin1Char(';');
 }
 
-QString encodingFieldOf(const QString &name)
-{
-    static const QStringList names = {QStringLiteral("GB2312"), QStringLiteral("GBK"), QStringLiteral("BIG5"),
-                                      QStringLiteral("Unicode"), QStringLiteral("Ascii")};
-    if (name == QLatin1String("unicode"))
-        return QStringLiteral("6");
-    return decText(qMax(0, names.indexOf(name)));
-}
-
 void placeCanvasLabel(const KindDescriptor &kind, int slot, const QRect &design, float zoom)
 {
     if (QLabel *label = canvasWidgetAt(kind, slot))

@@ -56,6 +56,16 @@ QByteArray fontTextBytesCut(const QString &text, int encoding, int maxBytes, boo
 QByteArray utf8BytesCut(const QString &text, int maxBytes, bool *cut);
 
 // --- the operation set ----------------------------------------------------------
+// X, Y, W and H of a new widget from its canvas rectangle, divided by the zoom and truncated.
+template <typename Record>
+void setDesignRect(Record &r, const QRect &canvasRect, float zoom)
+{
+    r.x = qint16(truncated(canvasRect.x() / double(zoom)));
+    r.y = qint16(truncated(canvasRect.y() / double(zoom)));
+    r.w = qint16(truncated(canvasRect.width() / double(zoom)));
+    r.h = qint16(truncated(canvasRect.height() / double(zoom)));
+}
+
 // The common part of adding a widget: the kind's lowest free slot, its canvas label
 // (showing labelText, the object name when null) and the record's slot, object name, name
 // and design rectangle. False when every slot is taken (nothing changes then).
@@ -72,12 +82,8 @@ bool startNewWidget(const KindDescriptor &kind, const NewWidgetRequest &request,
         return false;
     canvasLabel->setText(labelText.isNull() ? name : labelText);
     canvasLabel->show();
-    const double zoom = request.zoom > 0 ? double(request.zoom) : 1.0;
     r.slot = quint16(slot);
-    r.x = qint16(truncated(request.rect.x() / zoom));
-    r.y = qint16(truncated(request.rect.y() / zoom));
-    r.w = qint16(truncated(request.rect.width() / zoom));
-    r.h = qint16(truncated(request.rect.height() / zoom));
+    setDesignRect(r, request.rect, request.zoom > 0 ? request.zoom : 1.0f);
     r.objectName = name;
     r.name = name;
     if (label)
@@ -95,15 +101,12 @@ QString cellText(const QStandardItemModel *model, int row);
 QString plainCell(const QStandardItemModel *model, int row, const QString &old);
 // The line of an edited table: object name, ":", the fields joined by ",", then ";".
 QString tableLine(const QString &objectName, const QStringList &fields);
-// The encoding field of an encoding name: "GB2312" 0, "GBK" 1, "BIG5" 2, "Unicode" 3,
-// "Ascii" 4, "unicode" 6, any other 0.
-QString encodingFieldOf(const QString &name);
 
 // Moves the canvas label of a slot to a design rectangle times the zoom (truncated).
 void placeCanvasLabel(const KindDescriptor &kind, int slot, const QRect &design, float zoom);
 
-// The end of applying a table: a locked widget keeps its rectangle from before, the
-// rectangle is kept inside the page and the canvas label follows it.
+// The end of applying a table or a property edit: a locked widget keeps its rectangle from
+// before, the rectangle is kept inside the page and the canvas label follows it.
 template <typename Record>
 void settleRect(const KindDescriptor &kind, Record &r, const QRect &before, const PageFrame &frame)
 {

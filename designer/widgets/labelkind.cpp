@@ -195,9 +195,9 @@ void label_applyTable(const QStandardItemModel *model, QStringList &, const Page
     fields << QString() << decText(r.lockState);
     const QString line = r.objectName + QLatin1Char(':') + fields.join(QLatin1Char(',')) + QLatin1Char(';');
 
-    const QRect before = designRectOf(r);
+    const QRect before = rectOf(r);
     label_fromCfgLine(r, line);
-    placeEditedWidget(labelKind, r, before, frame);
+    settleRect(labelKind, r, before, frame);
     refreshFont(r);
     if (r.staticText == 1 && QFile::exists(projectDir + QStringLiteral("Constant_text.csv"))) {
         takeConstantText(r);

@@ -2,6 +2,7 @@
 
 #include "designer/common/valuetext.h"
 #include "designer/widgets/cfgline.h"
+#include "designer/widgets/kindsupport.h"
 #include "shared/datatypes.h"
 #include "shared/rotation.h"
 
@@ -29,30 +30,6 @@ void number_toCfgLine(QString &line, const NumberRecord &r)
                .finish(r.lockState);
 }
 
-namespace {
-
-// Digits, the first "." and a "-" before any other kept character; a second "." ends it.
-QString cleanNumberText(const QByteArray &field)
-{
-    QString out;
-    bool dot = false;
-    for (const char c : field) {
-        if (c >= '0' && c <= '9') {
-            out += QLatin1Char(c);
-        } else if (c == '.') {
-            if (dot)
-                break;
-            dot = true;
-            out += QLatin1Char(c);
-        } else if (c == '-' && out.isEmpty()) {
-            out += QLatin1Char(c);
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 void number_fromCfgLine(NumberRecord &r, const QString &line)
 {
     CfgLineReader in(line);
@@ -77,7 +54,7 @@ void number_fromCfgLine(NumberRecord &r, const QString &line)
     r.unitSymbol_length = quint8(in.number());
     r.fontColor = quint32(in.hex());
     r.unitSymbol = in.plainText();
-    r.defaultNumber = cleanNumberText(in.nextField(true));
+    r.defaultNumber = numberTextOf(in.nextField(true));
     r.parameterAddr = quint16(in.address(true));
     r.name = in.plainText(true);
     if (r.name.isEmpty())

@@ -148,9 +148,9 @@ void number_applyTable(const QStandardItemModel *model, QStringList &, const Pag
            << cell(19) << QString() << decText(r.lockState);
     const QString line = r.objectName + QLatin1Char(':') + fields.join(QLatin1Char(',')) + QLatin1Char(';');
 
-    const QRect before = designRectOf(r);
+    const QRect before = rectOf(r);
     number_fromCfgLine(r, line);
-    placeEditedWidget(numberKind, r, before, frame);
+    settleRect(numberKind, r, before, frame);
     refreshFont(r);
     const int code = pelmora::dataTypeCode(r.dataType);
     r.byteLength = code == 0x80 || code == 0x00 ? 1 : code == 0x82 || code == 0x02 ? 4 : code == 0x83 ? 8 : 2;

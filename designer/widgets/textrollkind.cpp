@@ -102,7 +102,7 @@ void textroll_applyTable(const QStandardItemModel *model, QStringList &, const P
     QStringList fields;
     for (int row = 2; row <= 9; ++row)
         fields << cellText(model, row);
-    fields << fontIdTextOfFile(cellText(model, 10)) << encodingFieldOf(cellText(model, 11));
+    fields << fontIdTextOfFile(cellText(model, 10)) << decText(encodingCodeOfName(cellText(model, 11), false));
     for (int row = 12; row <= 15; ++row)
         fields << cellText(model, row);
     fields << plainCell(model, 16, r.alignment) << plainCell(model, 17, r.scrollMode);
