@@ -125,14 +125,7 @@ PictureDescriptor readPictureDescriptor(quint64 address)
     uchar bytes[pelmora::parts::kPictureDescriptorSize];
     for (int i = 0; i < pelmora::parts::kPictureDescriptorSize; ++i)
         bytes[i] = flashU8(address + quint64(i));
-    const pelmora::parts::PictureEntry e = pelmora::parts::readPictureEntry(bytes);
-    PictureDescriptor d;
-    d.address = e.address;
-    d.width = e.width;
-    d.height = e.height;
-    d.length = e.length;
-    d.format = e.format;
-    return d;
+    return pelmora::parts::readPictureEntry(bytes);
 }
 
 quint16 backlightEntry(int brightness)
