@@ -4,6 +4,8 @@
 // The flash image in it is untrusted: it is only read through flashRead (flashaccess.h),
 // which bounds every read by the image.
 
+#include "shared/resourceparts.h"
+
 #include <QByteArray>
 #include <QImage>
 
@@ -22,14 +24,8 @@ struct PagePicture {
     quint32 address = 0;
 };
 
-// The 12-byte picture descriptor of the picture and icon tables, as read.
-struct PictureDescriptor {
-    quint32 address = 0;
-    quint16 width = 0;
-    quint16 height = 0;
-    quint32 length = 0;  // 24 bits; the device colour for format 16
-    quint8 format = 0;
-};
+// The picture descriptor of the picture and icon tables, as read.
+using PictureDescriptor = pelmora::parts::PictureEntry;
 
 struct PopupWindow {
     quint16 page = 0;

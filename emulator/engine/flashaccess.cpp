@@ -2,6 +2,7 @@
 
 #include "emulator/engine/variables.h"
 #include "shared/flashimage.h"
+#include "shared/resourceparts.h"
 #include "shared/settingsblock.h"
 
 #include <cstring>
@@ -121,13 +122,10 @@ void loadDeviceConfig()
 
 PictureDescriptor readPictureDescriptor(quint64 address)
 {
-    PictureDescriptor d;
-    d.address = flashU32(address);
-    d.width = flashU16(address + 4);
-    d.height = flashU16(address + 6);
-    d.length = flashU24(address + 8);
-    d.format = flashU8(address + 11);
-    return d;
+    uchar bytes[pelmora::parts::kPictureDescriptorSize];
+    for (int i = 0; i < pelmora::parts::kPictureDescriptorSize; ++i)
+        bytes[i] = flashU8(address + quint64(i));
+    return pelmora::parts::readPictureEntry(bytes);
 }
 
 quint16 backlightEntry(int brightness)

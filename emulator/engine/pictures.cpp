@@ -6,6 +6,7 @@
 #include "emulator/engine/picturedecode.h"
 #include "shared/flashimage.h"
 #include "shared/pictureformat.h"
+#include "shared/resourceparts.h"
 
 namespace vimbrel {
 
@@ -400,7 +401,7 @@ void drawIcon(int n, int x, int y, quint8 backdrop, quint8 overlay)
     PictureDescriptor d;
     if (n >= 0 && quint32(n) < perLanguage) {
         const quint64 at = quint64(engine.directory[fl::IconPartStart])
-                           + 12ull * (quint64(perLanguage) * engine.currentLanguage + quint64(n));
+                           + quint64(pelmora::parts::kPictureDescriptorSize) * (quint64(perLanguage) * engine.currentLanguage + quint64(n));
         d = readPictureDescriptor(at);
     }
     engine.lastPictureDescriptor = d;
