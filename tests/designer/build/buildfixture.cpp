@@ -15,7 +15,7 @@ using namespace glyvar;
 
 namespace buildtest {
 
-QString labelLine(const LabelSpec &s)
+QString labelLine(const LabelFields &s)
 {
     LabelRecord r;
     r.slot = quint16(s.slot);

@@ -10,7 +10,7 @@
 
 namespace buildtest {
 
-struct LabelSpec {
+struct LabelFields {
     int slot;
     int x, y, w, h;
     int writeAddr;
@@ -20,7 +20,7 @@ struct LabelSpec {
     quint16 overlay = 0xFFFF;
     int multiLanguage = 0;
 };
-QString labelLine(const LabelSpec &spec);
+QString labelLine(const LabelFields &fields);
 QString numberLine(int slot, int x, int y, int writeAddr, quint16 overlay = 0xFFFF);
 QString pageHeaderLine(const QString &id4);
 
