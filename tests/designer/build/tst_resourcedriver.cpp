@@ -11,8 +11,7 @@
 #include "shared/resourceparts.h"
 #include "shared/settingsblock.h"
 #include "tests/designer/build/partfixtures.h"
-#include "tests/tools/wavconvert/wavfixture.h"
-#include "tools/wavconvert/soundconversion.h"
+#include "tests/designer/build/soundfixture.h"
 
 #include <QtTest>
 
@@ -74,13 +73,8 @@ private slots:
         test::writeFixture(project, "Constant_text.csv",
                            "1," + utf8ToHexText("Hi").toUtf8() + ",0XFF0000,0," + utf8ToHexText("Hej").toUtf8()
                                + ",0X00FF00,0\n");
-        const QByteArray wav = wavfixture::wav(1, 16, 8000, wavfixture::words({100, -100, 2000, -2000}));
-        const sondrel::WavReading reading = sondrel::readWavHeader(wav);
-        QVERIFY(reading.status == sondrel::WavReading::Ok);
-        sondrel::ConversionSettings conv;
-        QByteArray samples;
-        QVERIFY(sondrel::convertSamples(wav, reading.info, conv, sondrel::outputSampleBytes(reading.info, conv), &samples));
-        m_sound = sondrel::framedBinData(samples, conv);
+        m_sound = soundfixture::soundBin({100, -100, 2000, -2000});
+        QVERIFY(!m_sound.isEmpty());
         test::writeFixture(project, "WavBin/0000_Wav_beep.bin", m_sound);
 
         m_p.session.pageInfoList = QStringList{QStringLiteral("Page0001:bands.png;P;RGBColor(0,0,0);"),

@@ -21,8 +21,7 @@
 #include "shared/settingsblock.h"
 #include "shared/swiperecord.h"
 #include "tests/designer/build/partfixtures.h"
-#include "tests/tools/wavconvert/wavfixture.h"
-#include "tools/wavconvert/soundconversion.h"
+#include "tests/designer/build/soundfixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -84,13 +83,8 @@ private:
                                + ",0X0000FF,0," + utf8ToHexText("Hej da").toUtf8() + ",0XFFFFFF,0\n");
         QDir().mkpath(m_project + "Plugin");
         // A sound made by Sondrel's conversion.
-        const QByteArray wav = wavfixture::wav(1, 16, 8000, wavfixture::words({100, -100, 2000, -2000, 0, 30000}));
-        const sondrel::WavReading reading = sondrel::readWavHeader(wav);
-        QVERIFY(reading.status == sondrel::WavReading::Ok);
-        sondrel::ConversionSettings conv;
-        QByteArray samples;
-        QVERIFY(sondrel::convertSamples(wav, reading.info, conv, sondrel::outputSampleBytes(reading.info, conv), &samples));
-        m_sound = sondrel::framedBinData(samples, conv);
+        m_sound = soundfixture::soundBin({100, -100, 2000, -2000, 0, 30000});
+        QVERIFY(!m_sound.isEmpty());
         test::writeFixture(m_project, "WavBin/0000_Wav_beep.bin", m_sound);
     }
     QByteArray m_sound;
