@@ -119,6 +119,9 @@ struct PageOps {
     void (*sendToHost)(const quint8 *frame, int length) = nullptr;
     // Pauses the engine thread (the release animation); tests leave it null.
     void (*sleepMicroseconds)(int microseconds) = nullptr;
+    // The real-time clock's once-a-second flag as the RTC elements see it (vice RTCs are
+    // redrawn with their owner when it is set).
+    bool (*rtcSecondFlag)() = nullptr;
 };
 
 constexpr int kDisplayKindSlots = 64;
