@@ -10,6 +10,7 @@
 #include "tests/emulator/engine/elementfixtures.h"
 #include "tests/emulator/engine/imagebuilder.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -369,6 +370,45 @@ private slots:
         QCOMPARE(readShadowVariable(0x21), quint16(0));
         refreshPage(0);
         QCOMPARE(readShadowVariable(0x21), quint16(1));
+    }
+
+    // Random lists and parameter blocks: every walk ends, every span handed to a kind lies in
+    // its list or in the variable memory (the recorder copies each payload whole, so a span
+    // outside would be read; the sanitizer build checks that).
+    void randomListsStayInBounds()
+    {
+        QRandomGenerator random(2027);
+        const auto randomList = [&](int most) {
+            QByteArray list(int(random.bounded(most)), '\0');
+            for (char &c : list)
+                c = char(random.bounded(256));
+            // Mostly small codes, so that known kinds appear.
+            for (int i = 0; i + 1 < list.size(); i += 1 + int(random.bounded(40))) {
+                list[i] = char(random.bounded(20));
+                if (random.bounded(2))
+                    list[i + 1] = char(0x80);
+            }
+            return list;
+        };
+        for (int round = 0; round < 300; ++round) {
+            const QByteArray display = randomList(600), touch = randomList(600), vice = randomList(300);
+            startWithPages({{display, touch, vice}});
+            for (quint32 i = 0; i < kVariableBytes; i += 1 + random.bounded(64))
+                variableMemory.bytes[i] = quint8(random.bounded(256));
+            kindCalls.clear();
+            loadPage0();
+            refreshPage(0);
+            refreshPageAfterWrite(0);
+            for (quint16 owner : {quint16(0), quint16(1), quint16(0xFFFF)}) {
+                drawViceElements(0, owner, 0, 0, 10, 10);
+                viceOwnerVariablesChanged(0, owner);
+            }
+            for (const KindCall &c : kindCalls) {
+                QVERIFY(c.payload.size() <= 0xFFFF);
+                if (c.what == QLatin1String("draw") && !c.flag)
+                    QVERIFY(c.listOffset < display.size());
+            }
+        }
     }
 
     void iconWithViceOverAWideIconGrowsTheComposeLayer()
