@@ -247,7 +247,7 @@ void addTableRecord(int code, const TouchItem &item, bool offscreen)
     fillRecord(code, item.typeWord, item.length, item.payload, r, offscreen);
     addPopupPosition(code, r, offscreen);
     loadStep(code, index, r, offscreen);
-    table->count = quint8(qMin(255, index + 1));
+    table->count = quint16(index + 1);
 }
 
 void setCurrentPagePicture(quint16 page, bool setPageNumber)

@@ -31,7 +31,7 @@ enum TouchKindCode : int {
 constexpr int kTouchTableCount = 12;  // codes 1..11 (slot 0 unused)
 
 struct TouchTable {
-    quint8 count = 0;
+    quint16 count = 0;  // varAdj holds up to 256 records
     // slider, rtouch, slmenu: set by the kind while it follows a finger on record activeIndex.
     quint8 activeFlag = 0;
     quint8 activeIndex = 0;

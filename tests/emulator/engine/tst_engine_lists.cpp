@@ -330,7 +330,7 @@ private slots:
         const QByteArray slider1 = withU16(QByteArray(29, '\0'), 6, 0x51);
         startWithPages({{displayRecord(1, labelPayload(0x10, 2)), touchRecord(0x8004, slider0) + touchRecord(0x8004, slider1), {}}});
         loadPage0();
-        QCOMPARE(touchTable(TouchSlider)->count, quint8(2));
+        QCOMPARE(touchTable(TouchSlider)->count, quint16(2));
         kindCalls.clear();
         touchTable(TouchSlider)->activeFlag = 1;
         touchTable(TouchSlider)->activeIndex = 0;

@@ -106,7 +106,7 @@ private slots:
         QFETCH(int, nibble);
         loadTouchPage(touchRecord(quint16(typeWord), buttonPayload(1, 2, 3, 4, 0xFFFF, 9)));
         const TouchTable &t = *touchTable(TouchButton);
-        QCOMPARE(t.count, quint8(1));
+        QCOMPARE(t.count, quint16(1));
         const quint8 *r = t.record(0);
         QCOMPARE(int(r[0]), nibble);
         QCOMPARE(int(at16(r, 2)), typeWord);
@@ -143,7 +143,7 @@ private slots:
         engine.popupWindow.y = 50;
         loadTouchElements(0);
         const quint8 *r = touchTable(code)->record(0);
-        QCOMPARE(touchTable(code)->count, quint8(1));
+        QCOMPARE(touchTable(code)->count, quint16(1));
         for (int i = 0; i + 1 < fields.size(); i += 2)
             QCOMPARE(int(at16(r, fields[i])), fields[i + 1]);
     }
@@ -210,9 +210,16 @@ private slots:
         for (int i = 0; i < 40; ++i)
             list += touchRecord(0x8004, words({i, 0, 0, 0x100 + i}, 29));
         loadTouchPage(list);
-        QCOMPARE(touchTable(TouchSlider)->count, quint8(32));
+        QCOMPARE(touchTable(TouchSlider)->count, quint16(32));
         QCOMPARE(callsOf(QStringLiteral("touchDraw"), TouchSlider).size(), 32);
         QCOMPARE(at16(touchTable(TouchSlider)->record(31), 26), quint16(0x11F));
+        // varAdj: the designer allows 256 a page.
+        QByteArray adjusters;
+        for (int i = 0; i < 260; ++i)
+            adjusters += touchRecord(0x8003, words({i, 0, 0, 0, 0x100 + i}, 24));
+        loadTouchPage(adjusters);
+        QCOMPARE(touchTable(TouchVarAdj)->count, quint16(256));
+        QCOMPARE(at16(touchTable(TouchVarAdj)->record(255), 14), quint16(0x1FF));
     }
 
     void varAdjLimitSlotsAndBatVarPairs()
@@ -226,7 +233,7 @@ private slots:
         batVar = withU16(batVar, 46, 0x0042);
         loadTouchPage(touchRecord(0x8003, signedAdj) + touchRecord(0x8003, unsignedAdj) + touchRecord(0x800B, batVar));
         const TouchTable &adj = *touchTable(TouchVarAdj);
-        QCOMPARE(adj.count, quint8(2));
+        QCOMPARE(adj.count, quint16(2));
         QCOMPARE(at16(adj.record(0), 24), quint16(0xFFF0));
         QCOMPARE(at16(adj.record(0), 22), quint16(0x0010));
         QCOMPARE(at16(adj.record(0), 28), quint16(0));
@@ -298,7 +305,7 @@ private slots:
         QCOMPARE(engine.currentPage, quint16(0));
         QCOMPARE(engine.currentPagePicture.address, quint32(0x1234));
         QCOMPARE(engine.popupWindow.open, quint8(0));
-        QCOMPARE(touchTable(TouchButton)->count, quint8(1));
+        QCOMPARE(touchTable(TouchButton)->count, quint16(1));
     }
 
     void kbkeyPressPageOfTheFirstKeyOnly()
@@ -314,7 +321,7 @@ private slots:
         startWithPages(builder, {{{}, keys, {}}, {}, {}});
         touchTable(TouchEnkeyB)->open = 1;
         loadTouchElements(0);
-        QCOMPARE(touchTable(TouchKbkey)->count, quint8(3));
+        QCOMPARE(touchTable(TouchKbkey)->count, quint16(3));
         QCOMPARE(engine.currentPagePicture.address, quint32(0x200));
         QCOMPARE(engine.currentPage, quint16(0));
         // With the keypad open nothing changes.
@@ -330,7 +337,7 @@ private slots:
         const QByteArray vice = viceRecord(1, 1, words({1, 2}, 29));
         startWithPages({{{}, {}, vice}});
         loadTouchElements(0);
-        QCOMPARE(touchTable(TouchButton)->count, quint8(1));
+        QCOMPARE(touchTable(TouchButton)->count, quint16(1));
         QCOMPARE(elementLists.viceList, vice);
     }
 
