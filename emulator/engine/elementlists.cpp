@@ -95,6 +95,15 @@ void resolveParameters(ElementRecord *element, const QByteArray &list, int paylo
     element->payloadSize = qMin<int>(count, int(kVariableBytes - (countAt + 1)));
 }
 
+// The record's bytes from start to the list's end.
+void setRecordSpan(ElementRecord *element, const QByteArray &list, int start)
+{
+    if (start >= 0 && start < list.size()) {
+        element->record = reinterpret_cast<const quint8 *>(list.constData()) + start;
+        element->recordSize = list.size() - start;
+    }
+}
+
 }  // namespace
 
 quint16 displayTypeWord(const QByteArray &list, int offset) { return listU16(list, offset); }
@@ -112,10 +121,7 @@ ElementRecord displayElement(const QByteArray &list, int offset)
     e.listOffset = offset;
     e.typeWord = displayTypeWord(list, offset);
     e.parameterAddr = listU16(list, offset + 2);
-    if (offset >= 0 && offset < list.size()) {
-        e.record = reinterpret_cast<const quint8 *>(list.constData()) + offset;
-        e.recordSize = list.size() - offset;
-    }
+    setRecordSpan(&e, list, offset);
     if ((e.typeWord & 0xF0FF) == el::Encoder) {
         // The encoder's items are its own; its length is the u16 at bytes 4-5.
         e.parameterAddr = el::kNoAddress;
@@ -138,10 +144,7 @@ ElementRecord viceElement(const QByteArray &list, int offset)
     e.ownerId = listU16(list, offset);
     e.typeWord = listU16(list, offset + 2);
     e.parameterAddr = listU16(list, offset + 4);
-    if (offset + 2 < list.size()) {
-        e.record = reinterpret_cast<const quint8 *>(list.constData()) + offset + 2;
-        e.recordSize = list.size() - offset - 2;
-    }
+    setRecordSpan(&e, list, offset + 2);
     // The owner id and the display header take 7 bytes; the payload keeps N - 2 of them.
     resolveParameters(&e, list, offset + el::kViceHeaderSize, (listByte(list, offset + 6) & el::kLengthMask) - 2);
     return e;
@@ -231,17 +234,30 @@ quint32 sizeBitsSpan(quint32 *byteOffset, int sizeBits)
 
 }  // namespace
 
+quint32 textWords(int code, const ElementRecord &element)
+{
+    switch (code) {
+    case el::Label:
+    case el::Qrcode:
+        return element.payloadU16(2);
+    case el::Textroll:
+        return element.fromVariableMemory ? element.payloadU16(10) : element.payloadU8(10);
+    default:
+        return 0;
+    }
+}
+
 quint32 variableSpan(int code, const ElementRecord &element, quint32 *byteOffset)
 {
     const quint32 from = 2u * element.payloadU16(0);
     *byteOffset = from;
     switch (code) {
     case el::Label:
-        return labelSpan(from, element.payloadU16(2));
+        return labelSpan(from, textWords(code, element));
     case el::Qrcode:
-        return qrcodeSpan(from, element.payloadU16(2));
+        return qrcodeSpan(from, textWords(code, element));
     case el::Textroll:
-        return 2u * (element.fromVariableMemory ? element.payloadU16(10) : element.payloadU8(10));
+        return 2u * textWords(code, element);
     case el::Number:
         return sizeBitsSpan(byteOffset, element.payloadU8(14) & 0x0F);
     case el::PngNumber:

@@ -119,6 +119,9 @@ bool blockChanged(const ElementRecord &element);
 // number and pngNumber by their size bits, the two bytes of the others; 0 for kinds
 // without a variable. *byteOffset receives 2 x the variable's address.
 quint32 variableSpan(int code, const ElementRecord &element, quint32 *byteOffset);
+// The text length in words of a label or qrcode (payload word 1) or textroll (payload byte
+// 10 of its own payload, word 5 of a block); 0 for other kinds.
+quint32 textWords(int code, const ElementRecord &element);
 // Copies the element's variable bytes (variableSpan) to the shadow.
 void copyVariableToShadow(int code, const ElementRecord &element);
 

@@ -83,11 +83,11 @@ bool showElementChanged(quint16 page, int code, const ElementRecord &e)
     quint16 owner = el::kNoAddress;
     switch (code) {
     case el::Label:
-        return labelTextChanged(from, e.payloadU16(2));
+        return labelTextChanged(from, textWords(code, e));
     case el::Qrcode:
-        return qrcodeTextChanged(from, e.payloadU16(2));
+        return qrcodeTextChanged(from, textWords(code, e));
     case el::Textroll:
-        return textrollTextChanged(from, e.fromVariableMemory ? e.payloadU16(10) : e.payloadU8(10));
+        return textrollTextChanged(from, textWords(code, e));
     case el::Number:
     case el::PngNumber:
     case el::Progress:
@@ -421,7 +421,7 @@ quint8 viceOwnerVariablesChanged(quint16 page, quint16 owner)
         bool changed = false;
         switch (e.typeWord) {
         case el::Label:
-            changed = blockChanged(e) || labelTextChanged(2u * e.payloadU16(0), e.payloadU16(2));
+            changed = blockChanged(e) || labelTextChanged(2u * e.payloadU16(0), textWords(el::Label, e));
             break;
         case el::Number:
         case el::PngNumber:
