@@ -259,6 +259,7 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("prefix");
         int kinds = 0;
+        QStringList prefixes;
         for (const AddActionRow &row : addActionRows()) {
             for (const KindDescriptor *kind : kindTable()) {
                 const CreateRule &c = kind->createRule;
@@ -266,11 +267,15 @@ private slots:
                     || (c.modeOneAddName && qstrcmp(c.modeOneAddName, row.addName) == 0);
                 if (named && kind->createWidget) {
                     QTest::newRow(row.action) << QString(row.action) << QString(kind->prefix);
+                    prefixes << QString(kind->prefix);
                     ++kinds;
                 }
             }
         }
         QVERIFY(kinds >= 3);  // Label, Statictext and Number at least
+        // Every text, number and time kind is created through its Add action.
+        for (const char *prefix : {"label", "number", "textroll", "pngNumber", "RTC", "uitimer", "qrcode"})
+            QVERIFY2(prefixes.contains(QLatin1String(prefix)), prefix);
     }
     void widgetIsCreatedAtTheClick()
     {
