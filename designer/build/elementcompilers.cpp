@@ -13,9 +13,9 @@ namespace kestrune {
 
 namespace {
 
-// The fields a label and a number line share.
+// The fields every overlap member's line has: name, group, rectangle, slot.
 template <typename Record>
-void sharedFields(const Record &r, WidgetFields *f)
+void memberFields(const Record &r, WidgetFields *f)
 {
     f->objectName = r.objectName;
     f->overlay = r.overlay;
@@ -23,8 +23,15 @@ void sharedFields(const Record &r, WidgetFields *f)
     f->y = r.y;
     f->w = r.w;
     f->h = r.h;
-    f->fontIds = {r.fontID};
     f->slot = r.slot;
+}
+
+// The fields a label and a number line share.
+template <typename Record>
+void sharedFields(const Record &r, WidgetFields *f)
+{
+    memberFields(r, f);
+    f->fontIds = {r.fontID};
     f->writeAddr = r.writeAddr;
     f->encoding = r.encoding;
 }
@@ -55,13 +62,7 @@ bool rectangleFields(const QString &line, WidgetFields *f)
 {
     Record r;
     FromCfgLine(r, line);
-    f->objectName = r.objectName;
-    f->overlay = r.overlay;
-    f->x = r.x;
-    f->y = r.y;
-    f->w = r.w;
-    f->h = r.h;
-    f->slot = r.slot;
+    memberFields(r, f);
     return true;
 }
 

@@ -24,12 +24,6 @@ namespace flash = pelmora::flash;
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QString hex4(quint16 v) { return QStringLiteral("0x%1").arg(v, 4, 16, QLatin1Char('0')).toUpper().replace("0X", "0x"); }
 
 QString iconLine(int slot, int x, int y, int w, int h, quint16 overlay = 0xFFFF,

@@ -26,25 +26,9 @@
 
 using namespace kestrune;
 using kestrune::test::floatOfBits;
+using kestrune::test::widgetLine;
 
 namespace {
-
-// The line of a widget of a kind with the usual record fields.
-template <typename Record, typename Writer>
-QString widgetLine(const char *prefix, Writer toCfgLine, int slot, int x, int y, int w, int h, int lockState = 1)
-{
-    Record r;
-    r.slot = quint16(slot);
-    r.objectName = r.name = QStringLiteral("%1_%2").arg(prefix).arg(slot);
-    r.x = qint16(x);
-    r.y = qint16(y);
-    r.w = qint16(w);
-    r.h = qint16(h);
-    r.lockState = quint16(lockState);
-    QString line;
-    toCfgLine(line, r);
-    return line;
-}
 
 QString labelLine(int slot, int x, int y, int w, int h, int lockState = 1)
 {

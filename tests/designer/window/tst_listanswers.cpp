@@ -9,6 +9,7 @@
 #include "designer/widgets/label.h"
 #include "designer/widgets/textroll.h"
 #include "designer/window/mainwindow.h"
+#include "tests/designer/window/canvastestsupport.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QLabel>
@@ -23,24 +24,9 @@ using namespace kestrune;
 
 namespace {
 
-template <typename Record, typename Writer>
-QString textLine(const char *prefix, Writer toCfgLine, int slot, int x, int y, int w, int h)
-{
-    Record r;
-    r.slot = quint16(slot);
-    r.objectName = r.name = QStringLiteral("%1_%2").arg(prefix).arg(slot);
-    r.x = qint16(x);
-    r.y = qint16(y);
-    r.w = qint16(w);
-    r.h = qint16(h);
-    QString line;
-    toCfgLine(line, r);
-    return line;
-}
-
 QString labelLine(int slot, int x, int y, int w, int h)
 {
-    return textLine<LabelRecord>("label", label_toCfgLine, slot, x, y, w, h);
+    return kestrune::test::widgetLine<LabelRecord>("label", label_toCfgLine, slot, x, y, w, h);
 }
 
 struct Window {
@@ -161,31 +147,29 @@ private slots:
         QVERIFY(w.tablesEnabled());
     }
 
-    void answerForAnotherWidgetIsRefused()
+    // Answers that store nothing: the tables are enabled again all the same.
+    void answerThatIsNotTaken_data()
     {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("another widget") << "encoder_0-3:Down,2" << "encoder_0 is inactive,but encoder_1";
+        QTest::newRow("no colon") << "encoder_1-3" << "";
+    }
+    void answerThatIsNotTaken()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
         pelmora::test::ScriptedDialogs dialogs;
         Window w;
         w.openPage({});
         w.showEncoderItems("encoder_1");
         w.lockTables();
-        emit w.window->dialogList->List_Update_to_MainWindow("encoder_0-3:Down,2");
-        QCOMPARE(dialogs.count(), 1);
-        QCOMPARE(dialogs.last().title, QStringLiteral("Message"));
-        QVERIFY2(dialogs.last().text.contains(QStringLiteral("encoder_0 is inactive,but encoder_1")),
-                 qPrintable(dialogs.last().text));
-        QCOMPARE(w.window->paraTableModel->index(9, 1).data().toString(), QStringLiteral("item3"));
-        QVERIFY(w.tablesEnabled());
-    }
-
-    void answerWithoutAColonOnlyEnables()
-    {
-        pelmora::test::ScriptedDialogs dialogs;
-        Window w;
-        w.openPage({});
-        w.showEncoderItems("encoder_0");
-        w.lockTables();
-        emit w.window->dialogList->List_Update_to_MainWindow("encoder_0-3");
-        QCOMPARE(dialogs.count(), 0);
+        emit w.window->dialogList->List_Update_to_MainWindow(answer);
+        QCOMPARE(dialogs.count(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(dialogs.last().title, QStringLiteral("Message"));
+            QVERIFY2(dialogs.last().text.contains(message), qPrintable(dialogs.last().text));
+        }
         QCOMPARE(w.window->paraTableModel->index(9, 1).data().toString(), QStringLiteral("item3"));
         QVERIFY(w.tablesEnabled());
     }
@@ -195,7 +179,8 @@ private slots:
         Window w;
         const QString beyond = labelLine(0, 780, 10, 60, 20);    // X + W passes the 800-pixel page
         const QString other = labelLine(1, 10, 100, 40, 20);
-        w.openPage({beyond, other, labelLine(2, 10, 200, 40, 20), labelLine(2, 300, 300, 40, 20)});
+        const QString roll = kestrune::test::widgetLine<TextrollRecord>("textroll", textroll_toCfgLine, 0, 10, 470, 40, 20);
+        w.openPage({beyond, other, labelLine(2, 10, 200, 40, 20), labelLine(2, 300, 300, 40, 20), roll});
         const QStringList before = w.window->session.pageLines;
         QLabel *current = w.canvasLabel("label_0");
         QVERIFY(current);
@@ -203,6 +188,7 @@ private slots:
         emit w.window->languageTextEditor->Update_to_MainWindow(QString());
         // Moved left to end at the page's edge; the line keeps its X.
         QCOMPARE(current->pos(), QPoint(740, 10));
+        QCOMPARE(w.canvasLabel("textroll_0")->pos(), QPoint(10, 460));  // Y + H passed the 480-pixel page
         QCOMPARE(w.window->session.pageLines, before);
         // The later of two lines with one name is the one drawn.
         QCOMPARE(w.canvasLabel("label_2")->pos(), QPoint(300, 300));
