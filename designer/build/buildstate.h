@@ -4,6 +4,7 @@
 // and the list of part builders that fill the parts behind the page parts. A failed
 // write, read or size check marks the build failed; the driver then reports no image.
 
+#include "designer/build/needleframes.h"
 #include "designer/project/storagelog.h"
 #include "shared/elementrecords.h"
 #include "shared/flashimage.h"
@@ -110,6 +111,8 @@ struct BuildState {
 
     QMap<int, QMap<QString, int>> crossPageMap;
     QList<int> crossPageTargets;
+    // The animated needles of this build, their frames numbered on from the icons.
+    QVector<NeedleAnimation> needleAnimations;
 
     std::array<MaterialEntry, kPlacedPartCount> material{};
     std::array<qint64, kPlacedPartCount> partPadBytes{};

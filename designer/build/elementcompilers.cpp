@@ -1,7 +1,10 @@
 #include "designer/build/elementcompilers.h"
 
+#include "designer/build/layoutfields.h"
 #include "designer/widgets/label.h"
 #include "designer/widgets/number.h"
+#include "designer/widgets/pngnumber.h"
+#include "designer/widgets/rtc.h"
 
 #include <array>
 #include <cstring>
@@ -10,9 +13,9 @@ namespace kestrune {
 
 namespace {
 
-// The fields a label and a number line share.
+// The fields every overlap member's line has: name, group, rectangle, slot.
 template <typename Record>
-void sharedFields(const Record &r, WidgetFields *f)
+void memberFields(const Record &r, WidgetFields *f)
 {
     f->objectName = r.objectName;
     f->overlay = r.overlay;
@@ -20,8 +23,15 @@ void sharedFields(const Record &r, WidgetFields *f)
     f->y = r.y;
     f->w = r.w;
     f->h = r.h;
-    f->fontIds = {r.fontID};
     f->slot = r.slot;
+}
+
+// The fields a label and a number line share.
+template <typename Record>
+void sharedFields(const Record &r, WidgetFields *f)
+{
+    memberFields(r, f);
+    f->fontIds = {r.fontID};
     f->writeAddr = r.writeAddr;
     f->encoding = r.encoding;
 }
@@ -46,6 +56,16 @@ bool numberFields(const QString &line, WidgetFields *f)
     return true;
 }
 
+// The overlap fields of an RTC or a pngNumber line (members of overlap groups).
+template <typename Record, auto FromCfgLine>
+bool rectangleFields(const QString &line, WidgetFields *f)
+{
+    Record r;
+    FromCfgLine(r, line);
+    memberFields(r, f);
+    return true;
+}
+
 // The line read through its kind's reader with the overlay replaced, written back.
 template <typename Record, auto FromCfgLine, auto ToCfgLine>
 QString lineWithOverlay(const QString &line, quint16 overlay)
@@ -67,15 +87,17 @@ const std::array<KindBuildOps, 32> &opsTable()
          label_compileVicePage},
         {"number", numberFields, lineWithOverlay<NumberRecord, number_fromCfgLine, number_toCfgLine>, number_compilePage,
          number_compileVicePage},
-        {"RTC", nullptr, nullptr, nullptr, nullptr},
-        {"pngNumber", nullptr, nullptr, nullptr, nullptr},
-        {"icon", nullptr, nullptr, nullptr, nullptr},
-        {"bitIcon", nullptr, nullptr, nullptr, nullptr},
-        {"gif", nullptr, nullptr, nullptr, nullptr},
-        {"button", nullptr, nullptr, nullptr, nullptr},
-        {"batVar", nullptr, nullptr, nullptr, nullptr},
-        {"rProgress", nullptr, nullptr, nullptr, nullptr},
-        {"rtouch", nullptr, nullptr, nullptr, nullptr},
+        {"RTC", rectangleFields<RTCRecord, RTC_fromCfgLine>, lineWithOverlay<RTCRecord, RTC_fromCfgLine, RTC_toCfgLine>,
+         nullptr, nullptr},
+        {"pngNumber", rectangleFields<PngNumberRecord, pngNumber_fromCfgLine>,
+         lineWithOverlay<PngNumberRecord, pngNumber_fromCfgLine, pngNumber_toCfgLine>, nullptr, nullptr},
+        {"icon", ownerLayoutFields<OwnerLayout::Icon>, ownerLayoutWithOverlay<OwnerLayout::Icon>, nullptr, nullptr},
+        {"bitIcon", ownerLayoutFields<OwnerLayout::BitIcon>, ownerLayoutWithOverlay<OwnerLayout::BitIcon>, nullptr, nullptr},
+        {"gif", ownerLayoutFields<OwnerLayout::Gif>, ownerLayoutWithOverlay<OwnerLayout::Gif>, nullptr, nullptr},
+        {"button", ownerLayoutFields<OwnerLayout::Button>, ownerLayoutWithOverlay<OwnerLayout::Button>, nullptr, nullptr},
+        {"batVar", ownerLayoutFields<OwnerLayout::BatVar>, ownerLayoutWithOverlay<OwnerLayout::BatVar>, nullptr, nullptr},
+        {"rProgress", ownerLayoutFields<OwnerLayout::RProgress>, ownerLayoutWithOverlay<OwnerLayout::RProgress>, nullptr, nullptr},
+        {"rtouch", ownerLayoutFields<OwnerLayout::Rtouch>, ownerLayoutWithOverlay<OwnerLayout::Rtouch>, nullptr, nullptr},
         {"slidemenuPro", nullptr, nullptr, nullptr, nullptr},
         {"uitimer", nullptr, nullptr, nullptr, nullptr},
         {"qrcode", nullptr, nullptr, nullptr, nullptr},

@@ -1,5 +1,6 @@
 #include "designer/build/flashbuild.h"
 
+#include "designer/build/crosspagefiles.h"
 #include "designer/build/imageassembly.h"
 #include "designer/build/overlapupdate.h"
 #include "designer/build/resourcebuilders.h"
@@ -150,6 +151,7 @@ BuildResult makeFlashBin(BuildState &state)
         QDir(state.projectDir).mkpath(QLatin1String(name));
     state.buildDateTime = state.options.fixedTime && state.options.fixedDateTime.isValid()
                         ? state.options.fixedDateTime : QDateTime::currentDateTime();
+    buildNeedleFrames(state);
 
     const QByteArray pinyin = state.options.pinyinTable ? pinyinProvider()() : QByteArray();
     if (state.options.pinyinTable && pinyin.size() != flash::kPinyinSize && !pinyin.isEmpty())
@@ -161,6 +163,10 @@ BuildResult makeFlashBin(BuildState &state)
     state.area.bytes.fill('\0');
     state.crossPageMap.clear();
     state.crossPageTargets.clear();
+    if (state.options.chipType == kCrossPageChipType) {
+        collectCrossPageMenus(state);
+        writeCfcFiles(state);
+    }
 
     updateOverlapsInCfg(state);
     deleteBinTmpFiles(state.projectDir + QStringLiteral("Plugin/"));

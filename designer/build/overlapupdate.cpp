@@ -19,7 +19,7 @@ struct OwnerPass {
 
 }  // namespace
 
-QStringList pageLinesWithOverlaps(const QStringList &lines, int chipType)
+QStringList pageLinesWithOverlaps(const QStringList &lines, int chipType, int *groupCounter)
 {
     QStringList reset = lines;
     for (int i = 0; i < reset.size(); ++i) {
@@ -36,7 +36,7 @@ QStringList pageLinesWithOverlaps(const QStringList &lines, int chipType)
                                        {"bitIcon", false, false}};
     QStringList memberIcons;
     QStringList memberBitIcons;
-    quint16 group = 1;
+    int group = groupCounter ? *groupCounter : 1;
     for (const OwnerPass &pass : passes) {
         const KindBuildOps *ownerOps = kindBuildOps(pass.kind);
         for (int o = 0; o < reset.size(); ++o) {
@@ -61,18 +61,20 @@ QStringList pageLinesWithOverlaps(const QStringList &lines, int chipType)
                 if (qstrcmp(memberOps->prefix, pass.kind) == 0 && member.objectName == owner.objectName)
                     continue;
                 ++members;
-                result[m] = memberOps->withOverlay(reset.at(m), group);
+                result[m] = memberOps->withOverlay(reset.at(m), quint16(group));
                 if (pass.recordsMembers && qstrcmp(memberOps->prefix, "icon") == 0)
                     memberIcons.append(member.objectName);
                 if (pass.recordsMembers && qstrcmp(memberOps->prefix, "bitIcon") == 0)
                     memberBitIcons.append(member.objectName);
             }
             if (members > 0) {
-                result[o] = ownerOps->withOverlay(reset.at(o), group);
+                result[o] = ownerOps->withOverlay(reset.at(o), quint16(group));
                 ++group;
             }
         }
     }
+    if (groupCounter)
+        *groupCounter = group;
     return result;
 }
 

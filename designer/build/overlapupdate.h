@@ -11,8 +11,10 @@ namespace kestrune {
 // The page's records with every group reset and, unless chipType is 0, numbered again:
 // owners (gif, button and batVar with an unpressed icon, rProgress, rtouch, then icons
 // and bit icons that are no member of those) take the next group number when at least one
-// member widget lies wholly inside them.
-QStringList pageLinesWithOverlaps(const QStringList &lines, int chipType);
+// member widget lies wholly inside them. Groups are numbered from *groupCounter (from 1
+// when null), which is left at the next free number; a group takes the counter's low 16
+// bits.
+QStringList pageLinesWithOverlaps(const QStringList &lines, int chipType, int *groupCounter = nullptr);
 
 // Rewrites the page files whose groups changed; false after state.fail when one could not
 // be written.

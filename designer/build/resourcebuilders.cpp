@@ -3,10 +3,12 @@
 #include "designer/build/constanttextpart.h"
 #include "designer/build/gifpart.h"
 #include "designer/build/iconpart.h"
+#include "designer/build/linereferences.h"
 #include "designer/build/pagepart.h"
 #include "designer/build/picturepart.h"
 #include "designer/build/wavpart.h"
 #include "designer/common/resourcelist.h"
+#include "designer/project/buildstorage.h"
 #include "designer/project/pagefiles.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/projectsettings.h"
@@ -70,17 +72,6 @@ bool takeResult(BuildState &state, PartSlot slot, quint32 start, const PartResul
     return true;
 }
 
-// The fields of a widget line behind its object name, without the closing ";".
-QStringList lineFields(const QString &line)
-{
-    QString body = line.mid(line.indexOf(QLatin1Char(':')) + 1).trimmed();
-    if (body.endsWith(QLatin1Char(';')))
-        body.chop(1);
-    return body.split(QLatin1Char(','));
-}
-
-QString lineKey(const QString &line) { return line.left(line.indexOf(QLatin1Char(':')) + 1); }
-
 // Calls visit(page, line) for every widget line of every page, in page-list order.
 template <typename Visit>
 void forEachPageLine(BuildState &state, Visit visit)
@@ -116,9 +107,9 @@ bool buildGifPart(BuildState &state, quint32 start, PartOutput *out)
     // GifRecord fields: gifName 12, dataFormat 13.
     QVector<GifUse> uses;
     forEachPageLine(state, [&](int page, const QString &line) {
-        const QStringList f = lineFields(line);
+        const QStringList f = widgetLineFields(line);
         if (line.startsWith(QLatin1String("gif_")) && f.size() > 13)
-            uses.append(GifUse{page, lineKey(line), f.at(12), f.at(13)});
+            uses.append(GifUse{page, widgetLineKey(line), f.at(12), f.at(13)});
     });
     return takeResult(state, PartSlot::Gif, start, buildGifAll(contextOf(state, start), uses), out);
 }
@@ -140,32 +131,35 @@ bool buildPicturePart(BuildState &state, quint32 start, PartOutput *out)
 
 bool buildIconPart(BuildState &state, quint32 start, PartOutput *out)
 {
-    // IconRecord fields: firstIcon 8, lastIcon 9, dataFormat 10; BitIconRecord: offStateIcon
-    // 7, onStateIcon 8.
     QVector<IconRefWidget> refs;
     forEachPageLine(state, [&](int page, const QString &line) {
-        const QStringList f = lineFields(line);
         IconRefWidget w;
-        w.page = page;
-        w.lineKey = lineKey(line);
-        if (line.startsWith(QLatin1String("icon_")) && f.size() > 10) {
-            w.range = IconRangeRule::IconWidget;
-            w.first = f.at(8);
-            w.last = f.at(9);
-            w.dataFormat = f.at(10);
-        } else if (line.startsWith(QLatin1String("bitIcon_")) && f.size() > 8) {
-            w.bitIcon = true;
-            w.singles = QStringList{f.at(7), f.at(8)};
-        } else {
-            return;
-        }
-        refs.append(w);
+        if (iconReferencesOf(page, line, &w))
+            refs.append(w);
     });
     IconPartOptions o;
     o.threads = state.options.threads;
     const PartContext c = contextOf(state, start);
     return takeResult(state, PartSlot::Icon, start,
                       buildIconAll(c, listPictureFiles(state.projectDir + QStringLiteral("Icon/")), refs, o), out);
+}
+
+bool buildNeedleFrames(BuildState &state)
+{
+    QVector<NeedleUse> needles;
+    forEachPageLine(state, [&](int page, const QString &line) {
+        NeedleUse n;
+        if (needleUseOf(page, line, &n))
+            needles.append(n);
+    });
+    const int firstFrame = nextFreeFileNumber(listPictureFiles(state.projectDir + QStringLiteral("Icon/")));
+    state.needleAnimations.clear();
+    if (!buildNeedleAnimations(state.projectDir, needles, firstFrame, state.options.rotation, state.needleAnimations,
+                               state.log)) {
+        state.fail(QStringLiteral("The needle frames were not made"));
+        return false;
+    }
+    return true;
 }
 
 bool buildConstantTextPart(BuildState &state, quint32 start, PartOutput *out)

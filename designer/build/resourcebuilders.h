@@ -22,4 +22,9 @@ bool buildPicturePart(BuildState &state, quint32 start, PartOutput *out);
 bool buildIconPart(BuildState &state, quint32 start, PartOutput *out);
 bool buildConstantTextPart(BuildState &state, quint32 start, PartOutput *out);
 
+// Renders the frames of the pages' animated needles into Needle/, numbered on from the
+// icons, and keeps their table in the state; false after state.fail when the folder or a
+// frame could not be written.
+bool buildNeedleFrames(BuildState &state);
+
 }  // namespace kestrune

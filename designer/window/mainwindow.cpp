@@ -182,6 +182,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
     connect(this, &MainWindow::Update_to_Dialog, dialogAdjust, &Dialog::Update_from_MainWindow);
     dialogList = new DialogList;
     connect(this, &MainWindow::Update_to_DialogList, dialogList, &DialogList::List_Update_from_MainWindow);
+    connect(dialogList, &DialogList::List_Update_to_MainWindow, this, &MainWindow::Update_from_DialogList);
     dialogAbout = new DialogAbout;
     dialogWdgVar = new DialogWdgVar;
     connect(this, &MainWindow::Update_to_DialogVarAddr, dialogWdgVar, &DialogWdgVar::VarAddr_Update_from_MainWindow);
@@ -195,6 +196,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
     languageTextEditor = new LanguageTextEditor;
     connect(this, &MainWindow::Update_to_DialogLanguage, languageTextEditor, &LanguageTextEditor::Update_from_MainWindow);
     connect(languageTextEditor, &LanguageTextEditor::LanguageTextEditor_close, this, &MainWindow::LanguageTextEdito_Close);
+    connect(languageTextEditor, &LanguageTextEditor::Update_to_MainWindow, this, &MainWindow::Update_from_DialogLanguage);
     constantTextEditor = new Constanttextedit;
     connect(constantTextEditor, &Constanttextedit::ConstanttextEditor_close, this, &MainWindow::LanguageTextEdito_Close);
     dialogTime = new DialogTime;

@@ -209,6 +209,9 @@ public slots:
     void ICType_Change(int chipIndex);
     void New_Projectsetting();
     void Auto_save();
+    // Answers of the list dialog and the language editor (mainwindow_lists.cpp).
+    void Update_from_DialogList(QString answer);
+    void Update_from_DialogLanguage(QString text);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -15,6 +15,12 @@ using namespace glyvar;
 
 namespace buildtest {
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QString labelLine(const LabelFields &s)
 {
     LabelRecord r;

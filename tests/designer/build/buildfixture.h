@@ -24,6 +24,9 @@ QString labelLine(const LabelFields &fields);
 QString numberLine(int slot, int x, int y, int writeAddr, quint16 overlay = 0xFFFF);
 QString pageHeaderLine(const QString &id4);
 
+// The whole content of a file (empty when it cannot be read).
+QByteArray fileBytes(const QString &path);
+
 // The bytes of a 16-pixel ASCII font made by the font maker.
 QByteArray asciiFont();
 

@@ -17,16 +17,6 @@ using namespace kestrune;
 using namespace buildtest;
 namespace flash = pelmora::flash;
 
-namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-}  // namespace
-
 class TestPageSteps : public QObject {
     Q_OBJECT
 private slots:

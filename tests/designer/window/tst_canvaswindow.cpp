@@ -26,25 +26,9 @@
 
 using namespace kestrune;
 using kestrune::test::floatOfBits;
+using kestrune::test::widgetLine;
 
 namespace {
-
-// The line of a widget of a kind with the usual record fields.
-template <typename Record, typename Writer>
-QString widgetLine(const char *prefix, Writer toCfgLine, int slot, int x, int y, int w, int h, int lockState = 1)
-{
-    Record r;
-    r.slot = quint16(slot);
-    r.objectName = r.name = QStringLiteral("%1_%2").arg(prefix).arg(slot);
-    r.x = qint16(x);
-    r.y = qint16(y);
-    r.w = qint16(w);
-    r.h = qint16(h);
-    r.lockState = quint16(lockState);
-    QString line;
-    toCfgLine(line, r);
-    return line;
-}
 
 QString labelLine(int slot, int x, int y, int w, int h, int lockState = 1)
 {
@@ -259,6 +243,7 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("prefix");
         int kinds = 0;
+        QStringList prefixes;
         for (const AddActionRow &row : addActionRows()) {
             for (const KindDescriptor *kind : kindTable()) {
                 const CreateRule &c = kind->createRule;
@@ -266,11 +251,15 @@ private slots:
                     || (c.modeOneAddName && qstrcmp(c.modeOneAddName, row.addName) == 0);
                 if (named && kind->createWidget) {
                     QTest::newRow(row.action) << QString(row.action) << QString(kind->prefix);
+                    prefixes << QString(kind->prefix);
                     ++kinds;
                 }
             }
         }
         QVERIFY(kinds >= 3);  // Label, Statictext and Number at least
+        // Every text, number and time kind is created through its Add action.
+        for (const char *prefix : {"label", "number", "textroll", "pngNumber", "RTC", "uitimer", "qrcode"})
+            QVERIFY2(prefixes.contains(QLatin1String(prefix)), prefix);
     }
     void widgetIsCreatedAtTheClick()
     {

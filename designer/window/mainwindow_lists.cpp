@@ -1,0 +1,98 @@
+// The answers of the list dialog (an encoder's item) and of the language text editor.
+#include "designer/window/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "designer/common/messages.h"
+#include "designer/common/picturepreview.h"
+#include "designer/common/resourcelist.h"
+#include "designer/project/dialoganswers.h"
+#include "designer/widgets/canvasslots.h"
+#include "designer/widgets/cfgline.h"
+#include "designer/widgets/kinds.h"
+#include "designer/widgets/label.h"
+#include "designer/widgets/textroll.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLabel>
+#include <QStandardItemModel>
+
+namespace kestrune {
+
+namespace {
+
+// Draws a label or textroll record on its canvas slot at the zoom, fitted into the page.
+template <typename Record>
+void redrawTextWidget(Record record, QImage (*preview)(Record &), const KindDescriptor &kind, int pageWidth,
+                      int pageHeight, float zoom, bool current)
+{
+    int x = record.x, y = record.y, w = record.w, h = record.h;
+    fitRectInPage(&x, &y, &w, &h, pageWidth, pageHeight);
+    fontInfoById(record.fontID);
+    QLabel *slot = canvasWidgetAt(kind, record.slot);
+    if (!slot)
+        return;
+    slot->setGeometry(int(x * zoom), int(y * zoom), int(w * zoom), int(h * zoom));
+    QImage image = preview(record);
+    if (image.width() > 0)
+        image = image.scaled(int(image.width() * zoom), int(image.height() * zoom), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
+    image = imageWithFrame(image, current ? 1 : 0);
+    slot->setPixmap(QPixmap::fromImage(image));
+    slot->adjustSize();
+}
+
+QImage labelPreview(LabelRecord &r) { return label_drawPreview(r); }
+QImage textrollPreview(TextrollRecord &r) { return textroll_drawPreview(r); }
+
+}  // namespace
+
+void MainWindow::Update_from_DialogList(QString answer)
+{
+    const DialogListAnswer a = parseDialogListAnswer(answer);
+    const QString current = currentWidget ? currentWidget->objectName() : QString();
+    setEditLocked(false);
+    if (a.key.isEmpty())
+        return;
+    if (a.key != current) {
+        showMessage(a.key + QCoreApplication::translate("MainWindow", " is inactive,but ") + current,
+                    QCoreApplication::translate("MainWindow", "Message"));
+        return;
+    }
+    if (a.row < 0 || a.row >= paraTableModel->rowCount())
+        return;  // no such item row: nothing to store
+    paraTableModel->setItem(a.row, 1, new QStandardItem(a.value));
+    const KindDescriptor *encoder = kindByPrefix(QStringLiteral("encoder"));
+    if (encoder && encoder->applyTable)
+        encoder->applyTable(paraTableModel, session.pageLines,
+                            PageFrame{session.pageProperties.pageWidth, session.pageProperties.pageHeight, zoomFactor});
+    refreshParaTable();
+}
+
+void MainWindow::Update_from_DialogLanguage(QString)
+{
+    const QString current = currentWidget ? currentWidget->objectName() : QString();
+    showWidgetParams(current);
+    const KindDescriptor *labelKind = kindByPrefix(QStringLiteral("label"));
+    const KindDescriptor *textrollKind = kindByPrefix(QStringLiteral("textroll"));
+    const PageProperties &page = session.pageProperties;  // the open page's size
+    for (QLabel *widget : ui->label_Show->findChildren<QLabel *>()) {
+        const QString name = widget->objectName();
+        const int index = lastWidgetLine(session.pageLines, name);
+        if (index < 0)
+            continue;
+        const QString &line = session.pageLines.at(index);
+        qDebug().noquote() << line;
+        if (name.startsWith(QLatin1String("label")) && labelKind) {
+            LabelRecord r;
+            label_fromCfgLine(r, line);
+            redrawTextWidget(r, labelPreview, *labelKind, page.pageWidth, page.pageHeight, zoomFactor, name == current);
+        } else if (name.startsWith(QLatin1String("textroll")) && textrollKind) {
+            TextrollRecord r;
+            textroll_fromCfgLine(r, line);
+            redrawTextWidget(r, textrollPreview, *textrollKind, page.pageWidth, page.pageHeight, zoomFactor, name == current);
+        }
+    }
+}
+
+}  // namespace kestrune
