@@ -2,32 +2,21 @@
 
 #include "designer/widgets/canvasslots.h"
 #include "designer/window/canvaslooks.h"
+#include "designer/window/canvasmodel.h"
 
 namespace kestrune {
 
 FlaggedWidget firstFlaggedWidget(const QStringList &lines)
 {
-    FlaggedWidget found;
-    const int n = lines.size();
-    for (int i = 0; i < n; ++i) {
-        const KindMatch match = kindOf(lines.at(i), kindTestOrder());
-        if (!match.kind || !match.kind->readPlacement)
+    for (const PlacedWidget &widget : placedWidgets(lines)) {
+        if (selectedFlag(*widget.kind, widget.place.slot) != 1)
             continue;
-        WidgetPlacement place;
-        if (!match.kind->readPlacement(lines.at(i), &place))
-            continue;
-        if (selectedFlag(*match.kind, place.slot) != 1)
-            continue;
-        QLabel *label = canvasWidgetAt(*match.kind, place.slot);
+        QLabel *label = canvasWidgetAt(*widget.kind, widget.place.slot);
         if (!label)
             continue;  // nothing on the canvas to show as current
-        found.kind = match.kind;
-        found.line = i;
-        found.place = place;
-        found.label = label;
-        return found;
+        return FlaggedWidget{widget.kind, widget.line, widget.place, label};
     }
-    return found;
+    return FlaggedWidget();
 }
 
 FocusLook focusLookOf(const KindDescriptor &kind, const KindFocus &focus, const QString &line, int lockState,
