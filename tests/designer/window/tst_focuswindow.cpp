@@ -4,6 +4,7 @@
 #include "designer/project/pageproperties.h"
 #include "designer/widgets/canvasslots.h"
 #include "designer/widgets/label.h"
+#include "designer/widgets/number.h"
 #include "designer/widgets/qrcode.h"
 #include "designer/widgets/rtc.h"
 #include "designer/window/alignment.h"
@@ -247,19 +248,36 @@ private slots:
         QCOMPARE(f.w->referenceRect, QRect(300, 400, 80, 20));
     }
 
+    void shapeAlignAtAZoomRedrawsATextPreview_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("label") << labelLine(0, 100, 100, 50, 30) << "label_0";
+        NumberRecord r;
+        r.slot = 0;
+        r.objectName = r.name = "number_0";
+        r.x = 100, r.y = 100, r.w = 50, r.h = 30;
+        QString line;
+        number_toCfgLine(line, r);
+        QTest::newRow("number") << line << "number_0";
+    }
     void shapeAlignAtAZoomRedrawsATextPreview()
     {
-        Window f({labelLine(0, 100, 100, 50, 30)});
+        QFETCH(QString, line);
+        QFETCH(QString, name);
+        Window f({line});
+        const QPixmap before = f.widget(name)->pixmap(Qt::ReturnByValue);
         f.w->findChild<QAction *>("actionZoomin")->trigger();  // 120 %
         f.w->layoutMode = AlignShape;
         f.w->referenceRect = QRect(0, 0, 200, 60);
         f.w->dragRect = QRect(100, 100, 200, 200);  // design 83..333
         f.w->alignWidgetsInRect();
-        QCOMPARE(f.rectOf("label_0"), QRect(100, 100, 200, 60));
-        QLabel *label = f.widget("label_0");
+        QCOMPARE(f.rectOf(name), QRect(100, 100, 200, 60));
+        QLabel *label = f.widget(name);
         QCOMPARE(label->pos(), QPoint(120, 120));
-        // The label takes the size of its new preview: 200 x 60 at 120 %.
+        // The label takes the size of its new preview, 200 design pixels wide at 120 %.
         QCOMPARE(label->size(), label->pixmap(Qt::ReturnByValue).size());
+        QVERIFY(label->pixmap(Qt::ReturnByValue).cacheKey() != before.cacheKey());
         QCOMPARE(label->width(), 240);
     }
 
