@@ -194,6 +194,8 @@ public:
     void fillSelectAreaTable();
     void dragSelectedWidgets(int dx, int dy);
     void focusSelectedWidget();
+    // Widget focus and alignment (mainwindow_focus.cpp).
+    void alignWidgetsInRect();
 
 signals:
     void Update_to_Dialog(QString text);
@@ -251,6 +253,12 @@ private slots:
     void on_toolButton_Horizontal_Equidistance_clicked();
     void on_toolButton_Vertical_Equidistance_clicked();
     void on_tableView_Para_clicked(const QModelIndex &index);
+
+    // Page and widget table clicks and the widget copy (mainwindow_tables.cpp).
+    void on_tableView_Page_doubleClicked(const QModelIndex &index);
+    void on_tableView_Wdg_clicked(const QModelIndex &index);
+    void on_actionWidget_Copy_triggered();
+    void on_toolButton_Widget_Copy_clicked();
 
     // Projects: open, new, save, undo and redo.
     void on_actionInput_uiprj_triggered();

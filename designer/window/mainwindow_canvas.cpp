@@ -628,22 +628,4 @@ void MainWindow::mouseReleaseEvent(QMouseEvent *event)
         widgetMoved = 0;
 }
 
-void MainWindow::focusSelectedWidget()
-{
-    if (currentWidget && currentWidget->objectName() != canvasObjectName)
-        setCurrentWidgetSelected(false);
-    currentWidget = nullptr;
-    for (const PlacedWidget &widget : placedWidgets(session.pageLines)) {
-        if (selectedFlag(*widget.kind, widget.place.slot) != 1)
-            continue;
-        QLabel *label = canvasWidgetAt(*widget.kind, widget.place.slot);
-        if (!label)
-            return;
-        currentWidget = label;
-        showWidgetParams(widget.place.name);
-        setCurrentWidgetSelected(true);
-        return;
-    }
-}
-
 }  // namespace kestrune

@@ -1,0 +1,69 @@
+// The main window's widget focus and alignment, both called when a mouse drag on the
+// canvas ends: a rubber band that caught one widget makes it the current widget, and a
+// layout rectangle aligns the widgets in it to the reference widget.
+#include "designer/window/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "designer/widgets/canvasslots.h"
+#include "designer/window/alignment.h"
+#include "designer/window/canvaslooks.h"
+#include "designer/window/pagelinehelpers.h"
+#include "designer/window/widgetfocus.h"
+
+#include <QLabel>
+
+namespace kestrune {
+
+void MainWindow::focusSelectedWidget()
+{
+    if (currentWidget && currentWidget->objectName() != canvasObjectName)
+        setCurrentWidgetSelected(false);
+    currentWidget = nullptr;
+
+    const FlaggedWidget found = firstFlaggedWidget(session.pageLines);
+    if (!found.kind)
+        return;
+    const KindDescriptor &kind = *found.kind;
+    const QString line = session.pageLines.at(found.line);
+    QLabel *label = found.label;
+    label->setStyleSheet(selectedWidgetStyle);  // not raised: the stacking order stays
+
+    const KindFocus &focus = focusOf(kind);
+    if (focus.rule.source == PreviewSource::SideIconLabel)
+        placeSideIcon(kind, line, found.place);
+    const FocusLook look = focusLookOf(kind, focus, line, found.place.lockState, zoomFactor);
+    if (!look.shown.isNull() && look.shown.width() > 0) {
+        label->setPixmap(QPixmap::fromImage(look.shown));
+        label->adjustSize();
+    }
+    if (look.lockedStyle)
+        label->setStyleSheet(lockedWidgetStyle);
+
+    currentWidget = label;
+    if (kind.loadWorkRecord)
+        kind.loadWorkRecord(line);
+    showWidgetParams(found.place.name);
+}
+
+void MainWindow::alignWidgetsInRect()
+{
+    const QVector<AlignedWidget> aligned = alignPageLines(session.pageLines, layoutMode, &referenceRect, dragRect,
+                                                          zoomFactor, ui->label_Show->size());
+    for (const AlignedWidget &widget : aligned) {
+        QLabel *label = canvasWidgetAt(*widget.kind, widget.place.slot);
+        if (!label)
+            continue;
+        label->setGeometry(designToCanvas(QRect(widget.place.x, widget.place.y, widget.place.w, widget.place.h),
+                                          zoomFactor));
+        if (!focusOf(*widget.kind).alignRedrawsPreview || !widget.kind->preview)
+            continue;
+        const QImage shown = zoomedPicture(widget.kind->preview(session.pageLines.at(widget.line)), zoomFactor, 0);
+        if (shown.width() > 0) {
+            label->setPixmap(QPixmap::fromImage(shown));
+            label->adjustSize();
+        }
+    }
+}
+
+}  // namespace kestrune
