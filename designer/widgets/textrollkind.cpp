@@ -32,7 +32,8 @@ constexpr KindDescriptor textrollKind = makeKind("textroll", ElementClass::Displ
     .withCompile(textrollElementSize, textroll_compilePage)
     .withCanvas(alwaysPreviewRule(), alwaysPreviewRule(), createRule("TextRoll", 32, true))
     .withLiveResize(alwaysPreviewResize(ResizeMode::TableThenLook))
-    .withGeometry(rectOf<&textroll_workRecord>, setRectOf<&textroll_workRecord>);
+    .withGeometry(rectOf<&textroll_workRecord>, setRectOf<&textroll_workRecord>)
+    .withLineFields(1);
 
 TextrollRecord textroll_workRecord;
 

@@ -1,6 +1,7 @@
 #include "designer/window/canvasmouse.h"
 
 #include "designer/common/pageinfoline.h"
+#include "designer/window/canvaslooks.h"
 #include "designer/window/canvasmodel.h"
 
 namespace kestrune {
@@ -90,19 +91,7 @@ bool pictureConditionHolds(const PreviewRule &rule, const LiveResizeHooks &hooks
         return true;
     if (rule.condition == PreviewCondition::ScratchWide)
         return false;
-    const bool any = rule.condition == PreviewCondition::AnySet;
-    bool seen = false;
-    for (const char *field : rule.fields) {
-        if (!field)
-            continue;
-        const bool set = !hooks.field(field).isEmpty();
-        if (any && set)
-            return true;
-        if (!any && !set)
-            return false;
-        seen = true;
-    }
-    return !any && seen;
+    return namedFieldsCondition(rule, [&](const char *field) { return !hooks.field(field).isEmpty(); });
 }
 
 }  // namespace

@@ -139,6 +139,26 @@ private slots:
         QCOMPARE(w.lines(), before);
     }
 
+    void arrowKeysMoveTheSelectionFrame()
+    {
+        Window w;
+        w.open({textrollLine(0, 10, 10, 70, 30), textrollLine(1, 10, 50, 70, 30), textrollLine(2, 100, 10, 70, 30, 2)});
+        w.drag(QPoint(1, 1), QPoint(200, 100));
+        QCOMPARE(w.window->currentWidget.data(), static_cast<QWidget *>(w.window->selectFrame));
+        const int snapshots = w.snapshots();
+        w.key(w.canvas(), Qt::Key_Right);
+        w.key(w.canvas(), Qt::Key_Down);
+        QCOMPARE(geometryOf(w.lines(), "textroll_0"), QRect(11, 11, 70, 30));
+        QCOMPARE(geometryOf(w.lines(), "textroll_1"), QRect(11, 51, 70, 30));
+        QCOMPARE(geometryOf(w.lines(), "textroll_2"), QRect(100, 10, 70, 30));  // locked
+        QCOMPARE(w.snapshots(), snapshots + 2);
+        // With the page current the keys move nothing.
+        w.click(QPoint(230, 170));
+        const QStringList before = w.lines();
+        w.key(w.canvas(), Qt::Key_Left);
+        QCOMPARE(w.lines(), before);
+    }
+
     void nudgesAtAZoomAddUpToDesignPixels()
     {
         Window w;
