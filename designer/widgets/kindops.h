@@ -1,7 +1,7 @@
 #pragma once
 // The operations that every kind with a record builds the same way from its own line
 // reader and writer and its one work record: the placement of a line, the work record's
-// line and lock state, and storing the work record's line in the page's lines.
+// line, lock state and rectangle, and storing the work record's line in the page's lines.
 //     .withRecord(placementOf<LabelRecord, label_fromCfgLine>, ...)
 
 #include "designer/widgets/canvasslots.h"
@@ -46,6 +46,21 @@ template <auto *Work>
 int lockStateOf()
 {
     return Work->lockState;
+}
+
+template <auto *Work>
+QRect rectOf()
+{
+    return QRect(Work->x, Work->y, Work->w, Work->h);
+}
+
+template <auto *Work>
+void setRectOf(const QRect &rect)
+{
+    Work->x = qint16(rect.x());
+    Work->y = qint16(rect.y());
+    Work->w = qint16(rect.width());
+    Work->h = qint16(rect.height());
 }
 
 template <auto *Work, auto ToCfgLine>

@@ -14,8 +14,8 @@ namespace kestrune {
 namespace {
 
 // The kinds whose files come later; their operations are null until then. Their canvas
-// columns are filled already: the redraw rule, the look rule, the Add action's rule and,
-// for the video, the rubber band's corner rule.
+// columns are filled already: the redraw rule, the look rule, the live resize rule, the
+// Add action's rule and, for the video, the rubber band's corner rule.
 using EC = ElementClass;
 using LS = LockedStyle;
 
@@ -23,73 +23,101 @@ constexpr PreviewRule styleOnly = styleOnlyRule();
 
 constexpr KindDescriptor buttonKind = makeKind("button", EC::Touch, 128, "Error button index:")
     .withCanvas(iconPictureRule("unpressedIcon"), iconPictureRule("unpressedIcon", LS::IfNoPreview, LookButtonLogLine),
-                createRule("Button", 0));
+                createRule("Button", 0))
+    .withLiveResize(iconSizedResize("unpressedIcon", ResizeLogMove));
 constexpr KindDescriptor iconKind = makeKind("icon", EC::Display, 128, "Error edit index:")
-    .withCanvas(iconPictureRule("firstIcon"), iconPictureRule("firstIcon"), createRule("Icon", 1));
+    .withCanvas(iconPictureRule("firstIcon"), iconPictureRule("firstIcon"), createRule("Icon", 1))
+    .withLiveResize(iconSizedResize("firstIcon"));
 constexpr KindDescriptor bitIconKind = makeKind("bitIcon", EC::Display, 128, "Error edit index:")
-    .withCanvas(iconPictureRule("offStateIcon"), iconPictureRule("offStateIcon"), createRule("BitIcon", 1));
+    .withCanvas(iconPictureRule("offStateIcon"), iconPictureRule("offStateIcon"), createRule("BitIcon", 1))
+    .withLiveResize(iconSizedResize("offStateIcon"));
 constexpr KindDescriptor gifKind = makeKind("gif", EC::Display, 32, "Error gif index:")
-    .withCanvas(previewIfSet("gifName"), previewIfSet("gifName"), createRule("Gif", 1));
+    .withCanvas(previewIfSet("gifName"), previewIfSet("gifName"), createRule("Gif", 1))
+    .withLiveResize(previewSizedResize("gifName"));
 constexpr KindDescriptor varAdjKind = makeKind("varAdj", EC::Touch, 256, "Error varAdj index:")
-    .withCanvas(iconPictureRule("unpressedIcon"), iconPictureRule("unpressedIcon"), createRule("VarAdjust", 1));
+    .withCanvas(iconPictureRule("unpressedIcon"), iconPictureRule("unpressedIcon"), createRule("VarAdjust", 1))
+    .withLiveResize(iconSizedResize("unpressedIcon"));
 // The page redraw gives a locked slider the locked style even over its picture.
 constexpr KindDescriptor sliderKind = makeKind("slider", EC::Touch, 32, "Error Slider index:")
-    .withCanvas(previewIfSet("barIcon", nullptr, LS::Always), previewIfSet("barIcon"), createRule("Slider", 1));
+    .withCanvas(previewIfSet("barIcon", nullptr, LS::Always), previewIfSet("barIcon"), createRule("Slider", 1))
+    .withLiveResize(previewSizedResize("barIcon", nullptr, ResizePictureSizeIfField, "background"));
 constexpr KindDescriptor ClockKind = makeKind("Clock", EC::Display, 8, "Error edit index:")
-    .withCanvas(previewIfSet("background"), previewIfSet("background"), createRule("Clock", 0));
+    .withCanvas(previewIfSet("background"), previewIfSet("background"), createRule("Clock", 0))
+    .withLiveResize(previewSizedResize("background"));
 constexpr KindDescriptor keypadKind = makeKind("keypad", EC::Touch, 128, "Error keypad index:")
-    .withCanvas(styleOnly, styleOnly, createRule("Keypad", 0));
+    .withCanvas(styleOnly, styleOnly, createRule("Keypad", 0))
+    .withLiveResize(followWidgetResize());
 constexpr KindDescriptor kbkeyKind = makeKind("kbkey", EC::Touch, 200, "Error KBKey index:")
-    .withCanvas(styleOnly, styleOnly, createRule("KBkey", 0));
+    .withCanvas(styleOnly, styleOnly, createRule("KBkey", 0))
+    .withLiveResize(followWidgetResize());
 constexpr KindDescriptor wavKind = makeKind("wav", EC::Display, 32, "Error edit index:")
-    .withCanvas(styleOnly, styleOnly, createRule("Wav", 0));
+    .withCanvas(styleOnly, styleOnly, createRule("Wav", 0))
+    .withLiveResize(followWidgetResize());
 // The band picture is as wide (vertical) or as high (horizontal) as the background
 // picture, whichever picture the caller measures; the kind's preview makes it.
 constexpr KindDescriptor slmenuKind = makeKind("slmenu", EC::Touch, 64, "Error SlMenu index:")
-    .withCanvas(previewIfSet("foreground"), previewIfSet("foreground"), createRule("SlideMenu", 1));
+    .withCanvas(previewIfSet("foreground"), previewIfSet("foreground"), createRule("SlideMenu", 1))
+    .withLiveResize(previewSizedResize("foreground"));
 constexpr PreviewRule sideIcon =
     previewRule(PreviewSource::SideIconLabel, PreviewCondition::AllSet, "sIcon", nullptr, LS::Always);
 constexpr KindDescriptor slidemenuProKind = makeKind("slidemenuPro", EC::Touch, 1, "Error SlMenu index:")
     .withIconLabels()
-    .withCanvas(sideIcon, sideIcon, createRule("SlideMenuPro", 1));
+    .withCanvas(sideIcon, sideIcon, createRule("SlideMenuPro", 1))
+    .withLiveResize(makeResizeRule(ResizeMode::SideIconOnly))
+    .withMoveRule(MoveRule::PositionAndSideIcon);
 // One of the two ring pictures is enough for a preview here.
 constexpr KindDescriptor rtouchKind = makeKind("rtouch", EC::Touch, 32, "Error RTouch index:")
     .withCanvas(previewIfEither("background", "foreground"), previewIfEither("foreground", "background"),
-                createRule("RingTouch", 1));
+                createRule("RingTouch", 1))
+    .withLiveResize(previewSizedIfEither("background", "foreground"));
 constexpr KindDescriptor progressKind = makeKind("progress", EC::Display, 32, "Error Progress index:")
-    .withCanvas(previewIfSet("barIcon"), previewIfSet("barIcon"), createRule("Progress", 1));
+    .withCanvas(previewIfSet("barIcon"), previewIfSet("barIcon"), createRule("Progress", 1))
+    .withLiveResize(previewSizedResize("barIcon"));
 constexpr KindDescriptor rProgressKind = makeKind("rProgress", EC::Display, 32, "Error RProg index:")
     .withCanvas(previewIfEither("background", "foreground"), previewIfEither("foreground", "background"),
-                createRule("RingProgress", 1));
+                createRule("RingProgress", 1))
+    .withLiveResize(previewSizedIfEither("background", "foreground"));
 constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", EC::Touch, 128, "Error EN_KB index:")
-    .withCanvas(styleOnly, styleOnly, createRule("EN_KeyBoard", 0));
+    .withCanvas(styleOnly, styleOnly, createRule("EN_KeyBoard", 0))
+    .withLiveResize(followWidgetResize());
 constexpr KindDescriptor cnkeyBKind = makeKind("cnkeyB", EC::Touch, 128, "Error CN_KB index:")
-    .withCanvas(styleOnly, styleOnly, createRule("CN_KeyBoard", 0));
+    .withCanvas(styleOnly, styleOnly, createRule("CN_KeyBoard", 0))
+    .withLiveResize(followWidgetResize());
 constexpr KindDescriptor batVarKind = makeKind("batVar", EC::Touch, 128, "Error BatchVar index:").withTrace("Draw batVar")
-    .withCanvas(iconPictureRule("unpressedIcon", LS::Always), iconPictureRule("unpressedIcon"), createRule("BatchVar", 0));
+    .withCanvas(iconPictureRule("unpressedIcon", LS::Always), iconPictureRule("unpressedIcon"), createRule("BatchVar", 0))
+    .withLiveResize(iconSizedResize("unpressedIcon"));
 constexpr KindDescriptor curveKind = makeKind("curve", EC::Display, 12, "Error edit index:").withTrace("Draw curve")
-    .withCanvas(styleOnly, styleOnly, createRule("Curve", 0));
+    .withCanvas(styleOnly, styleOnly, createRule("Curve", 0))
+    .withLiveResize(alwaysPreviewResize(ResizeMode::PictureSized, ResizeWidgetFirst | ResizeUnframed));
 constexpr KindDescriptor popboxKind = makeKind("popbox", EC::Touch, 64, "Error PopBox index:").withTrace("Draw popupbox")
-    .withCanvas(iconPictureRule("unpressedIcon", LS::Always), iconPictureRule("unpressedIcon"), createRule("PopupBox", 0));
+    .withCanvas(iconPictureRule("unpressedIcon", LS::Always), iconPictureRule("unpressedIcon"), createRule("PopupBox", 0))
+    .withLiveResize(iconSizedResize("unpressedIcon"));
 constexpr KindDescriptor encoderKind = makeKind("encoder", EC::Touch, 8, "Error Encoder index:").withTrace("Draw encoder")
-    .withCanvas(styleOnly, styleOnly, createRule("Encoder", 1));
+    .withCanvas(styleOnly, styleOnly, createRule("Encoder", 1))
+    .withLiveResize(followWidgetResize());
 constexpr KindDescriptor cameraKind = makeKind("camera", EC::Display, 4, "Error Camera index:")
-    .withCanvas(styleOnly, styleOnly, createRule("Camera", 1));
+    .withCanvas(styleOnly, styleOnly, createRule("Camera", 1))
+    .withLiveResize(followWidgetResize());
 // The page redraw shows the placeholder once one is drawn; the look asks for a video id.
 // A rubber band catches a video by its top-left corner.
 constexpr KindDescriptor videoKind = makeKind("video", EC::Display, 1, "Error Video index:")
     .withCanvas(previewRule(PreviewSource::ScratchImage, PreviewCondition::ScratchWide, nullptr, nullptr, LS::Never),
                 previewRule(PreviewSource::ScratchImage, PreviewCondition::AllSet, "videoID", nullptr, LS::IfNoPreview),
-                createRule("Video", 0), BandRule::TopLeftInside);
+                createRule("Video", 0), BandRule::TopLeftInside)
+    .withLiveResize(makeResizeRule(ResizeMode::PictureSized, previewRule(PreviewSource::ScratchImage,
+                                                                         PreviewCondition::AllSet, "videoID",
+                                                                         nullptr, LS::Never)));
 constexpr KindDescriptor autoVarKind = makeKind("autoVar", EC::Display, 64, "Error AutoVar index:")
-    .withCanvas(styleOnly, styleOnly, createRule("AutoVar", 1));
+    .withCanvas(styleOnly, styleOnly, createRule("AutoVar", 1))
+    .withLiveResize(followWidgetResize());
 // A needle beyond its table creates nothing and says nothing. Its look is drawn
 // unframed and shows the lock by the style sheet.
 constexpr KindDescriptor needleKind = makeKind("needle", EC::Display, 16, "")
     .withCanvas(previewIfSet("background"),
                 previewRule(PreviewSource::KindPreview, PreviewCondition::Always, nullptr, nullptr, LS::Always,
                             LookUnframed),
-                createRule("Needle", 1));
+                createRule("Needle", 1))
+    .withLiveResize(alwaysPreviewResize(ResizeMode::PictureSized, ResizeWidgetFirst, "background"));
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "designer/widgets/compilecontext.h"
 #include "designer/widgets/kindcanvas.h"
+#include "designer/widgets/kindgeometry.h"
 
 #include <QImage>
 #include <QRect>
@@ -131,6 +132,14 @@ struct KindDescriptor {
     // The text of a named field of one of the kind's lines (the picture names that the
     // preview rules test); empty for a field the kind does not have.
     QString (*fieldText)(const QString &line, const char *field) = nullptr;
+    // How the current widget follows the mouse (kindgeometry.h): what a move places again
+    // besides the position, and where a resized widget's size comes from.
+    MoveRule moveRule = MoveRule::PositionOnly;
+    ResizeRule liveResize;
+    // The work record's X, Y, W and H (design pixels), read and written while the widget
+    // is moved or resized; null while the kind has no record.
+    QRect (*workRecordRect)() = nullptr;
+    void (*setWorkRecordRect)(const QRect &rect) = nullptr;
 
     constexpr KindDescriptor withTrace(const char *trace) const { auto d = *this; d.restoreTrace = trace; return d; }
     constexpr KindDescriptor withIconLabels() const { auto d = *this; d.hasIconLabels = true; return d; }
@@ -196,6 +205,20 @@ struct KindDescriptor {
         auto d = *this;
         d.placeField = xField;
         d.fieldText = named;
+        return d;
+    }
+    constexpr KindDescriptor withMoveRule(MoveRule rule) const { auto d = *this; d.moveRule = rule; return d; }
+    constexpr KindDescriptor withLiveResize(const ResizeRule &rule) const
+    {
+        auto d = *this;
+        d.liveResize = rule;
+        return d;
+    }
+    constexpr KindDescriptor withGeometry(QRect (*get)(), void (*set)(const QRect &)) const
+    {
+        auto d = *this;
+        d.workRecordRect = get;
+        d.setWorkRecordRect = set;
         return d;
     }
     constexpr KindDescriptor withCompile(int maxSize, int (*page)(uchar *, const QString &, CompileContext &),

@@ -38,7 +38,9 @@ constexpr KindDescriptor labelKind = makeKind("label", ElementClass::Display, 51
     .withTable(label_fillTable, label_applyTable, label_rowEditor)
     .withCompile(labelElementSize, label_compilePage, label_compileVicePage)
     .withCanvas(alwaysPreviewRule(), alwaysPreviewRule(LookStaticTextRefresh), createRule("Label", 20, true, "Statictext"))
-    .withLineFields(2);
+    .withLineFields(2)
+    .withLiveResize(alwaysPreviewResize(ResizeMode::TextHeight))
+    .withGeometry(rectOf<&label_workRecord>, setRectOf<&label_workRecord>);
 
 LabelRecord label_workRecord;
 

@@ -35,7 +35,9 @@ constexpr KindDescriptor numberKind = makeKind("number", ElementClass::Display, 
     .withTable(number_fillTable, number_applyTable, number_rowEditor)
     .withCompile(numberMaxElementSize, number_compilePage, number_compileVicePage)
     .withCanvas(alwaysPreviewRule(), alwaysPreviewRule(), createRule("Number", 4))
-    .withLineFields(2);
+    .withLineFields(2)
+    .withLiveResize(alwaysPreviewResize(ResizeMode::TableThenLook))
+    .withGeometry(rectOf<&number_workRecord>, setRectOf<&number_workRecord>);
 
 NumberRecord number_workRecord;
 

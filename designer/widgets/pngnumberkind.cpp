@@ -28,7 +28,9 @@ constexpr KindDescriptor pngNumberKind = makeKind("pngNumber", ElementClass::Dis
     .withPreview(pngNumber_previewOfLine, pictureLook<&pngNumber_workRecord, pngNumber_drawPreview>)
     .withTable(pngNumber_fillTable, pngNumber_applyTable, pngNumber_rowEditor)
     .withCompile(pngNumberElementSize, pngNumber_compilePage, pngNumber_compileVicePage)
-    .withCanvas(previewIfSet("firstIcon", "lastIcon"), previewIfSet("firstIcon", "lastIcon"), createRule("PngNumber", 4));
+    .withCanvas(previewIfSet("firstIcon", "lastIcon"), previewIfSet("firstIcon", "lastIcon"), createRule("PngNumber", 4))
+    .withLiveResize(previewSizedResize("firstIcon", "lastIcon", ResizeWidthFirst | ResizeLogMoveUp))
+    .withGeometry(rectOf<&pngNumber_workRecord>, setRectOf<&pngNumber_workRecord>);
 
 PngNumberRecord pngNumber_workRecord;
 

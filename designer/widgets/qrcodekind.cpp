@@ -29,7 +29,9 @@ constexpr KindDescriptor qrcodeKind = makeKind("qrcode", ElementClass::Display, 
     .withTable(qrcode_fillTable, qrcode_applyTable, nullptr)
     .withCompile(qrcodeElementSize, qrcode_compilePage)
     .withCanvas(previewIfSet("content"), previewIfSet("content", nullptr, LockedStyle::IfNoPreview, LookSquareFromSize),
-                createRule("QRCode", 100));
+                createRule("QRCode", 100))
+    .withLiveResize(previewSizedResize("content", nullptr, ResizeSquareFromSize))
+    .withGeometry(rectOf<&qrcode_workRecord>, setRectOf<&qrcode_workRecord>);
 
 QrcodeRecord qrcode_workRecord;
 

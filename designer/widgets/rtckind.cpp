@@ -26,7 +26,9 @@ constexpr KindDescriptor RTCKind = makeKind("RTC", ElementClass::Display, 16, "E
     .withPreview(RTC_previewOfLine, pictureLook<&RTC_workRecord, RTC_drawPreview>)
     .withTable(RTC_fillTable, RTC_applyTable, nullptr)
     .withCompile(rtcElementSize, RTC_compilePage, RTC_compileVicePage)
-    .withCanvas(previewIfSet("firstIcon", "lastIcon"), previewIfSet("firstIcon", "lastIcon"), createRule("RTC", 0));
+    .withCanvas(previewIfSet("firstIcon", "lastIcon"), previewIfSet("firstIcon", "lastIcon"), createRule("RTC", 0))
+    .withLiveResize(previewSizedResize("firstIcon", "lastIcon"))
+    .withGeometry(rectOf<&RTC_workRecord>, setRectOf<&RTC_workRecord>);
 
 RTCRecord RTC_workRecord;
 

@@ -30,7 +30,10 @@ constexpr KindDescriptor textrollKind = makeKind("textroll", ElementClass::Displ
     .withPreview(textroll_previewOfLine, textroll_look)
     .withTable(textroll_fillTable, textroll_applyTable, textroll_rowEditor)
     .withCompile(textrollElementSize, textroll_compilePage)
-    .withCanvas(alwaysPreviewRule(), alwaysPreviewRule(), createRule("TextRoll", 32, true));
+    .withCanvas(alwaysPreviewRule(), alwaysPreviewRule(), createRule("TextRoll", 32, true))
+    .withLiveResize(alwaysPreviewResize(ResizeMode::TableThenLook))
+    .withGeometry(rectOf<&textroll_workRecord>, setRectOf<&textroll_workRecord>)
+    .withLineFields(1);
 
 TextrollRecord textroll_workRecord;
 

@@ -26,7 +26,9 @@ constexpr KindDescriptor uitimerKind = makeKind("uitimer", ElementClass::Display
     .withPreview(uitimer_previewOfLine, pictureLook<&uitimer_workRecord, uitimer_drawPreview>)
     .withTable(uitimer_fillTable, uitimer_applyTable, uitimer_rowEditor)
     .withCompile(uitimerElementSize, uitimer_compilePage)
-    .withCanvas(previewIfSet("firstIcon", "lastIcon"), previewIfSet("firstIcon", "lastIcon"), createRule("UITimer", 3));
+    .withCanvas(previewIfSet("firstIcon", "lastIcon"), previewIfSet("firstIcon", "lastIcon"), createRule("UITimer", 3))
+    .withLiveResize(previewSizedResize("firstIcon", "lastIcon"))
+    .withGeometry(rectOf<&uitimer_workRecord>, setRectOf<&uitimer_workRecord>);
 
 UitimerRecord uitimer_workRecord;
 

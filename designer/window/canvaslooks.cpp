@@ -30,23 +30,27 @@ bool previewConditionHolds(const KindDescriptor &kind, const PreviewRule &rule, 
     case PreviewCondition::ScratchWide:
         return scratch.width() > 32;
     case PreviewCondition::AllSet:
-    case PreviewCondition::AnySet: {
-        const bool any = rule.condition == PreviewCondition::AnySet;
-        bool seen = false;
-        for (const char *field : rule.fields) {
-            if (!field)
-                continue;
-            const bool set = !fieldOf(kind, line, field).isEmpty();
-            if (any && set)
-                return true;
-            if (!any && !set)
-                return false;
-            seen = true;
-        }
-        return !any && seen;
-    }
+    case PreviewCondition::AnySet:
+        return namedFieldsCondition(rule, [&](const char *field) { return !fieldOf(kind, line, field).isEmpty(); });
     }
     return false;
+}
+
+bool namedFieldsCondition(const PreviewRule &rule, const std::function<bool(const char *field)> &isSet)
+{
+    const bool any = rule.condition == PreviewCondition::AnySet;
+    bool seen = false;
+    for (const char *field : rule.fields) {
+        if (!field)
+            continue;
+        const bool set = isSet(field);
+        if (any && set)
+            return true;
+        if (!any && !set)
+            return false;
+        seen = true;
+    }
+    return !any && seen;
 }
 
 LinePreview previewOfLine(const KindDescriptor &kind, const PreviewRule &rule, const QString &line,

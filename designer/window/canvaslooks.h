@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 namespace kestrune {
 
 // The preview of one widget line under a rule. drawn is false when the kind draws none
@@ -23,6 +25,10 @@ struct LinePreview {
 // when the kind can read its fields; scratch is the window's scratch picture.
 bool previewConditionHolds(const KindDescriptor &kind, const PreviewRule &rule, const QString &line,
                            const QImage &scratch);
+
+// A condition on the rule's named fields: AllSet holds when every named field is set (and
+// one is named), AnySet when one of them is; isSet tells whether a field is set.
+bool namedFieldsCondition(const PreviewRule &rule, const std::function<bool(const char *field)> &isSet);
 
 // The preview of a line (the page redraw). The kind's own preview comes from its line.
 LinePreview previewOfLine(const KindDescriptor &kind, const PreviewRule &rule, const QString &line,

@@ -136,6 +136,9 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
     setTableHeaders();
 
     ui->label_Show->setFocusPolicy(Qt::StrongFocus);
+    ui->label_Show->installEventFilter(this);
+    ui->tableView_Page->installEventFilter(this);
+    ui->scrollArea->installEventFilter(this);
 
     normalWidgetStyle = QStringLiteral("background-color: rgba(255, 255, 160, 96);");
     selectedWidgetStyle = QStringLiteral("background-color: rgba(255, 180, 0, 128);");

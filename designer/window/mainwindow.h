@@ -9,6 +9,7 @@
 #include "designer/project/storagelog.h"
 #include "designer/window/canvaslooks.h"
 #include "designer/window/canvasmodel.h"
+#include "designer/window/canvasmouse.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -16,9 +17,12 @@
 #include <QStandardItemModel>
 
 #include <array>
+#include <functional>
 
 class QCloseEvent;
+class QKeyEvent;
 class QLabel;
+class QMenu;
 class QSettings;
 class QTextEdit;
 class QTimer;
@@ -127,6 +131,14 @@ public:
     SelectionDrag selectionDrag;
     // Where the picture label of the page's cross-page menu stands (side 0: none).
     SideIconPlace sideIcon;
+    // The current widget's design and canvas position when it was grabbed (mainwindow_mouse.cpp).
+    MoveAnchor moveAnchor;
+    // Opens the page table's menu at a global position and returns the chosen action (null
+    // for none); tests put their own chooser here. Empty: the menu's own exec().
+    std::function<QAction *(QMenu *menu, const QPoint &globalPos)> execPageMenu;
+    // Runs a page command of the page table's menu ("NewPage", "ClonePage", "CleanPage",
+    // "DeletePage"); empty while the page operations are not connected.
+    std::function<void(const QString &word)> pageCommand;
 
     QString normalWidgetStyle;
     QString selectedWidgetStyle;
@@ -197,6 +209,10 @@ public:
     // Widget focus and alignment (mainwindow_focus.cpp).
     void alignWidgetsInRect();
 
+    // Live refreshes of the current widget while it moves or is resized (mainwindow_mouse.cpp).
+    void refreshParamTableLive(QString name);
+    void refreshResizedWidget(QString name);
+
 signals:
     void Update_to_Dialog(QString text);
     void Update_to_DialogList(QString text);
@@ -219,6 +235,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     // Zoom.
@@ -335,6 +353,14 @@ private:
     QPoint pointerOnCanvas(const QMouseEvent *event) const;
     void applyPicture(QLabel *label, QImage picture, int frameMode);
     bool placeSideIcon(const KindDescriptor &kind, const QString &line, const WidgetPlacement &place);
+    // Mouse and keys (mainwindow_mouse.cpp).
+    void showPageForPress();
+    void grabWidget(QLabel *label, const QPoint &pointer);
+    void anchorMove(QWidget *widget, const KindDescriptor &kind, bool force);
+    void dragCurrentWidget(const QPoint &pointer);
+    void nudgeCurrentWidget(int key);
+    void showPageMenu();
+    void updateHoverCursor();
 
     QString m_programDir;
     TextEditLog m_log;

@@ -1,0 +1,151 @@
+#pragma once
+// The real main window with one open 800 x 480 colour page, for the canvas mouse tests:
+// widget lines, mouse, key and context-menu events at canvas positions, and what the
+// page's lines and the log pane hold.
+#include "designer/common/designerstate.h"
+#include "designer/project/pageproperties.h"
+#include "designer/widgets/canvasslots.h"
+#include "designer/widgets/qrcode.h"
+#include "designer/widgets/textroll.h"
+#include "designer/window/mainwindow.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace kestrune::test {
+
+
+inline QString textrollLine(int slot, int x, int y, int w, int h, int lockState = 1)
+{
+    TextrollRecord r;
+    r.slot = quint16(slot);
+    r.objectName = r.name = QStringLiteral("textroll_%1").arg(slot);
+    r.x = qint16(x);
+    r.y = qint16(y);
+    r.w = qint16(w);
+    r.h = qint16(h);
+    r.lockState = quint16(lockState);
+    QString line;
+    textroll_toCfgLine(line, r);
+    return line;
+}
+
+inline QString qrcodeLine(int slot, int x, int y, int size)
+{
+    QrcodeRecord r;
+    r.slot = quint16(slot);
+    r.objectName = r.name = QStringLiteral("qrcode_%1").arg(slot);
+    r.x = qint16(x);
+    r.y = qint16(y);
+    r.w = r.h = qint16(size * 50);
+    r.size = quint8(size);
+    r.content = QStringLiteral("abc");
+    QString line;
+    qrcode_toCfgLine(line, r);
+    return line;
+}
+
+inline QRect geometryOf(const QStringList &lines, const QString &name)
+{
+    for (const QString &line : lines) {
+        if (!line.startsWith(name + ':'))
+            continue;
+        WidgetPlacement p;
+        kindOf(line, kindTestOrder()).kind->readPlacement(line, &p);
+        return QRect(p.x, p.y, p.w, p.h);
+    }
+    return QRect();
+}
+
+inline QString tableValue(const QAbstractItemModel *model, const QString &parameter)
+{
+    const QModelIndexList rows = model->match(model->index(0, 0), Qt::DisplayRole, parameter, 1, Qt::MatchExactly);
+    return rows.isEmpty() ? QString() : model->index(rows.first().row(), 1).data().toString();
+}
+
+// A program folder and a project folder with one open colour page of 240 x 180, small
+// enough for the whole canvas to show in the offscreen window.
+struct Window {
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+
+    Window()
+    {
+        resetDesignerState();
+        resetCanvasSlots();
+        QDir(dir.path()).mkpath("prog");
+        QSettings(dir.filePath("prog/editorConfig.ini"), QSettings::IniFormat).setValue("/set/LanguageIndex", 0);
+        window = std::make_unique<MainWindow>(nullptr, dir.filePath("prog"));
+        for (const char *folder : {"prj/Picture", "prj/Icon", "prj/MultiLanguage", "prj/Plugin"})
+            QDir(dir.path()).mkpath(folder);
+        projectDir = dir.filePath("prj") + "/";
+        designWidth = 240;
+        designHeight = 180;
+    }
+
+    void open(const QStringList &widgetLines, int pages = 1)
+    {
+        ProjectSession &s = window->session;
+        s.pageInfoList.clear();
+        for (int i = 0; i < pages; ++i)
+            s.pageInfoList << QStringLiteral("Page%1:RGBColor(0,0,255);p;RGBColor(0,0,255);").arg(i, 4, 10, QChar('0'));
+        s.currentPageIndex = 0;
+        s.pageProperties = PageProperties();
+        s.pageProperties.pageId = 0;
+        s.pageProperties.pageColor = "RGBColor(0,0,255)";
+        s.pageLines = QStringList{pageHeaderLine(s.pageProperties)} + widgetLines;
+        window->reloadPageView();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(canvas()->visibleRegion().boundingRect(), canvas()->rect());
+    }
+
+    QLabel *canvas() const { return window->findChild<QLabel *>("label_Show"); }
+    QString log() const { return window->textEdit()->toPlainText(); }
+    int snapshots() const { return log().count("cfb NO."); }
+    const QStringList &lines() const { return window->session.pageLines; }
+
+    void mouse(QEvent::Type type, const QPoint &at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, at, canvas()->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(canvas(), &event);
+    }
+    void drag(const QPoint &from, const QPoint &to)
+    {
+        mouse(QEvent::MouseButtonPress, from);
+        mouse(QEvent::MouseMove, (from + to) / 2);
+        mouse(QEvent::MouseMove, to);
+        mouse(QEvent::MouseButtonRelease, to);
+    }
+    void click(const QPoint &at)
+    {
+        mouse(QEvent::MouseButtonPress, at);
+        mouse(QEvent::MouseButtonRelease, at);
+    }
+    void zoomIn(int steps)
+    {
+        for (int i = 0; i < steps; ++i)
+            window->findChild<QAction *>("actionZoomin")->trigger();
+    }
+    void key(QObject *to, int key)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(to, &event);
+    }
+    void contextMenu(QWidget *on)
+    {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), on->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(on, &event);
+    }
+};
+
+}  // namespace kestrune::test
