@@ -60,8 +60,8 @@ void MainWindow::applyParaTable()
     // Every applied edit is an edit of the page, also when a caller did not say so.
     session.pageModified = 1;
     PageFrame frame;
-    frame.pageWidth = pageWidth;
-    frame.pageHeight = pageHeight;
+    frame.pageWidth = session.pageProperties.pageWidth;
+    frame.pageHeight = session.pageProperties.pageHeight;
     frame.zoom = zoomFactor;
     kind.applyTable(paraTableModel, session.pageLines, frame);
     drawWidgetLook(name, 1);
@@ -119,6 +119,8 @@ void MainWindow::showPlainPage(const QColor &color)
     if (plain.isNull())
         return;
     showPageBackground(plain);
+    session.pageProperties.pageWidth = plain.width();
+    session.pageProperties.pageHeight = plain.height();
 }
 
 // ---- The double click -----------------------------------------------------------------
@@ -198,6 +200,8 @@ void MainWindow::showPagePicture()
         picture.fill(QColor(0, 0, 0));
     }
     showPageBackground(picture);
+    session.pageProperties.pageWidth = picture.width();
+    session.pageProperties.pageHeight = picture.height();
 }
 
 // ---- The adjustment dialog's answer ---------------------------------------------------------
