@@ -10,6 +10,8 @@
 #include "designer/widgets/qrcode.h"
 #include "designer/window/mainwindow.h"
 #include "designer/window/propertyapply.h"
+#include "designer/window/roweditors.h"
+#include "designer/dialogs/hosteddialogs.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QLabel>
@@ -362,6 +364,130 @@ private slots:
         QCOMPARE(f.snapshotCounter(), counter);
         // Below the last row the table has no current row.
         QCOMPARE(f.window->paraClickedRow, -1);
+    }
+
+    // The steps a row editor writes its answer with, on a label's rows.
+    void rowEditAnswers()
+    {
+        Fixture f;
+        f.openPage({labelLine(1, 10)});
+        f.select("label", 1);
+        const int xRow = f.rowOf("X");
+        RowEdit edit(*f.window, xRow);
+        QCOMPARE(edit.objectName(), QStringLiteral("label_1"));
+        QCOMPARE(edit.cellText(), QStringLiteral("10"));
+
+        // Nothing chosen: nothing written, nothing applied.
+        QVERIFY(!edit.writeAnswer(QString()));
+        QCOMPARE(f.snapshotCounter(), 0);
+        QCOMPARE(f.window->session.pageModified, 0);
+
+        QVERIFY(edit.writeAnswer("50"));
+        QCOMPARE(f.placeOf("label_1").x(), 50);
+        QCOMPARE(f.window->session.pageModified, 1);
+        QCOMPARE(f.snapshotCounter(), 1);
+        QVERIFY(!edit.writeAnswerAt(f.window->paraTableModel->rowCount(), "1"));  // no such row
+
+        // The option menu goes through the seam.
+        f.dialogs.answerText("Middle");
+        QCOMPARE(edit.choose(pelmora::OptionList::Alignment, 3), QStringLiteral("Middle"));
+        QCOMPARE(f.dialogs.last().request.items, (QStringList{"Left", "Middle", "Right"}));
+    }
+
+    void rowEditColour()
+    {
+        Fixture f;
+        f.openPage({labelLine(1, 10)});
+        f.select("label", 1);
+        const int row = f.rowOf("fontColor");
+        QVERIFY(row > 0);
+        f.window->paraTableModel->setItem(row, 1, new QStandardItem("0x102030"));
+        RowEdit edit(*f.window, row);
+        f.dialogs.answerColor(QColor());
+        QVERIFY(!edit.colourRow("Select Label Color"));
+        QCOMPARE(f.dialogs.last().request.color, QColor(0x10, 0x20, 0x30));  // from the cell
+        QCOMPARE(f.dialogs.last().title, QStringLiteral("Select Label Color"));
+        QCOMPARE(f.snapshotCounter(), 0);
+
+        f.dialogs.answerColor(QColor(255, 0, 16));
+        QVERIFY(edit.colourRow("Select Label Color"));
+        QCOMPARE(f.cell(row), QStringLiteral("0xFF0010"));
+        QVERIFY(f.widgetLine("label_1").contains("0xFF0010"));
+    }
+
+    void rowEditFiles_data()
+    {
+        QTest::addColumn<QString>("picked");     // empty: cancelled
+        QTest::addColumn<bool>("firstOfPair");
+        QTest::addColumn<QString>("partner");
+        QTest::addColumn<QString>("cell");       // the clicked row afterwards
+        QTest::addColumn<QString>("message");    // part of the one message shown, empty for none
+        QTest::addColumn<QString>("logLine");
+        QTest::newRow("cancelled") << "" << true << "" << "A" << "" << "";
+        QTest::newRow("without partner") << "0003_a.png" << true << "" << "0003_a.png" << "" << "";
+        QTest::newRow("first below its partner") << "0003_a.png" << true << "0007_b.png" << "0003_a.png" << "" << "";
+        QTest::newRow("first above its partner")
+            << "0009_a.png" << true << "0007_b.png" << "A" << "The lastIcon ID must be larger than the firstIcon ID." << "";
+        QTest::newRow("equal ids are out of order")
+            << "0007_a.png" << false << "0007_b.png" << "A" << "The lastIcon ID must be larger than the firstIcon ID." << "";
+        QTest::newRow("last above its partner") << "0009_a.png" << false << "0007_b.png" << "0009_a.png" << "" << "";
+        QTest::newRow("name without id clears the cell") << "abc.png" << true << "" << "" << "" << "abc.png index error!";
+        QTest::newRow("name with a separator is refused") << "0003_a;b.png" << true << "" << "A" << "\";\"" << "";
+    }
+
+    void rowEditFiles()
+    {
+        QFETCH(QString, picked);
+        QFETCH(bool, firstOfPair);
+        QFETCH(QString, partner);
+        QFETCH(QString, cell);
+        QFETCH(QString, message);
+        QFETCH(QString, logLine);
+        Fixture f;
+        f.openPage({labelLine(1, 10)});
+        f.select("label", 1);
+        const int row = f.rowOf("defaultText");
+        RowEdit edit(*f.window, row);
+        if (picked.isEmpty())
+            f.dialogs.answerCancel();
+        else
+            f.dialogs.answerText(projectDir + "Icon/" + picked);
+        edit.iconPairRow(firstOfPair, partner);
+        QCOMPARE(f.dialogs.records().first().request.directory, projectDir + "Icon");
+        QCOMPARE(f.cell(row), cell);
+        QCOMPARE(f.dialogs.count(), message.isEmpty() ? 1 : 2);
+        if (!message.isEmpty())
+            QVERIFY2(f.dialogs.last().text.contains(message), qPrintable(f.dialogs.last().text));
+        if (!logLine.isEmpty())
+            QVERIFY(f.logLines().contains(logLine));
+    }
+
+    void rowEditOpensTheDialogs()
+    {
+        Fixture f;
+        f.openPage({labelLine(1, 10)});
+        f.select("label", 1);
+        const int row = f.rowOf("defaultText");
+        RowEdit edit(*f.window, row);
+
+        adjustDialogMode = 3;
+        edit.openAdjustment("label_1:touch");  // no mode: the mode stays
+        QCOMPARE(adjustDialogMode, 3);
+        QCOMPARE(f.window->dialogAdjust->lastReceived, QStringLiteral("label_1:touch"));
+        QCOMPARE(f.window->dialogAdjust->windowModality(), Qt::ApplicationModal);
+        QVERIFY(f.window->dialogAdjust->isVisible());
+        QImage backdrop(4, 4, QImage::Format_ARGB32);
+        backdrop.fill(Qt::green);
+        edit.openAdjustment("label_1:x", 2, &backdrop);
+        QCOMPARE(adjustDialogMode, 2);
+        QCOMPARE(adjustBackdrop, backdrop);
+        f.window->dialogAdjust->hide();
+
+        edit.openParameterList(row - 3);
+        QCOMPARE(f.window->dialogList->lastReceived, QStringLiteral("label_1-3:A"));
+        QCOMPARE(listPageCount, 3);
+        f.window->dialogList->hide();
+        QCOMPARE(f.snapshotCounter(), 0);  // nothing is written until the dialogs answer
     }
 
     void adjustmentAnswer_data()
