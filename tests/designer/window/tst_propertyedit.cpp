@@ -97,6 +97,13 @@ struct Fixture {
         window->textEdit()->clear();
     }
 
+    // A page of one label at (10, 10), the label selected.
+    void openLabelPage()
+    {
+        openPage({labelLine(1, 10)});
+        select("label", 1);
+    }
+
     QTableView *table() const { return window->findChild<QTableView *>("tableView_Para"); }
     QLabel *canvas() const { return window->findChild<QLabel *>("label_Show"); }
     QString cell(int row) const { return window->paraTableModel->index(row, 1).data().toString(); }
@@ -310,8 +317,7 @@ private slots:
     void widgetEditedInPlaceIsApplied()
     {
         Fixture f;
-        f.openPage({labelLine(1, 10)});
-        f.select("label", 1);
+        f.openLabelPage();
         const int xRow = f.rowOf("X");
         QVERIFY(xRow > 0);
         QCOMPARE(f.window->session.pageModified, 0);
@@ -370,8 +376,7 @@ private slots:
     void rowEditAnswers()
     {
         Fixture f;
-        f.openPage({labelLine(1, 10)});
-        f.select("label", 1);
+        f.openLabelPage();
         const int xRow = f.rowOf("X");
         RowEdit edit(*f.window, xRow);
         QCOMPARE(edit.objectName(), QStringLiteral("label_1"));
@@ -397,8 +402,7 @@ private slots:
     void rowEditColour()
     {
         Fixture f;
-        f.openPage({labelLine(1, 10)});
-        f.select("label", 1);
+        f.openLabelPage();
         const int row = f.rowOf("fontColor");
         QVERIFY(row > 0);
         f.window->paraTableModel->setItem(row, 1, new QStandardItem("0x102030"));
@@ -444,8 +448,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, logLine);
         Fixture f;
-        f.openPage({labelLine(1, 10)});
-        f.select("label", 1);
+        f.openLabelPage();
         const int row = f.rowOf("defaultText");
         RowEdit edit(*f.window, row);
         if (picked.isEmpty())
@@ -465,8 +468,7 @@ private slots:
     void rowEditOpensTheDialogs()
     {
         Fixture f;
-        f.openPage({labelLine(1, 10)});
-        f.select("label", 1);
+        f.openLabelPage();
         const int row = f.rowOf("defaultText");
         RowEdit edit(*f.window, row);
 
