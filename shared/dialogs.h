@@ -4,6 +4,7 @@
 // handler that records each request and returns a scripted answer, so no test
 // ever blocks on a modal dialog.
 
+#include <QColor>
 #include <QFont>
 #include <QMap>
 #include <QMessageBox>
@@ -28,6 +29,8 @@ enum class Kind {
     InputInt,
     InputItem,
     Font,
+    Menu,   // a popup menu of `items` at the pointer; the answer is the picked item
+    Color,  // a colour dialog (not the native one) starting at `color`
 };
 
 struct Request {
@@ -55,6 +58,8 @@ struct Request {
     int step = 1;
     // Font dialog: the initial font
     QFont font;
+    // Colour dialog: the initial colour
+    QColor color;
 };
 
 struct Answer {
@@ -64,6 +69,7 @@ struct Answer {
     QStringList files;                                           // OpenFiles
     int intValue = 0;                                            // InputInt
     QFont font;                                                  // Font
+    QColor color;                                                // Color
 };
 
 using Handler = std::function<Answer(QWidget *parent, const Request &request)>;
@@ -100,5 +106,10 @@ QString getItem(QWidget *parent, const QString &title, const QString &label, con
                 int current = 0, bool editable = true, bool *ok = nullptr);
 // The font dialog; a cancelled dialog gives the initial font back.
 QFont font(QWidget *parent, const QString &title, const QFont &initial, bool *ok = nullptr);
+// A popup menu of the items at the pointer, no item highlighted; the picked item, or the
+// empty text when the menu was dismissed.
+QString menu(QWidget *parent, const QStringList &items);
+// The colour dialog; an invalid colour when it was cancelled.
+QColor color(QWidget *parent, const QString &title, const QColor &initial);
 
 }  // namespace pelmora::dialogs

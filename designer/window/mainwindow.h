@@ -107,6 +107,7 @@ public:
     int selectionValid = 0;
     int selectedCount = 0;
     int paraClickedRow = 0;
+    int paraScrollPosition = 0;  // the parameter table's scroll position at the last double click
     QImage scratchImage;
     // Projects (mainwindow_project.cpp).
     int skipNextSnapshot = 0;
@@ -213,6 +214,9 @@ public:
     void refreshParamTableLive(QString name);
     void refreshResizedWidget(QString name);
 
+    // The property editor (mainwindow_props.cpp).
+    void applyParaTable();
+
 signals:
     void Update_to_Dialog(QString text);
     void Update_to_DialogList(QString text);
@@ -230,6 +234,8 @@ public slots:
     // Answers of the list dialog and the language editor (mainwindow_lists.cpp).
     void Update_from_DialogList(QString answer);
     void Update_from_DialogLanguage(QString text);
+    void Para_TabelView_Edit_End();
+    void Update_from_Dialog(QString text);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -271,6 +277,7 @@ private slots:
     void on_toolButton_Horizontal_Equidistance_clicked();
     void on_toolButton_Vertical_Equidistance_clicked();
     void on_tableView_Para_clicked(const QModelIndex &index);
+    void on_tableView_Para_doubleClicked(const QModelIndex &index);
 
     // Page and widget table clicks and the widget copy (mainwindow_tables.cpp).
     void on_tableView_Page_doubleClicked(const QModelIndex &index);
@@ -361,6 +368,9 @@ private:
     void nudgeCurrentWidget(int key);
     void showPageMenu();
     void updateHoverCursor();
+    void editPageRow(int row);
+    void showPlainPage(const QColor &color);
+    void showPagePicture();
 
     QString m_programDir;
     TextEditLog m_log;

@@ -1,0 +1,532 @@
+// The property editor through the real window, offscreen: the double click with the
+// page's own rows, the end of an in-place edit for the page and for a widget, the apply
+// of a widget's table (its line, canvas label, modified flag and snapshot) and the
+// adjustment dialog's answer. Menus, files and colours are scripted through the seam.
+#include "designer/common/designerstate.h"
+#include "designer/project/pageproperties.h"
+#include "designer/project/snapshots.h"
+#include "designer/widgets/canvasslots.h"
+#include "designer/widgets/label.h"
+#include "designer/widgets/qrcode.h"
+#include "designer/window/mainwindow.h"
+#include "designer/window/propertyapply.h"
+#include "designer/window/roweditors.h"
+#include "designer/dialogs/hosteddialogs.h"
+#include "tests/support/scripteddialogs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+using namespace kestrune;
+using pelmora::dialogs::Kind;
+
+namespace {
+
+QString labelLine(int slot, int x)
+{
+    LabelRecord r;
+    r.slot = quint16(slot);
+    r.objectName = r.name = QStringLiteral("label_%1").arg(slot);
+    r.x = qint16(x);
+    r.y = 10;
+    r.w = 80;
+    r.h = 24;
+    r.defaultText = QStringLiteral("A");
+    QString line;
+    label_toCfgLine(line, r);
+    return line;
+}
+
+QString qrcodeLine(int slot)
+{
+    QrcodeRecord r;
+    r.slot = quint16(slot);
+    r.objectName = r.name = QStringLiteral("qrcode_%1").arg(slot);
+    r.x = 200;
+    r.y = 20;
+    QString line;
+    qrcode_toCfgLine(line, r);
+    return line;
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+    pelmora::test::ScriptedDialogs dialogs;
+
+    Fixture()
+    {
+        resetDesignerState();
+        resetCanvasSlots();
+        resetPropertyEditState();
+        QDir(dir.path()).mkpath("prog");
+        QSettings(dir.filePath("prog/editorConfig.ini"), QSettings::IniFormat).setValue("/set/LanguageIndex", 0);
+        window = std::make_unique<MainWindow>(nullptr, dir.filePath("prog"));
+        for (const char *folder : {"prj/Picture", "prj/Icon", "prj/Plugin"})
+            QDir(dir.path()).mkpath(folder);
+        projectDir = dir.filePath("prj") + "/";
+        designWidth = 320;
+        designHeight = 240;
+    }
+
+    // One open page (row 0 of three pages with ids 0, 1 and 5) holding the widget lines.
+    void openPage(const QStringList &widgetLines)
+    {
+        ProjectSession &s = window->session;
+        s.pageInfoList = QStringList{"Page0000:RGBColor(0,0,255);Main;RGBColor(0,0,255);",
+                                     "Page0001:RGBColor(0,0,0);B;RGBColor(0,0,0);",
+                                     "Page0005:RGBColor(0,0,0);C;RGBColor(0,0,0);"};
+        s.pageTableModel.removeRows(0, s.pageTableModel.rowCount());
+        for (const char *id : {"0000", "0001", "0005"})
+            s.pageTableModel.appendRow({new QStandardItem(id), new QStandardItem("name")});
+        s.currentPageIndex = 0;
+        s.pageProperties = PageProperties();
+        s.pageProperties.name = "Main";
+        s.pageProperties.pageColor = "RGBColor(0,0,255)";
+        s.pageLines = QStringList{pageHeaderLine(s.pageProperties)} + widgetLines;
+        window->reloadPageView();
+        window->show();
+        dialogs.clear();
+        window->textEdit()->clear();
+    }
+
+    // A page of one label at (10, 10), the label selected.
+    void openLabelPage()
+    {
+        openPage({labelLine(1, 10)});
+        select("label", 1);
+    }
+
+    QTableView *table() const { return window->findChild<QTableView *>("tableView_Para"); }
+    QLabel *canvas() const { return window->findChild<QLabel *>("label_Show"); }
+    QString cell(int row) const { return window->paraTableModel->index(row, 1).data().toString(); }
+    QStringList logLines() const { return window->textEdit()->toPlainText().split('\n', Qt::SkipEmptyParts); }
+    int snapshotCounter() const { return window->session.snapshotCounters[0]; }
+
+    int rowOf(const QString &key) const
+    {
+        for (int row = 0; row < window->paraTableModel->rowCount(); ++row) {
+            if (window->paraTableModel->index(row, 0).data().toString() == key)
+                return row;
+        }
+        return -1;
+    }
+
+    void select(const char *prefix, int slot)
+    {
+        window->currentWidget = canvasWidgetAt(*kindByPrefix(prefix), slot);
+        window->showWidgetParams(window->currentWidget->objectName());
+    }
+
+    void doubleClick(int row)
+    {
+        const QModelIndex index = window->paraTableModel->index(row, 1);
+        table()->setCurrentIndex(index);
+        QMetaObject::invokeMethod(window.get(), "on_tableView_Para_doubleClicked", Q_ARG(QModelIndex, index));
+    }
+
+    // Types the text into the row's cell editor and ends it with the key.
+    void typeInPlace(int row, const QString &text, int key = Qt::Key_Return)
+    {
+        const QModelIndex index = window->paraTableModel->index(row, 1);
+        table()->setCurrentIndex(index);
+        table()->edit(index);
+        auto *editor = table()->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        if (key == Qt::Key_Return)
+            editor->setText(text);
+        QTest::keyClick(editor, Qt::Key(key));
+        // The delegate ends the editor by a queued call.
+        QTRY_VERIFY(!table()->viewport()->findChild<QLineEdit *>() || !table()->viewport()->findChild<QLineEdit *>()->isVisible());
+        QCoreApplication::processEvents();
+    }
+
+    QRect placeOf(const QString &name) const
+    {
+        WidgetPlacement place;
+        kindByPrefix("label")->readPlacement(widgetLine(name), &place);
+        return QRect(place.x, place.y, place.w, place.h);
+    }
+
+    QString widgetLine(const QString &name) const
+    {
+        for (const QString &line : window->session.pageLines) {
+            if (line.startsWith(name + ':'))
+                return line;
+        }
+        return QString();
+    }
+};
+
+}  // namespace
+
+class TestPropertyEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void doubleClickWithoutOpenPageDoesNothing()
+    {
+        Fixture f;
+        f.openPage({});
+        f.window->session.currentPageIndex = -1;
+        f.doubleClick(7);
+        QVERIFY(f.logLines().isEmpty());
+        QCOMPARE(f.dialogs.count(), 0);
+        QCOMPARE(f.snapshotCounter(), 0);
+    }
+
+    void pageRowsWithoutEditor_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("W") << 3;
+        QTest::newRow("leftPage_returnValue") << 8;
+        QTest::newRow("slideArea T-Y") << 16;
+    }
+
+    void pageRowsWithoutEditor()
+    {
+        QFETCH(int, row);
+        Fixture f;
+        f.openPage({});
+        f.doubleClick(row);
+        QCOMPARE(f.logLines().mid(0, 3), (QStringList{"double row=" + QString::number(row), "child_Name: label_Show",
+                                                      "label_Show row=" + QString::number(row)}));
+        QCOMPARE(f.dialogs.count(), 0);
+        QCOMPARE(f.window->session.pageModified, 1);
+    }
+
+    void pageLinkRow_data()
+    {
+        QTest::addColumn<bool>("dismissed");
+        QTest::addColumn<QString>("bottomPage");
+        QTest::newRow("dismissed") << true << QString();
+        QTest::newRow("page with id 5") << false << "Page0005";
+    }
+
+    void pageLinkRow()
+    {
+        QFETCH(bool, dismissed);
+        QFETCH(QString, bottomPage);
+        Fixture f;
+        f.openPage({});
+        const QString headerBefore = f.window->session.pageLines.first();
+        if (dismissed)
+            f.dialogs.answerCancel();
+        else
+            f.dialogs.answerText("Page0005");
+        f.doubleClick(13);
+        QCOMPARE(f.dialogs.last().request.items, (QStringList{"Page0000", "Page0001", "Page0005"}));
+        QCOMPARE(f.window->session.pageProperties.bottomPage, bottomPage);
+        QCOMPARE(f.cell(13), bottomPage);
+        if (dismissed)
+            QCOMPARE(f.window->session.pageLines.first(), headerBefore);
+        else
+            QCOMPARE(f.window->session.pageLines.first(), pageHeaderLine(f.window->session.pageProperties));
+        QVERIFY(f.window->session.pageLines.first().contains(bottomPage));
+    }
+
+    void pageColourRow()
+    {
+        Fixture f;
+        f.openPage({});
+        f.dialogs.answerColor(QColor(255, 0, 16));
+        f.doubleClick(6);
+        QCOMPARE(f.dialogs.last().kind, Kind::Color);
+        QCOMPARE(f.dialogs.last().title, QStringLiteral("Select Page Color"));
+        QCOMPARE(f.dialogs.last().request.color, QColor(0, 0, 255));  // from the page, not the cell
+        QCOMPARE(f.cell(6), QStringLiteral("RGBColor(255,0,16)"));
+        QCOMPARE(f.window->session.pageProperties.pageColor, QStringLiteral("RGBColor(255,0,16)"));
+        QCOMPARE(f.canvas()->pixmap(Qt::ReturnByValue).toImage().pixelColor(5, 5), QColor(255, 0, 16));
+        QCOMPARE(f.window->session.pageLines.first(), pageHeaderLine(f.window->session.pageProperties));
+
+        f.dialogs.answerColor(QColor());  // cancelled
+        f.doubleClick(6);
+        QCOMPARE(f.window->session.pageProperties.pageColor, QStringLiteral("RGBColor(255,0,16)"));
+    }
+
+    void pagePictureRow()
+    {
+        Fixture f;
+        f.openPage({});
+        f.dialogs.answerText(projectDir + "Picture/abc.png");
+        f.doubleClick(5);
+        QCOMPARE(f.dialogs.last().kind, Kind::OpenFile);
+        QCOMPARE(f.dialogs.last().request.directory, projectDir + "Picture");
+        const QStringList log = f.logLines();
+        QVERIFY(log.contains("abc.png index error!"));
+        QVERIFY(log.contains("Open fail:" + projectDir + "Picture/"));
+        QCOMPARE(f.cell(5), QString());
+        QCOMPARE(f.window->pageWidth, 320);
+        QCOMPARE(f.window->pageHeight, 240);
+        QCOMPARE(f.canvas()->pixmap(Qt::ReturnByValue).toImage().pixelColor(3, 3), QColor(0, 0, 0));
+    }
+
+    void pagePictureNameWithSeparatorIsRefused()
+    {
+        Fixture f;
+        f.openPage({});
+        QImage picture(10, 10, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(projectDir + "Picture/0001,a.png"));
+        f.dialogs.answerText(projectDir + "Picture/0001,a.png");
+        f.doubleClick(5);
+        QCOMPARE(f.dialogs.count(), 2);
+        QCOMPARE(f.dialogs.last().title, QStringLiteral("Warning"));
+        QVERIFY(f.dialogs.last().text.contains("\",\" or \";\""));
+        QCOMPARE(f.cell(5), QString());
+        QCOMPARE(f.window->session.pageProperties.pageImage, QString());
+        QVERIFY(!f.window->session.pageInfoList.first().contains("0001,a.png"));
+    }
+
+    void pageRenamedInPlace_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("plain name") << "Settings" << "Settings" << 0;
+        QTest::newRow("comma refused") << "Set,tings" << "Main" << 1;
+        QTest::newRow("semicolon refused") << "Set;tings" << "Main" << 1;
+    }
+
+    void pageRenamedInPlace()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QFETCH(int, messages);
+        Fixture f;
+        f.openPage({});
+        f.typeInPlace(0, typed);
+        QVERIFY(f.logLines().contains("End_Edit:label_Show"));
+        QCOMPARE(f.window->session.pageModified, 1);
+        QCOMPARE(f.window->session.pageProperties.name, name);
+        QCOMPARE(f.cell(0), name);
+        QCOMPARE(f.window->session.pageTableModel.index(0, 1).data().toString(), messages ? "name" : name);
+        QVERIFY(f.window->session.pageInfoList.first().contains(";" + name + ";"));
+        QCOMPARE(f.dialogs.count(), messages);
+        QCOMPARE(f.window->session.pageLines.first(), pageHeaderLine(f.window->session.pageProperties));
+    }
+
+    void widgetEditedInPlaceIsApplied()
+    {
+        Fixture f;
+        f.openLabelPage();
+        const int xRow = f.rowOf("X");
+        QVERIFY(xRow > 0);
+        QCOMPARE(f.window->session.pageModified, 0);
+
+        f.typeInPlace(xRow, "40");
+        QVERIFY(f.logLines().contains("End_Edit:label_1"));
+        QCOMPARE(f.placeOf("label_1"), QRect(40, 10, 80, 24));
+        const QString applied = f.widgetLine("label_1");
+        QCOMPARE(f.window->currentWidget->x(), 40);
+        QCOMPARE(f.cell(xRow), QStringLiteral("40"));
+        QCOMPARE(f.window->session.pageModified, 1);
+        QCOMPARE(f.snapshotCounter(), 1);
+        QVERIFY(QFile::exists(projectDir + "Plugin/Page0000.cfb1"));
+
+        // Escape without a change applies again and takes no second snapshot.
+        f.typeInPlace(xRow, QString(), Qt::Key_Escape);
+        QCOMPARE(f.widgetLine("label_1"), applied);
+        QCOMPARE(f.snapshotCounter(), 1);
+    }
+
+    void applyWithoutKind()
+    {
+        Fixture f;
+        f.openPage({labelLine(1, 10)});
+        const QStringList lines = f.window->session.pageLines;
+        // Nothing selected: only the snapshot.
+        f.window->currentWidget = nullptr;
+        f.window->applyParaTable();
+        QCOMPARE(f.snapshotCounter(), 1);
+        QCOMPARE(f.window->session.pageLines, lines);
+        // The selection frame is no kind: nothing at all.
+        QLabel frame(f.canvas());
+        frame.setObjectName("select_frame");
+        f.window->currentWidget = &frame;
+        f.window->applyParaTable();
+        QCOMPARE(f.snapshotCounter(), 1);
+        QCOMPARE(f.window->session.pageModified, 0);
+    }
+
+    void qrcodeRowsOpenNothing()
+    {
+        Fixture f;
+        f.openPage({qrcodeLine(1)});
+        f.select("qrcode", 1);
+        saveCfbSnapshot(f.window->session, 0);
+        const int counter = f.snapshotCounter();
+        for (int row = 0; row < f.window->paraTableModel->rowCount() + 1; ++row)
+            f.doubleClick(row);
+        QCOMPARE(f.dialogs.count(), 0);
+        QCOMPARE(f.snapshotCounter(), counter);
+        // Below the last row the table has no current row.
+        QCOMPARE(f.window->paraClickedRow, -1);
+    }
+
+    // The steps a row editor writes its answer with, on a label's rows.
+    void rowEditAnswers()
+    {
+        Fixture f;
+        f.openLabelPage();
+        const int xRow = f.rowOf("X");
+        RowEdit edit(*f.window, xRow);
+        QCOMPARE(edit.objectName(), QStringLiteral("label_1"));
+        QCOMPARE(edit.cellText(), QStringLiteral("10"));
+
+        // Nothing chosen: nothing written, nothing applied.
+        QVERIFY(!edit.writeAnswer(QString()));
+        QCOMPARE(f.snapshotCounter(), 0);
+        QCOMPARE(f.window->session.pageModified, 0);
+
+        QVERIFY(edit.writeAnswer("50"));
+        QCOMPARE(f.placeOf("label_1").x(), 50);
+        QCOMPARE(f.window->session.pageModified, 1);
+        QCOMPARE(f.snapshotCounter(), 1);
+        QVERIFY(!edit.writeAnswerAt(f.window->paraTableModel->rowCount(), "1"));  // no such row
+
+        // The option menu goes through the seam.
+        f.dialogs.answerText("Middle");
+        QCOMPARE(edit.choose(pelmora::OptionList::Alignment, 3), QStringLiteral("Middle"));
+        QCOMPARE(f.dialogs.last().request.items, (QStringList{"Left", "Middle", "Right"}));
+    }
+
+    void rowEditColour()
+    {
+        Fixture f;
+        f.openLabelPage();
+        const int row = f.rowOf("fontColor");
+        QVERIFY(row > 0);
+        f.window->paraTableModel->setItem(row, 1, new QStandardItem("0x102030"));
+        RowEdit edit(*f.window, row);
+        f.dialogs.answerColor(QColor());
+        QVERIFY(!edit.colourRow("Select Label Color"));
+        QCOMPARE(f.dialogs.last().request.color, QColor(0x10, 0x20, 0x30));  // from the cell
+        QCOMPARE(f.dialogs.last().title, QStringLiteral("Select Label Color"));
+        QCOMPARE(f.snapshotCounter(), 0);
+
+        f.dialogs.answerColor(QColor(255, 0, 16));
+        QVERIFY(edit.colourRow("Select Label Color"));
+        QCOMPARE(f.cell(row), QStringLiteral("0xFF0010"));
+        QVERIFY(f.widgetLine("label_1").contains("0xFF0010"));
+    }
+
+    void rowEditFiles_data()
+    {
+        QTest::addColumn<QString>("picked");     // empty: cancelled
+        QTest::addColumn<bool>("firstOfPair");
+        QTest::addColumn<QString>("partner");
+        QTest::addColumn<QString>("cell");       // the clicked row afterwards
+        QTest::addColumn<QString>("message");    // part of the one message shown, empty for none
+        QTest::addColumn<QString>("logLine");
+        QTest::newRow("cancelled") << "" << true << "" << "A" << "" << "";
+        QTest::newRow("without partner") << "0003_a.png" << true << "" << "0003_a.png" << "" << "";
+        QTest::newRow("first below its partner") << "0003_a.png" << true << "0007_b.png" << "0003_a.png" << "" << "";
+        QTest::newRow("first above its partner")
+            << "0009_a.png" << true << "0007_b.png" << "A" << "The lastIcon ID must be larger than the firstIcon ID." << "";
+        QTest::newRow("equal ids are out of order")
+            << "0007_a.png" << false << "0007_b.png" << "A" << "The lastIcon ID must be larger than the firstIcon ID." << "";
+        QTest::newRow("last above its partner") << "0009_a.png" << false << "0007_b.png" << "0009_a.png" << "" << "";
+        QTest::newRow("name without id clears the cell") << "abc.png" << true << "" << "" << "" << "abc.png index error!";
+        QTest::newRow("name with a separator is refused") << "0003_a;b.png" << true << "" << "A" << "\";\"" << "";
+    }
+
+    void rowEditFiles()
+    {
+        QFETCH(QString, picked);
+        QFETCH(bool, firstOfPair);
+        QFETCH(QString, partner);
+        QFETCH(QString, cell);
+        QFETCH(QString, message);
+        QFETCH(QString, logLine);
+        Fixture f;
+        f.openLabelPage();
+        const int row = f.rowOf("defaultText");
+        RowEdit edit(*f.window, row);
+        if (picked.isEmpty())
+            f.dialogs.answerCancel();
+        else
+            f.dialogs.answerText(projectDir + "Icon/" + picked);
+        edit.iconPairRow(firstOfPair, partner);
+        QCOMPARE(f.dialogs.records().first().request.directory, projectDir + "Icon");
+        QCOMPARE(f.cell(row), cell);
+        QCOMPARE(f.dialogs.count(), message.isEmpty() ? 1 : 2);
+        if (!message.isEmpty())
+            QVERIFY2(f.dialogs.last().text.contains(message), qPrintable(f.dialogs.last().text));
+        if (!logLine.isEmpty())
+            QVERIFY(f.logLines().contains(logLine));
+    }
+
+    void rowEditOpensTheDialogs()
+    {
+        Fixture f;
+        f.openLabelPage();
+        const int row = f.rowOf("defaultText");
+        RowEdit edit(*f.window, row);
+
+        adjustDialogMode = 3;
+        edit.openAdjustment("label_1:touch");  // no mode: the mode stays
+        QCOMPARE(adjustDialogMode, 3);
+        QCOMPARE(f.window->dialogAdjust->lastReceived, QStringLiteral("label_1:touch"));
+        QCOMPARE(f.window->dialogAdjust->windowModality(), Qt::ApplicationModal);
+        QVERIFY(f.window->dialogAdjust->isVisible());
+        QImage backdrop(4, 4, QImage::Format_ARGB32);
+        backdrop.fill(Qt::green);
+        edit.openAdjustment("label_1:x", 2, &backdrop);
+        QCOMPARE(adjustDialogMode, 2);
+        QCOMPARE(adjustBackdrop, backdrop);
+        f.window->dialogAdjust->hide();
+
+        edit.openParameterList(row - 3);
+        QCOMPARE(f.window->dialogList->lastReceived, QStringLiteral("label_1-3:A"));
+        QCOMPARE(listPageCount, 3);
+        f.window->dialogList->hide();
+        QCOMPARE(f.snapshotCounter(), 0);  // nothing is written until the dialogs answer
+    }
+
+    void adjustmentAnswer_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cancelled") << QString() << "slider_2" << QString();
+        QTest::newRow("another slider") << "slider_1:touch" << "slider_2" << "slider_1 is inactive,but slider_2";
+        QTest::newRow("another popbox") << "popbox_3:popbox_3,1;" << "popbox_1" << "popbox_3 is inactive,but popbox_1";
+        QTest::newRow("another rProgress, dropped quietly") << "rProgress_1:x" << "rProgress_2" << QString();
+        QTest::newRow("another needle, dropped quietly") << "needle_1:x" << "needle_2" << QString();
+    }
+
+    void adjustmentAnswer()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, current);
+        QFETCH(QString, message);
+        Fixture f;
+        f.openPage({});
+        QLabel widget(f.canvas());
+        widget.setObjectName(current);
+        f.window->currentWidget = &widget;
+        f.window->editLocked = 1;
+        const QStringList lines = f.window->session.pageLines;
+        QMetaObject::invokeMethod(f.window.get(), "Update_from_Dialog", Q_ARG(QString, answer));
+        QCOMPARE(f.window->editLocked, 0);
+        QCOMPARE(f.dialogs.count(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(f.dialogs.last().title, QStringLiteral("Message"));
+            QVERIFY2(f.dialogs.last().text.contains(message), qPrintable(f.dialogs.last().text));
+        }
+        QCOMPARE(f.window->session.pageLines, lines);
+        QCOMPARE(f.snapshotCounter(), 0);
+    }
+};
+
+QTEST_MAIN(TestPropertyEdit)
+#include "tst_propertyedit.moc"
