@@ -35,6 +35,7 @@ void WorkThread::startImage(const QByteArray &image, bool imageCheckFailed, cons
     engine.imageCheckFailed = imageCheckFailed ? 1 : 0;
     runtime.imageFolder = imageFolder;
     m_requests.clear();
+    m_leftover.clear();
     {
         QMutexLocker locker(&m_stopMutex);
         m_stopRequested = false;
@@ -87,7 +88,8 @@ void WorkThread::run()
     if (!running)
         return;
     do {
-        applyRequests(m_requests.takeAll());
+        QVector<EngineRequest> requests = m_leftover + m_requests.takeAll();
+        m_leftover = requests.mid(applyRequests(requests));
         runFrame(output);
         m_variables.publish(variableMemory.bytes, int(sizeof variableMemory.bytes));
     } while (pause());

@@ -61,6 +61,7 @@ private:
     community *m_window = nullptr;
     std::function<QDateTime()> m_hostClock;
     EngineRequestQueue m_requests;
+    QVector<EngineRequest> m_leftover;  // engine thread: requests held for the next frame
     LatestFrame m_frames;
     VideoRequestSlot m_videos;
     CameraRequestSlot m_cameras;

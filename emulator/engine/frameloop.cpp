@@ -129,10 +129,18 @@ bool engineStartUp(const FrameOutput &output, const QDateTime &hostTime)
     return true;
 }
 
-void applyRequests(const QVector<EngineRequest> &requests)
+int applyRequests(const QVector<EngineRequest> &requests)
 {
-    for (const EngineRequest &request : requests)
+    bool pressed = false;
+    for (int n = 0; n < requests.size(); ++n) {
+        const EngineRequest &request = requests.at(n);
+        if (request.kind == EngineRequest::TouchUp && pressed)
+            return n;
+        if (request.kind == EngineRequest::TouchDown && runtime.touch.pressOrigin != 1)
+            pressed = true;
         applyRequest(request);
+    }
+    return int(requests.size());
 }
 
 void runFrame(const FrameOutput &output)

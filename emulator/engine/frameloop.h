@@ -47,8 +47,11 @@ constexpr quint8 kCameraModel = 4;
 // for a failed settings check) and no frame is to run.
 bool engineStartUp(const FrameOutput &output, const QDateTime &hostTime);
 
-// Applies the window's requests in the order they were made (start of a frame).
-void applyRequests(const QVector<EngineRequest> &requests);
+// Applies the window's requests in the order they were made (start of a frame) and
+// answers how many it applied. It stops before the release of a touch that was pressed
+// within the same requests, so that the frame's touch loops see a short tap; the rest
+// waits for the next frame.
+int applyRequests(const QVector<EngineRequest> &requests);
 
 // One frame after the requests: queued system write, refresh, media, dimming, camera,
 // element ticks and touch loops, encoder, volume, cursor blink, pending page, frame.

@@ -300,6 +300,23 @@ private slots:
         QCOMPARE(runtime.touch.pressOrigin, quint8(0));
     }
 
+    void tapWithinOneFrameReachesTheTouchLoops()
+    {
+        Recorder recorder;
+        QVERIFY(startUp(threePages(), &recorder));
+        const QVector<EngineRequest> requests = {EngineRequest::touchDown(3, 4), EngineRequest::touchDown(5, 4),
+                                                 EngineRequest(EngineRequest::TouchUp), EngineRequest::touchDown(9, 9)};
+        QCOMPARE(applyRequests(requests), 2);
+        QCOMPARE(runtime.touch.touchDown, quint8(1));
+        QCOMPARE(runtime.touch.x, quint16(5));
+        // The next frame: the release, then a new press.
+        QCOMPARE(applyRequests(requests.mid(2)), 2);
+        QCOMPARE(runtime.touch.pressOrigin, quint8(1));
+        QCOMPARE(runtime.touch.originX, quint16(9));
+        // A release of a touch pressed in an earlier frame is applied at once.
+        QCOMPARE(applyRequests({EngineRequest(EngineRequest::TouchUp), EngineRequest::key(1)}), 2);
+    }
+
     void pendingPageWaitsForAnotherPage()
     {
         Recorder recorder;
