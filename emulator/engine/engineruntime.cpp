@@ -1,14 +1,16 @@
 #include "emulator/engine/engineruntime.h"
 
+#include "emulator/engine/enginewiring.h"
+
 namespace vimbrel {
 
 EngineRuntime runtime;
-ElementHooks elementHooks;
+FrameHooks frameHooks = elementRuntimeHooks();
 
 void resetEngineRuntime()
 {
     runtime = EngineRuntime();
-    elementHooks = ElementHooks();
+    frameHooks = elementRuntimeHooks();
 }
 
 }  // namespace vimbrel

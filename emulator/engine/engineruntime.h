@@ -5,6 +5,7 @@
 // runtime (which lives in a layer above and fills the hooks in). Engine thread only: the
 // window reaches this state through the request queue (enginerequests.h).
 
+#include "emulator/engine/elementlists.h"
 #include "emulator/engine/enginerequests.h"
 
 #include <QString>
@@ -14,26 +15,14 @@
 
 namespace vimbrel {
 
-// The video the engine asks the window to play.
-struct VideoRequestState {
-    QString path;
-    QString fileNumberText;
-    quint16 x = 0, y = 0, width = 0, height = 0;
-    quint8 playMode = 0;
-    quint8 elementPresent = 0;
-    quint8 startRequested = 0;
-    quint8 setBySystemVariable = 0;
-};
-
+// The video and camera requests of the page are those of the element lists
+// (videoRequest, cameraRequest in elementlists.h).
 struct MediaRequests {
-    VideoRequestState videoRequest;
     quint8 videoCloseRequest = 0;
     quint8 wavPlayRequest = 0;
     quint8 musicStopRequest = 0;
     quint8 cameraStartRequest = 4;   // neither 0 nor 1: no request, no close on the first switch
     quint8 cameraCloseRequest = 0;
-    quint8 cameraElementPresent = 0;
-    quint8 cameraCarriedOver = 0;
 };
 
 // The touch as the window's mouse gave it, in device pixels.
@@ -64,8 +53,6 @@ struct EngineRuntime {
     DimmingState dimming;
     quint8 refreshTicks = 0;
     quint8 encoderKeyCode = 0xFF;
-    CameraRequest cameraWindow;   // set by the camera element with its start request
-    QString imageFolder;   // folder of the loaded image, ending in "/"; the Video folder lies in it
 };
 
 extern EngineRuntime runtime;
@@ -75,7 +62,7 @@ enum class PageChange { Switch, Popup, Offscreen };
 
 // The element runtime as the engine core calls it. Every hook may be empty (nothing to
 // do, as on a page without such elements); the element runtime sets them once.
-struct ElementHooks {
+struct FrameHooks {
     // Page loading (page switching, pop-ups, neighbours of the sliding page).
     std::function<void(PageChange change)> resetPageRuntime;
     std::function<void()> uitimerCarryOver;
@@ -104,9 +91,9 @@ struct ElementHooks {
     std::function<void(quint8 erased)> drawCursor;
 };
 
-extern ElementHooks elementHooks;
+extern FrameHooks frameHooks;
 
-// Runtime to its start values, hooks empty (tests; the window's constructor values).
+// Runtime to its start values, hooks joined to the element runtime (elementRuntimeHooks).
 void resetEngineRuntime();
 
 // Calls a hook when it is set.

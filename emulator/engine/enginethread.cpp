@@ -2,6 +2,7 @@
 
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/engineruntime.h"
+#include "emulator/engine/enginewiring.h"
 #include "emulator/engine/variables.h"
 
 
@@ -9,6 +10,9 @@ namespace vimbrel {
 
 namespace {
 constexpr int kFramePauseMs = 20;
+// The engine that runs (one at a time: the engine state is one), for the sliding page's
+// release animation, which hands frames over in the middle of a frame.
+WorkThread *runningEngine = nullptr;
 }
 
 WorkThread::WorkThread() : QThread(nullptr) {}
@@ -33,7 +37,7 @@ void WorkThread::startImage(const QByteArray &image, bool imageCheckFailed, cons
     stop();
     engine.flashImage = image;
     engine.imageCheckFailed = imageCheckFailed ? 1 : 0;
-    runtime.imageFolder = imageFolder;
+    videoRequest.imageFolder = imageFolder;
     m_requests.clear();
     m_leftover.clear();
     {
@@ -82,6 +86,8 @@ void WorkThread::run()
         if (m_cameras.post(camera))
             emit Play_Camera_Signals();
     };
+    runningEngine = this;
+    installPageOps([] { runningEngine->handOver(engine.layers.displayLayer.copy()); });
     const QDateTime now = m_hostClock ? m_hostClock() : QDateTime::currentDateTime();
     const bool running = engineStartUp(output, now);
     m_variables.publish(variableMemory.bytes, int(sizeof variableMemory.bytes));

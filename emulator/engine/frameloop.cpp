@@ -8,6 +8,7 @@
 #include "emulator/engine/layers.h"
 #include "emulator/engine/pageswitch.h"
 #include "emulator/engine/systemactions.h"
+#include "emulator/engine/touchtables.h"
 #include "emulator/engine/variables.h"
 
 #include <QPainter>
@@ -64,11 +65,11 @@ void applyRequest(const EngineRequest &request)
     case EngineRequest::DeviceTick: {
         const int ticks = request.x;
         runtime.refreshTicks = quint8(qMin(int(runtime.refreshTicks) + ticks, 255));
-        const int inputs = elementHooks.activeKeyboardInputs ? elementHooks.activeKeyboardInputs() : 0;
+        const int inputs = frameHooks.activeKeyboardInputs ? frameHooks.activeKeyboardInputs() : 0;
         runtime.inputCursor.blinkTicks = quint16(qMin(int(runtime.inputCursor.blinkTicks) + ticks * inputs, 0xFFFF));
         if (engine.backlightAwake != 0)
             runtime.dimming.idleTicks += quint32(ticks);
-        callHook(elementHooks.deviceTicks, ticks);
+        callHook(frameHooks.deviceTicks, ticks);
         return;
     }
     case EngineRequest::SecondTick:
@@ -104,7 +105,7 @@ void blinkCursor()
         return;
     cursor.blinkTicks = 0;
     cursor.cursorErased = cursor.cursorErased ? 0 : 1;
-    callHook(elementHooks.drawCursor, cursor.cursorErased);
+    callHook(frameHooks.drawCursor, cursor.cursorErased);
 }
 
 }  // namespace
@@ -153,13 +154,13 @@ void runFrame(const FrameOutput &output)
         systemVariableWrite(queued);
     if (runtime.refreshTicks > kRefreshTicks) {
         runtime.refreshTicks = 0;
-        callHook(elementHooks.refreshPage, engine.currentPage);
+        callHook(frameHooks.refreshPage, engine.currentPage);
     }
-    if (media.videoRequest.startRequested == 1 && engine.modelIndex == kVideoModel) {
-        const VideoRequestState &v = media.videoRequest;
+    if (videoRequest.startRequested == 1 && engine.modelIndex == kVideoModel) {
+        const PageVideoRequest &v = videoRequest;
         if (output.playVideo)
             output.playVideo(VideoRequest{v.path, v.playMode, v.x, v.y, v.width, v.height});
-        media.videoRequest.startRequested = 0;
+        videoRequest.startRequested = 0;
     }
     if (media.videoCloseRequest == 1) {
         if (window)
@@ -177,24 +178,26 @@ void runFrame(const FrameOutput &output)
     }
     if (variableLowByte(0x700E) == 1)
         autoDimming();
-    callHook(elementHooks.cameraPoll);
+    callHook(frameHooks.cameraPoll);
     if (media.cameraCloseRequest == 1 && (!window || window->Close_Camera()))
         media.cameraCloseRequest = 0;
     if (media.cameraStartRequest == 1 && engine.modelIndex == kCameraModel) {
         if (output.playCamera)
-            output.playCamera(runtime.cameraWindow);
+            output.playCamera(
+                CameraRequest{cameraRequest.x, cameraRequest.y, cameraRequest.width, cameraRequest.height,
+                              cameraRequest.direction});
         media.cameraStartRequest = 0;
     }
-    callHook(elementHooks.animatedTicks);
-    callHook(elementHooks.firstTouchLoops);
-    callHook(elementHooks.pageSwipeTouch);
+    callHook(frameHooks.animatedTicks);
+    callHook(frameHooks.firstTouchLoops);
+    callHook(frameHooks.pageSwipeTouch);
     if (engine.modelIndex > 2)
-        callHook(elementHooks.slidePageDrag);
-    if (engine.slidemenuProPresent)
-        callHook(elementHooks.slidemenuProStep);
-    callHook(elementHooks.secondTouchLoops);
+        callHook(frameHooks.slidePageDrag);
+    if (engine.slidemenuProPresent || touchTables.slidemenuPro.present)
+        callHook(frameHooks.slidemenuProStep);
+    callHook(frameHooks.secondTouchLoops);
     if (engine.pageHasEncoder == 1)
-        callHook(elementHooks.encoderPoll);
+        callHook(frameHooks.encoderPoll);
     if (engine.volumeLevel != engine.appliedVolume) {
         engine.appliedVolume = engine.volumeLevel;
         if (window)

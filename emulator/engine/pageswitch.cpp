@@ -38,7 +38,7 @@ void drawPageBackground(const PictureDescriptor &d, int x, int y, QImage &target
 
 void clearUitimers()
 {
-    callHook(elementHooks.uitimerCarryOver);
+    callHook(frameHooks.uitimerCarryOver);
     uitimerTable.count = 0;
 }
 
@@ -63,7 +63,7 @@ void switchPage(quint16 page)
     engine.lastPictureDescriptor = descriptor;
     engine.currentPagePicture = pagePictureOf(descriptor);
     engine.currentPage = page;
-    callHook(elementHooks.resetPageRuntime, PageChange::Switch);
+    callHook(frameHooks.resetPageRuntime, PageChange::Switch);
     engine.popupWindow.open = 0;
     runtime.touch.touchDown = 0;
     runtime.touch.pressOrigin = 0;
@@ -73,15 +73,15 @@ void switchPage(quint16 page)
     media.videoCloseRequest = 1;
     if (media.cameraStartRequest == 0)
         media.cameraCloseRequest = 1;
-    if (media.cameraElementPresent)
-        media.cameraCarriedOver = 1;
-    media.cameraElementPresent = 0;
-    media.videoRequest.elementPresent = 0;
+    if (cameraRequest.elementPresent)
+        cameraRequest.carriedOver = 1;
+    cameraRequest.elementPresent = 0;
+    videoRequest.elementPresent = 0;
     copyClockToVariables();
     drawPageBackground(descriptor, 0, 0, engine.layers.displayLayer);
     engine.layers.pageBackgroundLayer = engine.layers.displayLayer.copy();
-    callHook(elementHooks.loadTouchElements, page);
-    callHook(elementHooks.loadDisplayElements, page);
+    callHook(frameHooks.loadTouchElements, page);
+    callHook(frameHooks.loadDisplayElements, page);
 }
 
 void switchPageIfValid(quint16 page)
@@ -104,14 +104,14 @@ void openPopup(quint16 page, quint16 x, quint16 y)
         copyLayerRect(x, y, engine.layers.displayLayer, x, y, descriptor.width, descriptor.height,
                       engine.layers.pageBackgroundLayer);
     }
-    callHook(elementHooks.resetPageRuntime, PageChange::Popup);
+    callHook(frameHooks.resetPageRuntime, PageChange::Popup);
     runtime.touch.touchDown = 0;
     runtime.touch.pressOrigin = 0;
     clearUitimers();
     copyClockToVariables();
-    callHook(elementHooks.loadTouchElements, page);
-    callHook(elementHooks.loadDisplayElements, page);
-    callHook(elementHooks.wavPlay, readVariable(0x700A));
+    callHook(frameHooks.loadTouchElements, page);
+    callHook(frameHooks.loadDisplayElements, page);
+    callHook(frameHooks.wavPlay, readVariable(0x700A));
 }
 
 void openPopupIfValid(quint16 page, quint16 x, quint16 y)
@@ -131,14 +131,14 @@ void renderPageOffscreen(quint16 page)
     engine.currentPagePicture.lengthOrColour = descriptor.length;
     engine.currentPagePicture.address = descriptor.address;
     hostTrigger = HostTrigger();
-    callHook(elementHooks.resetPageRuntime, PageChange::Offscreen);
+    callHook(frameHooks.resetPageRuntime, PageChange::Offscreen);
     engine.popupWindow.open = 0;
     stopPageMedia();
     copyClockToVariables();
     drawPageBackground(descriptor, 0, 0, engine.layers.pageBackgroundLayer);
     engine.layers.displayLayer = engine.layers.pageBackgroundLayer.copy();
-    callHook(elementHooks.renderDisplayElements, page);
-    callHook(elementHooks.renderTouchElements, page);
+    callHook(frameHooks.renderDisplayElements, page);
+    callHook(frameHooks.renderTouchElements, page);
 }
 
 }  // namespace vimbrel

@@ -27,8 +27,8 @@ void wakeBacklight()
 
 void startVideo()
 {
-    VideoRequestState &video = runtime.media.videoRequest;
-    const QString folder = runtime.imageFolder + QStringLiteral("Video");
+    PageVideoRequest &video = videoRequest;
+    const QString folder = videoRequest.imageFolder + QStringLiteral("Video");
     video.path = folder;
     if (video.elementPresent != 1)
         return;
@@ -85,7 +85,7 @@ void systemVariableWrite(quint16 address)
 {
     const quint16 value = readVariable(address);
     const quint8 low = quint8(value);
-    VideoRequestState &video = runtime.media.videoRequest;
+    PageVideoRequest &video = videoRequest;
     switch (address) {
     case 0x7000:
         if (value != engine.currentPage && value < pageCount())
@@ -103,7 +103,7 @@ void systemVariableWrite(quint16 address)
         rtcSet(rtcState.year, rtcState.month, rtcState.day, rtcState.hour, rtcState.minute, rtcState.second);
         return;
     case 0x700A:
-        callHook(elementHooks.wavPlay, value);
+        callHook(frameHooks.wavPlay, value);
         return;
     case 0x700B:
         engine.volumeLevel = qMin<quint8>(low, kMaxVolume);

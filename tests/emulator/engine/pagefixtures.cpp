@@ -58,7 +58,7 @@ QRgb rgbOf565(quint16 colour)
 
 void HookRecorder::install()
 {
-    ElementHooks &h = elementHooks;
+    FrameHooks &h = frameHooks;
     const auto logPage = [this](const char *name) {
         return [this, name](quint16 page) { calls << QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(page); };
     };

@@ -2,9 +2,11 @@
 
 #include "emulator/engine/clock.h"
 #include "emulator/engine/enginestate.h"
+#include "emulator/engine/elementlists.h"
 #include "emulator/engine/engineruntime.h"
 #include "emulator/engine/frameloop.h"
 #include "emulator/engine/pageswitch.h"
+#include "emulator/engine/touchtables.h"
 #include "emulator/engine/variables.h"
 #include "tests/emulator/engine/pagefixtures.h"
 
@@ -71,6 +73,8 @@ bool startUp(const FixtureImage &fixture, Recorder *recorder, bool checkFailed =
     resetVariables();
     resetClock();
     resetEngineRuntime();
+    resetElementLists();
+    resetTouchTables();
     engine.flashImage = buildFixtureImage(fixture);
     engine.imageCheckFailed = checkFailed ? 1 : 0;
     return engineStartUp(recorder->output(), kHostTime);
@@ -233,31 +237,35 @@ private slots:
         QCOMPARE(recorder.window.calls, QStringList({"Close_Video", "stopMusic"}));
         recorder.window.calls.clear();
         MediaRequests &media = runtime.media;
-        media.videoRequest = VideoRequestState();
-        media.videoRequest.path = "/v/Video/a0003.mp4";
-        media.videoRequest.playMode = 4;
-        media.videoRequest.x = 1;
-        media.videoRequest.y = 2;
-        media.videoRequest.width = 30;
-        media.videoRequest.height = 20;
-        media.videoRequest.startRequested = 1;
+        videoRequest = PageVideoRequest();
+        videoRequest.path = "/v/Video/a0003.mp4";
+        videoRequest.playMode = 4;
+        videoRequest.x = 1;
+        videoRequest.y = 2;
+        videoRequest.width = 30;
+        videoRequest.height = 20;
+        videoRequest.startRequested = 1;
         media.wavPlayRequest = 1;
         media.cameraStartRequest = 1;
         media.cameraCloseRequest = 1;
-        runtime.cameraWindow = CameraRequest{3, 4, 40, 30, 2};
+        cameraRequest.x = 3;
+        cameraRequest.y = 4;
+        cameraRequest.width = 40;
+        cameraRequest.height = 30;
+        cameraRequest.direction = 2;
         recorder.window.cameraClosable = false;
         engine.modelIndex = 0;
         runFrame(recorder.output());
         // Video and camera need their models; the camera is still opening.
         QCOMPARE(recorder.media, QStringList({"wav"}));
-        QCOMPARE(media.videoRequest.startRequested, quint8(1));
+        QCOMPARE(videoRequest.startRequested, quint8(1));
         QCOMPARE(media.wavPlayRequest, quint8(0));
         QCOMPARE(media.cameraCloseRequest, quint8(1));
         recorder.window.cameraClosable = true;
         engine.modelIndex = kVideoModel;
         runFrame(recorder.output());
         QCOMPARE(recorder.media, QStringList({"wav", "video /v/Video/a0003.mp4 4 1,2 30x20"}));
-        QCOMPARE(media.videoRequest.startRequested, quint8(0));
+        QCOMPARE(videoRequest.startRequested, quint8(0));
         QCOMPARE(media.cameraCloseRequest, quint8(0));
         QCOMPARE(media.cameraStartRequest, quint8(1));
         engine.modelIndex = kCameraModel;

@@ -2,10 +2,12 @@
 
 #include "emulator/engine/clock.h"
 #include "emulator/engine/enginestate.h"
+#include "emulator/engine/elementlists.h"
 #include "emulator/engine/engineruntime.h"
 #include "emulator/engine/flashaccess.h"
 #include "emulator/engine/pageswitch.h"
 #include "emulator/engine/systemactions.h"
+#include "emulator/engine/touchtables.h"
 #include "emulator/engine/variables.h"
 #include "tests/emulator/engine/imagebuilder.h"
 #include "tests/emulator/engine/pagefixtures.h"
@@ -35,6 +37,8 @@ void start(const FixtureImage &fixture)
     startEngine(buildFixtureImage(fixture));
     resetClock();
     resetEngineRuntime();
+    resetElementLists();
+    resetTouchTables();
 }
 
 void writeAndAct(quint16 address, quint16 value)
@@ -94,11 +98,11 @@ private slots:
         QFETCH(int, closeRequest);
         start(threePagesAndAPopup());
         runtime.media.cameraStartRequest = quint8(startRequest);
-        runtime.media.cameraElementPresent = 1;
+        cameraRequest.elementPresent = 1;
         switchPage(2);
         QCOMPARE(int(runtime.media.cameraCloseRequest), closeRequest);
-        QCOMPARE(runtime.media.cameraCarriedOver, quint8(1));
-        QCOMPARE(runtime.media.cameraElementPresent, quint8(0));
+        QCOMPARE(cameraRequest.carriedOver, quint8(1));
+        QCOMPARE(cameraRequest.elementPresent, quint8(0));
     }
 
     void pageNumbersAtOrBeyondTheCountAreIgnored()
@@ -353,14 +357,14 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         start(threePagesAndAPopup());
-        runtime.imageFolder = dir.path() + "/";
+        videoRequest.imageFolder = dir.path() + "/";
         writeAndAct(0x7017, 0x0203);
-        QCOMPARE(runtime.media.videoRequest.playMode, quint8(3));
-        runtime.media.videoRequest.startRequested = 0;
+        QCOMPARE(videoRequest.playMode, quint8(3));
+        videoRequest.startRequested = 0;
         writeAndAct(0x7013, 11);
         writeAndAct(0x7016, 44);
         writeAndAct(0x7012, quint16(number));
-        const VideoRequestState &video = runtime.media.videoRequest;
+        const PageVideoRequest &video = videoRequest;
         QCOMPARE(video.fileNumberText, text);
         QCOMPARE(video.path, dir.path() + "/Video" + (file.isEmpty() ? QString() : "/" + file));
         QCOMPARE(video.startRequested, quint8(1));
@@ -372,10 +376,10 @@ private slots:
     void videoWithoutAnElementOnlySetsThePath()
     {
         start(threePagesAndAPopup());
-        runtime.imageFolder = "/nowhere/";
+        videoRequest.imageFolder = "/nowhere/";
         writeAndAct(0x7012, 3);
-        QCOMPARE(runtime.media.videoRequest.path, QString("/nowhere/Video"));
-        QCOMPARE(runtime.media.videoRequest.startRequested, quint8(0));
+        QCOMPARE(videoRequest.path, QString("/nowhere/Video"));
+        QCOMPARE(videoRequest.startRequested, quint8(0));
     }
 
     void languageSwitch()
@@ -437,7 +441,7 @@ private slots:
             writeAndAct(address, 1);
         QVERIFY(hooks.calls.isEmpty());
         QCOMPARE(engine.backlightPwm.load(), pwm);
-        QCOMPARE(runtime.media.videoRequest.startRequested, quint8(0));
+        QCOMPARE(videoRequest.startRequested, quint8(0));
     }
 };
 

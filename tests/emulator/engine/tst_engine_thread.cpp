@@ -5,8 +5,10 @@
 #include "emulator/engine/clock.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/enginethread.h"
+#include "emulator/engine/elementlists.h"
 #include "emulator/engine/engineruntime.h"
 #include "emulator/engine/pageswitch.h"
+#include "emulator/engine/touchtables.h"
 #include "emulator/engine/variables.h"
 #include "tests/emulator/engine/pagefixtures.h"
 
@@ -68,12 +70,14 @@ private slots:
         resetVariables();
         resetClock();
         resetEngineRuntime();
+        resetElementLists();
+        resetTouchTables();
     }
 
     void pagesPopupsAndClockOnTheEngineThread()
     {
         // A touch opens the pop-up, as a pop-up button of the element runtime would.
-        elementHooks.firstTouchLoops = [] {
+        frameHooks.firstTouchLoops = [] {
             if (runtime.touch.touchDown == 1) {
                 runtime.touch.touchDown = 0;
                 openPopupIfValid(3, 8, 8);
