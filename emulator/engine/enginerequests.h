@@ -8,11 +8,11 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QMutex>
 #include <QString>
 #include <QVector>
 
 #include <atomic>
+#include <mutex>
 #include <optional>
 
 namespace vimbrel {
@@ -75,7 +75,7 @@ public:
     void clear();
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QVector<EngineRequest> m_requests;
     int m_dropped = 0;
 };
@@ -94,7 +94,7 @@ public:
     int droppedCount() const { return m_dropped.load(); }
 
 private:
-    QMutex m_mutex;
+    std::mutex m_mutex;
     QImage m_frame;
     bool m_waiting = false;
     std::atomic<int> m_dropped{0};
@@ -138,7 +138,7 @@ public:
     QByteArray read(int offset, int count) const;
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QByteArray m_bytes;
 };
 
@@ -151,7 +151,7 @@ public:
     // True when the slot was empty, that is when the window has to be told.
     bool post(Request request)
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         const bool wasEmpty = !m_request.has_value();
         if (!wasEmpty)
             ++m_replaced;
@@ -160,19 +160,19 @@ public:
     }
     std::optional<Request> take()
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         std::optional<Request> taken = std::move(m_request);
         m_request.reset();
         return taken;
     }
     int replacedCount() const
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         return m_replaced;
     }
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     std::optional<Request> m_request;
     int m_replaced = 0;
 };

@@ -41,7 +41,7 @@ void WorkThread::startImage(const QByteArray &image, bool imageCheckFailed, cons
     m_requests.clear();
     m_leftover.clear();
     {
-        QMutexLocker locker(&m_stopMutex);
+        std::lock_guard<std::mutex> locker(m_stopMutex);
         m_stopRequested = false;
     }
     start();
@@ -50,18 +50,17 @@ void WorkThread::startImage(const QByteArray &image, bool imageCheckFailed, cons
 void WorkThread::stop()
 {
     {
-        QMutexLocker locker(&m_stopMutex);
+        std::lock_guard<std::mutex> locker(m_stopMutex);
         m_stopRequested = true;
-        m_stopWake.wakeAll();
     }
+    m_stopWake.notify_all();
     wait();
 }
 
 bool WorkThread::pause()
 {
-    QMutexLocker locker(&m_stopMutex);
-    if (!m_stopRequested)
-        m_stopWake.wait(&m_stopMutex, kFramePauseMs);
+    std::unique_lock<std::mutex> locker(m_stopMutex);
+    m_stopWake.wait_for(locker, std::chrono::milliseconds(kFramePauseMs), [this] { return m_stopRequested; });
     return !m_stopRequested;
 }
 

@@ -9,11 +9,11 @@
 #include "emulator/engine/frameloop.h"
 
 #include <QDateTime>
-#include <QMutex>
+#include <mutex>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 
 namespace vimbrel {
@@ -67,8 +67,8 @@ private:
     CameraRequestSlot m_cameras;
     VariableSnapshot m_variables;
     std::atomic<int> m_frameCount{0};
-    QMutex m_stopMutex;
-    QWaitCondition m_stopWake;
+    std::mutex m_stopMutex;
+    std::condition_variable m_stopWake;
     bool m_stopRequested = false;
 };
 
