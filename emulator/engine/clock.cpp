@@ -46,6 +46,15 @@ void convertDayCount()
     rtcState.day = quint8(rest + 1);
 }
 
+// Year - 2000, month, day, hour, minute and second into the low bytes of 0x7002-0x7007.
+void writeDateTimeVariables()
+{
+    const quint8 fields[6] = {quint8(rtcState.year - 2000), rtcState.month, rtcState.day,
+                              rtcState.hour, rtcState.minute, rtcState.second};
+    for (int i = 0; i < 6; ++i)
+        setVariableLowByte(quint32(0x7002 + i), fields[i]);
+}
+
 void performActions(const UitimerRecord &timer)
 {
     for (int i = 0; i < 8; ++i) {
@@ -166,12 +175,7 @@ quint8 weekdayOf(int year, int month, int day)
 
 void copyClockToVariables()
 {
-    setVariableLowByte(0x7002, quint8(rtcState.year - 2000));
-    setVariableLowByte(0x7003, rtcState.month);
-    setVariableLowByte(0x7004, rtcState.day);
-    setVariableLowByte(0x7005, rtcState.hour);
-    setVariableLowByte(0x7006, rtcState.minute);
-    setVariableLowByte(0x7007, rtcState.second);
+    writeDateTimeVariables();
     setVariableLowByte(0x7008, rtcState.weekday);
 }
 
@@ -186,12 +190,7 @@ void rtcFromHostClock(const QDateTime &now)
     rtcState.minute = quint8(time.minute());
     rtcState.second = quint8(time.second());
     rtcState.weekday = weekdayOf(date.year(), date.month(), date.day());
-    setVariableLowByte(0x7002, quint8(rtcState.year - 2000));
-    setVariableLowByte(0x7003, rtcState.month);
-    setVariableLowByte(0x7004, rtcState.day);
-    setVariableLowByte(0x7005, rtcState.hour);
-    setVariableLowByte(0x7006, rtcState.minute);
-    setVariableLowByte(0x7007, rtcState.second);
+    writeDateTimeVariables();
     rtcSet(rtcState.year, rtcState.month, rtcState.day, rtcState.hour, rtcState.minute, rtcState.second);
 }
 
