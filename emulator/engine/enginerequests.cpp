@@ -1,10 +1,12 @@
 #include "emulator/engine/enginerequests.h"
 
+#include <cstring>
+
 namespace vimbrel {
 
 bool EngineRequestQueue::push(const EngineRequest &request)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     if (request.kind == EngineRequest::DeviceTick && !m_requests.isEmpty()) {
         EngineRequest &last = m_requests.last();
         if (last.kind == EngineRequest::DeviceTick && last.x < 0xFFFF - request.x) {
@@ -22,13 +24,13 @@ bool EngineRequestQueue::push(const EngineRequest &request)
 
 int EngineRequestQueue::droppedCount() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_dropped;
 }
 
 QVector<EngineRequest> EngineRequestQueue::takeAll()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     QVector<EngineRequest> taken;
     taken.swap(m_requests);
     return taken;
@@ -36,19 +38,19 @@ QVector<EngineRequest> EngineRequestQueue::takeAll()
 
 bool EngineRequestQueue::isEmpty() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_requests.isEmpty();
 }
 
 void EngineRequestQueue::clear()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_requests.clear();
 }
 
 bool LatestFrame::post(const QImage &frame)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     const bool notify = !m_waiting;
     if (m_waiting)
         m_dropped.fetch_add(1);
@@ -59,13 +61,33 @@ bool LatestFrame::post(const QImage &frame)
 
 QImage LatestFrame::take()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     if (!m_waiting)
         return QImage();
     m_waiting = false;
     QImage frame;
     frame.swap(m_frame);
     return frame;
+}
+
+void VariableSnapshot::publish(const quint8 *bytes, int length)
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    if (m_bytes.size() != length)
+        m_bytes.resize(length);
+    std::memcpy(m_bytes.data(), bytes, size_t(length));
+}
+
+QByteArray VariableSnapshot::read(int offset, int count) const
+{
+    QByteArray out(qMax(count, 0), '\0');
+    std::lock_guard<std::mutex> locker(m_mutex);
+    for (int i = 0; i < out.size(); ++i) {
+        const qint64 at = qint64(offset) + i;
+        if (at >= 0 && at < m_bytes.size())
+            out[i] = m_bytes.at(int(at));
+    }
+    return out;
 }
 
 }  // namespace vimbrel

@@ -8,11 +8,11 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QMutex>
 #include <QString>
 #include <QVector>
 
 #include <atomic>
+#include <mutex>
 #include <optional>
 
 namespace vimbrel {
@@ -27,6 +27,7 @@ struct EngineRequest {
         TouchDown,            // a point (x, y) of the screen is touched (press or move)
         TouchUp,              // the touch ended (release, or the point left the screen)
         Key,                  // a key was pressed: code 0..4 an encoder code, 0xFF any other key
+        VariableWrite,        // bytes stored from variable `address` on (byte 2 x address)
     };
     EngineRequest(Kind kind = PageSwitch, quint16 address = 0, quint16 x = 0, quint16 y = 0, quint8 code = 0xFF)
         : kind(kind), address(address), x(x), y(y), code(code)
@@ -35,17 +36,24 @@ struct EngineRequest {
     static EngineRequest touchDown(int x, int y) { return EngineRequest(TouchDown, 0, quint16(x), quint16(y)); }
     static EngineRequest deviceTick() { return EngineRequest(DeviceTick, 0, 1); }
     static EngineRequest key(quint8 code) { return EngineRequest(Key, 0, 0, 0, code); }
+    static EngineRequest variableWrite(quint16 address, const QByteArray &bytes)
+    {
+        EngineRequest request(VariableWrite, address);
+        request.bytes = bytes;
+        return request;
+    }
 
     Kind kind;
     quint16 address;  // the variable written
     quint16 x;
     quint16 y;
     quint8 code;
+    QByteArray bytes;  // VariableWrite: the bytes, big-endian words
 
     bool operator==(const EngineRequest &other) const
     {
         return kind == other.kind && address == other.address && x == other.x && y == other.y
-            && code == other.code;
+            && code == other.code && bytes == other.bytes;
     }
 };
 
@@ -67,7 +75,7 @@ public:
     void clear();
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QVector<EngineRequest> m_requests;
     int m_dropped = 0;
 };
@@ -86,7 +94,7 @@ public:
     int droppedCount() const { return m_dropped.load(); }
 
 private:
-    QMutex m_mutex;
+    std::mutex m_mutex;
     QImage m_frame;
     bool m_waiting = false;
     std::atomic<int> m_dropped{0};
@@ -110,6 +118,30 @@ struct VideoRequest {
     int height = 0;
 };
 
+// The camera window the engine asks the window to open, handed over whole.
+struct CameraRequest {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    int direction = 0;  // 2 mirror left to right, 4 both ways, other top to bottom
+};
+
+// The variable memory as the engine last published it (at the end of every frame), for
+// the window's variable table: a copy under a lock, so the window never reads the memory
+// the engine writes.
+class VariableSnapshot
+{
+public:
+    void publish(const quint8 *bytes, int length);
+    // count bytes from offset; bytes outside what was published read as 0.
+    QByteArray read(int offset, int count) const;
+
+private:
+    mutable std::mutex m_mutex;
+    QByteArray m_bytes;
+};
+
 // One waiting request of a kind, handed over whole under a lock. A request posted
 // before the window took the previous one replaces it; the replaced one is freed.
 template <typename Request>
@@ -119,7 +151,7 @@ public:
     // True when the slot was empty, that is when the window has to be told.
     bool post(Request request)
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         const bool wasEmpty = !m_request.has_value();
         if (!wasEmpty)
             ++m_replaced;
@@ -128,24 +160,25 @@ public:
     }
     std::optional<Request> take()
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         std::optional<Request> taken = std::move(m_request);
         m_request.reset();
         return taken;
     }
     int replacedCount() const
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         return m_replaced;
     }
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     std::optional<Request> m_request;
     int m_replaced = 0;
 };
 
 using SoundRequestSlot = RequestSlot<SoundRequest>;
 using VideoRequestSlot = RequestSlot<VideoRequest>;
+using CameraRequestSlot = RequestSlot<CameraRequest>;
 
 }  // namespace vimbrel

@@ -1,0 +1,103 @@
+#include "emulator/engine/enginethread.h"
+
+#include "emulator/engine/enginestate.h"
+#include "emulator/engine/engineruntime.h"
+#include "emulator/engine/enginewiring.h"
+#include "emulator/engine/variables.h"
+
+
+namespace vimbrel {
+
+namespace {
+constexpr int kFramePauseMs = 20;
+// The engine that runs (one at a time: the engine state is one), for the sliding page's
+// release animation, which hands frames over in the middle of a frame.
+WorkThread *runningEngine = nullptr;
+}
+
+WorkThread::WorkThread() : QThread(nullptr) {}
+
+WorkThread::~WorkThread()
+{
+    stop();
+}
+
+void WorkThread::setCommunity(community *window)
+{
+    m_window = window;
+}
+
+void WorkThread::setHostClock(std::function<QDateTime()> clock)
+{
+    m_hostClock = std::move(clock);
+}
+
+void WorkThread::startImage(const QByteArray &image, bool imageCheckFailed, const QString &imageFolder)
+{
+    stop();
+    engine.flashImage = image;
+    engine.imageCheckFailed = imageCheckFailed ? 1 : 0;
+    videoRequest.imageFolder = imageFolder;
+    m_requests.clear();
+    m_leftover.clear();
+    {
+        std::lock_guard<std::mutex> locker(m_stopMutex);
+        m_stopRequested = false;
+    }
+    start();
+}
+
+void WorkThread::stop()
+{
+    {
+        std::lock_guard<std::mutex> locker(m_stopMutex);
+        m_stopRequested = true;
+    }
+    m_stopWake.notify_all();
+    wait();
+}
+
+bool WorkThread::pause()
+{
+    std::unique_lock<std::mutex> locker(m_stopMutex);
+    m_stopWake.wait_for(locker, std::chrono::milliseconds(kFramePauseMs), [this] { return m_stopRequested; });
+    return !m_stopRequested;
+}
+
+void WorkThread::handOver(const QImage &frame)
+{
+    m_frameCount.fetch_add(1);
+    if (m_frames.post(frame))
+        emit Update_to_MainWindow(frame);
+}
+
+void WorkThread::run()
+{
+    FrameOutput output;
+    output.window = m_window;
+    output.frame = [this](const QImage &frame) { handOver(frame); };
+    output.playWav = [this] { emit Play_Wav_Signals(); };
+    output.playVideo = [this](const VideoRequest &video) {
+        if (m_videos.post(video))
+            emit Play_Video_Signals();
+    };
+    output.playCamera = [this](const CameraRequest &camera) {
+        if (m_cameras.post(camera))
+            emit Play_Camera_Signals();
+    };
+    runningEngine = this;
+    installPageOps([] { runningEngine->handOver(engine.layers.displayLayer.copy()); });
+    const QDateTime now = m_hostClock ? m_hostClock() : QDateTime::currentDateTime();
+    const bool running = engineStartUp(output, now);
+    m_variables.publish(variableMemory.bytes, int(sizeof variableMemory.bytes));
+    if (!running)
+        return;
+    do {
+        QVector<EngineRequest> requests = m_leftover + m_requests.takeAll();
+        m_leftover = requests.mid(applyRequests(requests));
+        runFrame(output);
+        m_variables.publish(variableMemory.bytes, int(sizeof variableMemory.bytes));
+    } while (pause());
+}
+
+}  // namespace vimbrel
