@@ -16,6 +16,7 @@
 #include "designer/widgets/canvasslots.h"
 #include "designer/window/canvaslooks.h"
 #include "designer/window/pagelinehelpers.h"
+#include "designer/window/widgetcopy.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -340,6 +341,9 @@ void MainWindow::mouseReleaseEvent(QMouseEvent *event)
             selectFrame->hide();
             dragRect.setWidth(pointer.x() - dragRect.x());
             dragRect.setHeight(pointer.y() - dragRect.y());
+            // Even spacing (layout modes 8 and 9) comes with the editing operations.
+            if (dragRect.width() > 0 && dragRect.height() > 0 && layoutMode != 8 && layoutMode != 9)
+                alignWidgetsInRect();
             layoutDragging = 0;
             saveCfbSnapshot(session, session.currentPageIndex);
         }
@@ -350,6 +354,7 @@ void MainWindow::mouseReleaseEvent(QMouseEvent *event)
         const QRect band = bandRect(dragRect.topLeft(), pointer);
         if (band.width() != 0 && band.height() > 0) {
             dragRect = band;
+            widgetClipboard().clear();
             selectWidgetsInRect();
             redrawPageWidgets();
             if (selectedCount == 0) {
