@@ -1,0 +1,144 @@
+#pragma once
+// The engine's road to the element kinds. The kinds (emulator/elements) sit one layer
+// above the engine, so the engine never names them: the elements layer registers one row
+// of operations per kind code at start-up, and the element lists, the refresh, the touch
+// tables and the frame loop call through these rows. A code without a row, or a row
+// without the operation asked for, is skipped: an image may hold kinds this program does
+// not run, and nothing is drawn for them.
+//
+// Everything here runs on the engine thread.
+
+#include <QtGlobal>
+
+namespace vimbrel {
+
+// A display element (or the display record of a vice element) as the kinds receive it.
+// The engine resolves where its parameters lie and bounds every span: `record` holds
+// `recordSize` readable bytes (what of the record lies in its list), `payload` holds
+// `payloadSize` readable bytes. When fromVariableMemory is 1, payload points at the
+// parameter block in the variable memory (after its length byte) and payloadSize is the
+// block's count, cut where the memory ends; otherwise it is the record's own payload.
+// Read fields through payloadU8/payloadU16: bytes outside the span read as 0.
+struct ElementRecord {
+    const quint8 *record = nullptr;   // type word at byte 0, parameterAddr at 2, length byte at 4
+    int recordSize = 0;
+    quint16 typeWord = 0;             // whole type word, flag nibble included
+    quint16 parameterAddr = 0xFFFF;
+    quint8 fromVariableMemory = 0;    // the "flag" of the kind functions
+    const quint8 *payload = nullptr;
+    int payloadSize = 0;
+    int listOffset = 0;               // offset of the record in its list (the encoder wants it)
+    quint16 ownerId = 0xFFFF;         // vice elements: the owner id; display records: 0xFFFF
+
+    quint8 payloadU8(int index) const
+    {
+        return index >= 0 && index < payloadSize ? payload[index] : quint8(0);
+    }
+    quint16 payloadU16(int index) const  // little-endian
+    {
+        return quint16(payloadU8(index) | (payloadU8(index + 1) << 8));
+    }
+    quint8 recordU8(int index) const
+    {
+        return index >= 0 && index < recordSize ? record[index] : quint8(0);
+    }
+};
+
+// The owner's rectangle on the screen that vice elements are drawn relative to.
+struct ViceRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Operations of a display kind (codes 1..63: label 1, number 2, icon 3, ... see
+// pelmora::elements::DisplayCode). Null where the kind has no such operation.
+struct DisplayKindOps {
+    // Loads the element (runtime-table kinds put it at the table's count and raise the
+    // count) or draws it in the state of its variable (show kinds). `index` is the
+    // element's running index among the elements of its kind in this pass of the list
+    // (numberIndex for numbers, pngNumberIndex for pngNumbers, textrollCount for
+    // textrolls). The encoder's load receives its record with listOffset set.
+    void (*draw)(const ElementRecord &element, int index) = nullptr;
+    // Runtime-table kinds (gif, RTC, Clock, uitimer, autoVar, needle): writes the
+    // parameter fields of runtime record `index` again from the changed parameter block,
+    // at the places draw puts them, adding the pop-up position to x and y while a pop-up
+    // is open, as at load.
+    void (*refill)(const ElementRecord &element, int index) = nullptr;
+    // Draws the element as a vice element into composeLayer relative to its owner.
+    void (*drawVice)(const ElementRecord &element, const ViceRect &owner) = nullptr;
+    // Redraws runtime record `index` with the vice elements it owns (gif).
+    void (*refreshOwned)(quint16 page, int index) = nullptr;
+    // The vice owner id runtime record `index` holds, 0xFFFF for none (gif).
+    quint16 (*runtimeOwnerId)(int index) = nullptr;
+    // Advances the kind's elements of the current page by one frame.
+    void (*tick)() = nullptr;
+};
+
+// Operations of a touch kind (codes 1..15 of the touch type word AND 0xB0FF without
+// 0x8000: button 1, keypad 2, varAdj 3, slider 4, ...). Null where the kind has none.
+struct TouchKindOps {
+    // Polls the touch state for the kind's records of the touch tables (touchtables.h).
+    void (*touch)() = nullptr;
+    // slider_draw, slmenu_draw.
+    void (*draw)(int index) = nullptr;
+    // slmenu_loadIcons, rtouch_loadGeometry: what the kind reads before it draws.
+    void (*prepare)(int index) = nullptr;
+    // rtouch_draw at an angle in degrees.
+    void (*drawAtAngle)(int index, int angle) = nullptr;
+    // button_refresh, batVar_refresh: redraws record `index` when its vice elements changed.
+    void (*refreshOwned)(quint16 page, int index) = nullptr;
+};
+
+// Operations that belong to no one row.
+struct ElementHooks {
+    void (*wavPlay)(quint16 code) = nullptr;           // sound code: 1..0x7FFF, bit 15 repeat
+    void (*cameraPoll)() = nullptr;
+    void (*encoderPoll)() = nullptr;
+    void (*uitimerDraw)(int index) = nullptr;           // draws a timer's time
+    void (*uitimerCarryOver)() = nullptr;               // before the uitimer table is emptied
+    void (*slidemenuProLoad)(int mode) = nullptr;       // sizes and draws the strip
+    void (*slidemenuProTouch)(int mode) = nullptr;
+    void (*slidemenuProAnimate)() = nullptr;
+    void (*slidemenuProDraw)(qint16 from, qint16 to) = nullptr;
+    // Empties the display runtime tables (gif, textroll, Clock, RTC, curve, needle,
+    // uitimer, autoVar) and the kinds' own page state; page switching and pop-ups call it.
+    void (*emptyRuntimeTables)() = nullptr;
+};
+
+// Operations of the page switching and the frame loop that the lists, the touch tables
+// and the sliding page call. Null ones do nothing.
+struct PageOps {
+    void (*switchPageIfValid)(quint16 page) = nullptr;
+    // Draws another page with its elements into pageBackgroundLayer and displayLayer
+    // (the sliding page's neighbours).
+    void (*renderPageOffscreen)(quint16 page) = nullptr;
+    // Hands displayLayer to the window as a frame (the release animation of a drag).
+    void (*emitFrame)() = nullptr;
+    void (*sendToHost)(const quint8 *frame, int length) = nullptr;
+    // Pauses the engine thread (the release animation); tests leave it null.
+    void (*sleepMicroseconds)(int microseconds) = nullptr;
+    // The real-time clock's once-a-second flag as the RTC elements see it (vice RTCs are
+    // redrawn with their owner when it is set).
+    bool (*rtcSecondFlag)() = nullptr;
+};
+
+constexpr int kDisplayKindSlots = 64;
+constexpr int kTouchKindSlots = 16;
+
+// Registration (start-up, tests). Codes outside the slots are ignored.
+void registerDisplayKind(int code, const DisplayKindOps &ops);
+void registerTouchKind(int code, const TouchKindOps &ops);
+void setElementHooks(const ElementHooks &hooks);
+void setPageOps(const PageOps &ops);
+// Forgets every row and hook.
+void resetElementDispatch();
+
+// The row of a code, or null when the code is outside the slots or has no row.
+const DisplayKindOps *displayKindOps(int code);
+const TouchKindOps *touchKindOps(int code);
+const ElementHooks &elementHooks();
+const PageOps &pageOps();
+
+}  // namespace vimbrel

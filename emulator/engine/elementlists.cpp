@@ -1,0 +1,419 @@
+#include "emulator/engine/elementlists.h"
+
+#include "emulator/engine/enginestate.h"
+#include "emulator/engine/flashaccess.h"
+#include "emulator/engine/variables.h"
+#include "shared/elementrecords.h"
+#include "shared/flashimage.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace vimbrel {
+
+ElementListState elementLists;
+PageVideoRequest videoRequest;
+PageCameraRequest cameraRequest;
+
+namespace el = pelmora::elements;
+namespace fl = pelmora::flash;
+
+void resetElementLists()
+{
+    elementLists = ElementListState();
+    videoRequest = PageVideoRequest();
+    cameraRequest = PageCameraRequest();
+}
+
+// --- list walking ------------------------------------------------------------------------
+
+PageLists readPageLists(quint16 page)
+{
+    PageLists lists;
+    const quint64 entry = quint64(engine.directory[fl::PagePartStart]) + quint64(fl::kPageEntrySize) * page;
+    lists.displayAddress = flashU32(entry);
+    lists.displayLength = flashU16(entry + 4);
+    lists.touchAddress = flashU32(entry + 6);
+    lists.touchLength = flashU16(entry + 10);
+    const quint64 vice = quint64(engine.directory[fl::VicePartStart]) + quint64(fl::kViceEntrySize) * page;
+    lists.viceAddress = flashU32(vice);
+    lists.viceLength = flashU16(vice + 4);
+    return lists;
+}
+
+QByteArray readList(quint32 address, quint16 length)
+{
+    if (!listPresent(length))
+        return QByteArray();
+    QByteArray list(length, '\0');
+    flashRead(list.data(), address, length);
+    return list;
+}
+
+void readViceList(quint16 page)
+{
+    const PageLists lists = readPageLists(page);
+    if (listPresent(lists.viceLength))
+        elementLists.viceList = readList(lists.viceAddress, lists.viceLength);
+}
+
+namespace {
+
+quint8 listByte(const QByteArray &list, int offset)
+{
+    return offset >= 0 && offset < list.size() ? quint8(list.at(offset)) : quint8(0);
+}
+
+quint16 listU16(const QByteArray &list, int offset)
+{
+    return quint16(listByte(list, offset) | (listByte(list, offset + 1) << 8));
+}
+
+// The parameters of an element: its own payload (start in the list, declared length) or,
+// when parameterAddr names one, the block in the variable memory.
+void resolveParameters(ElementRecord *element, const QByteArray &list, int payloadStart, int declaredLength)
+{
+    if (element->parameterAddr == el::kNoAddress) {
+        element->fromVariableMemory = 0;
+        const int available = qMax(0, list.size() - payloadStart);
+        element->payloadSize = qBound(0, declaredLength, available);
+        element->payload = element->payloadSize > 0 ? reinterpret_cast<const quint8 *>(list.constData()) + payloadStart
+                                                     : nullptr;
+        return;
+    }
+    element->fromVariableMemory = 1;
+    const quint32 countAt = 2u * element->parameterAddr;
+    if (countAt + 1 >= kVariableBytes) {
+        element->payload = nullptr;
+        element->payloadSize = 0;
+        return;
+    }
+    const int count = variableMemory.bytes[countAt];
+    element->payload = variableMemory.bytes + countAt + 1;
+    element->payloadSize = qMin<int>(count, int(kVariableBytes - (countAt + 1)));
+}
+
+}  // namespace
+
+quint16 displayTypeWord(const QByteArray &list, int offset) { return listU16(list, offset); }
+
+int displayRecordStep(const QByteArray &list, int offset)
+{
+    if ((displayTypeWord(list, offset) & 0xF0FF) == el::Encoder)
+        return listU16(list, offset + 4) + el::kEncoderHeaderSize;
+    return (listByte(list, offset + 4) & el::kLengthMask) + el::kDisplayHeaderSize;
+}
+
+ElementRecord displayElement(const QByteArray &list, int offset)
+{
+    ElementRecord e;
+    e.listOffset = offset;
+    e.typeWord = displayTypeWord(list, offset);
+    e.parameterAddr = listU16(list, offset + 2);
+    if (offset >= 0 && offset < list.size()) {
+        e.record = reinterpret_cast<const quint8 *>(list.constData()) + offset;
+        e.recordSize = list.size() - offset;
+    }
+    if ((e.typeWord & 0xF0FF) == el::Encoder) {
+        // The encoder's items are its own; its length is the u16 at bytes 4-5.
+        e.parameterAddr = el::kNoAddress;
+        resolveParameters(&e, list, offset + el::kEncoderHeaderSize, listU16(list, offset + 4));
+    } else {
+        resolveParameters(&e, list, offset + el::kDisplayHeaderSize, listByte(list, offset + 4) & el::kLengthMask);
+    }
+    return e;
+}
+
+int viceRecordStep(const QByteArray &list, int offset)
+{
+    return (listByte(list, offset + 6) & el::kLengthMask) + el::kDisplayHeaderSize;
+}
+
+ElementRecord viceElement(const QByteArray &list, int offset)
+{
+    ElementRecord e;
+    e.listOffset = offset;
+    e.ownerId = listU16(list, offset);
+    e.typeWord = listU16(list, offset + 2);
+    e.parameterAddr = listU16(list, offset + 4);
+    if (offset + 2 < list.size()) {
+        e.record = reinterpret_cast<const quint8 *>(list.constData()) + offset + 2;
+        e.recordSize = list.size() - offset - 2;
+    }
+    // The owner id and the display header take 7 bytes; the payload keeps N - 2 of them.
+    resolveParameters(&e, list, offset + el::kViceHeaderSize, (listByte(list, offset + 6) & el::kLengthMask) - 2);
+    return e;
+}
+
+int viceWalkLength(quint16 page)
+{
+    const PageLists lists = readPageLists(page);
+    if (!listPresent(lists.viceLength))
+        return 0;
+    return qMin<int>(lists.viceLength, elementLists.viceList.size());
+}
+
+// --- shadow ---------------------------------------------------------------------------
+
+namespace {
+
+// The part of [offset, offset + length) inside the memory.
+quint32 boundedLength(quint32 byteOffset, quint32 length)
+{
+    if (byteOffset >= kVariableBytes)
+        return 0;
+    return qMin<quint32>(length, kVariableBytes - byteOffset);
+}
+
+quint8 memoryByte(quint32 byteOffset)
+{
+    return byteOffset < kVariableBytes ? variableMemory.bytes[byteOffset] : quint8(0);
+}
+
+}  // namespace
+
+void copyRangeToShadow(quint32 byteOffset, quint32 length)
+{
+    const quint32 n = boundedLength(byteOffset, length);
+    if (n > 0)
+        std::memcpy(variableShadow.bytes + byteOffset, variableMemory.bytes + byteOffset, n);
+}
+
+bool rangeChanged(quint32 byteOffset, quint32 length)
+{
+    const quint32 n = boundedLength(byteOffset, length);
+    return n > 0 && std::memcmp(variableShadow.bytes + byteOffset, variableMemory.bytes + byteOffset, n) != 0;
+}
+
+void copyBlockToShadow(const ElementRecord &element)
+{
+    if (element.fromVariableMemory)
+        copyRangeToShadow(2u * element.parameterAddr, quint32(element.payloadSize) + 1);
+}
+
+bool blockChanged(const ElementRecord &element)
+{
+    return element.fromVariableMemory && rangeChanged(2u * element.parameterAddr, quint32(element.payloadSize) + 1);
+}
+
+namespace {
+
+// Label: at most 2W bytes, the first always, ending after a zero byte that follows a zero.
+quint32 labelSpan(quint32 from, quint32 words)
+{
+    const quint32 most = 2 * words;
+    for (quint32 i = 1; i < most; ++i)
+        if (memoryByte(from + i) == 0 && memoryByte(from + i - 1) == 0)
+            return i + 1;
+    return most;
+}
+
+// qrcode: at most 2W bytes, ending after a zero byte that is followed by a zero byte.
+quint32 qrcodeSpan(quint32 from, quint32 words)
+{
+    const quint32 most = 2 * words;
+    for (quint32 i = 0; i < most; ++i)
+        if (memoryByte(from + i) == 0 && memoryByte(from + i + 1) == 0)
+            return i + 1;
+    return most;
+}
+
+quint32 sizeBitsSpan(quint32 *byteOffset, int sizeBits)
+{
+    if (sizeBits == 0) {
+        *byteOffset += 1;  // the low byte only
+        return 1;
+    }
+    return 1u << sizeBits;
+}
+
+}  // namespace
+
+quint32 variableSpan(int code, const ElementRecord &element, quint32 *byteOffset)
+{
+    const quint32 from = 2u * element.payloadU16(0);
+    *byteOffset = from;
+    switch (code) {
+    case el::Label:
+        return labelSpan(from, element.payloadU16(2));
+    case el::Qrcode:
+        return qrcodeSpan(from, element.payloadU16(2));
+    case el::Textroll:
+        return 2u * (element.fromVariableMemory ? element.payloadU16(10) : element.payloadU8(10));
+    case el::Number:
+        return sizeBitsSpan(byteOffset, element.payloadU8(14) & 0x0F);
+    case el::PngNumber:
+        return sizeBitsSpan(byteOffset, element.payloadU8(2) & 0x0F);
+    case el::Icon:
+    case el::Gif:
+    case el::Progress:
+    case el::RProgress:
+    case el::BitIcon:
+    case el::Uitimer:
+    case el::AutoVar:
+    case el::Needle:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+void copyVariableToShadow(int code, const ElementRecord &element)
+{
+    quint32 from = 0;
+    const quint32 length = variableSpan(code, element, &from);
+    copyRangeToShadow(from, length);
+}
+
+// --- loading -----------------------------------------------------------------------------
+
+namespace {
+
+quint16 payloadWordOfRecord(const ElementRecord &e, int word)
+{
+    return quint16(e.recordU8(5 + 2 * word) | (e.recordU8(6 + 2 * word) << 8));
+}
+
+void loadCamera(const ElementRecord &e)
+{
+    PageCameraRequest &c = cameraRequest;
+    c.controlAddress = payloadWordOfRecord(e, 0);
+    if (c.carriedOver == 1) {
+        if (c.state == 1)
+            writeVariable(c.controlAddress, 1);
+        else if (c.state == 0)
+            writeVariable(c.controlAddress, 0);
+    }
+    c.elementPresent = 1;
+    c.pollStep = 0;
+    c.x = payloadWordOfRecord(e, 1);
+    c.y = payloadWordOfRecord(e, 2);
+    c.width = payloadWordOfRecord(e, 3) - payloadWordOfRecord(e, 1) + 1;
+    c.height = payloadWordOfRecord(e, 4) - payloadWordOfRecord(e, 2) + 1;
+    c.direction = e.recordU8(5 + 10);
+}
+
+void loadVideo(const ElementRecord &e)
+{
+    PageVideoRequest &v = videoRequest;
+    if (v.setBySystemVariable == 0) {
+        v.fileNumberText = QStringLiteral("%1").arg(payloadWordOfRecord(e, 0), 4, 10, QLatin1Char('0'));
+        v.elementPresent = 1;
+        v.x = payloadWordOfRecord(e, 1);
+        v.y = payloadWordOfRecord(e, 2);
+        v.width = payloadWordOfRecord(e, 3) - payloadWordOfRecord(e, 1) + 1;
+        v.height = payloadWordOfRecord(e, 4) - payloadWordOfRecord(e, 2) + 1;
+        v.playMode = e.recordU8(5 + 10);
+        v.path = v.imageFolder + QStringLiteral("Video");
+        for (int word = 0; word < 22; ++word)
+            writeVariable(0x7012 + word, payloadWordOfRecord(e, word));
+    }
+    v.elementPresent = 1;
+    // The listing is sorted by name ignoring case, as every folder listing of the suite.
+    const QDir folder(v.path);
+    const QFileInfoList files =
+        folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &file : files)
+        if (file.completeBaseName().contains(v.fileNumberText, Qt::CaseSensitive))
+            v.path = file.filePath();
+    v.startRequested = 1;
+}
+
+// The parameters' shadow copy and the kind's draw, as the main pass and the overlay-icon
+// pass do it for a kind that reads its parameters.
+void loadWithParameters(int code, const ElementRecord &e, int index)
+{
+    copyBlockToShadow(e);
+    copyVariableToShadow(code, e);
+    if (const DisplayKindOps *ops = displayKindOps(code))
+        if (ops->draw)
+            ops->draw(e, index);
+}
+
+bool readsParameters(int code)
+{
+    switch (code) {
+    case el::Label: case el::Number: case el::Icon: case el::PngNumber: case el::Gif: case el::Rtc:
+    case el::Qrcode: case el::Clock: case el::Textroll: case el::Progress: case el::RProgress: case el::Curve:
+    case el::BitIcon: case el::Uitimer: case el::AutoVar: case el::Needle:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void loadDisplayElements(quint16 page)
+{
+    const PageLists lists = readPageLists(page);
+    if (!listPresent(lists.displayLength)) {
+        elementLists.displayList.clear();
+        readViceList(page);
+        return;
+    }
+    elementLists.displayList = readList(lists.displayAddress, lists.displayLength);
+    const QByteArray &list = elementLists.displayList;
+    const int length = list.size();
+
+    // The first encoder of the list.
+    for (int offset = 0; offset < length; offset += displayRecordStep(list, offset)) {
+        if (displayTypeWord(list, offset) != el::Encoder)
+            continue;
+        if (const DisplayKindOps *ops = displayKindOps(el::Encoder))
+            if (ops->draw)
+                ops->draw(displayElement(list, offset), 0);
+        engine.layers.restoreLayer = engine.layers.pageBackgroundLayer.copy();
+        break;
+    }
+
+    int running[kDisplayKindSlots] = {};
+    for (int offset = 0; offset < length; offset += displayRecordStep(list, offset)) {
+        const int code = displayTypeWord(list, offset) & 0xF0FF;
+        if (code >= kDisplayKindSlots)
+            continue;
+        const ElementRecord e = displayElement(list, offset);
+        if (readsParameters(code)) {
+            int index = running[code]++;
+            if (code == el::Number)
+                index = elementLists.numberIndex;
+            else if (code == el::PngNumber)
+                index = elementLists.pngNumberIndex;
+            else if (code == el::Textroll)
+                index = elementLists.textrollCount;
+            loadWithParameters(code, e, index);
+            if (code == el::Number)
+                ++elementLists.numberIndex;
+            else if (code == el::PngNumber)
+                ++elementLists.pngNumberIndex;
+            else if (code == el::Textroll)
+                ++elementLists.textrollCount;
+        } else if (code == el::Wav) {
+            const quint16 sound = payloadWordOfRecord(e, 0);
+            writeVariable(0x700A, sound);
+            if (elementHooks().wavPlay)
+                elementHooks().wavPlay(sound);
+        } else if (code == el::Camera) {
+            loadCamera(e);
+        } else if (code == el::Video) {
+            loadVideo(e);
+        }
+    }
+
+    // On a page with an encoder the plain icons are drawn again over the restore copy.
+    if (engine.pageHasEncoder == 1) {
+        int iconIndex = 0;
+        for (int offset = 0; offset < length; offset += displayRecordStep(list, offset)) {
+            if (displayTypeWord(list, offset) != el::Icon)
+                continue;
+            engine.iconRedrawMode = 1;
+            loadWithParameters(el::Icon, displayElement(list, offset), iconIndex++);
+        }
+    }
+    elementLists.numberIndex = 0;
+    elementLists.pngNumberIndex = 0;
+}
+
+}  // namespace vimbrel

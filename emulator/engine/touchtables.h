@@ -1,0 +1,133 @@
+#pragma once
+// The touch element tables of the page loaded last: one table of fixed-size records per
+// touch kind, filled from the page's touch list, and three single records for page-level
+// touch behaviour (the page swipe, the sliding page and the slidemenuPro strip). The touch
+// kinds (emulator/elements) work only on these tables.
+//
+// Records keep the byte layout the touch kinds read (little-endian fields). Most begin with
+// the nibble header: byte 0 the flag nibble (type word bits 8-11), bytes 2-3 the type word,
+// byte 4 the payload length, fields from byte 6; kbkey, slmenu and rtouch records begin
+// with the short header: bytes 0-1 the type word, byte 2 the length, fields from byte 4.
+// Fields the loader does not fill keep what the table held; the kinds fill them.
+//
+// Each table is sized by the designer's per-page capacity of its kind, so every record an
+// image built by the designer holds fits; a record beyond the capacity is skipped. The
+// touch list is read whole, at its stored length. Engine thread only.
+
+#include "shared/swiperecord.h"
+
+#include <QtGlobal>
+
+#include <vector>
+
+namespace vimbrel {
+
+enum TouchKindCode : int {
+    TouchPageSwipe = 0, TouchButton = 1, TouchKeypad = 2, TouchVarAdj = 3, TouchSlider = 4, TouchKbkey = 5,
+    TouchSlmenu = 6, TouchRtouch = 7, TouchPopbox = 8, TouchEnkeyB = 9, TouchCnkeyB = 10, TouchBatVar = 11,
+    TouchSlidingPage = 12, TouchSlidemenuPro = 15,
+};
+
+constexpr int kTouchTableCount = 12;  // codes 1..11 (slot 0 unused)
+
+struct TouchTable {
+    quint8 count = 0;
+    // slider, rtouch, slmenu: set by the kind while it follows a finger on record activeIndex.
+    quint8 activeFlag = 0;
+    quint8 activeIndex = 0;
+    // The kind's own state byte: the pressed flag of button, varAdj, kbkey, batVar, ...;
+    // the slider's third state byte. The loader and the sliding page clear it.
+    quint8 state = 0;
+    // keypad, enkeyB, cnkeyB: the keyboard is open; its input is active.
+    quint8 open = 0;
+    quint8 inputActive = 0;
+    int recordSize = 0;
+    int capacity = 0;
+    std::vector<quint8> bytes;  // capacity x recordSize
+
+    // Record i, or null outside 0..capacity-1.
+    quint8 *record(int i) { return i >= 0 && i < capacity ? bytes.data() + size_t(i) * size_t(recordSize) : nullptr; }
+    const quint8 *record(int i) const
+    {
+        return i >= 0 && i < capacity ? bytes.data() + size_t(i) * size_t(recordSize) : nullptr;
+    }
+};
+
+// The page swipe record, by meaning: each direction's link as the designer named it.
+struct PageSwipeRecord {
+    quint8 present = 0;
+    quint16 typeWord = 0;
+    pelmora::PageSwipe links;
+};
+
+// The sliding page. rightPage is the page the strip shows right of the current one, reached
+// when the finger moves left: the designer's "left" link (the target of a left swipe);
+// leftPage is its "right" link.
+struct SlidingPageRecord {
+    quint8 present = 0;
+    quint16 typeWord = 0;   // 0xC00C: report to the host
+    quint8 length = 0;
+    quint16 rightPage = 0xFFFF;
+    quint16 rightReturnValue = 0;
+    quint16 leftPage = 0xFFFF;
+    quint16 leftReturnValue = 0;
+    quint16 areaTop = 0;
+    quint16 areaBottom = 0;
+};
+
+// The slidemenuPro strip: its payload as the list holds it, and room for what
+// slidemenuPro_load computes.
+struct SlidemenuProRecord {
+    static constexpr int kPayloadRoom = 64;
+    quint8 present = 0;
+    quint16 typeWord = 0;
+    quint8 length = 0;
+    quint8 payload[kPayloadRoom] = {};  // payload bytes (what lies past the room is dropped)
+    quint8 runtime[64] = {};            // the kind's own fields
+};
+
+struct TouchTables {
+    TouchTable tables[kTouchTableCount];
+    PageSwipeRecord pageSwipe;
+    SlidingPageRecord slidingPage;
+    SlidemenuProRecord slidemenuPro;
+    quint8 touchBusy = 0;  // the touch belongs to a sliding-page drag
+};
+
+extern TouchTables touchTables;
+
+// The table of a touch kind code 1..11, or null.
+TouchTable *touchTable(int code);
+// Record sizes: button 24, keypad 52, varAdj 36, slider 44, kbkey 16, slmenu 34, rtouch 72,
+// popbox 28, enkeyB 44, cnkeyB 68, batVar 54; 0 for other codes.
+int touchRecordSize(int code);
+
+// Sizes the tables and zeroes every record, count, flag and single record (program start,
+// tests).
+void resetTouchTables();
+// Empties the tables for a new page: counts, state bytes and flags 0, single records
+// absent; record bytes are kept (page switching, pop-ups).
+void emptyTouchTables();
+// Clears the pressed and active state of the button, varAdj, slider, keypad, kbkey, enkeyB,
+// cnkeyB, batVar and slmenu tables (a drag takes over the touch).
+void clearPressedTouchState();
+
+// Reads page P's touch list into the tables, draws the touch elements that show something
+// before they are touched, renders a sliding page's neighbours into slideStripLayer and reads
+// the page's vice list. Called by page switching and pop-ups (before loadDisplayElements)
+// and by the keyboards for their keyboard page.
+void loadTouchElements(quint16 page);
+
+// Draws page P's button, varAdj, slider, slmenu, rtouch, popbox and batVar records without
+// vice elements, into the tables (the sliding page's neighbours, off screen).
+void renderTouchElements(quint16 page);
+
+// The angle of an rtouch for a value between its signed limits (degrees); the load passes
+// the variable as unsigned, the refresh of an owner change as signed.
+quint16 rtouchAngle(int value, qint16 minimum, qint16 maximum, quint16 startAngle, quint16 finalAngle);
+// The angle of rtouch record i for its write variable, read unsigned or signed.
+quint16 rtouchRecordAngle(const quint8 *record, bool signedValue);
+// The slmenu clamp: limits the variable at its write address and returns the scroll offset.
+quint16 slmenuClampAndOffset(quint8 *record);
+
+}  // namespace vimbrel

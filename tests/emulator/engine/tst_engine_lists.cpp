@@ -1,0 +1,400 @@
+// A page's display list: the walk and its stepping, where parameters come from, the shadow
+// copies, the page media, and the refresh that redraws what changed.
+
+#include "emulator/engine/elementlists.h"
+#include "emulator/engine/enginestate.h"
+#include "emulator/engine/pagerefresh.h"
+#include "emulator/engine/touchtables.h"
+#include "emulator/engine/variables.h"
+#include "shared/flashimage.h"
+#include "tests/emulator/engine/elementfixtures.h"
+#include "tests/emulator/engine/imagebuilder.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vimbrel;
+using namespace vimbrel::test;
+
+namespace {
+
+QByteArray shadowBytes(quint32 at, int n) { return QByteArray(reinterpret_cast<const char *>(variableShadow.bytes) + at, n); }
+QByteArray memoryBytes(quint32 at, int n) { return QByteArray(reinterpret_cast<const char *>(variableMemory.bytes) + at, n); }
+void setMemory(quint32 at, const QByteArray &bytes) { writeVariableBytes(at, bytes.constData(), bytes.size()); }
+
+QByteArray labelPayload(int variable, int textWords) { return words({variable, textWords}, 29); }
+QByteArray numberPayload(int variable, int dataType) { return withU8(words({variable}, 18), 14, quint8(dataType)); }
+QByteArray iconPayload(int variable, int owner = 0xFFFF) { return withU16(words({variable}, 16), 14, quint16(owner)); }
+
+// Loads page 0 as page switching does.
+void loadPage0()
+{
+    emptyTouchTables();
+    loadTouchElements(0);
+    loadDisplayElements(0);
+}
+
+}  // namespace
+
+class TestEngineLists : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        installRecorder();
+        resetElementLists();
+        resetTouchTables();
+    }
+    void cleanup() { resetElementDispatch(); }
+
+    void encoderStepsByItsLengthAndIconsRedraw()
+    {
+        // The encoder's u16 length 0x0105 has a low byte of 5: stepping by the length byte
+        // would land inside its items.
+        QByteArray encoderItems(0x105, '\x03');
+        QByteArray list = displayRecord(1, labelPayload(0x10, 2));
+        const int encoderAt = list.size();
+        list += encoderRecord(encoderItems);
+        list += displayRecord(3, iconPayload(0x20));
+        list += displayRecord(3, iconPayload(0x21), 0xFFFF, 1);  // flag bits: drawn once
+        list += displayRecord(2, numberPayload(0x30, 1));
+        list += encoderRecord(QByteArray(4, '\0'));  // a second encoder is not loaded
+        startWithPages({{list, {}, {}}});
+        loadPage0();
+
+        const QVector<KindCall> encoders = callsOf(QStringLiteral("draw"), 14);
+        QCOMPARE(encoders.size(), 1);
+        QCOMPARE(encoders[0].listOffset, encoderAt);
+        QCOMPARE(encoders[0].payload.size(), 0x105);
+        QStringList order;
+        for (const KindCall &c : callsOf(QStringLiteral("draw")))
+            order << QString::number(c.code) + QLatin1Char('/') + QString::number(c.redrawMode);
+        QCOMPARE(order, QStringList({"14/0", "1/0", "3/0", "3/0", "2/0", "3/1"}));
+        QCOMPARE(engine.layers.restoreLayer.size(), engine.layers.pageBackgroundLayer.size());
+        QCOMPARE(elementLists.numberIndex, quint8(0));
+    }
+
+    void parametersFromTheVariableMemory()
+    {
+        startWithPages({{displayRecord(3, QByteArray(), 0x1234), {}, {}}});
+        QByteArray block = iconPayload(0x40);
+        setMemory(0x2468, QByteArray(1, char(block.size())) + block);
+        loadPage0();
+        const QVector<KindCall> draws = callsOf(QStringLiteral("draw"), 3);
+        QCOMPARE(draws.size(), 1);
+        QCOMPARE(draws[0].flag, 1);
+        QCOMPARE(draws[0].payload, memoryBytes(0x2469, block.size()));
+        QCOMPARE(shadowBytes(0x2468, block.size() + 1), memoryBytes(0x2468, block.size() + 1));
+    }
+
+    void parameterBlocksStayInsideTheMemory_data()
+    {
+        QTest::addColumn<int>("parameterAddr");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("payloadSize");
+        QTest::newRow("last variable: count byte and one payload byte") << 0x70FF << 200 << 1;
+        QTest::newRow("first address past the memory") << 0x7100 << 0 << 0;
+        QTest::newRow("far past the memory") << 0xFFFE << 0 << 0;
+        QTest::newRow("inside: what the count says") << 0x100 << 20 << 20;
+    }
+    void parameterBlocksStayInsideTheMemory()
+    {
+        QFETCH(int, parameterAddr);
+        QFETCH(int, count);
+        QFETCH(int, payloadSize);
+        // A number whose parameters lie at the address: its size bits ask for 2^15 bytes.
+        startWithPages({{displayRecord(2, QByteArray(), quint16(parameterAddr)), {}, {}}});
+        if (count > 0)
+            setMemory(2u * quint32(parameterAddr), QByteArray(1, char(count)) + QByteArray(count, '\x0F'));
+        loadPage0();
+        const QVector<KindCall> draws = callsOf(QStringLiteral("draw"), 2);
+        QCOMPARE(draws.size(), 1);
+        QCOMPARE(draws[0].payload.size(), payloadSize);
+        if (count > 0)
+            QCOMPARE(shadowBytes(2u * quint32(parameterAddr), 1), QByteArray(1, char(count)));
+        // The refresh compares the same bounded spans.
+        refreshPage(0);
+        refreshPageAfterWrite(0);
+        QCOMPARE(callsOf(QStringLiteral("draw"), 2).size(), 1);
+    }
+
+    void variableCopiedToTheShadow_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QByteArray>("memory");
+        QTest::addColumn<QByteArray>("shadow");
+        const QByteArray text("AB\0\0CD", 6);
+        QTest::newRow("uchar number: the low byte only")
+            << displayRecord(2, numberPayload(0x40, 0)) << 0x80 << QByteArray("\x12\x34", 2) << QByteArray("\0\x34", 2);
+        QTest::newRow("32-bit number: four bytes")
+            << displayRecord(2, numberPayload(0x40, 2)) << 0x80 << QByteArray("\x12\x34\x56\x78\x9A", 5)
+            << QByteArray("\x12\x34\x56\x78\0", 5);
+        QTest::newRow("label: up to the two zero bytes")
+            << displayRecord(1, labelPayload(0x50, 8)) << 0xA0 << text << QByteArray("AB\0\0\0\0", 6);
+        QTest::newRow("label of no words: nothing")
+            << displayRecord(1, labelPayload(0x50, 0)) << 0xA0 << text << QByteArray(6, '\0');
+        QTest::newRow("qrcode: up to the zero before a zero")
+            << displayRecord(7, words({0x50, 8}, 9)) << 0xA0 << QByteArray("A\0\0B", 4) << QByteArray("A\0\0\0", 4);
+        QTest::newRow("pngNumber by its size bits")
+            << displayRecord(4, withU8(words({0x40}, 16), 2, 1)) << 0x80 << QByteArray("\x12\x34\x56", 3)
+            << QByteArray("\x12\x34\0", 3);
+        QTest::newRow("number at the memory's end asking for 2^15 bytes")
+            << displayRecord(2, numberPayload(0x70FF, 15)) << 0xE1FE << QByteArray("\x12\x34", 2)
+            << QByteArray("\x12\x34", 2);
+    }
+    void variableCopiedToTheShadow()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(int, at);
+        QFETCH(QByteArray, memory);
+        QFETCH(QByteArray, shadow);
+        startWithPages({{record, {}, {}}});
+        setMemory(quint32(at), memory);
+        loadPage0();
+        QCOMPARE(shadowBytes(quint32(at), shadow.size()), shadow);
+        QCOMPARE(kindCalls.size(), 1);
+    }
+
+    void soundCameraAndVideo()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Video")));
+        for (const char *name : {"b0007.mp4", "A0007.avi", "c0008.mp4"}) {
+            QFile f(dir.filePath(QStringLiteral("Video/") + QLatin1String(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QByteArray video = words({7, 10, 20, 109, 219, 0x0403}, 44);
+        QByteArray list = displayRecord(10, words({0x8003})) + displayRecord(32, withU8(words({0x300, 1, 2, 10, 20}, 18), 10, 2))
+                          + displayRecord(34, video);
+        startWithPages({{list, {}, {}}});
+        videoRequest.imageFolder = dir.path() + QLatin1Char('/');
+        cameraRequest.carriedOver = 1;
+        cameraRequest.state = 1;
+        loadPage0();
+
+        QCOMPARE(readVariable(0x700A), quint16(0x8003));
+        QCOMPARE(callsOf(QStringLiteral("wav")).size(), 1);
+        QCOMPARE(callsOf(QStringLiteral("wav"))[0].index, 0x8003);
+        QCOMPARE(readVariable(0x300), quint16(1));
+        QCOMPARE(cameraRequest.elementPresent, quint8(1));
+        QCOMPARE(cameraRequest.width, 10);
+        QCOMPARE(cameraRequest.height, 19);
+        QCOMPARE(cameraRequest.direction, 2);
+        QCOMPARE(videoRequest.fileNumberText, QStringLiteral("0007"));
+        // Listed by name ignoring case, the later match wins.
+        QCOMPARE(videoRequest.path, dir.path() + QStringLiteral("/Video/b0007.mp4"));
+        QCOMPARE(videoRequest.startRequested, quint8(1));
+        QCOMPARE(videoRequest.width, 100);
+        QCOMPARE(videoRequest.height, 200);
+        QCOMPARE(videoRequest.playMode, 3);
+        QCOMPARE(readVariable(0x7012), quint16(7));
+        QCOMPARE(readVariable(0x7017), quint16(0x0403));
+
+        // The camera was off: the new page's control variable is set to 0.
+        cameraRequest.state = 0;
+        writeVariable(0x300, 5);
+        loadPage0();
+        QCOMPARE(readVariable(0x300), quint16(0));
+    }
+
+    void pageWithoutDisplayListReadsItsViceList()
+    {
+        const QByteArray vice = viceRecord(1, 1, labelPayload(0x10, 2));
+        startWithPages({{{}, {}, vice}});
+        elementLists.displayList = QByteArray(40, '\x01');
+        loadDisplayElements(0);
+        QCOMPARE(elementLists.viceList, vice);
+        QVERIFY(elementLists.displayList.isEmpty());
+        QVERIFY(kindCalls.isEmpty());
+    }
+
+    void unknownAndUnregisteredKindsAreSkipped()
+    {
+        QByteArray list = displayRecord(40, QByteArray(7, '\x01')) + displayRecord(3, iconPayload(0x20))
+                          + displayRecord(1, labelPayload(0x10, 2));
+        startWithPages({{list, {}, {}}});
+        resetElementDispatch();
+        installRecorder();
+        DisplayKindOps none;
+        registerDisplayKind(3, none);  // a row without operations
+        loadPage0();
+        QCOMPARE(kindCalls.size(), 1);
+        QCOMPARE(kindCalls[0].code, 1);
+    }
+
+    void listsAreReadAtTheirStoredLength()
+    {
+        // 100 labels of 34 bytes: longer than the module's 3,072-byte list buffer.
+        QByteArray list;
+        for (int i = 0; i < 100; ++i)
+            list += displayRecord(1, labelPayload(0x10 + i, 2));
+        // The last record claims more bytes than the list holds: still handled, its payload cut.
+        list += displayRecord(3, QByteArray(4, '\x07')).left(7);
+        QByteArray fullRecordCut = list;
+        fullRecordCut[fullRecordCut.size() - 3] = char(16);
+        startWithPages({{fullRecordCut, {}, {}}});
+        loadPage0();
+        QCOMPARE(callsOf(QStringLiteral("draw"), 1).size(), 100);
+        const QVector<KindCall> icons = callsOf(QStringLiteral("draw"), 3);
+        QCOMPARE(icons.size(), 1);
+        QCOMPARE(icons[0].payload, QByteArray(2, '\x07'));
+    }
+
+    // --- refresh ----------------------------------------------------------------------------
+
+    void numberRedrawnByItsSizeBits_data()
+    {
+        QTest::addColumn<int>("dataType");
+        QTest::addColumn<bool>("redrawn");
+        QTest::newRow("ushort") << 1 << true;
+        QTest::newRow("uchar") << 0 << false;
+    }
+    void numberRedrawnByItsSizeBits()
+    {
+        QFETCH(int, dataType);
+        QFETCH(bool, redrawn);
+        startWithPages({{displayRecord(2, numberPayload(0x40, dataType)), {}, {}}});
+        writeVariable(0x40, 0x0100);
+        loadPage0();
+        kindCalls.clear();
+        writeVariable(0x40, 0x0200);
+        refreshPage(0);
+        QCOMPARE(callsOf(QStringLiteral("draw"), 2).size(), redrawn ? 1 : 0);
+        kindCalls.clear();
+        refreshPage(0);  // the shadow caught up
+        QCOMPARE(kindCalls.size(), 0);
+    }
+
+    void bitIconFollowsItsBitOnly()
+    {
+        startWithPages({{displayRecord(15, withU16(withU8(words({0x40}, 14), 6, 3), 12, 0xFFFF)), {}, {}}});
+        loadPage0();
+        kindCalls.clear();
+        writeVariable(0x40, 0x0010);
+        refreshPage(0);
+        QCOMPARE(kindCalls.size(), 0);
+        writeVariable(0x40, 0x0018);
+        refreshPage(0);
+        QCOMPARE(callsOf(QStringLiteral("draw"), 15).size(), 1);
+    }
+
+    void iconRedrawnWhenItsViceTextChanges()
+    {
+        const QByteArray vice = viceRecord(7, 1, labelPayload(0x60, 4)) + viceRecord(8, 1, labelPayload(0x70, 4));
+        startWithPages({{displayRecord(3, iconPayload(0x20, 7)), {}, vice}});
+        loadPage0();
+        kindCalls.clear();
+        setMemory(0xE0, QByteArray("Hi", 2));  // owner 8's text: not this icon's
+        refreshPage(0);
+        QCOMPARE(kindCalls.size(), 0);
+        setMemory(0xC0, QByteArray("Hi", 2));
+        refreshPage(0);
+        QCOMPARE(callsOf(QStringLiteral("draw"), 3).size(), 1);
+        kindCalls.clear();
+        refreshPage(0);  // updateViceShadow took the text
+        QCOMPARE(kindCalls.size(), 0);
+        drawViceElements(0, 7, 1, 2, 3, 4);
+        QCOMPARE(callsOf(QStringLiteral("vice"), 1).size(), 1);
+        QCOMPARE(callsOf(QStringLiteral("vice"), 1)[0].owner, quint16(7));
+        QCOMPARE(callsOf(QStringLiteral("vice"), 1)[0].payload, labelPayload(0x60, 4));
+    }
+
+    void gifRefilledFromItsBlockOnly()
+    {
+        QByteArray list = displayRecord(5, words({0x30}, 55)) + displayRecord(5, QByteArray(), 0x100);
+        startWithPages({{list, {}, {}}});
+        setMemory(0x200, QByteArray(1, '\x08') + words({0x31, 5, 6, 7}));
+        loadPage0();
+        kindCalls.clear();
+        writeVariable(0x30, 9);  // the gif variables are not compared
+        writeVariable(0x31, 9);
+        refreshPage(0);
+        QCOMPARE(callsOf(QStringLiteral("refill")).size(), 0);
+        writeVariable(0x102, 40);  // the host moves the second gif
+        refreshPage(0);
+        const QVector<KindCall> refills = callsOf(QStringLiteral("refill"), 5);
+        QCOMPARE(refills.size(), 1);
+        QCOMPARE(refills[0].index, 1);
+        QCOMPARE(refills[0].payload, words({0x31, 5, 40, 7}));
+        QCOMPARE(callsOf(QStringLiteral("ownedDisplay")).size(), 4);  // both gifs, both passes
+    }
+
+    void draggedSliderIsLeftToTheFinger()
+    {
+        const QByteArray slider0 = withU16(QByteArray(29, '\0'), 6, 0x50);
+        const QByteArray slider1 = withU16(QByteArray(29, '\0'), 6, 0x51);
+        startWithPages({{displayRecord(1, labelPayload(0x10, 2)), touchRecord(0x8004, slider0) + touchRecord(0x8004, slider1), {}}});
+        loadPage0();
+        QCOMPARE(touchTable(TouchSlider)->count, quint8(2));
+        kindCalls.clear();
+        touchTable(TouchSlider)->activeFlag = 1;
+        touchTable(TouchSlider)->activeIndex = 0;
+        writeVariable(0x50, 3);
+        writeVariable(0x51, 3);
+        refreshPage(0);
+        const QVector<KindCall> draws = callsOf(QStringLiteral("touchDraw"), TouchSlider);
+        QCOMPARE(draws.size(), 1);
+        QCOMPARE(draws[0].index, 1);
+        QCOMPARE(shadowBytes(0xA0, 2), memoryBytes(0xA0, 2));
+    }
+
+    void labelTextComparedUpToItsEnd()
+    {
+        startWithPages({{displayRecord(1, labelPayload(0x10, 4)), {}, {}}});
+        loadPage0();
+        kindCalls.clear();
+        setMemory(0x24, QByteArray("zz", 2));  // behind the empty text's first word
+        refreshPage(0);
+        QCOMPARE(kindCalls.size(), 0);
+        setMemory(0x20, QByteArray("ok", 2));
+        refreshPage(0);
+        QCOMPARE(callsOf(QStringLiteral("draw"), 1).size(), 1);
+    }
+
+    void afterWriteLeavesFlaggedRecordsForTheFullPass()
+    {
+        QByteArray list = displayRecord(3, iconPayload(0x20)) + displayRecord(3, iconPayload(0x21), 0xFFFF, 1);
+        startWithPages({{list, {}, {}}});
+        loadPage0();
+        kindCalls.clear();
+        writeVariable(0x20, 1);
+        writeVariable(0x21, 1);
+        refreshPageAfterWrite(0);
+        QCOMPARE(callsOf(QStringLiteral("draw"), 3).size(), 2);
+        QCOMPARE(readShadowVariable(0x20), quint16(1));
+        QCOMPARE(readShadowVariable(0x21), quint16(0));
+        refreshPage(0);
+        QCOMPARE(readShadowVariable(0x21), quint16(1));
+    }
+
+    void iconWithViceOverAWideIconGrowsTheComposeLayer()
+    {
+        ImageBuilder builder;
+        builder.settings.panelWidth = 800;
+        builder.settings.panelHeight = 480;
+        const quint32 data = builder.append(QByteArray(900 * 100 * 2, '\0'));
+        const quint32 table = builder.appendDescriptor(data, 900, 100, 900 * 100 * 2, 0);
+        builder.appendDescriptor(0, 0, 0, 0, 255);
+        builder.setWord(pelmora::flash::IconPartStart, table);
+        builder.setWord(pelmora::flash::IconCount, 2);
+        startWithPages(builder, {{{}, {}, viceRecord(3, 1, labelPayload(0x10, 2))}});
+        loadPage0();
+        QCOMPARE(engine.layers.composeLayer.size(), QSize(800, 480));
+        drawIconWithVice(0, 0, 0, 3, 1);
+        QCOMPARE(engine.layers.composeLayer.size(), QSize(900, 480));
+        QCOMPARE(callsOf(QStringLiteral("vice"), 1).size(), 1);
+        // A missing icon draws nothing, its vice elements neither.
+        kindCalls.clear();
+        const QImage before = engine.layers.displayLayer.copy();
+        drawIconWithVice(1, 10, 10, 3, 0);
+        QCOMPARE(kindCalls.size(), 0);
+        QCOMPARE(engine.layers.displayLayer, before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEngineLists)
+#include "tst_engine_lists.moc"
