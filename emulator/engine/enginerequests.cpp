@@ -1,5 +1,7 @@
 #include "emulator/engine/enginerequests.h"
 
+#include <cstring>
+
 namespace vimbrel {
 
 bool EngineRequestQueue::push(const EngineRequest &request)
@@ -66,6 +68,26 @@ QImage LatestFrame::take()
     QImage frame;
     frame.swap(m_frame);
     return frame;
+}
+
+void VariableSnapshot::publish(const quint8 *bytes, int length)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_bytes.size() != length)
+        m_bytes.resize(length);
+    std::memcpy(m_bytes.data(), bytes, size_t(length));
+}
+
+QByteArray VariableSnapshot::read(int offset, int count) const
+{
+    QByteArray out(qMax(count, 0), '\0');
+    QMutexLocker locker(&m_mutex);
+    for (int i = 0; i < out.size(); ++i) {
+        const qint64 at = qint64(offset) + i;
+        if (at >= 0 && at < m_bytes.size())
+            out[i] = m_bytes.at(int(at));
+    }
+    return out;
 }
 
 }  // namespace vimbrel

@@ -27,6 +27,7 @@ struct EngineRequest {
         TouchDown,            // a point (x, y) of the screen is touched (press or move)
         TouchUp,              // the touch ended (release, or the point left the screen)
         Key,                  // a key was pressed: code 0..4 an encoder code, 0xFF any other key
+        VariableWrite,        // bytes stored from variable `address` on (byte 2 x address)
     };
     EngineRequest(Kind kind = PageSwitch, quint16 address = 0, quint16 x = 0, quint16 y = 0, quint8 code = 0xFF)
         : kind(kind), address(address), x(x), y(y), code(code)
@@ -35,17 +36,24 @@ struct EngineRequest {
     static EngineRequest touchDown(int x, int y) { return EngineRequest(TouchDown, 0, quint16(x), quint16(y)); }
     static EngineRequest deviceTick() { return EngineRequest(DeviceTick, 0, 1); }
     static EngineRequest key(quint8 code) { return EngineRequest(Key, 0, 0, 0, code); }
+    static EngineRequest variableWrite(quint16 address, const QByteArray &bytes)
+    {
+        EngineRequest request(VariableWrite, address);
+        request.bytes = bytes;
+        return request;
+    }
 
     Kind kind;
     quint16 address;  // the variable written
     quint16 x;
     quint16 y;
     quint8 code;
+    QByteArray bytes;  // VariableWrite: the bytes, big-endian words
 
     bool operator==(const EngineRequest &other) const
     {
         return kind == other.kind && address == other.address && x == other.x && y == other.y
-            && code == other.code;
+            && code == other.code && bytes == other.bytes;
     }
 };
 
@@ -110,6 +118,30 @@ struct VideoRequest {
     int height = 0;
 };
 
+// The camera window the engine asks the window to open, handed over whole.
+struct CameraRequest {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    int direction = 0;  // 2 mirror left to right, 4 both ways, other top to bottom
+};
+
+// The variable memory as the engine last published it (at the end of every frame), for
+// the window's variable table: a copy under a lock, so the window never reads the memory
+// the engine writes.
+class VariableSnapshot
+{
+public:
+    void publish(const quint8 *bytes, int length);
+    // count bytes from offset; bytes outside what was published read as 0.
+    QByteArray read(int offset, int count) const;
+
+private:
+    mutable QMutex m_mutex;
+    QByteArray m_bytes;
+};
+
 // One waiting request of a kind, handed over whole under a lock. A request posted
 // before the window took the previous one replaces it; the replaced one is freed.
 template <typename Request>
@@ -147,5 +179,6 @@ private:
 
 using SoundRequestSlot = RequestSlot<SoundRequest>;
 using VideoRequestSlot = RequestSlot<VideoRequest>;
+using CameraRequestSlot = RequestSlot<CameraRequest>;
 
 }  // namespace vimbrel

@@ -1,0 +1,204 @@
+#include "emulator/engine/frameloop.h"
+
+#include "emulator/engine/builtinascii.h"
+#include "emulator/engine/clock.h"
+#include "emulator/engine/enginestate.h"
+#include "emulator/engine/engineruntime.h"
+#include "emulator/engine/flashaccess.h"
+#include "emulator/engine/layers.h"
+#include "emulator/engine/pageswitch.h"
+#include "emulator/engine/systemactions.h"
+#include "emulator/engine/variables.h"
+
+#include <QPainter>
+
+namespace vimbrel {
+
+namespace {
+
+constexpr int kRefreshTicks = 20;
+constexpr int kBlinkTicks = 60;
+constexpr int kVolumeStep = 6;
+constexpr int kDarkenedBacklight = 56;  // table entry 56 is 31
+
+void emitFrame(const FrameOutput &output, const QImage &frame)
+{
+    if (output.frame)
+        output.frame(frame);
+}
+
+void showBlueScreen(const FrameOutput &output)
+{
+    const int width = qBound(1, int(engine.screenWidth), kMaxScreenSide);
+    const int height = qBound(1, int(engine.screenHeight), kMaxScreenSide);
+    QImage blue(width, height, QImage::Format_ARGB32_Premultiplied);
+    blue.fill(QColor(Qt::blue));
+    emitFrame(output, blue);
+}
+
+void showIllegalImageScreen(const FrameOutput &output)
+{
+    QImage &display = engine.layers.displayLayer;
+    {
+        QPainter painter(&display);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(QRect(0, 0, display.width(), display.height()), QColor(0, 162, 255));
+    }
+    engine.currentPagePicture.format = 16;
+    engine.currentPagePicture.lengthOrColour = 0x051F;
+    drawBuiltinText(0, 10, 24, 1, 0xF800, 0, "Illegal UI file");
+    setBacklightPwm(quint8(backlightEntry(kDarkenedBacklight)));
+    emitFrame(output, display.copy());
+}
+
+void applyRequest(const EngineRequest &request)
+{
+    TouchState &touch = runtime.touch;
+    switch (request.kind) {
+    case EngineRequest::PageSwitch:
+        engine.pendingPage = 1;
+        return;
+    case EngineRequest::SystemVariableWrite:
+        systemVariableWrite(request.address);
+        return;
+    case EngineRequest::DeviceTick: {
+        const int ticks = request.x;
+        runtime.refreshTicks = quint8(qMin(int(runtime.refreshTicks) + ticks, 255));
+        const int inputs = elementHooks.activeKeyboardInputs ? elementHooks.activeKeyboardInputs() : 0;
+        runtime.inputCursor.blinkTicks = quint16(qMin(int(runtime.inputCursor.blinkTicks) + ticks * inputs, 0xFFFF));
+        if (engine.backlightAwake != 0)
+            runtime.dimming.idleTicks += quint32(ticks);
+        callHook(elementHooks.deviceTicks, ticks);
+        return;
+    }
+    case EngineRequest::SecondTick:
+        secondTick();
+        return;
+    case EngineRequest::TouchDown:
+        touch.x = request.x;
+        touch.y = request.y;
+        if (touch.pressOrigin != 1) {
+            touch.pressOrigin = 1;
+            touch.touchDown = 1;
+            touch.originX = request.x;
+            touch.originY = request.y;
+        }
+        return;
+    case EngineRequest::TouchUp:
+        touch.touchDown = 0;
+        touch.pressOrigin = 0;
+        return;
+    case EngineRequest::Key:
+        takeKey(request.code);
+        return;
+    case EngineRequest::VariableWrite:
+        writeVariableBytes(2u * request.address, request.bytes.constData(), request.bytes.size());
+        return;
+    }
+}
+
+void blinkCursor()
+{
+    InputCursor &cursor = runtime.inputCursor;
+    if (cursor.blinkTicks <= kBlinkTicks)
+        return;
+    cursor.blinkTicks = 0;
+    cursor.cursorErased = cursor.cursorErased ? 0 : 1;
+    callHook(elementHooks.drawCursor, cursor.cursorErased);
+}
+
+}  // namespace
+
+bool engineStartUp(const FrameOutput &output, const QDateTime &hostTime)
+{
+    loadDeviceConfig();
+    if (engine.colourFormat > 1) {
+        showBlueScreen(output);
+        return false;
+    }
+    createLayers(engine.screenWidth, engine.screenHeight);
+    switchPageIfValid(engine.startPage < pageCount() ? engine.startPage : 0);
+    setBacklightPwm(quint8(backlightEntry(variableLowByte(0x7001))));
+    rtcFromHostClock(hostTime);
+    if (engine.imageCheckFailed == 1) {
+        showIllegalImageScreen(output);
+        return false;
+    }
+    if (output.window)
+        output.window->setVolume(engine.volumeLevel * kVolumeStep);
+    return true;
+}
+
+void applyRequests(const QVector<EngineRequest> &requests)
+{
+    for (const EngineRequest &request : requests)
+        applyRequest(request);
+}
+
+void runFrame(const FrameOutput &output)
+{
+    MediaRequests &media = runtime.media;
+    community *window = output.window;
+
+    quint16 queued = 0;
+    if (takeSystemWrite(&queued))
+        systemVariableWrite(queued);
+    if (runtime.refreshTicks > kRefreshTicks) {
+        runtime.refreshTicks = 0;
+        callHook(elementHooks.refreshPage, engine.currentPage);
+    }
+    if (media.videoRequest.startRequested == 1 && engine.modelIndex == kVideoModel) {
+        const VideoRequestState &v = media.videoRequest;
+        if (output.playVideo)
+            output.playVideo(VideoRequest{v.path, v.playMode, v.x, v.y, v.width, v.height});
+        media.videoRequest.startRequested = 0;
+    }
+    if (media.videoCloseRequest == 1) {
+        if (window)
+            window->Close_Video();
+        media.videoCloseRequest = 0;
+    }
+    if (media.wavPlayRequest == 1) {
+        callHook(output.playWav);
+        media.wavPlayRequest = 0;
+    }
+    if (media.musicStopRequest == 1) {
+        if (window)
+            window->stopMusic();
+        media.musicStopRequest = 0;
+    }
+    if (variableLowByte(0x700E) == 1)
+        autoDimming();
+    callHook(elementHooks.cameraPoll);
+    if (media.cameraCloseRequest == 1 && (!window || window->Close_Camera()))
+        media.cameraCloseRequest = 0;
+    if (media.cameraStartRequest == 1 && engine.modelIndex == kCameraModel) {
+        if (output.playCamera)
+            output.playCamera(runtime.cameraWindow);
+        media.cameraStartRequest = 0;
+    }
+    callHook(elementHooks.animatedTicks);
+    callHook(elementHooks.firstTouchLoops);
+    callHook(elementHooks.pageSwipeTouch);
+    if (engine.modelIndex > 2)
+        callHook(elementHooks.slidePageDrag);
+    if (engine.slidemenuProPresent)
+        callHook(elementHooks.slidemenuProStep);
+    callHook(elementHooks.secondTouchLoops);
+    if (engine.pageHasEncoder == 1)
+        callHook(elementHooks.encoderPoll);
+    if (engine.volumeLevel != engine.appliedVolume) {
+        engine.appliedVolume = engine.volumeLevel;
+        if (window)
+            window->setVolume(engine.volumeLevel * kVolumeStep);
+    }
+    blinkCursor();
+    const quint16 requestedPage = readVariable(0x7000);
+    if (engine.currentPage != requestedPage && engine.pendingPage == 1) {
+        engine.pendingPage = 0;
+        switchPageIfValid(requestedPage);
+    }
+    emitFrame(output, engine.layers.displayLayer.copy());
+}
+
+}  // namespace vimbrel

@@ -1,0 +1,144 @@
+#include "emulator/engine/pageswitch.h"
+
+#include "emulator/engine/clock.h"
+#include "emulator/engine/enginestate.h"
+#include "emulator/engine/engineruntime.h"
+#include "emulator/engine/flashaccess.h"
+#include "emulator/engine/layers.h"
+#include "emulator/engine/pictures.h"
+#include "emulator/engine/variables.h"
+#include "shared/flashimage.h"
+#include "shared/resourceparts.h"
+
+namespace vimbrel {
+
+namespace {
+
+PictureDescriptor pageDescriptor(quint16 page)
+{
+    const quint64 table = engine.directory[pelmora::flash::PicturePartStart];
+    return readPictureDescriptor(table + quint64(pelmora::parts::kPictureDescriptorSize) * page);
+}
+
+PagePicture pagePictureOf(const PictureDescriptor &descriptor)
+{
+    PagePicture picture;
+    picture.format = descriptor.format;
+    picture.width = descriptor.width;
+    picture.height = descriptor.height;
+    picture.lengthOrColour = descriptor.length;
+    picture.address = descriptor.address;
+    return picture;
+}
+
+void drawPageBackground(const PictureDescriptor &d, int x, int y, QImage &target)
+{
+    drawPictureOnto(d.width, d.height, d.address, d.length, d.format, 0, x, y, d.width, d.height, target);
+}
+
+void clearUitimers()
+{
+    callHook(elementHooks.uitimerCarryOver);
+    uitimerTable.count = 0;
+}
+
+}  // namespace
+
+quint16 pageCount()
+{
+    return quint16(qMin<quint32>(engine.directory[pelmora::flash::PageCount], 0xFFFF));
+}
+
+void stopPageMedia()
+{
+    writeVariable(0x700A, 0);
+    runtime.media.wavPlayRequest = 0;
+    runtime.media.musicStopRequest = 1;
+}
+
+void switchPage(quint16 page)
+{
+    writeVariable(0x7000, page);
+    const PictureDescriptor descriptor = pageDescriptor(page);
+    engine.lastPictureDescriptor = descriptor;
+    engine.currentPagePicture = pagePictureOf(descriptor);
+    engine.currentPage = page;
+    callHook(elementHooks.resetPageRuntime, PageChange::Switch);
+    engine.popupWindow.open = 0;
+    runtime.touch.touchDown = 0;
+    runtime.touch.pressOrigin = 0;
+    clearUitimers();
+    stopPageMedia();
+    MediaRequests &media = runtime.media;
+    media.videoCloseRequest = 1;
+    if (media.cameraStartRequest == 0)
+        media.cameraCloseRequest = 1;
+    if (media.cameraElementPresent)
+        media.cameraCarriedOver = 1;
+    media.cameraElementPresent = 0;
+    media.videoRequest.elementPresent = 0;
+    copyClockToVariables();
+    drawPageBackground(descriptor, 0, 0, engine.layers.displayLayer);
+    engine.layers.pageBackgroundLayer = engine.layers.displayLayer.copy();
+    callHook(elementHooks.loadTouchElements, page);
+    callHook(elementHooks.loadDisplayElements, page);
+}
+
+void switchPageIfValid(quint16 page)
+{
+    if (page < pageCount())
+        switchPage(page);
+}
+
+void openPopup(quint16 page, quint16 x, quint16 y)
+{
+    const PictureDescriptor descriptor = pageDescriptor(page);
+    engine.lastPictureDescriptor = descriptor;
+    engine.popupPicture = pagePictureOf(descriptor);
+    writeVariable(0x7000, page);
+    engine.currentPage = page;
+    engine.currentPagePicture.width = engine.screenWidth;
+    engine.currentPagePicture.height = engine.screenHeight;
+    if (descriptor.format != 255 && descriptor.length != 0) {
+        drawPageBackground(descriptor, x, y, engine.layers.displayLayer);
+        copyLayerRect(x, y, engine.layers.displayLayer, x, y, descriptor.width, descriptor.height,
+                      engine.layers.pageBackgroundLayer);
+    }
+    callHook(elementHooks.resetPageRuntime, PageChange::Popup);
+    runtime.touch.touchDown = 0;
+    runtime.touch.pressOrigin = 0;
+    clearUitimers();
+    copyClockToVariables();
+    callHook(elementHooks.loadTouchElements, page);
+    callHook(elementHooks.loadDisplayElements, page);
+    callHook(elementHooks.wavPlay, readVariable(0x700A));
+}
+
+void openPopupIfValid(quint16 page, quint16 x, quint16 y)
+{
+    if (page < pageCount())
+        openPopup(page, x, y);
+}
+
+void renderPageOffscreen(quint16 page)
+{
+    if (page >= pageCount())
+        return;
+    const PictureDescriptor descriptor = pageDescriptor(page);
+    engine.lastPictureDescriptor = descriptor;
+    engine.currentPage = page;
+    engine.currentPagePicture.format = descriptor.format;
+    engine.currentPagePicture.lengthOrColour = descriptor.length;
+    engine.currentPagePicture.address = descriptor.address;
+    hostTrigger = HostTrigger();
+    callHook(elementHooks.resetPageRuntime, PageChange::Offscreen);
+    engine.popupWindow.open = 0;
+    stopPageMedia();
+    copyClockToVariables();
+    drawPageBackground(descriptor, 0, 0, engine.layers.pageBackgroundLayer);
+    engine.layers.displayLayer = engine.layers.pageBackgroundLayer.copy();
+    callHook(elementHooks.renderDisplayElements, page);
+    callHook(elementHooks.renderTouchElements, page);
+}
+
+}  // namespace vimbrel
