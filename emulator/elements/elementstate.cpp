@@ -1,5 +1,7 @@
 #include "emulator/elements/elementstate.h"
 
+#include "emulator/engine/clock.h"
+
 #include <algorithm>
 
 namespace vimbrel::elements {
@@ -28,34 +30,23 @@ void resetElementRuntime()
     std::fill(std::begin(runtime.textrolls), std::end(runtime.textrolls), TextrollEntry());
     std::fill(std::begin(runtime.rtcs), std::end(runtime.rtcs), RtcEntry());
     runtime.textrollTickFlag = 0;
-    runtime.rtcTickFlag = 0;
-    runtime.clockSource = nullptr;
-    runtime.refreshPass = nullptr;
     runtime.openKeyboardRect = nullptr;
-    runtime.camera = CameraState();
+    runtime.cameraValue = 0;
     runtime.musicPlaying = 0;
-    runtime.musicStopRequest = 0;
     soundRequests().take();
-}
-
-RtcTime rtcFromDateTime(const QDateTime &dateTime)
-{
-    const QDate d = dateTime.date();
-    const QTime t = dateTime.time();
-    RtcTime r;
-    r.year = d.year();
-    r.month = d.month();
-    r.day = d.day();
-    r.hour = t.hour();
-    r.minute = t.minute();
-    r.second = t.second();
-    r.weekday = d.dayOfWeek() % 7;
-    return r;
 }
 
 RtcTime rtcNow()
 {
-    return runtime.clockSource ? runtime.clockSource() : rtcFromDateTime(QDateTime::currentDateTime());
+    RtcTime r;
+    r.year = rtcState.year;
+    r.month = rtcState.month;
+    r.day = rtcState.day;
+    r.hour = rtcState.hour;
+    r.minute = rtcState.minute;
+    r.second = rtcState.second;
+    r.weekday = rtcState.weekday;
+    return r;
 }
 
 }  // namespace vimbrel::elements

@@ -1,12 +1,11 @@
 #pragma once
 // The element runtime's own state for the kinds of text, pictures and time: the width
 // tables of numbers and pngNumbers, the textroll and RTC tables, the camera state, the
-// sound request waiting for the frame loop, and the clock the RTC shows. Engine thread
-// only, except where a field says otherwise; one reset for tests and page switches.
+// sound request waiting for the frame loop. Engine thread only, except where a field
+// says otherwise; one reset for tests and page switches.
 
 #include "emulator/engine/enginerequests.h"
 
-#include <QDateTime>
 #include <QImage>
 #include <QRect>
 
@@ -56,17 +55,6 @@ struct RtcTime {
     int weekday = 0;  // 0 Sunday .. 6 Saturday
 };
 
-struct CameraState {
-    quint8 present = 0;
-    quint16 controlAddr = 0;
-    quint8 state = 0;
-    quint16 value = 0;
-    quint8 openRequest = 4;   // 4 none yet, 1 open, 0 served
-    quint8 closeRequest = 0;
-    QRect window;
-    quint8 direction = 0;
-};
-
 struct ElementRuntime {
     quint16 numberWidthTable[kWidthTableSize] = {};
     quint16 pngNumberWidthTable[kWidthTableSize] = {};
@@ -79,18 +67,12 @@ struct ElementRuntime {
 
     RtcEntry rtcs[kRtcCapacity];
     quint8 rtcCount = 0;
-    std::atomic<quint8> rtcTickFlag{0};
-    // Where the RTC takes the date and time; empty: the host clock.
-    std::function<RtcTime()> clockSource;
-    // Runs the page refresh pass that the RTC's one-second tick starts; empty: none.
-    std::function<void()> refreshPass;
     // The screen rectangle of the open keypad or keyboard picture; empty or none: no
     // keyboard is open.
     std::function<std::optional<QRect>()> openKeyboardRect;
 
-    CameraState camera;
+    quint16 cameraValue = 0;   // the camera variable as camera_poll read it last
     quint8 musicPlaying = 0;
-    quint8 musicStopRequest = 0;
 };
 
 extern ElementRuntime runtime;
@@ -102,7 +84,7 @@ void resetElementRuntime();
 // What a page switch or pop-up clears: width tables, ordinals, textroll and RTC counts.
 void clearPageTables();
 
+// The engine's real-time clock (clock.h) as the RTC shows it.
 RtcTime rtcNow();
-RtcTime rtcFromDateTime(const QDateTime &dateTime);
 
 }  // namespace vimbrel::elements

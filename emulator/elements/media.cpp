@@ -2,6 +2,7 @@
 
 #include "emulator/elements/elementstate.h"
 #include "emulator/elements/elementsupport.h"
+#include "emulator/elements/mediarequests.h"
 #include "emulator/engine/flashaccess.h"
 #include "emulator/engine/layers.h"
 #include "emulator/engine/variables.h"
@@ -49,43 +50,13 @@ void qrcode_show(quint8 mode, const QByteArray &record)
     copyLayerRect(0, 0, symbol, x, y, symbol.width(), symbol.height(), target);
 }
 
-void camera_load(const QByteArray &record, bool carryOverValue)
-{
-    const Payload p = readPayload(0, record, 11);
-    CameraState &c = runtime.camera;
-    c.controlAddr = p.u16(0);
-    if (carryOverValue && (c.value == 0 || c.value == 1))
-        writeVariable(c.controlAddr, c.value);
-    c.present = 1;
-    c.state = 0;
-    const int x1 = p.u16(2), y1 = p.u16(4), x2 = p.u16(6), y2 = p.u16(8);
-    c.window = QRect(x1, y1, x2 + 1 - x1, y2 + 1 - y1);
-    c.direction = p.u8(10);
-}
-
-void camera_poll()
-{
-    CameraState &c = runtime.camera;
-    if (c.present != 1)
-        return;
-    const quint16 v = readVariable(c.controlAddr);
-    c.value = v;
-    if (v != 0 && c.state == 0) {
-        c.openRequest = 1;
-        c.state = 1;
-    } else if (v == 0 && c.state == 1) {
-        c.closeRequest = 1;
-        c.state = 0;
-    }
-}
-
 void wav_play(quint16 v, const QString &imageFolder)
 {
     if (v == 0) {
         soundRequests().take();
         writeVariable(kMusicVariable, 0);
         runtime.musicPlaying = 0;
-        runtime.musicStopRequest = 1;
+        requestMusicStop();
         return;
     }
     const bool videoModel = engine.modelIndex == kVideoModel;
@@ -114,7 +85,8 @@ void wav_play(quint16 v, const QString &imageFolder)
     }
     if (videoModel) {
         const QString key = QString::asprintf("%04d", int(n) - 1);
-        QString path = imageFolder + QStringLiteral("Music");
+        const QString folder = imageFolder.isEmpty() ? loadedImageFolder() : imageFolder;
+        QString path = folder + QStringLiteral("Music");
         const QDir music(path);
         for (const QFileInfo &file : music.entryInfoList(QDir::Files, QDir::Name)) {
             if (file.completeBaseName().contains(key))
@@ -124,8 +96,11 @@ void wav_play(quint16 v, const QString &imageFolder)
         request.musicFilePath = path;
         ready = true;
     }
-    if (ready)
+    // The request is complete before the frame loop is told of it.
+    if (ready) {
         soundRequests().post(std::move(request));
+        requestWavPlay();
+    }
 }
 
 }  // namespace vimbrel::elements

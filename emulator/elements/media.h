@@ -3,7 +3,7 @@
 // qrcodegen), the camera (type 32, switched by its control variable) and the sound
 // request (wav element type 10 and the system variable 0x700A). Requests are left for
 // the frame loop: the sound as one whole SoundRequest in soundRequests(), the camera as
-// the open and close flags of runtime.camera.
+// the frame loop's start and close flags.
 
 #include <QByteArray>
 #include <QImage>
@@ -17,12 +17,13 @@ QByteArray qrcodeText(quint32 byteAddress, quint16 byteLength);
 QImage qrcode_render(const QByteArray &text, int width, int height);
 void qrcode_show(quint8 mode, const QByteArray &record);
 
-// Registers the page's camera element (what the display-list loader takes of it).
-void camera_load(const QByteArray &record, bool carryOverValue);
+// Opens the camera when the page's camera variable turns non-zero, closes it when it
+// turns 0 (requests to the frame loop).
 void camera_poll();
 
 // Plays sound v & 0x7FFF of the image (repeat in bit 15), 0 stops; on the video model a
-// music file of the Music folder of imageFolder (ending in "/") instead.
+// music file of the Music folder of imageFolder (ending in "/"; empty: the loaded
+// image's folder) instead. The frame loop is told through its wav request flag.
 void wav_play(quint16 v, const QString &imageFolder = QString());
 
 }  // namespace vimbrel::elements

@@ -2,8 +2,8 @@
 // The elements that show icons of the image chosen by a variable: the icon (display type
 // 3, a picture of a numbered range), the bitIcon (type 15, one of two pictures by a bit)
 // and the pngNumber (type 4, a number written with digit pictures); each drawn on the
-// screen (show) or into composeLayer over an owner (drawVice). The drawing of vice
-// elements over an owner is here too: icons and bitIcons own them.
+// screen (show) or into composeLayer over an owner (drawVice). Icons and bitIcons can
+// own vice elements, drawn over them by the engine's drawViceElements.
 
 #include "emulator/engine/enginestate.h"
 
@@ -25,14 +25,9 @@ void pngNumber_drawVice(quint8 mode, const QByteArray &record, int ownerX, int o
 QByteArray pngNumberGlyphs(quint8 dataType, quint32 byteAddress, int integerDigits, int decimalDigits,
                            bool leadingZero);
 
-// Draws every vice element of the page whose owner id matches into composeLayer, each at
-// its own position minus (x, y). The page's vice list is read from the image, bounded by it.
-void drawViceElements(int page, quint16 ownerId, int x, int y, int width, int height);
-// An icon composed with its owner's vice elements in composeLayer and put on the screen
-// (or into overlayLayer) in one piece.
-void drawIconWithVice(int icon, int x, int y, quint16 ownerId, quint8 overlay);
-// The same for a picture already read; the page background goes under formats 1 and 2,
-// and under format 6 too when sixIsAlpha is set.
+// A picture composed with its owner's vice elements (drawViceElements of the engine) in
+// composeLayer and put on the screen (or into overlayLayer) in one piece; the page
+// background goes under formats 1 and 2, and under format 6 too when sixIsAlpha is set.
 void composeIconWithVice(const PictureDescriptor &d, int x, int y, quint16 ownerId, quint8 overlay, bool sixIsAlpha);
 
 }  // namespace vimbrel::elements

@@ -3,7 +3,8 @@
 #include "emulator/elements/elementsupport.h"
 #include "emulator/engine/layers.h"
 #include "emulator/engine/pictures.h"
-#include "shared/flashimage.h"
+#include "emulator/engine/clock.h"
+#include "emulator/engine/pagerefresh.h"
 
 namespace vimbrel::elements {
 
@@ -192,15 +193,26 @@ void RTC_load(quint8 mode, const QByteArray &record)
     ++runtime.rtcCount;
 }
 
+void RTC_refill(quint8 mode, const QByteArray &record, int index)
+{
+    if (index < 0 || index >= kRtcCapacity)
+        return;
+    const RtcEntry fresh = entryFrom(mode, record);
+    RtcEntry &e = runtime.rtcs[index];
+    e.x = fresh.x;
+    e.y = fresh.y;
+    e.firstIcon = fresh.firstIcon;
+    e.displayFormat = fresh.displayFormat;
+}
+
 void RTC_tick()
 {
-    if (runtime.rtcTickFlag.load() != 1)
+    if (secondFlags.rtcSecondFlag != 1)
         return;
-    if (runtime.refreshPass)
-        runtime.refreshPass();
-    quint8 expected = 1;
-    if (!runtime.rtcTickFlag.compare_exchange_strong(expected, 0))
+    refreshPage(engine.currentPage);
+    if (secondFlags.rtcSecondFlag != 1)
         return;
+    secondFlags.rtcSecondFlag = 0;
     for (int i = 0; i < runtime.rtcCount && i < kRtcCapacity; ++i)
         RTC_draw(i, true);
 }

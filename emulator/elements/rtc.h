@@ -1,7 +1,7 @@
 #pragma once
 // The RTC element (display type 6): the module's date and time as a row of numbered icons
 // in one of twelve formats, redrawn once a second. Its table, tick flag and clock source
-// are in elementstate.h.
+// are in elementstate.h; the date and time and the second flag are the engine's (clock.h).
 
 #include "emulator/elements/elementstate.h"
 
@@ -16,6 +16,8 @@ namespace vimbrel::elements {
 QVector<int> rtcIconOffsets(int displayFormat, const RtcTime &time, bool fourDigitYear = false);
 
 void RTC_load(quint8 mode, const QByteArray &record);
+// Reads entry index's position, first icon and format again from a changed block.
+void RTC_refill(quint8 mode, const QByteArray &record, int index);
 void RTC_tick();
 void RTC_draw(int entry, bool clearTail);
 void RTC_drawVice(quint8 mode, const QByteArray &record, int ownerX, int ownerY, int ownerWidth);

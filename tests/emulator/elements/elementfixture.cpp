@@ -1,6 +1,7 @@
 #include "tests/emulator/elements/elementfixture.h"
 
 #include "emulator/elements/elementstate.h"
+#include "emulator/engine/engineruntime.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/layers.h"
 #include "emulator/engine/variables.h"
@@ -118,6 +119,8 @@ ElementImage buildElementImage(const ElementImageSpec &spec)
 void startElements(const ElementImage &image, quint16 pageColour565)
 {
     startEngine(image.image);
+    resetEngineRuntime();
+    resetListsForTest();
     elements::resetElementRuntime();
     engine.currentPagePicture = PagePicture();
     engine.currentPagePicture.format = 16;
@@ -168,6 +171,29 @@ PayloadWriter &PayloadWriter::bytes(const QByteArray &b)
 {
     m_data += b;
     return *this;
+}
+
+MediaFlags mediaFlags()
+{
+    const MediaRequests &m = runtime.media;
+    MediaFlags f;
+    f.wavPlayRequest = m.wavPlayRequest;
+    f.musicStopRequest = m.musicStopRequest;
+    f.cameraStartRequest = m.cameraStartRequest;
+    f.cameraCloseRequest = m.cameraCloseRequest;
+    const CameraRequest &c = runtime.cameraWindow;
+    f.cameraWindow = QRect(c.x, c.y, c.width, c.height);
+    f.cameraDirection = c.direction;
+    return f;
+}
+
+void clearMediaFlags()
+{
+    MediaRequests &m = runtime.media;
+    m.wavPlayRequest = 0;
+    m.musicStopRequest = 0;
+    m.cameraStartRequest = 0;
+    m.cameraCloseRequest = 0;
 }
 
 QRgb rgbOf565(quint16 v)

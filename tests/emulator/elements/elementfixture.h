@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QRect>
 #include <QVector>
 
 namespace vimbrel::test {
@@ -64,6 +65,20 @@ public:
 private:
     QByteArray m_data;
 };
+
+// The frame loop's media flags (engineruntime.h), for tests that cannot include it.
+struct MediaFlags {
+    int wavPlayRequest = 0;
+    int musicStopRequest = 0;
+    int cameraStartRequest = 0;
+    int cameraCloseRequest = 0;
+    QRect cameraWindow;
+    int cameraDirection = 0;
+};
+MediaFlags mediaFlags();
+void clearMediaFlags();
+// The element lists' state to its start (elementlists.h).
+void resetListsForTest();
 
 QRgb rgbOf565(quint16 v);
 // Variable text: bytes from variable address on.

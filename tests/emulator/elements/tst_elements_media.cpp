@@ -5,6 +5,7 @@
 
 #include "emulator/elements/elementstate.h"
 #include "emulator/elements/media.h"
+#include "emulator/engine/elementlists.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/variables.h"
 #include "shared/flashimage.h"
@@ -74,7 +75,6 @@ private slots:
     void qrcodeTooLongForASymbolIsWhite();
 
     void cameraOpensAndClosesOnChanges();
-    void cameraCarriesTheLastValueOver();
 
     void soundConvertedAndHandedOverWhole();
     void secondSoundFreesTheOneNeverTaken();
@@ -135,44 +135,46 @@ void TestElementsMedia::qrcodeTooLongForASymbolIsWhite()
 
 void TestElementsMedia::cameraOpensAndClosesOnChanges()
 {
-    camera_load(displayRecord(32, PayloadWriter().u16(0x30).u16(10).u16(20).u16(109).u16(99).u8(2).data()), false);
-    QCOMPARE(runtime.camera.window, QRect(10, 20, 100, 80));
-    QCOMPARE(runtime.camera.direction, quint8(2));
+    PageCameraRequest &camera = cameraRequest;
+    camera.elementPresent = 1;
+    camera.controlAddress = 0x30;
+    camera.x = 10;
+    camera.y = 20;
+    camera.width = 100;
+    camera.height = 80;
+    camera.direction = 2;
+    clearMediaFlags();
     int opens = 0, closes = 0;
     for (quint16 v : {0, 1, 5, 0, 0}) {
         writeVariable(0x30, v);
         camera_poll();
-        if (runtime.camera.openRequest == 1) {
+        const MediaFlags flags = mediaFlags();
+        if (flags.cameraStartRequest == 1) {
             ++opens;
-            runtime.camera.openRequest = 0;
+            QCOMPARE(flags.cameraWindow, QRect(10, 20, 100, 80));
+            QCOMPARE(flags.cameraDirection, 2);
         }
-        if (runtime.camera.closeRequest == 1) {
+        if (flags.cameraCloseRequest == 1)
             ++closes;
-            runtime.camera.closeRequest = 0;
-        }
+        clearMediaFlags();
         if (v == 1)
             QCOMPARE(opens, 1);
     }
     QCOMPARE(opens, 1);
     QCOMPARE(closes, 1);
-    QCOMPARE(runtime.camera.value, quint16(0));
-}
-
-void TestElementsMedia::cameraCarriesTheLastValueOver()
-{
-    runtime.camera.value = 1;
-    camera_load(displayRecord(32, PayloadWriter().u16(0x31).u16(0).u16(0).u16(9).u16(9).u8(0).data()), true);
-    QCOMPARE(readVariable(0x31), quint16(1));
-    runtime.camera.value = 7;
-    writeVariable(0x32, 3);
-    camera_load(displayRecord(32, PayloadWriter().u16(0x32).u16(0).u16(0).u16(9).u16(9).u8(0).data()), true);
-    QCOMPARE(readVariable(0x32), quint16(3));
+    QCOMPARE(elements::runtime.cameraValue, quint16(0));
+    // Without a camera element on the page nothing is asked.
+    camera.elementPresent = 0;
+    writeVariable(0x30, 1);
+    camera_poll();
+    QCOMPARE(mediaFlags().cameraStartRequest, 0);
 }
 
 void TestElementsMedia::soundConvertedAndHandedOverWhole()
 {
     start(0, {samples({1}), samples({2}), samples({0x8000, 0x7FFF, 0x0000}), samples({4}), samples({5})});
     wav_play(3);
+    QCOMPARE(mediaFlags().wavPlayRequest, 1);
     std::optional<SoundRequest> request = soundRequests().take();
     QVERIFY(request.has_value());
     QCOMPARE(request->pcm, samples({0x0001, 0x0000, 0x8001}));
@@ -226,12 +228,13 @@ void TestElementsMedia::zeroStopsTheMusic()
     start(0, {samples({1})});
     wav_play(1);
     writeVariable(0x700A, 1);
-    runtime.musicPlaying = 1;
+    elements::runtime.musicPlaying = 1;
     wav_play(0);
     QVERIFY(!soundRequests().take().has_value());
     QCOMPARE(readVariable(0x700A), quint16(0));
-    QCOMPARE(runtime.musicStopRequest, quint8(1));
-    QCOMPARE(runtime.musicPlaying, quint8(0));
+    QCOMPARE(mediaFlags().musicStopRequest, 1);
+    QCOMPARE(mediaFlags().wavPlayRequest, 0);
+    QCOMPARE(elements::runtime.musicPlaying, quint8(0));
 }
 
 void TestElementsMedia::videoModelPlaysAMusicFile()
