@@ -123,6 +123,14 @@ QByteArray formatDecimal3(quint64 value)
     return QByteArray::number(value);
 }
 
+QByteArray paddedDigits(quint64 magnitude, int digits, int limit)
+{
+    QByteArray text = formatDecimal3(reduceToDigits(magnitude, digits));
+    if (text.size() < digits)
+        text.prepend(QByteArray(qMin(digits - text.size(), limit), '0'));
+    return text;
+}
+
 bool gifBackdropAt(int x, int y)
 {
     return engine.modelIndex > 2 && engine.overlayGifAt && engine.overlayGifAt(x, y);

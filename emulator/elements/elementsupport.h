@@ -59,6 +59,9 @@ NumberValue readNumberValue(quint8 dataType, quint32 byteAddress);
 quint64 reduceToDigits(quint64 magnitude, int digits);
 // The decimal digits of a value ("%llu").
 QByteArray formatDecimal3(quint64 value);
+// The digits of m mod 10^digits, padded with zeros in front to `digits` places (at most
+// `limit` zeros are added).
+QByteArray paddedDigits(quint64 magnitude, int digits, int limit);
 
 // True when an animation with the overlay option covers (x, y) on a model above 2.
 bool gifBackdropAt(int x, int y);

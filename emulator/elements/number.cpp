@@ -95,10 +95,7 @@ QByteArray numberViceText(quint8 dataType, quint32 byteAddress, int integerDigit
 {
     const NumberValue v = readNumberValue(dataType, byteAddress);
     const int total = integerDigits + decimalDigits;
-    // Digits of the reduced value, most significant first, padded to I + D places.
-    QByteArray digits = formatDecimal3(reduceToDigits(v.magnitude, total));
-    if (digits.size() < total)
-        digits.prepend(QByteArray(qMin(total - digits.size(), kNumberTextBuffer), '0'));
+    const QByteArray digits = paddedDigits(v.magnitude, total, kNumberTextBuffer);
     const int intEnd = digits.size() - decimalDigits;
     QByteArray text = v.negative ? QByteArray("-") : QByteArray();
     if (integerDigits == 0 && decimalDigits > 0) {

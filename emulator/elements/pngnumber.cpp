@@ -64,9 +64,7 @@ QByteArray pngNumberGlyphs(quint8 dataType, quint32 byteAddress, int integerDigi
 {
     const NumberValue v = readNumberValue(dataType, byteAddress);
     const int total = integerDigits + decimalDigits;
-    QByteArray digits = formatDecimal3(reduceToDigits(v.magnitude, total));
-    if (digits.size() < total)
-        digits.prepend(QByteArray(qMin(total - digits.size(), kNumberTextBuffer), '0'));
+    const QByteArray digits = paddedDigits(v.magnitude, total, kNumberTextBuffer);
     const int intEnd = digits.size() - decimalDigits;
     QByteArray codes;
     if (v.negative)
@@ -111,13 +109,14 @@ void pngNumber_show(quint8 mode, const QByteArray &record)
         boxWidth = last;
         switch (f.alignment) {
         case 1: boxLeft = f.x - last / 2; offset = (last - width) / 2; break;
-        case 2: boxLeft = f.x - last + 1; offset = last - width; break;
+        case 2: boxLeft = f.x - last; offset = last - width; break;
         default: break;
         }
     } else if (f.alignment == 1) {
         boxLeft = f.x - width / 2;
     } else if (f.alignment == 2) {
-        boxLeft = f.x + 1 - width;
+        // X is the writer's exclusive right edge (x + w): the digits end at X - 1.
+        boxLeft = f.x - width;
     }
     DrawingLayers &l = engine.layers;
     const quint8 overlay = overlayFlag(record);
@@ -159,7 +158,7 @@ void pngNumber_drawVice(quint8 mode, const QByteArray &record, int ownerX, int o
     int x = X, y = Y;
     switch (rotation * 4 + a) {
     case 1: x = X - half; break;
-    case 2: x = X + 1 - length; break;
+    case 2: x = X - length; break;
     case 4: case 7: x = X - w0; break;
     case 5: x = X - w0; y = Y - half; break;
     case 6: x = X - w0; y = Y - length; break;

@@ -247,6 +247,9 @@ void textroll_step(int index)
     TextrollEntry &e = runtime.textrolls[index];
     if (keyboardOver(e))
         return;
+    // A text that changed since the last step may have a shorter strip.
+    if (e.stripWidth > 0 && e.offset >= e.stripWidth)
+        e.offset = 0;
     if (textroll_drawStrip(index, e.offset) == 0)
         showWindow(e, e.offset);
     resetComposeLayer();

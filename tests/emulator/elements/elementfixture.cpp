@@ -1,6 +1,7 @@
 #include "tests/emulator/elements/elementfixture.h"
 
 #include "emulator/elements/elementstate.h"
+#include "emulator/elements/registration.h"
 #include "emulator/engine/engineruntime.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/layers.h"
@@ -8,6 +9,10 @@
 #include "shared/elementrecords.h"
 #include "shared/flashimage.h"
 #include "shared/fontbinformat.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace vimbrel::test {
 
@@ -173,6 +178,15 @@ PayloadWriter &PayloadWriter::bytes(const QByteArray &b)
     return *this;
 }
 
+void wireEngineForTest()
+{
+    const ListOperations lists = listOperations();
+    elementHooks.loadDisplayElements = lists.loadDisplayElements;
+    elementHooks.refreshPage = lists.refreshPage;
+    elementHooks.renderDisplayElements = lists.renderDisplayElements;
+    elements::registerFrameLoopHooks();
+}
+
 MediaFlags mediaFlags()
 {
     const MediaRequests &m = runtime.media;
@@ -194,6 +208,22 @@ void clearMediaFlags()
     m.musicStopRequest = 0;
     m.cameraStartRequest = 0;
     m.cameraCloseRequest = 0;
+}
+
+QString decodeQrWithZbar(const QImage &image)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("qr.png"));
+    image.save(path);
+    QProcess zbar;
+    zbar.start(QStandardPaths::findExecutable(QStringLiteral("zbarimg")), {"--raw", "-q", path});
+    zbar.waitForFinished(30000);
+    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+}
+
+bool zbarInstalled()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty();
 }
 
 QRgb rgbOf565(quint16 v)

@@ -10,8 +10,6 @@
 #include "emulator/engine/variables.h"
 #include "shared/flashimage.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,17 +27,6 @@ QByteArray qrcodePayload(int x, int y, int size, int byteLength = 16)
     return PayloadWriter().u16(kTextAddr).u16(byteLength).u16(x).u16(y).u8(size).data();
 }
 
-// The texts zbarimg reads from a picture; empty when it finds none.
-QString decodeQr(const QImage &image)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("qr.png");
-    image.save(path);
-    QProcess zbar;
-    zbar.start(QStandardPaths::findExecutable("zbarimg"), {"--raw", "-q", path});
-    zbar.waitForFinished(30000);
-    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
-}
 
 // Samples as the image stores them (unsigned, little-endian).
 QByteArray samples(std::initializer_list<quint16> values)
@@ -106,11 +93,11 @@ void TestElementsMedia::qrcodeDrawsADecodableSymbol()
     // The symbol starts at the offset: its finder pattern's corner is dark.
     QCOMPARE(QColor(screen.pixel(20 + offset, 10 + offset)), QColor(Qt::black));
     QCOMPARE(QColor(screen.pixel(20 + offset - 1, 10 + offset - 1)), QColor(Qt::white));
-    if (QStandardPaths::findExecutable("zbarimg").isEmpty())
+    if (!zbarInstalled())
         QSKIP("zbarimg is not installed");
     QImage frame = screen.copy(0, 0, 160, 120).convertToFormat(QImage::Format_RGB32);
     frame = frame.scaled(frame.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QCOMPARE(decodeQr(frame), QString("abc"));
+    QCOMPARE(decodeQrWithZbar(frame), QString("abc"));
 }
 
 void TestElementsMedia::qrcodeTextEndsAtItsZeroOrItsWindow()

@@ -160,15 +160,17 @@ void TestElementsPictures::pngNumberClearsTheWiderOldNumber()
     writeVariable(kVar, 1234);
     pngNumber_show(0, record);
     QCOMPARE(runtime.pngNumberWidthTable[0], quint16(12));
-    QCOMPARE(pixel(29, 21), rgbOf565(iconColour(1)));   // "1" at the left of 29..40
-    QCOMPARE(pixel(40, 21), rgbOf565(iconColour(4)));
-    QCOMPARE(pixel(41, 21), rgbOf565(kPage));
+    // X is the exclusive right edge: the box is 28..39.
+    QCOMPARE(pixel(28, 21), rgbOf565(iconColour(1)));
+    QCOMPARE(pixel(39, 21), rgbOf565(iconColour(4)));
+    QCOMPARE(pixel(40, 21), rgbOf565(kPage));
     writeVariable(kVar, 7);
     pngNumber_show(0, record);
-    QCOMPARE(pixel(29, 21), rgbOf565(kPage));            // the old digits are gone
-    QCOMPARE(pixel(37, 21), rgbOf565(kPage));
-    QCOMPARE(pixel(38, 21), rgbOf565(iconColour(7)));    // the 7 at the right end
-    QCOMPARE(pixel(40, 21), rgbOf565(iconColour(7)));
+    QCOMPARE(pixel(28, 21), rgbOf565(kPage));            // the old digits are gone
+    QCOMPARE(pixel(36, 21), rgbOf565(kPage));
+    QCOMPARE(pixel(37, 21), rgbOf565(iconColour(7)));    // the 7 at the right end
+    QCOMPARE(pixel(39, 21), rgbOf565(iconColour(7)));
+    QCOMPARE(pixel(40, 21), rgbOf565(kPage));
     QCOMPARE(runtime.pngNumberWidthTable[0], quint16(3));
 }
 
