@@ -2,12 +2,7 @@
 
 #include "designer/widgets/cfgline.h"
 #include "designer/widgets/kindsupport.h"
-
-#include <QPainter>
-
-#include <qrcodegen.hpp>
-
-#include <stdexcept>
+#include "shared/qrsymbol.h"
 
 namespace kestrune {
 
@@ -48,71 +43,14 @@ void qrcode_fromCfgLine(QrcodeRecord &r, const QString &line)
     r.lockState = readLockField(in);
 }
 
-namespace {
-
-using qrcodegen::QrCode;
-using qrcodegen::QrSegment;
-
-// Data bits a version-40 code holds at level HIGH: 1276 data codewords.
-constexpr int maxDataBitsHigh = 1276 * 8;
-
-std::vector<QrSegment> segmentsOf(const QByteArray &utf8)
-{
-    return QrSegment::makeSegments(utf8.constData());
-}
-
-bool segmentsFit(const std::vector<QrSegment> &segments)
-{
-    const int bits = QrSegment::getTotalBits(segments, QrCode::MAX_VERSION);
-    return bits >= 0 && bits <= maxDataBitsHigh;
-}
-
-}  // namespace
-
 bool qrcode_fits(const QString &content)
 {
-    return segmentsFit(segmentsOf(content.toUtf8()));
+    return pelmora::qr::symbolFits(content.toUtf8());
 }
 
 QImage qrcode_drawPreview(const QString &content, int w, int h)
 {
-    QImage result(qMax(0, w), qMax(0, h), QImage::Format_RGB888);
-    if (result.isNull())
-        return result;
-    result.fill(Qt::white);
-    const std::vector<QrSegment> segments = segmentsOf(content.toUtf8());
-    // The library throws for data it cannot hold; the length is checked first, and the
-    // one call into it is the only place where anything could still be thrown.
-    if (!segmentsFit(segments))
-        return result;
-    int n = 0;
-    QImage modules;
-    try {
-        const QrCode code = QrCode::encodeSegments(segments, QrCode::Ecc::HIGH, QrCode::MIN_VERSION,
-                                                   QrCode::MAX_VERSION, 2, false);
-        n = code.getSize();
-        modules = QImage(n, n, QImage::Format_RGB888);
-        for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x)
-                modules.setPixel(x, y, code.getModule(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
-    } catch (const std::exception &) {
-        return result;
-    }
-    int margin = 20;
-    int offset = 10;
-    if (w == 50) {
-        margin = 6;
-        offset = 3;
-    } else if (w == 100) {
-        margin = 10;
-        offset = 5;
-    }
-    if (w - margin <= 0 || h - margin <= 0)
-        return result;
-    const QImage scaled = modules.scaled(w - margin, h - margin, Qt::KeepAspectRatio, Qt::FastTransformation);
-    QPainter painter(&result);
-    painter.drawImage(offset, offset, scaled);
-    return result;
+    return pelmora::qr::renderSymbol(content.toUtf8(), w, h);
 }
 
 QImage qrcode_previewOfLine(const QString &line)

@@ -1,0 +1,139 @@
+#include "emulator/elements/elementsupport.h"
+
+#include "emulator/engine/flashaccess.h"
+#include "emulator/engine/variables.h"
+#include "shared/flashimage.h"
+#include "shared/resourceparts.h"
+
+namespace vimbrel::elements {
+
+namespace fl = pelmora::flash;
+
+quint8 overlayFlag(const QByteArray &record)
+{
+    return record.size() > 1 ? quint8(record.at(1)) & 0x0F : 0;
+}
+
+quint16 recordParameterAddr(const QByteArray &record)
+{
+    if (record.size() < 4)
+        return 0xFFFF;
+    return quint16(quint8(record.at(2)) | quint8(record.at(3)) << 8);
+}
+
+bool lengthBit7(quint8 mode, const QByteArray &record)
+{
+    if (mode == 1) {
+        quint8 length = 0;
+        readVariableBytes(2u * recordParameterAddr(record), &length, 1);
+        return length & 0x80;
+    }
+    return record.size() > 4 && (quint8(record.at(4)) & 0x80);
+}
+
+Payload readPayloadAt(quint8 mode, const QByteArray &record, int payloadOffset, int count)
+{
+    Payload p;
+    count = qBound(0, count, kMaxPayload);
+    if (mode == 1) {
+        readVariableBytes(2u * recordParameterAddr(record) + 1u, p.bytes, count);
+        return p;
+    }
+    const int available = qMax(0, qMin(count, record.size() - payloadOffset));
+    for (int k = 0; k < available; ++k)
+        p.bytes[k] = quint8(record.at(payloadOffset + k));
+    return p;
+}
+
+Payload readPayload(quint8 mode, const QByteArray &record, int count)
+{
+    return readPayloadAt(mode, record, kHeaderSize, count);
+}
+
+int popupOffsetX()
+{
+    return engine.popupWindow.open ? engine.popupWindow.x : 0;
+}
+
+int popupOffsetY()
+{
+    return engine.popupWindow.open ? engine.popupWindow.y : 0;
+}
+
+bool textByteAddress(quint16 writeAddr, quint32 *byteAddress)
+{
+    const quint16 a = quint16(2u * writeAddr);
+    *byteAddress = a;
+    return a <= 0xE1FD;
+}
+
+quint32 fontAddress(quint8 fontID)
+{
+    return flashU32(quint64(engine.directory[fl::FontPartStart]) + 8u * fontID);
+}
+
+PictureDescriptor iconDescriptor(int n)
+{
+    const quint32 perLanguage = engine.directory[fl::IconCount];
+    if (n < 0 || quint32(n) >= perLanguage)
+        return PictureDescriptor();
+    const quint64 at = quint64(engine.directory[fl::IconPartStart])
+                       + quint64(pelmora::parts::kPictureDescriptorSize)
+                             * (quint64(perLanguage) * engine.currentLanguage + quint64(n));
+    return readPictureDescriptor(at);
+}
+
+NumberValue readNumberValue(quint8 dataType, quint32 byteAddress)
+{
+    quint8 b[8] = {};
+    readVariableBytes(byteAddress, b, 8);
+    quint64 be = 0;
+    for (int i = 0; i < 8; ++i)
+        be = be << 8 | b[i];
+    NumberValue v;
+    const auto signedValue = [&v](qint64 s) {
+        v.negative = s < 0;
+        v.magnitude = v.negative ? quint64(0) - quint64(s) : quint64(s);
+    };
+    switch (dataType) {
+    case 0x00: v.magnitude = b[1]; break;
+    case 0x01: v.magnitude = quint16(b[0] << 8 | b[1]); break;
+    case 0x02: v.magnitude = quint32(be >> 32); break;
+    case 0x80: signedValue(qint8(b[1])); break;
+    case 0x81: signedValue(qint16(quint16(b[0] << 8 | b[1]))); break;
+    case 0x82: signedValue(qint32(quint32(be >> 32))); break;
+    case 0x83: signedValue(qint64(be)); break;
+    default: break;
+    }
+    return v;
+}
+
+quint64 reduceToDigits(quint64 magnitude, int digits)
+{
+    if (digits > 19)
+        return magnitude;
+    quint64 power = 1;
+    for (int i = 0; i < digits; ++i)
+        power *= 10;
+    return magnitude % power;
+}
+
+QByteArray formatDecimal3(quint64 value)
+{
+    return QByteArray::number(value);
+}
+
+QByteArray paddedDigits(quint64 magnitude, int digits, int limit)
+{
+    QByteArray text = formatDecimal3(reduceToDigits(magnitude, digits));
+    if (text.size() < digits)
+        text.prepend(QByteArray(qMin(digits - text.size(), limit), '0'));
+    return text;
+}
+
+bool gifBackdropAt(int x, int y)
+{
+    return engine.modelIndex > 2 && engine.overlayGifAt && engine.overlayGifAt(x, y);
+}
+
+}  // namespace vimbrel::elements

@@ -1,0 +1,106 @@
+#include "emulator/elements/media.h"
+
+#include "emulator/elements/elementstate.h"
+#include "emulator/elements/elementsupport.h"
+#include "emulator/elements/mediarequests.h"
+#include "emulator/engine/flashaccess.h"
+#include "emulator/engine/layers.h"
+#include "emulator/engine/variables.h"
+#include "shared/flashimage.h"
+#include "shared/qrsymbol.h"
+#include "shared/resourceparts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vimbrel::elements {
+
+namespace fl = pelmora::flash;
+
+namespace {
+
+constexpr int kVideoModel = 5;
+constexpr quint16 kMusicVariable = 0x700A;
+
+}  // namespace
+
+QByteArray qrcodeText(quint32 byteAddress, quint16 byteLength)
+{
+    QByteArray window(2 * int(byteLength), '\0');
+    readVariableBytes(byteAddress, window.data(), window.size());
+    const int end = window.indexOf('\0');
+    return end < 0 ? window : window.left(end);
+}
+
+QImage qrcode_render(const QByteArray &text, int width, int height)
+{
+    return pelmora::qr::renderSymbol(text, width, height);
+}
+
+void qrcode_show(quint8 mode, const QByteArray &record)
+{
+    const Payload p = readPayload(mode, record, 9);
+    const int x = p.u16(4) + popupOffsetX();
+    const int y = p.u16(6) + popupOffsetY();
+    const int side = p.u8(8) * 50;
+    // The designer writes the content as UTF-8: its bytes are encoded as they stand.
+    const QImage symbol = qrcode_render(qrcodeText(quint16(2u * p.u16(0)), p.u16(2)), side, side)
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage &target = overlayFlag(record) ? engine.layers.overlayLayer : engine.layers.displayLayer;
+    copyLayerRect(0, 0, symbol, x, y, symbol.width(), symbol.height(), target);
+}
+
+void wav_play(quint16 v, const QString &imageFolder)
+{
+    if (v == 0) {
+        soundRequests().take();
+        writeVariable(kMusicVariable, 0);
+        runtime.musicPlaying = 0;
+        requestMusicStop();
+        return;
+    }
+    const bool videoModel = engine.modelIndex == kVideoModel;
+    if (v == 0x8000 && !videoModel)
+        return;
+    SoundRequest request;
+    request.repeat = v & 0x8000;
+    const quint32 n = v & 0x7FFF;
+    bool ready = false;
+    if (n >= 1 && n <= engine.directory[fl::SoundCount]) {
+        const quint64 entry = quint64(engine.directory[fl::SoundPartStart]) + quint64(pelmora::parts::kWavEntrySize) * (n - 1);
+        const quint32 address = flashU32(entry);
+        const quint32 length = flashU32(entry + 4) & ~1u;
+        // Only sound data that lie wholly in the image are converted.
+        if (length > 0 && flashSpanInside(entry, 8) && flashSpanInside(address, length)) {
+            request.pcm.resize(int(length));
+            flashRead(request.pcm.data(), address, qint32(length));
+            auto *samples = reinterpret_cast<uchar *>(request.pcm.data());
+            for (quint32 i = 0; i + 1 < length; i += 2) {
+                const quint16 s = quint16(samples[i] | samples[i + 1] << 8) - 0x7FFF;
+                samples[i] = uchar(s);
+                samples[i + 1] = uchar(s >> 8);
+            }
+            ready = true;
+        }
+    }
+    if (videoModel) {
+        const QString key = QString::asprintf("%04d", int(n) - 1);
+        const QString folder = imageFolder.isEmpty() ? loadedImageFolder() : imageFolder;
+        QString path = folder + QStringLiteral("Music");
+        const QDir music(path);
+        for (const QFileInfo &file : music.entryInfoList(QDir::Files, QDir::Name)) {
+            if (file.completeBaseName().contains(key))
+                path = file.absoluteFilePath();
+        }
+        request.pcm.clear();
+        request.musicFilePath = path;
+        ready = true;
+    }
+    // The request is complete before the frame loop is told of it.
+    if (ready) {
+        soundRequests().post(std::move(request));
+        requestWavPlay();
+    }
+}
+
+}  // namespace vimbrel::elements

@@ -1,0 +1,14 @@
+#pragma once
+// Start-up: the kinds of texts, pictures, time and media of this layer take their rows in
+// the engine's dispatch table and their hooks in the frame loop.
+
+namespace vimbrel::elements {
+
+// Rows for label, number, icon, pngNumber, bitIcon, qrcode, textroll and RTC, and the
+// sound and camera hooks of the element lists.
+void registerTextPictureKinds();
+// The frame loop's hooks: sound, camera poll, the RTC and textroll ticks, the device
+// ticks and the page change; hooks already set keep running before these.
+void registerFrameLoopHooks();
+
+}  // namespace vimbrel::elements

@@ -1,0 +1,260 @@
+#include "emulator/elements/textroll.h"
+
+#include "emulator/elements/elementstate.h"
+#include "emulator/elements/elementsupport.h"
+#include "emulator/engine/flashaccess.h"
+#include "emulator/engine/glyphs.h"
+#include "emulator/engine/layers.h"
+#include "emulator/engine/pictures.h"
+#include "emulator/engine/variables.h"
+
+namespace vimbrel::elements {
+
+namespace {
+
+struct StripChar {
+    int size = 0;   // 0 ends the text
+    int width = 0;
+    qint64 glyph = -1;
+};
+
+FontRef fontOf(const TextrollEntry &e)
+{
+    FontRef font;
+    font.mode = e.encoding;
+    font.address = e.fontAddress;
+    font.glyphWidth = quint8(e.fontWidth);
+    font.glyphHeight = quint8(e.fontHeight);
+    font.pixelFormat = flashU8(quint64(e.fontAddress) + 8);
+    return font;
+}
+
+QByteArray entryText(const TextrollEntry &e)
+{
+    QByteArray text(qMin(2 * int(e.wordLength), kTextrollTextBuffer), '\0');
+    readVariableBytes(e.textByteAddress, text.data(), text.size());
+    return text;
+}
+
+StripChar charAt(const FontView &view, int encoding, int fontWidth, const QByteArray &text, int pos)
+{
+    StripChar c;
+    const int left = text.size() - pos;
+    if (left <= 0)
+        return c;
+    const quint8 b0 = quint8(text.at(pos));
+    const quint8 b1 = left > 1 ? quint8(text.at(pos + 1)) : 0;
+    const auto ascii = [&](int size, quint8 code) {
+        c.size = size;
+        c.width = view.asciiWidth(code) + 2;
+        c.glyph = view.asciiGlyphAddress(code);
+    };
+    const auto twoBytes = [&](int width) {
+        c.size = 2;
+        c.width = width;
+        c.glyph = view.glyphAddress(b0, b1);
+    };
+    switch (encoding) {
+    case 0: case 1: case 2: case 4:
+        if (b0 >= 0x01 && b0 <= 0x7F)
+            ascii(1, b0);
+        else if (left > 1 && ((encoding == 0 && b0 >= 0xA1 && b0 <= 0xFE)
+                              || (encoding == 1 && b0 >= 0x81 && b0 <= 0xFE && b1 >= 0x40)
+                              || (encoding == 2 && b0 >= 0xA1 && b0 >= 0x40 && b1 >= 0x40)))
+            twoBytes(fontWidth);
+        break;
+    case 3: case 6: case 9: {
+        if (left < 2)
+            break;
+        const quint16 unit = quint16(b0 << 8 | b1);
+        if (encoding != 9 && unit >= 0x0001 && unit <= 0x007F) {
+            ascii(2, quint8(unit));
+        } else if (encoding == 3 && unit >= view.startCode() && unit <= view.endCode()) {
+            twoBytes(fontWidth);
+        } else if (encoding == 6 && unit >= view.startCode() && unit <= view.endCode()) {
+            const qint64 record = view.recordWidthAddress(b0, b1);
+            if (record >= 0)
+                twoBytes(flashU8(quint64(record)));
+        } else if (encoding == 9 && view.listIndex(unit) >= 0) {
+            const qint64 record = view.recordWidthAddress(b0, b1);
+            if (record >= 0)
+                twoBytes(flashU8(quint64(record)) + 2);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return c;
+}
+
+template <typename Visit>
+void walkText(const TextrollEntry &e, Visit visit)
+{
+    const QByteArray text = entryText(e);
+    const FontView view(fontOf(e));
+    for (int pos = 0;;) {
+        const StripChar c = charAt(view, e.encoding, e.fontWidth, text, pos);
+        if (c.size == 0)
+            return;
+        visit(view, c);
+        pos += c.size;
+    }
+}
+
+bool keyboardOver(const TextrollEntry &e)
+{
+    if (!runtime.openKeyboardRect)
+        return false;
+    const std::optional<QRect> k = runtime.openKeyboardRect();
+    if (!k)
+        return false;
+    const int kx1 = k->x(), ky1 = k->y(), kx2 = k->x() + k->width(), ky2 = k->y() + k->height();
+    return kx2 >= e.x && e.right >= kx1 && ky2 >= e.y && e.bottom >= ky1;
+}
+
+void resetComposeLayer()
+{
+    engine.layers.composeLayer = QImage(qMax<int>(1, engine.screenWidth), qMax<int>(1, engine.screenHeight),
+                                        QImage::Format_ARGB32_Premultiplied);
+}
+
+// The strip's window [offset, offset + box width) onto the screen, in two pieces when it wraps.
+void showWindow(const TextrollEntry &e, int offset)
+{
+    const QImage &strip = engine.layers.composeLayer;
+    if (offset + e.width > e.stripWidth) {
+        blitToDisplay(offset, 0, strip, e.x, e.y, e.stripWidth - offset, e.height);
+        blitToDisplay(0, 0, strip, e.x + e.stripWidth - offset, e.y, offset + e.width - e.stripWidth, e.height);
+    } else {
+        blitToDisplay(offset, 0, strip, e.x, e.y, e.width, e.height);
+    }
+}
+
+}  // namespace
+
+int textroll_textWidth(int index)
+{
+    int width = 0;
+    walkText(runtime.textrolls[index], [&width](const FontView &, const StripChar &c) { width += c.width; });
+    return width;
+}
+
+int textroll_drawStrip(int index, int offset)
+{
+    TextrollEntry &e = runtime.textrolls[index];
+    const int textWidth = textroll_textWidth(index);
+    int stripWidth = e.width, start = 0;
+    if (textWidth + e.trailingSpace > e.width || e.scrollMode == 1) {
+        stripWidth = qMax<int>(textWidth, e.width) + e.trailingSpace;
+        e.scrolling = 1;
+    } else {
+        e.scrolling = 0;
+        if (e.alignment == 1)
+            start = (e.width - textWidth) / 2;
+        else if (e.alignment == 2)
+            start = e.width - textWidth;
+    }
+    if (engine.modelIndex <= 2 && qint64(stripWidth) * e.height * 2 > 80000)
+        return 1;
+    if (stripWidth > kMaxStripWidth || stripWidth <= 0 || e.height == 0) {
+        e.scrolling = 0;
+        return 1;
+    }
+    e.stripWidth = quint16(stripWidth);
+    QImage &strip = engine.layers.composeLayer;
+    strip = QImage(stripWidth, e.height, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    const bool wraps = offset + e.width > stripWidth;
+    if (e.opaque) {
+        fillComposeRect(0, 0, stripWidth, e.height, e.backgroundColor);
+    } else if (wraps) {
+        composePageBackground(offset, 0, e.x, e.y, stripWidth - offset, e.height);
+        composePageBackground(0, 0, e.x + stripWidth - offset, e.y, offset + e.width - stripWidth, e.height);
+    } else {
+        composePageBackground(offset, 0, e.x, e.y, e.width, e.height);
+    }
+    if (e.fontHeight > e.height)
+        return 0;
+    const int top = (int(e.bottom) - int(e.y) - int(e.fontHeight)) / 2;
+    int x = start;
+    walkText(e, [&](const FontView &view, const StripChar &c) {
+        drawGlyphPixels(view, c.glyph, e.fontColor, e.backgroundColor, false, x, top, c.width);
+        x += c.width;
+    });
+    return 0;
+}
+
+void textroll_load(quint8 mode, const QByteArray &record)
+{
+    // A page with more textrolls than the table holds scrolls the first ones only.
+    if (runtime.textrollCount >= kTextrollCapacity)
+        return;
+    const Payload p = readPayload(mode, record, 28);
+    quint32 address = 0;
+    if (!textByteAddress(p.u16(0), &address))
+        return;
+    TextrollEntry &e = runtime.textrolls[runtime.textrollCount];
+    e = TextrollEntry();
+    e.x = quint16(p.u16(2) + popupOffsetX());
+    e.y = quint16(p.u16(4) + popupOffsetY());
+    e.right = quint16(p.u16(6) + popupOffsetX());
+    e.bottom = quint16(p.u16(8) + popupOffsetY());
+    e.width = quint16(e.right + 1 - e.x);
+    e.height = quint16(e.bottom + 1 - e.y);
+    e.wordLength = p.u16(10);
+    e.textByteAddress = address;
+    e.fontAddress = fontAddress(p.u8(12));
+    e.fontWidth = p.u8(13);
+    e.fontHeight = p.u8(14);
+    e.encoding = p.u8(15);
+    e.alignment = p.u8(16);
+    e.scrollMode = p.u8(17);
+    e.fontColor = p.u24(18);
+    e.interval = p.u8(21);
+    e.backgroundColor = p.u24(22);
+    e.trailingSpace = p.u16(25);
+    e.opaque = p.u8(27);
+    if (textroll_drawStrip(runtime.textrollCount, 0) == 0)
+        blitToDisplay(0, 0, engine.layers.composeLayer, e.x, e.y, e.width, e.height);
+    resetComposeLayer();
+}
+
+void textroll_deviceTick(int ticks)
+{
+    for (TextrollEntry &e : runtime.textrolls)
+        e.tickCount = quint8(e.tickCount + ticks);
+    runtime.textrollTickFlag = 1;
+}
+
+void textroll_tick()
+{
+    if (runtime.textrollCount == 0 || runtime.textrollTickFlag.exchange(0) == 0)
+        return;
+    for (int i = 0; i < runtime.textrollCount && i < kTextrollCapacity; ++i) {
+        TextrollEntry &e = runtime.textrolls[i];
+        if (e.scrolling == 1 && e.tickCount >= e.interval) {
+            textroll_step(i);
+            e.tickCount = 0;
+        }
+    }
+}
+
+void textroll_step(int index)
+{
+    if (index < 0 || index >= kTextrollCapacity)
+        return;
+    TextrollEntry &e = runtime.textrolls[index];
+    if (keyboardOver(e))
+        return;
+    // A text that changed since the last step may have a shorter strip.
+    if (e.stripWidth > 0 && e.offset >= e.stripWidth)
+        e.offset = 0;
+    if (textroll_drawStrip(index, e.offset) == 0)
+        showWindow(e, e.offset);
+    resetComposeLayer();
+    if (e.stripWidth > 0)
+        e.offset = quint16((e.offset + 1) % e.stripWidth);
+}
+
+}  // namespace vimbrel::elements

@@ -1,0 +1,219 @@
+// The icon, bitIcon and pngNumber on the emulated screen, and vice elements drawn over an
+// icon that owns them.
+
+#include "tests/emulator/elements/elementfixture.h"
+
+#include "emulator/elements/elementstate.h"
+#include "emulator/elements/pictureelements.h"
+#include "emulator/elements/registration.h"
+#include "emulator/engine/elementdispatch.h"
+#include "emulator/engine/elementlists.h"
+#include "emulator/engine/enginestate.h"
+#include "emulator/engine/variables.h"
+
+#include <QtTest>
+
+using namespace vimbrel;
+using namespace vimbrel::elements;
+using namespace vimbrel::test;
+
+namespace {
+
+constexpr quint16 kPage = 0x0010;
+constexpr int kVar = 0x0020;
+
+// Icon i is 4 x 4 (digits 3 wide), colour 0x0800 * (i + 1).
+quint16 iconColour(int i)
+{
+    return quint16(0x0800 * (i + 1) + 0x20);
+}
+
+ElementImageSpec pictureSpec()
+{
+    ElementImageSpec spec;
+    for (int i = 0; i < 12; ++i)
+        spec.icons.append(FixtureIcon{3, 4, iconColour(i)});
+    for (int i = 12; i < 20; ++i)
+        spec.icons.append(FixtureIcon{4, 4, iconColour(i)});
+    return spec;
+}
+
+QByteArray iconPayload(int x, int y, int firstIcon, int minId, int maxId, int owner = 0xFFFF)
+{
+    return PayloadWriter().u16(kVar).u16(x).u16(y).u16(firstIcon).u16(firstIcon + 4).u16(minId).u16(maxId)
+        .u16(owner).data();
+}
+
+QByteArray pngPayload(int x, int y, int dataType, int integerDigits, int decimalDigits, int alignment,
+                      int lastIcon = 11)
+{
+    return PayloadWriter().u16(kVar).u8(dataType).u16(x).u16(y).u8(integerDigits).u8(decimalDigits)
+        .u8(alignment).u16(0).u16(lastIcon).u16(0xFFFF).data();
+}
+
+QRgb pixel(int x, int y)
+{
+    return engine.layers.displayLayer.pixel(x, y);
+}
+
+}  // namespace
+
+class TestElementsPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { startElements(buildElementImage(pictureSpec()), kPage); }
+
+    void iconShowsThePictureOfItsValue_data();
+    void iconShowsThePictureOfItsValue();
+    void iconAboveTheLastNumberDrawsNothing();
+    void bitIconFollowsItsBit();
+    void pngNumberGlyphs_data();
+    void pngNumberGlyphs();
+    void pngNumberClearsTheWiderOldNumber();
+    void pngNumberWithoutAMinusPicture();
+    void viceLabelDrawnOverItsIcon();
+};
+
+void TestElementsPictures::iconShowsThePictureOfItsValue_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("icon");   // -1: the area cleared
+    QTest::newRow("smallest") << 5 << 12;
+    QTest::newRow("largest") << 9 << 16;
+    QTest::newRow("above") << 10 << -1;
+    QTest::newRow("below") << 4 << -1;
+}
+
+void TestElementsPictures::iconShowsThePictureOfItsValue()
+{
+    QFETCH(int, value);
+    QFETCH(int, icon);
+    const QByteArray record = displayRecord(3, iconPayload(20, 10, 12, 5, 9));
+    writeVariable(kVar, 7);
+    icon_show(0, record);
+    QCOMPARE(pixel(23, 13), rgbOf565(iconColour(14)));
+    writeVariable(kVar, quint16(value));
+    icon_show(0, record);
+    const QRgb expected = rgbOf565(icon < 0 ? kPage : iconColour(icon));
+    QCOMPARE(pixel(20, 10), expected);
+    QCOMPARE(pixel(23, 13), expected);
+    QCOMPARE(pixel(24, 13), rgbOf565(kPage));
+}
+
+void TestElementsPictures::iconAboveTheLastNumberDrawsNothing()
+{
+    writeVariable(kVar, 0);
+    icon_show(0, displayRecord(3, iconPayload(20, 10, 10000, 0, 9)));
+    QCOMPARE(pixel(20, 10), rgbOf565(kPage));
+}
+
+void TestElementsPictures::bitIconFollowsItsBit()
+{
+    const QByteArray record =
+        displayRecord(15, PayloadWriter().u16(kVar).u16(30).u16(5).u8(3).u16(12).u16(13).u8(0).u16(0xFFFF).data());
+    writeVariable(kVar, 0x0008);
+    bitIcon_show(0, record);
+    QCOMPARE(pixel(31, 6), rgbOf565(iconColour(13)));
+    writeVariable(kVar, 0x0007);
+    bitIcon_show(0, record);
+    QCOMPARE(pixel(31, 6), rgbOf565(iconColour(12)));
+    // A bit index beyond 15 reads as its low four bits.
+    const QByteArray wide =
+        displayRecord(15, PayloadWriter().u16(kVar).u16(30).u16(5).u8(0x13).u16(12).u16(13).u8(0).u16(0xFFFF).data());
+    writeVariable(kVar, 0x0008);
+    bitIcon_show(0, wide);
+    QCOMPARE(pixel(31, 6), rgbOf565(iconColour(13)));
+}
+
+void TestElementsPictures::pngNumberGlyphs_data()
+{
+    QTest::addColumn<int>("dataType");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("integerDigits");
+    QTest::addColumn<int>("decimalDigits");
+    QTest::addColumn<bool>("leadingZero");
+    QTest::addColumn<QByteArray>("glyphs");
+    QTest::newRow("one decimal") << 0x01 << 52 << 3 << 1 << false << QByteArray("\x05\x0A\x02", 3);
+    QTest::newRow("zero") << 0x01 << 0 << 3 << 1 << false << QByteArray("\x00\x0A\x00", 3);
+    QTest::newRow("leading zeros") << 0x01 << 52 << 3 << 1 << true << QByteArray("\x00\x00\x05\x0A\x02", 5);
+    QTest::newRow("negative") << 0x81 << -7 << 2 << 0 << false << QByteArray("\x0B\x07", 2);
+    QTest::newRow("no integer digits") << 0x01 << 3 << 0 << 2 << false << QByteArray("\x00\x0A\x00\x03", 4);
+}
+
+void TestElementsPictures::pngNumberGlyphs()
+{
+    QFETCH(int, dataType);
+    QFETCH(int, value);
+    QFETCH(int, integerDigits);
+    QFETCH(int, decimalDigits);
+    QFETCH(bool, leadingZero);
+    QFETCH(QByteArray, glyphs);
+    writeVariable(kVar, quint16(value));
+    QCOMPARE(elements::pngNumberGlyphs(quint8(dataType), 2 * kVar, integerDigits, decimalDigits, leadingZero), glyphs);
+}
+
+void TestElementsPictures::pngNumberClearsTheWiderOldNumber()
+{
+    const QByteArray record = displayRecord(4, pngPayload(40, 20, 0x01, 4, 0, 2));
+    writeVariable(kVar, 1234);
+    pngNumber_show(0, record);
+    QCOMPARE(runtime.pngNumberWidthTable[0], quint16(12));
+    // X is the exclusive right edge: the box is 28..39.
+    QCOMPARE(pixel(28, 21), rgbOf565(iconColour(1)));
+    QCOMPARE(pixel(39, 21), rgbOf565(iconColour(4)));
+    QCOMPARE(pixel(40, 21), rgbOf565(kPage));
+    writeVariable(kVar, 7);
+    pngNumber_show(0, record);
+    QCOMPARE(pixel(28, 21), rgbOf565(kPage));            // the old digits are gone
+    QCOMPARE(pixel(36, 21), rgbOf565(kPage));
+    QCOMPARE(pixel(37, 21), rgbOf565(iconColour(7)));    // the 7 at the right end
+    QCOMPARE(pixel(39, 21), rgbOf565(iconColour(7)));
+    QCOMPARE(pixel(40, 21), rgbOf565(kPage));
+    QCOMPARE(runtime.pngNumberWidthTable[0], quint16(3));
+}
+
+void TestElementsPictures::pngNumberWithoutAMinusPicture()
+{
+    // A set of ten digits and the point: a negative value shows its digits only.
+    writeVariable(kVar, quint16(-5));
+    pngNumber_show(0, displayRecord(4, pngPayload(10, 30, 0x81, 1, 0, 0, 10)));
+    QCOMPARE(pixel(10, 31), rgbOf565(iconColour(5)));
+    QCOMPARE(pixel(13, 31), rgbOf565(kPage));
+    // With the minus picture it comes first.
+    pngNumber_show(0, displayRecord(4, pngPayload(10, 40, 0x81, 1, 0, 0, 11)));
+    QCOMPARE(pixel(10, 41), rgbOf565(iconColour(11)));
+    QCOMPARE(pixel(13, 41), rgbOf565(iconColour(5)));
+}
+
+void TestElementsPictures::viceLabelDrawnOverItsIcon()
+{
+    ElementImageSpec spec = pictureSpec();
+    spec.icons.append(FixtureIcon{40, 20, 0x001F});   // icon 20: a blue panel
+    const QByteArray label = PayloadWriter()
+                                 .u16(0x40).u16(4).u16(62).u16(32).u16(81).u16(39)
+                                 .u8(8).u8(8).u8(0).u8(4).u8(0).u24(0).u24(0xFFFF).u8(0).u8(0).u16(0)
+                                 .data();
+    spec.viceList = viceRecord(7, 1, label, 29);
+    startElements(buildElementImage(spec), kPage);
+    resetElementDispatch();
+    registerTextPictureKinds();
+    readViceList(0);
+    putVariableBytes(0x40, "A");
+    writeVariable(kVar, 0);
+    icon_show(0, displayRecord(3, iconPayload(60, 30, 20, 0, 0, 7)));
+    QCOMPARE(pixel(60, 30), rgbOf565(0x001F));
+    // The label's box starts one pixel in from its position relative to the owner.
+    QCOMPARE(pixel(63, 34), rgbOf565(0xFFFF));
+    QCOMPARE(pixel(66, 34), rgbOf565(0xFFFF));
+    QCOMPARE(pixel(67, 34), rgbOf565(0x001F));
+    // Out of range the icon goes, but the vice label stays over the page background.
+    writeVariable(kVar, 1);
+    icon_show(0, displayRecord(3, iconPayload(60, 30, 20, 0, 0, 7)));
+    QCOMPARE(pixel(60, 30), rgbOf565(kPage));
+    QCOMPARE(pixel(63, 34), rgbOf565(0xFFFF));
+}
+
+QTEST_GUILESS_MAIN(TestElementsPictures)
+#include "tst_elements_pictures.moc"

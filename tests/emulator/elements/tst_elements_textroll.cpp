@@ -1,0 +1,209 @@
+// The textroll: texts that fit stand still, aligned; texts that do not (or with scrollMode)
+// scroll through a strip one pixel per step, in two pieces when the window wraps; the
+// text ends at its zero byte; the background is the page's or the element's colour.
+
+#include "tests/emulator/elements/elementfixture.h"
+
+#include "emulator/elements/elementstate.h"
+#include "emulator/elements/textroll.h"
+#include "emulator/engine/enginestate.h"
+
+#include <QtTest>
+
+using namespace vimbrel;
+using namespace vimbrel::elements;
+using namespace vimbrel::test;
+
+namespace {
+
+constexpr quint16 kPage = 0x0010;
+constexpr quint16 kWhite = 0xFFFF;
+constexpr quint16 kBlue = 0x001F;
+constexpr int kTextAddr = 0x0050;
+constexpr int kTop = 10;
+
+// Box (0, 10)-(99, 17); 'A' takes 6 strip pixels (4 inked).
+QByteArray textrollRecord(int alignment, int scrollMode, int trailing, int opaque, int interval = 5,
+                          int wordLength = 40)
+{
+    return displayRecord(9, PayloadWriter()
+                                .u16(kTextAddr).u16(0).u16(kTop).u16(99).u16(kTop + 7).u16(wordLength)
+                                .u8(0).u8(8).u8(8).u8(4).u8(alignment).u8(scrollMode)
+                                .u24(kWhite).u8(interval).u24(kBlue).u16(trailing).u8(opaque)
+                                .data());
+}
+
+QRgb pixel(int x)
+{
+    return engine.layers.displayLayer.pixel(x, kTop + 2);
+}
+
+void load(const QByteArray &text, const QByteArray &record)
+{
+    putVariableBytes(kTextAddr, text + QByteArray(2, '\0'));
+    textroll_load(0, record);
+    ++runtime.textrollCount;
+}
+
+// What screen column x shows of an all-'A' strip at a window offset.
+QRgb expectedAt(int offset, int x, int textWidth, quint16 background)
+{
+    const int column = offset + x;
+    const bool ink = column < textWidth && column % 6 < 4;
+    return rgbOf565(ink ? kWhite : background);
+}
+
+}  // namespace
+
+class TestElementsTextroll : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        ElementImageSpec spec;
+        spec.width = 120;
+        spec.height = 40;
+        startElements(buildElementImage(spec), kPage);
+    }
+
+    void stripWidthAndScrolling_data();
+    void stripWidthAndScrolling();
+    void fittingTextStandsStillAligned();
+    void stepsScrollOnePixelAndWrap();
+    void textEndsAtItsZeroByte();
+    void transparentShowsThePage();
+    void ticksStepDueEntries();
+    void keyboardOverTheBoxFreezesIt();
+    void moreTextrollsThanTheTableHolds();
+};
+
+void TestElementsTextroll::stripWidthAndScrolling_data()
+{
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<int>("scrollMode");
+    QTest::addColumn<int>("stripWidth");
+    QTest::addColumn<int>("scrolling");
+    QTest::newRow("fits") << 5 << 0 << 100 << 0;
+    QTest::newRow("fits, always scrolls") << 5 << 1 << 120 << 1;
+    QTest::newRow("fits without its gap") << 15 << 0 << 120 << 1;
+    QTest::newRow("wider than the box") << 50 << 0 << 320 << 1;
+}
+
+void TestElementsTextroll::stripWidthAndScrolling()
+{
+    QFETCH(int, letters);
+    QFETCH(int, scrollMode);
+    QFETCH(int, stripWidth);
+    QFETCH(int, scrolling);
+    load(QByteArray(letters, 'A'), textrollRecord(0, scrollMode, 20, 1));
+    QCOMPARE(textroll_textWidth(0), letters * 6);
+    QCOMPARE(int(runtime.textrolls[0].stripWidth), stripWidth);
+    QCOMPARE(int(runtime.textrolls[0].scrolling), scrolling);
+}
+
+void TestElementsTextroll::fittingTextStandsStillAligned()
+{
+    load("AAAAA", textrollRecord(1, 0, 20, 1));
+    // 30 pixels of text centred in 100: from 35.
+    QCOMPARE(pixel(34), rgbOf565(kBlue));
+    QCOMPARE(pixel(35), rgbOf565(kWhite));
+    QCOMPARE(pixel(64), rgbOf565(kBlue));
+    QCOMPARE(pixel(100), rgbOf565(kPage));
+    runtime.textrolls[0].tickCount = 200;
+    runtime.textrollTickFlag = 1;
+    textroll_tick();
+    QCOMPARE(runtime.textrolls[0].offset, quint16(0));
+}
+
+void TestElementsTextroll::stepsScrollOnePixelAndWrap()
+{
+    load(QByteArray(50, 'A'), textrollRecord(0, 0, 20, 1));
+    for (int x : {0, 3, 4, 99})
+        QCOMPARE(pixel(x), expectedAt(0, x, 300, kBlue));
+    textroll_step(0);  // draws offset 0, moves on to 1
+    textroll_step(0);
+    textroll_step(0);
+    QCOMPARE(runtime.textrolls[0].offset, quint16(3));
+    for (int x : {0, 1, 2, 3, 50, 99})
+        QCOMPARE(pixel(x), expectedAt(2, x, 300, kBlue));
+    // From offset 221 on the window wraps: the gap, then the text's start again.
+    while (runtime.textrolls[0].offset != 250)
+        textroll_step(0);
+    textroll_step(0);  // drawn at 250: strip 250..319 then 0..29
+    QCOMPARE(pixel(0), expectedAt(250, 0, 300, kBlue));
+    QCOMPARE(pixel(50), rgbOf565(kBlue));      // strip 300: the trailing gap
+    QCOMPARE(pixel(70), rgbOf565(kWhite));     // strip 0: the text again
+    QCOMPARE(pixel(74), rgbOf565(kBlue));
+    while (runtime.textrolls[0].offset != 0)
+        textroll_step(0);
+    QCOMPARE(runtime.textrolls[0].stripWidth, quint16(320));
+}
+
+void TestElementsTextroll::textEndsAtItsZeroByte()
+{
+    putVariableBytes(kTextAddr, QByteArray("ABCDE\0XYZ", 9));
+    textroll_load(0, textrollRecord(0, 0, 20, 1, 5, 10));
+    QCOMPARE(textroll_textWidth(0), 30);
+    QCOMPARE(pixel(30), rgbOf565(kBlue));
+    // A window of one variable holds two characters, whatever follows.
+    putVariableBytes(kTextAddr, "ABCDE");
+    textroll_load(0, textrollRecord(0, 0, 20, 1, 5, 1));
+    QCOMPARE(textroll_textWidth(0), 12);
+}
+
+void TestElementsTextroll::transparentShowsThePage()
+{
+    load("AA", textrollRecord(0, 0, 20, 0));
+    QCOMPARE(pixel(0), rgbOf565(kWhite));
+    QCOMPARE(pixel(4), rgbOf565(kPage));
+    QCOMPARE(pixel(60), rgbOf565(kPage));
+}
+
+void TestElementsTextroll::ticksStepDueEntries()
+{
+    load(QByteArray(50, 'A'), textrollRecord(0, 0, 20, 1, 5));
+    textroll_deviceTick(4);
+    textroll_tick();
+    QCOMPARE(runtime.textrolls[0].offset, quint16(0));
+    textroll_deviceTick(1);
+    textroll_tick();
+    QCOMPARE(runtime.textrolls[0].offset, quint16(1));
+    QCOMPARE(runtime.textrolls[0].tickCount, quint8(0));
+    // Without the flag nothing steps.
+    runtime.textrolls[0].tickCount = 9;
+    textroll_tick();
+    QCOMPARE(runtime.textrolls[0].offset, quint16(1));
+}
+
+void TestElementsTextroll::keyboardOverTheBoxFreezesIt()
+{
+    load(QByteArray(50, 'A'), textrollRecord(0, 0, 20, 1));
+    runtime.openKeyboardRect = [] { return std::optional<QRect>(QRect(50, 15, 40, 20)); };
+    textroll_step(0);
+    QCOMPARE(runtime.textrolls[0].offset, quint16(0));
+    runtime.openKeyboardRect = [] { return std::optional<QRect>(QRect(0, 30, 40, 5)); };
+    textroll_step(0);
+    QCOMPARE(runtime.textrolls[0].offset, quint16(1));
+}
+
+void TestElementsTextroll::moreTextrollsThanTheTableHolds()
+{
+    for (int i = 0; i < kTextrollCapacity + 2; ++i) {
+        textroll_load(0, textrollRecord(0, 0, 20, 1));
+        runtime.textrollCount = quint8(qMin(kTextrollCapacity, runtime.textrollCount + 1));
+    }
+    QCOMPARE(int(runtime.textrollCount), kTextrollCapacity);
+    // An address beyond the variables loads nothing.
+    runtime.textrollCount = 0;
+    runtime.textrolls[0] = TextrollEntry();
+    QByteArray beyond = textrollRecord(0, 0, 20, 1);
+    beyond[5] = char(0xFF);
+    beyond[6] = char(0x70);
+    textroll_load(0, beyond);
+    QCOMPARE(runtime.textrolls[0].stripWidth, quint16(0));
+}
+
+QTEST_GUILESS_MAIN(TestElementsTextroll)
+#include "tst_elements_textroll.moc"
