@@ -7,8 +7,8 @@ namespace vimbrel::elements {
 // Rows for label, number, icon, pngNumber, bitIcon, qrcode, textroll and RTC, and the
 // sound and camera hooks of the element lists.
 void registerTextPictureKinds();
-// The frame loop's hooks: sound, camera poll, the RTC and textroll ticks, the device
-// ticks and the page change; hooks already set keep running before these.
+// The element runtime hooks of the frame loop and page changes: the device ticks and
+// emptying the page tables; device-tick hooks already set keep running before these.
 void registerFrameLoopHooks();
 
 }  // namespace vimbrel::elements

@@ -178,15 +178,6 @@ PayloadWriter &PayloadWriter::bytes(const QByteArray &b)
     return *this;
 }
 
-void wireEngineForTest()
-{
-    const ListOperations lists = listOperations();
-    elementHooks.loadDisplayElements = lists.loadDisplayElements;
-    elementHooks.refreshPage = lists.refreshPage;
-    elementHooks.renderDisplayElements = lists.renderDisplayElements;
-    elements::registerFrameLoopHooks();
-}
-
 MediaFlags mediaFlags()
 {
     const MediaRequests &m = runtime.media;

@@ -84,13 +84,6 @@ void resetListsForTest();
 // The engine core's hooks wired to the element lists and the refresh, and every kind of
 // this layer registered: what the program's start-up does.
 void wireEngineForTest();
-struct ListOperations {
-    void (*loadDisplayElements)(quint16 page);
-    void (*refreshPage)(quint16 page);
-    void (*renderDisplayElements)(quint16 page);
-};
-// Registers the kinds in the lists' dispatch table and gives the lists' operations.
-ListOperations listOperations();
 
 // The text zbarimg reads from a picture; empty when it finds none.
 QString decodeQrWithZbar(const QImage &image);

@@ -3,7 +3,7 @@
 #include "emulator/elements/registration.h"
 #include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/elementlists.h"
-#include "emulator/engine/pagerefresh.h"
+#include "emulator/engine/engineruntime.h"
 
 namespace vimbrel::test {
 
@@ -12,11 +12,12 @@ void resetListsForTest()
     resetElementLists();
 }
 
-ListOperations listOperations()
+void wireEngineForTest()
 {
+    resetEngineRuntime();
     resetElementDispatch();
     elements::registerTextPictureKinds();
-    return ListOperations{loadDisplayElements, refreshPage, renderDisplayElements};
+    elements::registerFrameLoopHooks();
 }
 
 }  // namespace vimbrel::test
