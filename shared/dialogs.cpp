@@ -1,8 +1,12 @@
 #include "shared/dialogs.h"
 
+#include <QAction>
+#include <QColorDialog>
+#include <QCursor>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QMenu>
 #include <QPushButton>
 
 namespace pelmora::dialogs {
@@ -95,6 +99,26 @@ Answer showReal(QWidget *parent, const Request &request)
         return answer;
     case Kind::Font:
         answer.font = QFontDialog::getFont(&answer.accepted, request.font, parent, request.title);
+        return answer;
+    case Kind::Menu: {
+        // A top-level menu of its own, destroyed before the answer returns.
+        QMenu popup;
+        for (const QString &item : request.items)
+            popup.addAction(item);
+        if (request.menuHeight > 0)
+            popup.setFixedHeight(request.menuHeight);
+        if (request.menuStyle)
+            popup.setStyle(request.menuStyle);
+        const QAction *picked = popup.exec(QCursor::pos());
+        answer.accepted = picked != nullptr;
+        if (picked)
+            answer.text = picked->text();
+        return answer;
+    }
+    case Kind::Color:
+        answer.color = QColorDialog::getColor(request.color, parent, request.title,
+                                              QColorDialog::DontUseNativeDialog);
+        answer.accepted = answer.color.isValid();
         return answer;
     }
     return answer;
@@ -226,6 +250,32 @@ QFont font(QWidget *parent, const QString &title, const QFont &initial, bool *ok
     if (ok)
         *ok = answer.accepted;
     return answer.accepted ? answer.font : initial;
+}
+
+QString menu(QWidget *parent, const QStringList &items)
+{
+    return menu(parent, items, 0, nullptr);
+}
+
+QString menu(QWidget *parent, const QStringList &items, int fixedHeight, QStyle *style)
+{
+    Request request;
+    request.kind = Kind::Menu;
+    request.items = items;
+    request.menuHeight = fixedHeight;
+    request.menuStyle = style;
+    const Answer answer = ask(parent, request);
+    return answer.accepted ? answer.text : QString();
+}
+
+QColor color(QWidget *parent, const QString &title, const QColor &initial)
+{
+    Request request;
+    request.kind = Kind::Color;
+    request.title = title;
+    request.color = initial;
+    const Answer answer = ask(parent, request);
+    return answer.accepted ? answer.color : QColor();
 }
 
 }  // namespace pelmora::dialogs

@@ -4,6 +4,7 @@
 // handler that records each request and returns a scripted answer, so no test
 // ever blocks on a modal dialog.
 
+#include <QColor>
 #include <QFont>
 #include <QMap>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 
+class QStyle;
 class QWidget;
 
 namespace pelmora::dialogs {
@@ -28,6 +30,8 @@ enum class Kind {
     InputInt,
     InputItem,
     Font,
+    Menu,   // a popup menu of `items` at the pointer; the answer is the picked item
+    Color,  // a colour dialog (not the native one) starting at `color`
 };
 
 struct Request {
@@ -55,6 +59,12 @@ struct Request {
     int step = 1;
     // Font dialog: the initial font
     QFont font;
+    // Colour dialog: the initial colour
+    QColor color;
+    // Menu: a fixed height in pixels (0: as tall as its items) and a style of the caller's
+    // under which a menu that does not fit scrolls (may be null).
+    int menuHeight = 0;
+    QStyle *menuStyle = nullptr;
 };
 
 struct Answer {
@@ -64,6 +74,7 @@ struct Answer {
     QStringList files;                                           // OpenFiles
     int intValue = 0;                                            // InputInt
     QFont font;                                                  // Font
+    QColor color;                                                // Color
 };
 
 using Handler = std::function<Answer(QWidget *parent, const Request &request)>;
@@ -100,5 +111,12 @@ QString getItem(QWidget *parent, const QString &title, const QString &label, con
                 int current = 0, bool editable = true, bool *ok = nullptr);
 // The font dialog; a cancelled dialog gives the initial font back.
 QFont font(QWidget *parent, const QString &title, const QFont &initial, bool *ok = nullptr);
+// A popup menu of the items at the pointer, no item highlighted; the picked item, or the
+// empty text when the menu was dismissed.
+QString menu(QWidget *parent, const QStringList &items);
+// The same menu with a fixed height and a style of its own (the style must outlive the call).
+QString menu(QWidget *parent, const QStringList &items, int fixedHeight, QStyle *style);
+// The colour dialog; an invalid colour when it was cancelled.
+QColor color(QWidget *parent, const QString &title, const QColor &initial);
 
 }  // namespace pelmora::dialogs

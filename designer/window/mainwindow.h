@@ -10,12 +10,14 @@
 #include "designer/window/canvaslooks.h"
 #include "designer/window/canvasmodel.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStandardItemModel>
 
 #include <array>
+#include <optional>
 
 class QCloseEvent;
 class QLabel;
@@ -40,6 +42,7 @@ class LanguageTextEditor;
 class Constanttextedit;
 class DialogTime;
 class Dialogmaterialaddr;
+struct LabelRecord;
 
 // Appends each line to the window's log pane as a new paragraph.
 class TextEditLog : public StorageLog
@@ -154,6 +157,8 @@ public:
     Constanttextedit *constantTextEditor = nullptr;
     DialogTime *dialogTime = nullptr;
     Dialogmaterialaddr *dialogMaterialAddr = nullptr;
+    // Constant_text.csv as it was when the constant-text editor was last shown.
+    std::optional<QByteArray> constantTextsWhenShown;
 
     QString programDir() const { return m_programDir; }
     StorageLog &log() { return m_log; }
@@ -209,6 +214,9 @@ public slots:
     void ICType_Change(int chipIndex);
     void New_Projectsetting();
     void Auto_save();
+    // The constant-text editor's clicked text and its close (constanttexteditor.cpp).
+    void Preview_from_constanttextedit(QString show_str, int fColor, int fontID, int ID);
+    void Update_from_constanttextedit(QString msgStr);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -324,6 +332,7 @@ private:
     QPoint pointerOnCanvas(const QMouseEvent *event) const;
     void applyPicture(QLabel *label, QImage picture, int frameMode);
     bool placeSideIcon(const KindDescriptor &kind, const QString &line, const WidgetPlacement &place);
+    void showConstantTextLabel(const LabelRecord &record);
 
     QString m_programDir;
     TextEditLog m_log;

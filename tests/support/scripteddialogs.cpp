@@ -58,6 +58,14 @@ void ScriptedDialogs::answerFont(const QFont &font)
     m_answers.append(answer);
 }
 
+void ScriptedDialogs::answerColor(const QColor &color)
+{
+    Answer answer;
+    answer.accepted = color.isValid();
+    answer.color = color;
+    m_answers.append(answer);
+}
+
 void ScriptedDialogs::answerCancel()
 {
     Answer answer;

@@ -27,10 +27,11 @@ public:
 
     // Queue answers, taken in order by the next requests.
     void answerButton(QMessageBox::StandardButton button);
-    void answerText(const QString &text);        // file, folder, text or item dialogs
+    void answerText(const QString &text);        // file, folder, text, item dialogs or menus
     void answerFiles(const QStringList &files);  // OpenFiles
     void answerInt(int value);
     void answerFont(const QFont &font);
+    void answerColor(const QColor &color);
     void answerCancel();
 
     const QList<Record> &records() const { return m_records; }
