@@ -1,5 +1,7 @@
 #include "shared/options.h"
 
+#include "shared/optionlists.h"
+
 namespace pelmora {
 
 namespace {
@@ -19,6 +21,13 @@ int codeOf(const QString &text, std::initializer_list<NameCode> names, int other
     return other;
 }
 
+// The position of the text in an option list, else `other`.
+int codeIn(OptionList list, const QString &text, int other)
+{
+    const int index = optionIndex(list, text);
+    return index < 0 ? other : index;
+}
+
 }  // namespace
 
 const QStringList EncodingNames = {
@@ -27,11 +36,7 @@ const QStringList EncodingNames = {
     QString(),                QStringLiteral("Custom"),
 };
 
-const QStringList AlignmentNames = {
-    QStringLiteral("Left"),   QStringLiteral("Middle"),   QStringLiteral("Right"),
-    QStringLiteral("T-Left"), QStringLiteral("T-Middle"), QStringLiteral("T-Right"),
-    QStringLiteral("B-Left"), QStringLiteral("B-Middle"), QStringLiteral("B-Right"),
-};
+const QStringList AlignmentNames = optionItems(OptionList::Alignment);
 
 const QMap<QString, QStringList> paraTableHeaderNames = {
     {QStringLiteral("Parameter"), {QStringLiteral("Parameter"), QString::fromUtf8("参数")}},
@@ -59,7 +64,7 @@ int imageFormatCode(const QString &name)
 
 int directionCode(const QString &name)
 {
-    return codeOf(name, {{"L_to_R", 0}, {"R_to_L", 1}, {"U_to_D", 2}, {"D_to_U", 3}}, 0);
+    return codeIn(OptionList::Direction, name, 0);
 }
 
 int menuOrientationCode(const QString &name)
@@ -69,31 +74,27 @@ int menuOrientationCode(const QString &name)
 
 int numSourceCode(const QString &name)
 {
-    return codeOf(name, {{"Null", 0}, {"FontNum", 1}, {"IconNum", 2}}, 0);
+    return codeIn(OptionList::NumSource, name, 0);
 }
 
 int dateFormatCode(const QString &name)
 {
-    return codeOf(name,
-                  {{"YY/MM/DD HH:MM:SS", 0}, {"YY/MM/DD", 1}, {"YY/MM", 2}, {"MM/DD", 3}, {"HH:MM:SS", 4},
-                   {"HH:MM", 5}, {"MM:SS", 6}, {"Week", 7}, {"YY/MM/DD/HH:MM:SS", 8}, {"YY/MM/DD/", 9},
-                   {"YY/MM/", 10}, {"MM/DD/", 11}},
-                  0);
+    return codeIn(OptionList::DateFormat, name, 0);
 }
 
 int timeFormatCode(const QString &name)
 {
-    return codeOf(name, {{"NULL", 0}, {"HH:MM:SS", 1}, {"HH:MM", 2}, {"MM:SS", 3}, {"SS", 4}}, 0);
+    return codeIn(OptionList::TimeFormat, name, 0);
 }
 
 int gifModeCode(const QString &name)
 {
-    return codeOf(name, {{"Run", 0}, {"Stop", 1}, {"Disappear", 2}, {"RunOnce", 3}}, 2);
+    return codeIn(OptionList::GifMode, name, 2);
 }
 
 int playModeCode(const QString &name)
 {
-    return codeOf(name, {{"Continue", 0}, {"Pause", 1}, {"Close", 2}, {"SinglePlay", 3}, {"RepeatPlay", 4}}, 0);
+    return codeIn(OptionList::PlayMode, name, 0);
 }
 
 int needleTypeCode(const QString &name)

@@ -13,6 +13,7 @@
 #include "designer/window/pagelinehelpers.h"
 #include "designer/window/previews.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -206,6 +207,9 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
     connect(dialogAbout, &DialogAbout::Background_mask_Close_Signal_about, this, &MainWindow::Background_mask_Close);
     connect(dialogWdgVar, &DialogWdgVar::Background_mask_Close_Signal_wdgvar, this, &MainWindow::Background_mask_Close);
     connect(dialogAdjust, &Dialog::Background_mask_Close_Signal, this, &MainWindow::Background_mask_Close);
+    connect(dialogAdjust, &Dialog::Update_to_MainWindow, this, &MainWindow::Update_from_Dialog);
+    connect(ui->tableView_Para->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            &MainWindow::Para_TabelView_Edit_End);
     connect(dialogList, &DialogList::Background_mask_Close_Signal_list, this, &MainWindow::Background_mask_Close);
     connect(dialogTime, &DialogTime::Background_mask_Close_Signal_list, this, &MainWindow::Background_mask_Close);
 

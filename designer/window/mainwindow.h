@@ -106,6 +106,7 @@ public:
     int selectionValid = 0;
     int selectedCount = 0;
     int paraClickedRow = 0;
+    int paraScrollPosition = 0;  // the parameter table's scroll position at the last double click
     QImage scratchImage;
     // Projects (mainwindow_project.cpp).
     int skipNextSnapshot = 0;
@@ -200,6 +201,9 @@ public:
     void dragSelectedWidgets(int dx, int dy);
     void focusSelectedWidget();
 
+    // The property editor (mainwindow_props.cpp).
+    void applyParaTable();
+
 signals:
     void Update_to_Dialog(QString text);
     void Update_to_DialogList(QString text);
@@ -217,6 +221,8 @@ public slots:
     // The constant-text editor's clicked text and its close (constanttexteditor.cpp).
     void Preview_from_constanttextedit(QString show_str, int fColor, int fontID, int ID);
     void Update_from_constanttextedit(QString msgStr);
+    void Para_TabelView_Edit_End();
+    void Update_from_Dialog(QString text);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -256,6 +262,7 @@ private slots:
     void on_toolButton_Horizontal_Equidistance_clicked();
     void on_toolButton_Vertical_Equidistance_clicked();
     void on_tableView_Para_clicked(const QModelIndex &index);
+    void on_tableView_Para_doubleClicked(const QModelIndex &index);
 
     // Projects: open, new, save, undo and redo.
     void on_actionInput_uiprj_triggered();
@@ -333,6 +340,9 @@ private:
     void applyPicture(QLabel *label, QImage picture, int frameMode);
     bool placeSideIcon(const KindDescriptor &kind, const QString &line, const WidgetPlacement &place);
     void showConstantTextLabel(const LabelRecord &record);
+    void editPageRow(int row);
+    void showPlainPage(const QColor &color);
+    void showPagePicture();
 
     QString m_programDir;
     TextEditLog m_log;

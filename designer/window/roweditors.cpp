@@ -1,0 +1,218 @@
+#include "designer/window/roweditors.h"
+
+#include "ui_mainwindow.h"
+
+#include "designer/common/colors.h"
+#include "designer/common/designerstate.h"
+#include "designer/common/messages.h"
+#include "designer/common/paths.h"
+#include "designer/common/valuetext.h"
+#include "designer/dialogs/hosteddialogs.h"
+#include "designer/widgets/kinds.h"
+#include "designer/window/mainwindow.h"
+#include "designer/window/optionmenus.h"
+#include "designer/window/propertyapply.h"
+#include "designer/window/roweditors_text.h"
+#include "shared/dialogs.h"
+
+#include <QLineEdit>
+#include <QStandardItemModel>
+
+#include <cstring>
+
+namespace kestrune {
+
+namespace {
+
+struct KindRowEditor {
+    const char *prefix;
+    RowEditorFn edit;
+};
+
+// One entry per kind; null where the kind's row editor does not exist yet. qrcode has
+// no editor on any row.
+const KindRowEditor kindRowEditors[] = {
+    {"label", label_editRow},      {"number", number_editRow},      {"button", nullptr},       {"icon", nullptr},
+    {"bitIcon", nullptr},    {"gif", nullptr},         {"video", nullptr},        {"autoVar", nullptr},
+    {"varAdj", nullptr},     {"slider", nullptr},      {"RTC", RTC_editRow},          {"uitimer", uitimer_editRow},
+    {"camera", nullptr},     {"qrcode", nullptr},      {"Clock", nullptr},        {"keypad", nullptr},
+    {"kbkey", nullptr},      {"textroll", textroll_editRow},    {"pngNumber", pngNumber_editRow},    {"wav", nullptr},
+    {"slmenu", nullptr},     {"slidemenuPro", nullptr}, {"rtouch", nullptr},      {"progress", nullptr},
+    {"rProgress", nullptr},  {"enkeyB", nullptr},      {"cnkeyB", nullptr},       {"batVar", nullptr},
+    {"popbox", nullptr},     {"curve", nullptr},       {"needle", nullptr},       {"encoder", nullptr},
+};
+
+static_assert(sizeof(kindRowEditors) / sizeof(kindRowEditors[0]) == kindCount, "one row editor entry per kind");
+
+}  // namespace
+
+RowEditorFn rowEditorOf(const KindDescriptor &kind)
+{
+    for (const KindRowEditor &entry : kindRowEditors) {
+        if (std::strcmp(entry.prefix, kind.prefix) == 0)
+            return entry.edit;
+    }
+    return nullptr;
+}
+
+// ---- RowEdit ---------------------------------------------------------------------------
+
+RowEdit::RowEdit(MainWindow &window, int row) : m_window(window), m_row(row) {}
+
+QWidget *RowEdit::dialogParent() const
+{
+    return &m_window;
+}
+
+QString RowEdit::objectName() const
+{
+    return m_window.currentWidget ? m_window.currentWidget->objectName() : QString();
+}
+
+QString RowEdit::cellText(int row) const
+{
+    return table().index(row, 1).data(Qt::DisplayRole).toString();
+}
+
+QStandardItemModel &RowEdit::table() const
+{
+    return *m_window.paraTableModel;
+}
+
+QString RowEdit::choose(pelmora::OptionList list, int count) const
+{
+    return chooseOption(dialogParent(), list, count);
+}
+
+bool RowEdit::writeAnswer(const QString &answer)
+{
+    return writeAnswerAt(m_row, answer);
+}
+
+bool RowEdit::writeAnswerAt(int row, const QString &answer)
+{
+    if (answer.isEmpty() || row < 0 || row >= table().rowCount())
+        return false;
+    setCell(row, answer);
+    apply();
+    return true;
+}
+
+void RowEdit::setCell(int row, const QString &text)
+{
+    if (row >= 0 && row < table().rowCount())
+        table().setItem(row, 1, new QStandardItem(text));
+}
+
+void RowEdit::apply()
+{
+    m_window.applyParaTable();
+}
+
+bool RowEdit::refuseSeparators(const QString &value)
+{
+    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char(';')))
+        return false;
+    kestrune::showMessage(QObject::tr("A name or file name cannot contain \",\" or \";\"."), QObject::tr("Warning"));
+    return true;
+}
+
+QString RowEdit::pickPictureFile(const QString &caption, const QString &folder, const QString &filter)
+{
+    const QString file = pelmora::dialogs::openFileName(dialogParent(), QObject::tr(qPrintable(caption)),
+                                                        projectDir + folder, QObject::tr(qPrintable(filter)));
+    if (file.isEmpty())
+        return QString();
+    QString value = fileNamePartOfPath(file);
+    if (iconIdOf(value) < 0) {
+        log(value + QStringLiteral(" index error!"));
+        value = QStringLiteral("");  // empty, not null: the cell is cleared
+    }
+    return value;
+}
+
+bool RowEdit::fileRow(const QString &caption, const QString &folder, const QString &filter)
+{
+    const QString value = pickPictureFile(caption, folder, filter);
+    if (value.isNull() || refuseSeparators(value))
+        return false;
+    setCell(m_row, value);
+    apply();
+    return true;
+}
+
+bool RowEdit::iconPairRow(bool firstOfPair, const QString &partnerName)
+{
+    const QString value = pickPictureFile(QStringLiteral("Select a picture"), QStringLiteral("Icon"),
+                                          QStringLiteral("file(*.jpg *jpeg *bmp *.png)"));
+    if (value.isNull() || refuseSeparators(value))
+        return false;
+    if (!partnerName.isEmpty()) {
+        const int id = value.isEmpty() ? -1 : iconIdOf(value);
+        const int partnerId = iconIdOf(partnerName);
+        if (firstOfPair ? !(id < partnerId) : !(id > partnerId)) {
+            showMessage(QObject::tr("The lastIcon ID must be larger than the firstIcon ID."));
+            apply();
+            return false;
+        }
+    }
+    setCell(m_row, value);
+    apply();
+    return true;
+}
+
+bool RowEdit::colourRow(const QString &title, const QColor &start)
+{
+    const QColor initial = start.isValid() ? start : rgb888ToColor(quint32(parseHexField(cellText())));
+    const QColor chosen = pelmora::dialogs::color(dialogParent(), title, initial);
+    if (!chosen.isValid())
+        return false;
+    setCell(m_row, hexText(colorToRgb888(chosen), 6));
+    apply();
+    return true;
+}
+
+void RowEdit::openAdjustment(const QString &request, int mode, const QImage *backdrop)
+{
+    if (mode != 0)
+        adjustDialogMode = mode;
+    if (backdrop)
+        adjustBackdrop = *backdrop;
+    emit m_window.Update_to_Dialog(request);
+    m_window.showBackgroundMask();
+    m_window.dialogAdjust->setWindowModality(Qt::ApplicationModal);
+    m_window.dialogAdjust->show();
+}
+
+void RowEdit::openParameterList(int firstItemRow)
+{
+    listPageCount = m_window.session.pageTableModel.rowCount();
+    const QString request = objectName() + QLatin1Char('-') + decText(m_row - firstItemRow) + QLatin1Char(':')
+                            + cellText();
+    emit m_window.Update_to_DialogList(request);
+    m_window.showBackgroundMask();
+    m_window.dialogList->setWindowModality(Qt::ApplicationModal);
+    m_window.dialogList->show();
+}
+
+void RowEdit::openLanguageEditor(const QString &request)
+{
+    bool ok = false;
+    const int count = m_window.dialogProjectSetting->lineEdit_LangueNum->text().toInt(&ok, 10);
+    languageCount = ok ? count : 0;
+    emit m_window.Update_to_DialogLanguage(request);
+    m_window.ui->tableView_Page->setEnabled(false);
+    m_window.languageTextEditor->show();
+}
+
+void RowEdit::showMessage(const QString &text)
+{
+    kestrune::showMessage(text, QObject::tr("Message"));
+}
+
+void RowEdit::log(const QString &text)
+{
+    m_window.log().append(text);
+}
+
+}  // namespace kestrune
