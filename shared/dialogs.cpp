@@ -105,6 +105,10 @@ Answer showReal(QWidget *parent, const Request &request)
         QMenu popup;
         for (const QString &item : request.items)
             popup.addAction(item);
+        if (request.menuHeight > 0)
+            popup.setFixedHeight(request.menuHeight);
+        if (request.menuStyle)
+            popup.setStyle(request.menuStyle);
         const QAction *picked = popup.exec(QCursor::pos());
         answer.accepted = picked != nullptr;
         if (picked)
@@ -250,9 +254,16 @@ QFont font(QWidget *parent, const QString &title, const QFont &initial, bool *ok
 
 QString menu(QWidget *parent, const QStringList &items)
 {
+    return menu(parent, items, 0, nullptr);
+}
+
+QString menu(QWidget *parent, const QStringList &items, int fixedHeight, QStyle *style)
+{
     Request request;
     request.kind = Kind::Menu;
     request.items = items;
+    request.menuHeight = fixedHeight;
+    request.menuStyle = style;
     const Answer answer = ask(parent, request);
     return answer.accepted ? answer.text : QString();
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 
+class QStyle;
 class QWidget;
 
 namespace pelmora::dialogs {
@@ -60,6 +61,10 @@ struct Request {
     QFont font;
     // Colour dialog: the initial colour
     QColor color;
+    // Menu: a fixed height in pixels (0: as tall as its items) and a style of the caller's
+    // under which a menu that does not fit scrolls (may be null).
+    int menuHeight = 0;
+    QStyle *menuStyle = nullptr;
 };
 
 struct Answer {
@@ -109,6 +114,8 @@ QFont font(QWidget *parent, const QString &title, const QFont &initial, bool *ok
 // A popup menu of the items at the pointer, no item highlighted; the picked item, or the
 // empty text when the menu was dismissed.
 QString menu(QWidget *parent, const QStringList &items);
+// The same menu with a fixed height and a style of its own (the style must outlive the call).
+QString menu(QWidget *parent, const QStringList &items, int fixedHeight, QStyle *style);
 // The colour dialog; an invalid colour when it was cancelled.
 QColor color(QWidget *parent, const QString &title, const QColor &initial);
 

@@ -203,6 +203,10 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
     connect(languageTextEditor, &LanguageTextEditor::Update_to_MainWindow, this, &MainWindow::Update_from_DialogLanguage);
     constantTextEditor = new Constanttextedit;
     connect(constantTextEditor, &Constanttextedit::ConstanttextEditor_close, this, &MainWindow::LanguageTextEdito_Close);
+    connect(constantTextEditor, &Constanttextedit::Preview_to_MainWindow, this,
+            &MainWindow::Preview_from_constanttextedit);
+    connect(constantTextEditor, &Constanttextedit::Update_to_MainWindow, this,
+            &MainWindow::Update_from_constanttextedit);
     dialogTime = new DialogTime;
     dialogMaterialAddr = new Dialogmaterialaddr;
     connect(dialogAbout, &DialogAbout::Background_mask_Close_Signal_about, this, &MainWindow::Background_mask_Close);

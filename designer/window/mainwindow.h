@@ -11,6 +11,7 @@
 #include "designer/window/canvasmodel.h"
 #include "designer/window/canvasmouse.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCloseEvent;
 class QKeyEvent;
@@ -44,6 +46,7 @@ class LanguageTextEditor;
 class Constanttextedit;
 class DialogTime;
 class Dialogmaterialaddr;
+struct LabelRecord;
 
 // Appends each line to the window's log pane as a new paragraph.
 class TextEditLog : public StorageLog
@@ -167,6 +170,8 @@ public:
     Constanttextedit *constantTextEditor = nullptr;
     DialogTime *dialogTime = nullptr;
     Dialogmaterialaddr *dialogMaterialAddr = nullptr;
+    // Constant_text.csv as it was when the constant-text editor was last shown.
+    std::optional<QByteArray> constantTextsWhenShown;
 
     QString programDir() const { return m_programDir; }
     StorageLog &log() { return m_log; }
@@ -234,6 +239,9 @@ public slots:
     // Answers of the list dialog and the language editor (mainwindow_lists.cpp).
     void Update_from_DialogList(QString answer);
     void Update_from_DialogLanguage(QString text);
+    // The constant-text editor's clicked text and its close (constanttexteditor.cpp).
+    void Preview_from_constanttextedit(QString show_str, int fColor, int fontID, int ID);
+    void Update_from_constanttextedit(QString msgStr);
     void Para_TabelView_Edit_End();
     void Update_from_Dialog(QString text);
 
@@ -368,6 +376,7 @@ private:
     void nudgeCurrentWidget(int key);
     void showPageMenu();
     void updateHoverCursor();
+    void showConstantTextLabel(const LabelRecord &record);
     void editPageRow(int row);
     void showPlainPage(const QColor &color);
     void showPagePicture();

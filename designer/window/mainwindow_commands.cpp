@@ -11,6 +11,7 @@
 #include "designer/project/pageproperties.h"
 #include "designer/window/addactions.h"
 #include "designer/window/companionlaunch.h"
+#include "designer/window/constanttexteditor.h"
 #include "designer/window/pagelinehelpers.h"
 #include "designer/window/previews.h"
 
@@ -144,6 +145,7 @@ void MainWindow::showConstantTextEditor()
     if (!ok)
         languageCount = 0;
     constantTextEditor->showColumns(languageCount * 3 + 1);
+    constantTextsWhenShown = constantTextFileBytes();
     constantTextEditor->show();
     constantTextEditor->readConstantTextFile(projectDir + QStringLiteral("Constant_text.csv"));
 }

@@ -12,6 +12,7 @@
 #include "designer/window/mainwindow.h"
 #include "designer/window/optionmenus.h"
 #include "designer/window/propertyapply.h"
+#include "designer/window/roweditors_text.h"
 #include "shared/dialogs.h"
 
 #include <QLineEdit>
@@ -31,11 +32,11 @@ struct KindRowEditor {
 // One entry per kind; null where the kind's row editor does not exist yet. qrcode has
 // no editor on any row.
 const KindRowEditor kindRowEditors[] = {
-    {"label", nullptr},      {"number", nullptr},      {"button", nullptr},       {"icon", nullptr},
+    {"label", label_editRow},      {"number", number_editRow},      {"button", nullptr},       {"icon", nullptr},
     {"bitIcon", nullptr},    {"gif", nullptr},         {"video", nullptr},        {"autoVar", nullptr},
-    {"varAdj", nullptr},     {"slider", nullptr},      {"RTC", nullptr},          {"uitimer", nullptr},
+    {"varAdj", nullptr},     {"slider", nullptr},      {"RTC", RTC_editRow},          {"uitimer", uitimer_editRow},
     {"camera", nullptr},     {"qrcode", nullptr},      {"Clock", nullptr},        {"keypad", nullptr},
-    {"kbkey", nullptr},      {"textroll", nullptr},    {"pngNumber", nullptr},    {"wav", nullptr},
+    {"kbkey", nullptr},      {"textroll", textroll_editRow},    {"pngNumber", pngNumber_editRow},    {"wav", nullptr},
     {"slmenu", nullptr},     {"slidemenuPro", nullptr}, {"rtouch", nullptr},      {"progress", nullptr},
     {"rProgress", nullptr},  {"enkeyB", nullptr},      {"cnkeyB", nullptr},       {"batVar", nullptr},
     {"popbox", nullptr},     {"curve", nullptr},       {"needle", nullptr},       {"encoder", nullptr},

@@ -1,0 +1,155 @@
+#include "designer/window/constanttexteditor.h"
+
+#include "designer/common/designerstate.h"
+#include "designer/common/picturepreview.h"
+#include "designer/common/resourcelist.h"
+#include "designer/common/valuetext.h"
+#include "designer/project/snapshots.h"
+#include "designer/widgets/canvasslots.h"
+#include "designer/widgets/cfgline.h"
+#include "designer/widgets/labeltexts.h"
+#include "designer/window/canvaslooks.h"
+#include "designer/window/mainwindow.h"
+
+#include <QFile>
+#include <QLabel>
+
+namespace kestrune {
+
+namespace {
+
+// The font's glyph size and encoding; an id without a file keeps the sizes (encoding 5).
+void takeFontOf(LabelRecord &r)
+{
+    const FontFileInfo font = fontInfoById(r.fontID);
+    if (font.encoding != 5 || font.width > 0) {
+        r.fontWidth = quint16(font.width);
+        r.fontHeight = quint16(font.height);
+    }
+    r.encoding = font.encoding;
+}
+
+}  // namespace
+
+bool constantTextLabel(const QStringList &pageLines, const QString &name, int pageWidth, int pageHeight,
+                       LabelRecord *record, int *lineIndex)
+{
+    if (!name.startsWith(QLatin1String("label")))
+        return false;
+    int found = -1;
+    for (int i = 0; i < pageLines.size(); ++i) {
+        if (textBeforeColon(pageLines.at(i)) == name)
+            found = i;  // a later equal entry wins
+    }
+    if (found < 0)
+        return false;
+    LabelRecord r;
+    label_fromCfgLine(r, pageLines.at(found));
+    int x = r.x, y = r.y, w = r.w, h = r.h;
+    fitRectInPage(&x, &y, &w, &h, pageWidth, pageHeight);
+    r.x = qint16(x), r.y = qint16(y), r.w = qint16(w), r.h = qint16(h);
+    takeFontOf(r);
+    *record = r;
+    if (lineIndex)
+        *lineIndex = found;
+    return true;
+}
+
+bool previewConstantText(LabelRecord &record, const QString &text, int colour, int fontId, int number)
+{
+    if (record.Constant_Num != number)
+        return false;
+    if (record.staticText == 1 && record.Constant_Num != 0) {
+        record.fontColor = quint32(colour) & 0xFFFFFF;
+        record.defaultText = text;
+        record.fontID = quint8(fontId & 0xFF);
+        takeFontOf(record);
+    }
+    return true;
+}
+
+bool reloadConstantText(LabelRecord &record)
+{
+    if (record.staticText != 1 || record.Constant_Num == 0)
+        return false;
+    const ConstantTextEntry entry = label_constantTextsOf(decText(record.Constant_Num));
+    record.defaultText = entry.text;
+    if (entry.found) {
+        record.fontColor = entry.colour;
+        record.fontID = entry.fontId;
+    }
+    takeFontOf(record);
+    return true;
+}
+
+QByteArray constantTextFileBytes()
+{
+    QFile file(projectDir + QStringLiteral("Constant_text.csv"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// ---- The window's side ----------------------------------------------------------------
+
+void MainWindow::showConstantTextLabel(const LabelRecord &record)
+{
+    // The table shows the record without making it the work record: a preview is not stored.
+    const LabelRecord work = label_workRecord;
+    label_workRecord = record;
+    if (labelKind.paramTable)
+        labelKind.paramTable(paraTableModel, languageIndex);
+    label_workRecord = work;
+    refreshParaTable();
+
+    QLabel *canvasLabel = canvasWidgetAt(labelKind, record.slot);
+    if (!canvasLabel)
+        return;
+    canvasLabel->setGeometry(int(record.x * zoomFactor), int(record.y * zoomFactor), int(record.w * zoomFactor),
+                             int(record.h * zoomFactor));
+    LabelRecord drawn = record;
+    const QImage shown = zoomedPicture(label_drawPreview(drawn), zoomFactor, 1);
+    if (shown.width() > 0) {
+        canvasLabel->setPixmap(QPixmap::fromImage(shown));
+        canvasLabel->resize(shown.size());
+    }
+}
+
+void MainWindow::Preview_from_constanttextedit(QString show_str, int fColor, int fontID, int ID)
+{
+    if (!currentWidget)
+        return;
+    const QString name = currentWidget->objectName();
+    showWidgetParams(name);
+    LabelRecord record;
+    if (!constantTextLabel(session.pageLines, name, pageWidth, pageHeight, &record))
+        return;
+    if (previewConstantText(record, show_str, fColor, fontID, ID))
+        showConstantTextLabel(record);
+}
+
+void MainWindow::Update_from_constanttextedit(QString)
+{
+    if (!currentWidget)
+        return;
+    const QString name = currentWidget->objectName();
+    showWidgetParams(name);
+    LabelRecord record;
+    int index = -1;
+    if (!constantTextLabel(session.pageLines, name, pageWidth, pageHeight, &record, &index))
+        return;
+    // The editor closes the same way after OK and after Cancel: only a file it wrote changes
+    // the label, and a changed line is an edit of the page like any other.
+    const bool fileWritten = !constantTextsWhenShown.has_value() || *constantTextsWhenShown != constantTextFileBytes();
+    if (fileWritten && reloadConstantText(record)) {
+        QString line;
+        label_toCfgLine(line, record);
+        if (line != session.pageLines.at(index)) {
+            session.pageLines[index] = line;
+            label_workRecord = record;
+            session.pageModified = 1;
+            saveCfbSnapshot(session, session.currentPageIndex);
+        }
+    }
+    showConstantTextLabel(record);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,88 @@
+#pragma once
+// The real main window, offscreen, over a project in a temporary folder (one colour page,
+// a font made by the font maker's library as FontBin/01_Font16.bin), with its dialogs
+// scripted: add a widget, double-click a row of its parameter table, read its page line.
+
+#include "designer/common/designerstate.h"
+#include "designer/common/resourcelist.h"
+#include "designer/project/pageproperties.h"
+#include "designer/project/snapshots.h"
+#include "designer/widgets/canvasslots.h"
+#include "designer/window/mainwindow.h"
+#include "tests/designer/build/buildfixture.h"
+#include "tests/support/scripteddialogs.h"
+
+#include <QLabel>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QtTest>
+
+#include <memory>
+
+namespace texteditorstest {
+
+struct Window {
+    buildtest::Project project;
+    pelmora::test::ScriptedDialogs dialogs;
+    std::unique_ptr<kestrune::MainWindow> window;
+
+    Window()
+    {
+        using namespace kestrune;
+        resetCanvasSlots();
+        resetResourceLists();
+        project.writeFont(1, buildtest::asciiFont());
+        window = std::make_unique<MainWindow>(nullptr, project.programs.path());
+        projectDir = project.dir.path() + QLatin1Char('/');
+        projectFilePath = project.dir.path() + QStringLiteral("/Demo.uiprj");
+        designWidth = 800;
+        designHeight = 480;
+        ProjectSession &s = window->session;
+        s.programDirOverride = project.programs.path();
+        s.pageInfoList = QStringList{QStringLiteral("Page0000:RGBColor(0,0,255);A;RGBColor(0,0,255);")};
+        s.fillPageTable();
+        s.currentPageIndex = 0;
+        s.pageProperties = PageProperties();
+        s.pageProperties.pageColor = QStringLiteral("RGBColor(0,0,255)");
+        s.pageLines = QStringList{pageHeaderLine(s.pageProperties)};
+        window->reloadPageView();
+        // As loading the page sets them (reloadPageView sets only the page's properties).
+        window->pageWidth = s.pageProperties.pageWidth;
+        window->pageHeight = s.pageProperties.pageHeight;
+    }
+
+    // Adds a widget of the Add name at the canvas rectangle; its object name.
+    QString add(const char *addName, const QRect &rect = QRect(10, 10, 200, 40))
+    {
+        window->newWidgetRect = rect;
+        window->createWidgetAtClick(QLatin1String(addName));
+        return window->currentWidget ? window->currentWidget->objectName() : QString();
+    }
+
+    void doubleClick(int row)
+    {
+        auto *view = window->findChild<QTableView *>(QStringLiteral("tableView_Para"));
+        const QModelIndex index = window->paraTableModel->index(row, 1);
+        view->setCurrentIndex(index);
+        QMetaObject::invokeMethod(window.get(), "on_tableView_Para_doubleClicked", Q_ARG(QModelIndex, index));
+    }
+
+    QString cell(int row) const { return window->paraTableModel->index(row, 1).data().toString(); }
+
+    QString line(const QString &name) const
+    {
+        for (const QString &l : window->session.pageLines) {
+            if (l.startsWith(name + QLatin1Char(':')))
+                return l;
+        }
+        return QString();
+    }
+
+    QImage canvasPicture(const QString &name) const
+    {
+        const auto *label = window->findChild<QLabel *>(name);
+        return label ? label->pixmap(Qt::ReturnByValue).toImage() : QImage();
+    }
+};
+
+}  // namespace texteditorstest
