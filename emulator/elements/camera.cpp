@@ -16,7 +16,7 @@ void camera_poll()
     const quint16 v = readVariable(c.controlAddress);
     runtime.cameraValue = v;
     if (v != 0 && c.state == 0) {
-        requestCameraStart(c.x, c.y, c.width, c.height, c.direction);
+        requestCameraStart();
         c.state = 1;
     } else if (v == 0 && c.state == 1) {
         requestCameraClose();

@@ -1,5 +1,6 @@
 #include "emulator/elements/mediarequests.h"
 
+#include "emulator/engine/elementlists.h"
 #include "emulator/engine/engineruntime.h"
 
 namespace vimbrel::elements {
@@ -15,9 +16,8 @@ void requestMusicStop()
     vimbrel::runtime.media.musicStopRequest = 1;
 }
 
-void requestCameraStart(int x, int y, int width, int height, int direction)
+void requestCameraStart()
 {
-    vimbrel::runtime.cameraWindow = CameraRequest{x, y, width, height, direction};
     vimbrel::runtime.media.cameraStartRequest = 1;
 }
 
@@ -28,7 +28,7 @@ void requestCameraClose()
 
 QString loadedImageFolder()
 {
-    return vimbrel::runtime.imageFolder;
+    return videoRequest.imageFolder;
 }
 
 }  // namespace vimbrel::elements

@@ -1,7 +1,5 @@
 #pragma once
-// The frame loop's media flags as the element kinds raise them. The engine keeps two
-// hook tables of the same name (the element lists' and the frame loop's), which no one
-// source file may include together: the kinds reach the frame loop's flags through here.
+// The frame loop's media flags as the element kinds raise them.
 
 #include <QString>
 #include <QtGlobal>
@@ -12,7 +10,8 @@ namespace vimbrel::elements {
 void requestWavPlay();
 // Cancels a waiting sound and asks the frame loop to stop the music.
 void requestMusicStop();
-void requestCameraStart(int x, int y, int width, int height, int direction);
+// The camera window is the page's camera element (cameraRequest in elementlists.h).
+void requestCameraStart();
 void requestCameraClose();
 // The folder of the loaded image, ending in "/".
 QString loadedImageFolder();

@@ -2,6 +2,7 @@
 
 #include "emulator/elements/elementstate.h"
 #include "emulator/elements/registration.h"
+#include "emulator/engine/elementlists.h"
 #include "emulator/engine/engineruntime.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/layers.h"
@@ -186,7 +187,7 @@ MediaFlags mediaFlags()
     f.musicStopRequest = m.musicStopRequest;
     f.cameraStartRequest = m.cameraStartRequest;
     f.cameraCloseRequest = m.cameraCloseRequest;
-    const CameraRequest &c = runtime.cameraWindow;
+    const PageCameraRequest &c = cameraRequest;
     f.cameraWindow = QRect(c.x, c.y, c.width, c.height);
     f.cameraDirection = c.direction;
     return f;
