@@ -1,6 +1,7 @@
 #include "designer/build/elementcompilers.h"
 
 #include "designer/build/layoutfields.h"
+#include "designer/widgets/kinds.h"
 #include "designer/widgets/label.h"
 #include "designer/widgets/number.h"
 #include "designer/widgets/pngnumber.h"
@@ -78,11 +79,25 @@ QString lineWithOverlay(const QString &line, quint16 overlay)
     return out;
 }
 
-// Every prefix the page steps test. Kinds whose line readers and compilers live in
-// their own kind files join here as those are built.
+std::array<KindBuildOps, 32> withDescriptorCompilers(std::array<KindBuildOps, 32> table)
+{
+    for (KindBuildOps &ops : table) {
+        const KindDescriptor *kind = kindByPrefix(QLatin1String(ops.prefix));
+        if (!kind)
+            continue;
+        if (!ops.compilePage)
+            ops.compilePage = kind->compilePage;
+        if (!ops.compileVicePage)
+            ops.compileVicePage = kind->compileVicePage;
+    }
+    return table;
+}
+
+// Every prefix the page steps test. Kinds whose line readers live in their own kind files
+// join here as those are built; a kind's compilers not named here are its descriptor's.
 const std::array<KindBuildOps, 32> &opsTable()
 {
-    static const std::array<KindBuildOps, 32> table = {{
+    static const std::array<KindBuildOps, 32> table = withDescriptorCompilers({{
         {"label", labelFields, lineWithOverlay<LabelRecord, label_fromCfgLine, label_toCfgLine>, label_compilePage,
          label_compileVicePage},
         {"number", numberFields, lineWithOverlay<NumberRecord, number_fromCfgLine, number_toCfgLine>, number_compilePage,
@@ -119,7 +134,7 @@ const std::array<KindBuildOps, 32> &opsTable()
         {"enkeyB", nullptr, nullptr, nullptr, nullptr},
         {"cnkeyB", nullptr, nullptr, nullptr, nullptr},
         {"popbox", nullptr, nullptr, nullptr, nullptr},
-    }};
+    }});
     return table;
 }
 
