@@ -86,4 +86,11 @@ void HookRecorder::install()
     h.drawCursor = [this](quint8 erased) { calls << QStringLiteral("cursor(%1)").arg(erased); };
 }
 
+FixtureImage threePagesAndAPopup()
+{
+    FixtureImage fixture;
+    fixture.pages = {{kRed}, {kGreen}, {kBlue}, {kWhite, 16, 8}};
+    return fixture;
+}
+
 }  // namespace vimbrel::test

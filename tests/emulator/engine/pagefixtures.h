@@ -38,6 +38,15 @@ struct FixtureImage {
 
 QByteArray buildFixtureImage(const FixtureImage &fixture);
 
+// Page colours (RGB565).
+constexpr quint16 kRed = 0xF800;
+constexpr quint16 kGreen = 0x07E0;
+constexpr quint16 kBlue = 0x001F;
+constexpr quint16 kWhite = 0xFFFF;
+
+// Red, green and blue screens, then a 16x8 white pop-up page.
+FixtureImage threePagesAndAPopup();
+
 // The colour of a pixel of a layer, opaque RGB.
 QRgb pixelAt(const QImage &image, int x, int y);
 // An RGB565 colour as the layers show it.

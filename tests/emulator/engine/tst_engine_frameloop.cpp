@@ -17,10 +17,6 @@ using namespace vimbrel::test;
 
 namespace {
 
-constexpr quint16 kRed = 0xF800;
-constexpr quint16 kGreen = 0x07E0;
-constexpr quint16 kBlue = 0x001F;
-
 class RecordingWindow : public community
 {
 public:

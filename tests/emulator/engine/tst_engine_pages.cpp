@@ -20,18 +20,6 @@ using namespace vimbrel::test;
 
 namespace {
 
-constexpr quint16 kRed = 0xF800;
-constexpr quint16 kGreen = 0x07E0;
-constexpr quint16 kBlue = 0x001F;
-constexpr quint16 kWhite = 0xFFFF;
-
-FixtureImage threePagesAndAPopup()
-{
-    FixtureImage fixture;
-    fixture.pages = {{kRed}, {kGreen}, {kBlue}, {kWhite, 16, 8}};
-    return fixture;
-}
-
 void start(const FixtureImage &fixture)
 {
     startEngine(buildFixtureImage(fixture));

@@ -21,16 +21,11 @@ using namespace vimbrel::test;
 
 namespace {
 
-constexpr quint16 kRed = 0xF800;
-constexpr quint16 kGreen = 0x07E0;
-constexpr quint16 kBlue = 0x001F;
-constexpr quint16 kWhite = 0xFFFF;
 constexpr int kWaitMs = 20000;
 
 FixtureImage pagesWithPopup()
 {
-    FixtureImage fixture;
-    fixture.pages = {{kRed}, {kGreen}, {kBlue}, {kWhite, 16, 8}};
+    FixtureImage fixture = threePagesAndAPopup();
     fixture.startPage = 1;
     fixture.languages = {{}, {{0x40, QByteArray("\x00\x09", 2)}}};
     return fixture;
