@@ -2,12 +2,14 @@
 // The real main window with one open 800 x 480 colour page, for the canvas mouse tests:
 // widget lines, mouse, key and context-menu events at canvas positions, and what the
 // page's lines and the log pane hold.
+
 #include "designer/common/designerstate.h"
 #include "designer/project/pageproperties.h"
 #include "designer/widgets/canvasslots.h"
 #include "designer/widgets/qrcode.h"
 #include "designer/widgets/textroll.h"
 #include "designer/window/mainwindow.h"
+#include "tests/designer/window/canvastestsupport.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -21,20 +23,9 @@
 
 namespace kestrune::test {
 
-
 inline QString textrollLine(int slot, int x, int y, int w, int h, int lockState = 1)
 {
-    TextrollRecord r;
-    r.slot = quint16(slot);
-    r.objectName = r.name = QStringLiteral("textroll_%1").arg(slot);
-    r.x = qint16(x);
-    r.y = qint16(y);
-    r.w = qint16(w);
-    r.h = qint16(h);
-    r.lockState = quint16(lockState);
-    QString line;
-    textroll_toCfgLine(line, r);
-    return line;
+    return widgetLine<TextrollRecord>("textroll", textroll_toCfgLine, slot, x, y, w, h, lockState);
 }
 
 inline QString qrcodeLine(int slot, int x, int y, int size)
