@@ -61,37 +61,37 @@ QByteArray u32Bytes(quint32 v)
 
 }  // namespace
 
-ElementImage buildElementImage(const ElementImageSpec &spec)
+ElementImage buildElementImage(const ElementImageParts &parts)
 {
     ImageBuilder builder;
-    builder.settings.panelWidth = quint16(spec.width);
-    builder.settings.panelHeight = quint16(spec.height);
-    builder.settings.modelIndex = spec.modelIndex;
+    builder.settings.panelWidth = quint16(parts.width);
+    builder.settings.panelHeight = quint16(parts.height);
+    builder.settings.modelIndex = parts.modelIndex;
     ElementImage result;
-    result.font = builder.append(blockFont(spec.fontWidth, spec.fontHeight));
+    result.font = builder.append(blockFont(parts.fontWidth, parts.fontHeight));
     builder.setWord(fl::FontPartStart, builder.append(u32Bytes(result.font) + u32Bytes(0)));
     builder.setWord(fl::FontCount, 1);
 
     QVector<quint32> iconData;
-    for (const FixtureIcon &icon : spec.icons) {
+    for (const FixtureIcon &icon : parts.icons) {
         QByteArray pixels;
         for (int i = 0; i < icon.width * icon.height; ++i)
             pixels += char(icon.rgb565 & 0xFF) + QByteArray(1, char(icon.rgb565 >> 8));
         iconData.append(builder.append(pixels));
     }
     quint32 table = 0;
-    for (int i = 0; i < spec.icons.size(); ++i) {
-        const FixtureIcon &icon = spec.icons.at(i);
+    for (int i = 0; i < parts.icons.size(); ++i) {
+        const FixtureIcon &icon = parts.icons.at(i);
         const quint32 at = builder.appendDescriptor(iconData.at(i), icon.width, icon.height,
                                                     quint32(icon.width * icon.height * 2), 0);
         if (i == 0)
             table = at;
     }
     builder.setWord(fl::IconPartStart, table);
-    builder.setWord(fl::IconCount, quint32(spec.icons.size()));
+    builder.setWord(fl::IconCount, quint32(parts.icons.size()));
 
     QByteArray constantTable;
-    for (const QByteArray &text : spec.constantTexts) {
+    for (const QByteArray &text : parts.constantTexts) {
         QByteArray record(6, '\0');
         record[0] = char(0xFF);  // colour 0x00FFFF... low byte first
         record[1] = char(0xFF);
@@ -101,20 +101,20 @@ ElementImage buildElementImage(const ElementImageSpec &spec)
     }
     if (!constantTable.isEmpty())
         builder.setWord(fl::ConstantTextStart, builder.append(constantTable));
-    builder.setWord(fl::ConstantTextCount, quint32(spec.constantTexts.size()));
+    builder.setWord(fl::ConstantTextCount, quint32(parts.constantTexts.size()));
 
     QByteArray soundTable;
-    for (const QByteArray &sound : spec.sounds)
+    for (const QByteArray &sound : parts.sounds)
         soundTable += u32Bytes(builder.append(sound)) + u32Bytes(quint32(sound.size()));
     if (!soundTable.isEmpty())
         builder.setWord(fl::SoundPartStart, builder.append(soundTable));
-    builder.setWord(fl::SoundCount, quint32(spec.sounds.size()));
+    builder.setWord(fl::SoundCount, quint32(parts.sounds.size()));
 
-    if (!spec.viceList.isEmpty()) {
-        const quint32 list = builder.append(spec.viceList);
+    if (!parts.viceList.isEmpty()) {
+        const quint32 list = builder.append(parts.viceList);
         QByteArray entry = u32Bytes(list);
-        entry += char(spec.viceList.size() & 0xFF);
-        entry += char(spec.viceList.size() >> 8);
+        entry += char(parts.viceList.size() & 0xFF);
+        entry += char(parts.viceList.size() >> 8);
         builder.setWord(fl::VicePartStart, builder.append(entry));
         builder.setWord(fl::VicePageCount, 1);
     }

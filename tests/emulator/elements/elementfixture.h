@@ -31,7 +31,7 @@ struct ElementImage {
 // fontWidth x fontHeight block font as font 0, the icons as icons 0.., the constant
 // texts as static texts 1.. of language 0 (each with colour and font 0), sounds as the
 // sound table. The screen is width x height.
-struct ElementImageSpec {
+struct ElementImageParts {
     int width = 100;
     int height = 60;
     int fontWidth = 8;
@@ -42,7 +42,7 @@ struct ElementImageSpec {
     QVector<QByteArray> sounds;
     QByteArray viceList;     // the vice element list of page 0
 };
-ElementImage buildElementImage(const ElementImageSpec &spec);
+ElementImage buildElementImage(const ElementImageParts &parts);
 
 // Starts the engine on the image; the page background is the plain colour pageColour,
 // drawn over the whole display layer.

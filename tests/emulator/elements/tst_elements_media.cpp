@@ -39,12 +39,12 @@ QByteArray samples(std::initializer_list<quint16> values)
 
 void start(int modelIndex = 0, const QVector<QByteArray> &sounds = {})
 {
-    ElementImageSpec spec;
-    spec.width = 160;
-    spec.height = 120;
-    spec.modelIndex = modelIndex;
-    spec.sounds = sounds;
-    startElements(buildElementImage(spec), kPage);
+    ElementImageParts parts;
+    parts.width = 160;
+    parts.height = 120;
+    parts.modelIndex = modelIndex;
+    parts.sounds = sounds;
+    startElements(buildElementImage(parts), kPage);
 }
 
 }  // namespace

@@ -28,14 +28,14 @@ quint16 iconColour(int i)
     return quint16(0x0800 * (i + 1) + 0x20);
 }
 
-ElementImageSpec pictureSpec()
+ElementImageParts pictureImageParts()
 {
-    ElementImageSpec spec;
+    ElementImageParts parts;
     for (int i = 0; i < 12; ++i)
-        spec.icons.append(FixtureIcon{3, 4, iconColour(i)});
+        parts.icons.append(FixtureIcon{3, 4, iconColour(i)});
     for (int i = 12; i < 20; ++i)
-        spec.icons.append(FixtureIcon{4, 4, iconColour(i)});
-    return spec;
+        parts.icons.append(FixtureIcon{4, 4, iconColour(i)});
+    return parts;
 }
 
 QByteArray iconPayload(int x, int y, int firstIcon, int minId, int maxId, int owner = 0xFFFF)
@@ -63,7 +63,7 @@ class TestElementsPictures : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { startElements(buildElementImage(pictureSpec()), kPage); }
+    void init() { startElements(buildElementImage(pictureImageParts()), kPage); }
 
     void iconShowsThePictureOfItsValue_data();
     void iconShowsThePictureOfItsValue();
@@ -189,14 +189,14 @@ void TestElementsPictures::pngNumberWithoutAMinusPicture()
 
 void TestElementsPictures::viceLabelDrawnOverItsIcon()
 {
-    ElementImageSpec spec = pictureSpec();
-    spec.icons.append(FixtureIcon{40, 20, 0x001F});   // icon 20: a blue panel
+    ElementImageParts parts = pictureImageParts();
+    parts.icons.append(FixtureIcon{40, 20, 0x001F});   // icon 20: a blue panel
     const QByteArray label = PayloadWriter()
                                  .u16(0x40).u16(4).u16(62).u16(32).u16(81).u16(39)
                                  .u8(8).u8(8).u8(0).u8(4).u8(0).u24(0).u24(0xFFFF).u8(0).u8(0).u16(0)
                                  .data();
-    spec.viceList = viceRecord(7, 1, label, 29);
-    startElements(buildElementImage(spec), kPage);
+    parts.viceList = viceRecord(7, 1, label, 29);
+    startElements(buildElementImage(parts), kPage);
     resetElementDispatch();
     registerTextPictureKinds();
     readViceList(0);

@@ -26,10 +26,10 @@ quint16 iconColour(int i)
 // Digits 3 wide, marks 2 wide, weekdays 5 wide; all 4 high.
 void start()
 {
-    ElementImageSpec spec;
+    ElementImageParts parts;
     for (int i = 0; i < 21; ++i)
-        spec.icons.append(FixtureIcon{i < 10 ? 3 : i < 14 ? 2 : 5, 4, iconColour(i)});
-    startElements(buildElementImage(spec), kPage);
+        parts.icons.append(FixtureIcon{i < 10 ? 3 : i < 14 ? 2 : 5, 4, iconColour(i)});
+    startElements(buildElementImage(parts), kPage);
 }
 
 void setClock(int year, int month, int day, int hour, int minute, int second, int weekday)

@@ -47,9 +47,9 @@ QRgb pixel(int x, int y)
 
 void start(const QVector<QByteArray> &constantTexts = {})
 {
-    ElementImageSpec spec;
-    spec.constantTexts = constantTexts;
-    startElements(buildElementImage(spec), kPage);
+    ElementImageParts parts;
+    parts.constantTexts = constantTexts;
+    startElements(buildElementImage(parts), kPage);
 }
 
 }  // namespace

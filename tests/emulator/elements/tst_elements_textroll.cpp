@@ -62,10 +62,10 @@ class TestElementsTextroll : public QObject
 private slots:
     void init()
     {
-        ElementImageSpec spec;
-        spec.width = 120;
-        spec.height = 40;
-        startElements(buildElementImage(spec), kPage);
+        ElementImageParts parts;
+        parts.width = 120;
+        parts.height = 40;
+        startElements(buildElementImage(parts), kPage);
     }
 
     void stripWidthAndScrolling_data();
