@@ -85,23 +85,20 @@ std::array<KindBuildOps, 32> withDescriptorCompilers(std::array<KindBuildOps, 32
         const KindDescriptor *kind = kindByPrefix(QLatin1String(ops.prefix));
         if (!kind)
             continue;
-        if (!ops.compilePage)
-            ops.compilePage = kind->compilePage;
-        if (!ops.compileVicePage)
-            ops.compileVicePage = kind->compileVicePage;
+        ops.compilePage = kind->compilePage;
+        ops.compileVicePage = kind->compileVicePage;
     }
     return table;
 }
 
 // Every prefix the page steps test. Kinds whose line readers live in their own kind files
-// join here as those are built; a kind's compilers not named here are its descriptor's.
+// join here as those are built; the compilers are those of the kinds' descriptors.
 const std::array<KindBuildOps, 32> &opsTable()
 {
     static const std::array<KindBuildOps, 32> table = withDescriptorCompilers({{
-        {"label", labelFields, lineWithOverlay<LabelRecord, label_fromCfgLine, label_toCfgLine>, label_compilePage,
-         label_compileVicePage},
-        {"number", numberFields, lineWithOverlay<NumberRecord, number_fromCfgLine, number_toCfgLine>, number_compilePage,
-         number_compileVicePage},
+        {"label", labelFields, lineWithOverlay<LabelRecord, label_fromCfgLine, label_toCfgLine>, nullptr, nullptr},
+        {"number", numberFields, lineWithOverlay<NumberRecord, number_fromCfgLine, number_toCfgLine>, nullptr,
+         nullptr},
         {"RTC", rectangleFields<RTCRecord, RTC_fromCfgLine>, lineWithOverlay<RTCRecord, RTC_fromCfgLine, RTC_toCfgLine>,
          nullptr, nullptr},
         {"pngNumber", rectangleFields<PngNumberRecord, pngNumber_fromCfgLine>,

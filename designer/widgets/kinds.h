@@ -103,8 +103,6 @@ struct KindDescriptor {
     // The preview of the work record after an edit; the kind may adjust the record to its look
     // (a label grows to its text's height).
     QImage (*look)() = nullptr;
-    // The size a widget takes when the user resizes it to `requested` (design pixels).
-    QSize (*resizeRule)(const QSize &requested) = nullptr;
     // Fills the property table with the work record's rows in the language of the index
     // (0 English, 1 Chinese).
     void (*paramTable)(QStandardItemModel *model, int languageIndex) = nullptr;
@@ -172,12 +170,6 @@ struct KindDescriptor {
         auto d = *this;
         d.preview = linePreview;
         d.look = recordLook;
-        return d;
-    }
-    constexpr KindDescriptor withResizeRule(QSize (*f)(const QSize &)) const
-    {
-        auto d = *this;
-        d.resizeRule = f;
         return d;
     }
     constexpr KindDescriptor withTable(void (*fill)(QStandardItemModel *, int),
