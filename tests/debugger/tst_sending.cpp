@@ -389,9 +389,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rig.module.pendingRequests() <= 2 * kPassesExpected - 2, 5000);
         // Stop during the pass that is waiting out its interval: nothing more is sent.
         QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
-        const QByteArray sent = rig.module.received();
+        const int sendsAtStop = sends.count();
         QTest::qWait(1200);
-        QVERIFY(rig.module.received().size() <= sent.size() + 12);
+        QCOMPARE(sends.count(), sendsAtStop);
         QVERIFY(!dialog->isAutoSending());
         const QList<qint64> at = sendTimes(sends);
         QVERIFY2(at.at(1) - at.at(0) >= 500, qPrintable(QString::number(at.at(1) - at.at(0))));  // interval, delay
@@ -662,6 +662,7 @@ private slots:
         dialog->form()->lineEdit_CycleTime->setText(QStringLiteral("50"));
         for (int i = 0; i < 100; ++i)
             rig.module.expect(hex("5A A5 07 03 10 00 00 02 E5 01"));
+        QSignalSpy sends(dialog->autoSendRunner(), &AutoSendRunner::sending);
         QTest::mouseClick(dialog->form()->pushButton_Start_Loop, Qt::LeftButton);
         QTRY_VERIFY(rig.module.pendingRequests() < 99);
         // Another port leaving changes nothing.
@@ -682,9 +683,12 @@ private slots:
                 notices << messages->item(r, 5)->text();
         }
         QCOMPARE(notices, (QStringList{"Remove ttyUSB7", "Remove " + rig.pty.nearEnd()}));
-        const int sent = rig.module.received().size();
+        // Frames written before the port closed may still be on their way through the
+        // pseudo-terminal (or dropped by the close); the dialog writes none after it.
+        const int framesWritten = sends.count();
         QTest::qWait(200);
-        QCOMPARE(rig.module.received().size(), sent);
+        QCOMPARE(sends.count(), framesWritten);
+        QVERIFY(rig.module.received().size() <= framesWritten * 10);
         QCOMPARE(dialogs.count(), 0);
     }
 
