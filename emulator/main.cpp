@@ -14,6 +14,7 @@ int main(int argc, char *argv[])
     vimbrel::MainWindow window;
     window.setSoundOutput(vimbrel::createMediaPlayerSoundOutput(&window));
     window.show();
-    vimbrel::checkLavFilters(&window, vimbrel::pathFileFolder(), vimbrel::videoDecoderAvailable());
+    window.setLavFiltersFound(
+        vimbrel::checkLavFilters(&window, vimbrel::pathFileFolder(), vimbrel::videoDecoderAvailable()));
     return app.exec();
 }

@@ -3,7 +3,13 @@
 #include "emulator/elements/elementstate.h"
 #include "emulator/elements/textroll.h"
 #include "emulator/engine/elementdispatch.h"
+#include "emulator/engine/clock.h"
+#include "emulator/engine/elementlists.h"
 #include "emulator/engine/engineruntime.h"
+#include "emulator/engine/enginestate.h"
+#include "emulator/engine/sliding.h"
+#include "emulator/engine/touchtables.h"
+#include "emulator/engine/variables.h"
 
 namespace vimbrel::elements {
 
@@ -17,6 +23,22 @@ void registerFrameLoopHooks()
         callHook(previous, ticks);
         textroll_deviceTick(ticks);
     };
+}
+
+void prepareForImage()
+{
+    resetEngineState();
+    resetVariables();
+    resetClock();
+    resetElementLists();
+    resetTouchTables();
+    resetSlideDrag();
+    resetElementRuntime();
+    // The engine runtime first: it sets the frame hooks that the registrations extend.
+    resetEngineRuntime();
+    resetElementDispatch();
+    registerTextPictureKinds();
+    registerFrameLoopHooks();
 }
 
 }  // namespace vimbrel::elements

@@ -11,4 +11,9 @@ void registerTextPictureKinds();
 // emptying the page tables; device-tick hooks already set keep running before these.
 void registerFrameLoopHooks();
 
+// The engine and the element runtime back to their start (state, variables, clock, page
+// tables, touch tables, dispatch rows and hooks), then this layer's kinds and hooks
+// registered again: before an image starts, while no engine runs.
+void prepareForImage();
+
 }  // namespace vimbrel::elements

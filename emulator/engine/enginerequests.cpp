@@ -70,24 +70,46 @@ QImage LatestFrame::take()
     return frame;
 }
 
-void VariableSnapshot::publish(const quint8 *bytes, int length)
+void VariableSnapshot::publish(const quint8 *bytes, int length, quint64 writesApplied)
 {
     std::lock_guard<std::mutex> locker(m_mutex);
     if (m_bytes.size() != length)
         m_bytes.resize(length);
     std::memcpy(m_bytes.data(), bytes, size_t(length));
+    m_applied = writesApplied;
+    while (!m_pending.isEmpty() && m_pending.first().sequence <= m_applied)
+        m_pending.removeFirst();
 }
 
 QByteArray VariableSnapshot::read(int offset, int count) const
 {
     QByteArray out(qMax(count, 0), '\0');
     std::lock_guard<std::mutex> locker(m_mutex);
-    for (int i = 0; i < out.size(); ++i) {
-        const qint64 at = qint64(offset) + i;
-        if (at >= 0 && at < m_bytes.size())
-            out[i] = m_bytes.at(int(at));
+    const qint64 first = offset;
+    const qint64 end = first + out.size();
+    for (qint64 at = qMax<qint64>(first, 0); at < qMin<qint64>(end, m_bytes.size()); ++at)
+        out[int(at - first)] = m_bytes.at(int(at));
+    for (const PendingWrite &write : m_pending) {
+        const qint64 from = qMax<qint64>(first, write.offset);
+        const qint64 to = qMin<qint64>(end, qint64(write.offset) + write.bytes.size());
+        for (qint64 at = from; at < to; ++at)
+            out[int(at - first)] = write.bytes.at(int(at - write.offset));
     }
     return out;
+}
+
+void VariableSnapshot::addPending(quint64 sequence, int offset, const QByteArray &bytes)
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    if (sequence > m_applied)
+        m_pending.append({sequence, offset, bytes});
+}
+
+void VariableSnapshot::clearPending()
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    m_pending.clear();
+    m_applied = 0;
 }
 
 }  // namespace vimbrel

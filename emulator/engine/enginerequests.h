@@ -129,17 +129,30 @@ struct CameraRequest {
 
 // The variable memory as the engine last published it (at the end of every frame), for
 // the window's variable table: a copy under a lock, so the window never reads the memory
-// the engine writes.
+// the engine writes. Writes of the window that the engine has not applied yet are laid
+// over the copy, so that a value reads back as written at once; each is numbered in the
+// order it was queued, and a publish says how many the engine has applied.
 class VariableSnapshot
 {
 public:
-    void publish(const quint8 *bytes, int length);
+    void publish(const quint8 *bytes, int length, quint64 writesApplied = 0);
     // count bytes from offset; bytes outside what was published read as 0.
     QByteArray read(int offset, int count) const;
+    // The window's write number `sequence` (from 1), queued to the engine.
+    void addPending(quint64 sequence, int offset, const QByteArray &bytes);
+    // Forgets the writes not yet applied and the count (the engine starts again).
+    void clearPending();
 
 private:
+    struct PendingWrite {
+        quint64 sequence;
+        int offset;
+        QByteArray bytes;
+    };
     mutable std::mutex m_mutex;
     QByteArray m_bytes;
+    quint64 m_applied = 0;
+    QVector<PendingWrite> m_pending;
 };
 
 // One waiting request of a kind, handed over whole under a lock. A request posted

@@ -40,11 +40,25 @@ void WorkThread::startImage(const QByteArray &image, bool imageCheckFailed, cons
     videoRequest.imageFolder = imageFolder;
     m_requests.clear();
     m_leftover.clear();
+    m_variables.clearPending();
+    m_writesQueued = 0;
+    m_writesApplied = 0;
     {
         std::lock_guard<std::mutex> locker(m_stopMutex);
         m_stopRequested = false;
     }
     start();
+}
+
+bool WorkThread::writeVariables(int byteOffset, const QByteArray &bytes)
+{
+    if (byteOffset < 0 || byteOffset % 2 != 0)
+        return false;
+    if (!m_requests.push(EngineRequest::variableWrite(quint16(byteOffset / 2), bytes)))
+        return false;
+    // The engine may apply it before it is laid over; the snapshot then drops it.
+    m_variables.addPending(++m_writesQueued, byteOffset, bytes);
+    return true;
 }
 
 void WorkThread::stop()
@@ -89,14 +103,17 @@ void WorkThread::run()
     installPageOps([] { runningEngine->handOver(engine.layers.displayLayer.copy()); });
     const QDateTime now = m_hostClock ? m_hostClock() : QDateTime::currentDateTime();
     const bool running = engineStartUp(output, now);
-    m_variables.publish(variableMemory.bytes, int(sizeof variableMemory.bytes));
+    m_variables.publish(variableMemory.bytes, int(sizeof variableMemory.bytes), m_writesApplied);
     if (!running)
         return;
     do {
         QVector<EngineRequest> requests = m_leftover + m_requests.takeAll();
-        m_leftover = requests.mid(applyRequests(requests));
+        const int applied = applyRequests(requests);
+        for (int n = 0; n < applied; ++n)
+            m_writesApplied += requests.at(n).kind == EngineRequest::VariableWrite ? 1 : 0;
+        m_leftover = requests.mid(applied);
         runFrame(output);
-        m_variables.publish(variableMemory.bytes, int(sizeof variableMemory.bytes));
+        m_variables.publish(variableMemory.bytes, int(sizeof variableMemory.bytes), m_writesApplied);
     } while (pause());
 }
 

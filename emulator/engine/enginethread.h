@@ -41,6 +41,9 @@ public:
     VideoRequestSlot *videoRequests() { return &m_videos; }
     CameraRequestSlot *cameraRequests() { return &m_cameras; }
     const VariableSnapshot *variables() const { return &m_variables; }
+    // Window thread: stores bytes from byteOffset on (an even offset: a variable) through
+    // the request queue; variables() shows them at once. False when the queue is full.
+    bool writeVariables(int byteOffset, const QByteArray &bytes);
     // Frames handed over since the start (the fixed screens count as one).
     int frameCount() const { return m_frameCount.load(); }
 
@@ -67,6 +70,8 @@ private:
     CameraRequestSlot m_cameras;
     VariableSnapshot m_variables;
     std::atomic<int> m_frameCount{0};
+    quint64 m_writesQueued = 0;   // window thread
+    quint64 m_writesApplied = 0;  // engine thread
     std::mutex m_stopMutex;
     std::condition_variable m_stopWake;
     bool m_stopRequested = false;

@@ -2,6 +2,8 @@
 
 #include "ui_mainwindow.h"
 
+#include "emulator/elements/registration.h"
+#include "emulator/engine/enginestate.h"
 #include "emulator/window/dialogreg.h"
 #include "emulator/window/dialogsettinginformation.h"
 #include "emulator/window/imagefile.h"
@@ -57,8 +59,16 @@ MainWindow::MainWindow(QWidget *parent, const QString &folder)
     connect(startupTimer, &QTimer::timeout, this, &MainWindow::Timer2_Out_Event);
     startupTimer->start(1000);
 
+    engineThread.setCommunity(this);
+    connect(&engineThread, &WorkThread::Update_to_MainWindow, this, &MainWindow::showLatestFrame);
+    connect(&engineThread, &WorkThread::Play_Wav_Signals, this, &MainWindow::Play_Wav_From_Thread);
+    connect(&engineThread, &WorkThread::Play_Video_Signals, this, &MainWindow::Play_Video_From_Thread);
+    connect(&engineThread, &WorkThread::Play_Camera_Signals, this, &MainWindow::Play_Camera_From_Thread);
+    createMedia();
+
     dialogReg = new DialogReg(&access, &frame);
     connect(this, &MainWindow::Update_to_DialogInfo, dialogReg, &DialogReg::AddrInit);
+    connect(dialogReg, &DialogReg::camera_statu_Signals, this, &MainWindow::Play_Camera_From_Thread);
     settingDialog = new Dialogsettinginformation(&frame);
     settingDialog->hide();
     connect(this, &MainWindow::Update_to_DialogInfo, settingDialog, &Dialogsettinginformation::DialogInfo_Show_Setting);
@@ -70,39 +80,13 @@ MainWindow::MainWindow(QWidget *parent, const QString &folder)
 
 MainWindow::~MainWindow()
 {
+    // The engine calls into the window: it ends before anything of the window goes.
+    engineThread.stop();
     tickTimer->stop();
     // The tab widget owns the variable table while it is docked; a detached one
     // belongs to its popup, a child of the tab widget too.
     delete settingDialog;
     delete ui;
-}
-
-void MainWindow::setSoundOutput(std::unique_ptr<SoundOutput> output)
-{
-    sound = std::move(output);
-}
-
-void MainWindow::postSound(SoundRequest request)
-{
-    if (soundRequests.post(std::move(request)))
-        QMetaObject::invokeMethod(this, &MainWindow::Play_Wav_From_Thread, Qt::QueuedConnection);
-}
-
-void MainWindow::Play_Wav_From_Thread()
-{
-    std::optional<SoundRequest> request = soundRequests.take();
-    if (!request || !sound)
-        return;
-    if (!request->musicFilePath.isEmpty())
-        sound->playFile(request->musicFilePath, request->repeat);
-    else
-        sound->playWav(wavFileFromPcm(request->pcm), request->repeat);
-}
-
-void MainWindow::setVolume(int volume)
-{
-    if (sound)
-        sound->setVolume(volume);
 }
 
 void MainWindow::appendLog(const QString &line, const QColor &colour)
@@ -116,11 +100,11 @@ void MainWindow::Timer1_Out_Event()
 {
     if (tickCount + 1 > 99) {
         tickCount = 0;
-        requests.push(EngineRequest(EngineRequest::SecondTick));
+        engineThread.requests()->push(EngineRequest(EngineRequest::SecondTick));
     } else {
         ++tickCount;
     }
-    requests.push(EngineRequest::deviceTick());
+    engineThread.requests()->push(EngineRequest::deviceTick());
 }
 
 QPoint MainWindow::devicePoint(const QPoint &globalPosition) const
@@ -134,9 +118,9 @@ void MainWindow::mousePressEvent(QMouseEvent *event)
     if (p.x() < 0 || p.y() < 0)
         return;
     if (p.x() >= lastFrame.width() || p.y() >= lastFrame.height())
-        requests.push(EngineRequest(EngineRequest::TouchUp));
+        engineThread.requests()->push(EngineRequest(EngineRequest::TouchUp));
     else
-        requests.push(EngineRequest::touchDown(p.x(), p.y()));
+        engineThread.requests()->push(EngineRequest::touchDown(p.x(), p.y()));
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent *event)
@@ -144,14 +128,14 @@ void MainWindow::mouseMoveEvent(QMouseEvent *event)
     // A point left of or above the screen counts as outside, as one beyond it.
     const QPoint p = devicePoint(event->globalPos());
     if (p.x() < 0 || p.y() < 0 || p.x() >= lastFrame.width() || p.y() >= lastFrame.height())
-        requests.push(EngineRequest(EngineRequest::TouchUp));
+        engineThread.requests()->push(EngineRequest(EngineRequest::TouchUp));
     else
-        requests.push(EngineRequest::touchDown(p.x(), p.y()));
+        engineThread.requests()->push(EngineRequest::touchDown(p.x(), p.y()));
 }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent *)
 {
-    requests.push(EngineRequest(EngineRequest::TouchUp));
+    engineThread.requests()->push(EngineRequest(EngineRequest::TouchUp));
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -167,7 +151,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         case Qt::Key_3: code = 4; break;
         default: break;
         }
-        requests.push(EngineRequest::key(code));
+        engineThread.requests()->push(EngineRequest::key(code));
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -206,7 +190,9 @@ void MainWindow::on_actionLoad_triggered()
 
 void MainWindow::loadFlashImage(const QString &path)
 {
+    closeCameraNow();
     screenZoom = 1.0f;
+    engineThread.stop();
     tickTimer->stop();
     flashImageBuffer.clear();
     if (path.isEmpty())
@@ -227,6 +213,8 @@ void MainWindow::loadFlashImage(const QString &path)
     ui->label_Show->setFocus();
     const QString folder = pelmora::pathDirectory(path);
     writeLastBinPath(folder, programFolder);
+    elements::prepareForImage();
+    engineThread.startImage(flashImageBuffer, imageCheckFailed, folder);
     tickTimer->start(10);
     dialogReg->setListPaths(folder + QStringLiteral("DisplayWidget.csv"), folder + QStringLiteral("TouchWidget.csv"));
     dialogReg->setImageCheckFailed(imageCheckFailed);
@@ -268,15 +256,9 @@ void MainWindow::on_actionInfo_triggered()
     settingDialog->show();
 }
 
-void MainWindow::postFrame(const QImage &image)
-{
-    if (frames.post(image))
-        QMetaObject::invokeMethod(this, &MainWindow::showLatestFrame, Qt::QueuedConnection);
-}
-
 void MainWindow::showLatestFrame()
 {
-    const QImage image = frames.take();
+    const QImage image = engineThread.frames()->take();
     if (!image.isNull())
         Update_From_Thread(image);
 }
@@ -285,11 +267,14 @@ void MainWindow::Update_From_Thread(const QImage &image)
 {
     lastFrame = image;
     showScreen(lastFrame);
+    // A paused video shows its last picture at the current backlight.
+    if (video.mode == 1 && !lastVideoFrame.isNull() && videoView->isVisible())
+        showVideoPicture(lastVideoFrame);
 }
 
 void MainWindow::showScreen(const QImage &image)
 {
-    const QImage shown = shownFrame(image, backlightPwm.load(), image.width(), image.height(), screenZoom);
+    const QImage shown = shownFrame(image, engine.backlightPwm.load(), image.width(), image.height(), screenZoom);
     ui->label_Show->setPixmap(QPixmap::fromImage(shown));
     ui->label_Show->resize(shown.size());
 }

@@ -1,19 +1,26 @@
 #pragma once
 // The main window of Vimbrel: the emulated screen at a zoom, the Information page,
 // the variable table tab, and the loading of flash images (from the designer's
-// hand-over file one second after start, or through the Load action).
+// hand-over file one second after start, or through the Load action). Every load stops
+// the engine thread, puts the engine back to its start and runs it on the new image;
+// the window hands it ticks, touches, keys and variable writes through its request
+// queue and shows the frames, sounds, videos and camera pictures it hands back.
 
-#include "emulator/engine/enginerequests.h"
+#include "emulator/engine/enginethread.h"
+#include "emulator/engine/frameloop.h"
 #include "emulator/window/commandframetext.h"
 #include "emulator/window/variableaccess.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QMainWindow>
+#include <QMediaPlayer>
+#include <QVideoFrame>
 
-#include <atomic>
 #include <memory>
 
+class QCamera;
+class QLabel;
 class QTimer;
 
 namespace vimbrel {
@@ -25,8 +32,9 @@ class MainWindow;
 class DialogReg;
 class Dialogsettinginformation;
 class SoundOutput;
+class CameraVideoSurface;
 
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public community
 {
     Q_OBJECT
 public:
@@ -43,17 +51,21 @@ public:
     bool imageRefused() const { return imageCheckFailed; }
     const QByteArray &flashImage() const { return flashImageBuffer; }
     VariableStore *variables() { return &variableMemory; }
-    EngineRequestQueue *engineRequests() { return &requests; }
+    WorkThread *workThread() { return &engineThread; }
     const FrameSettings &frameSettings() const { return frame; }
-    // The engine hands each frame here (from its own thread); the window shows the newest.
-    void postFrame(const QImage &frame);
     void setSoundOutput(std::unique_ptr<SoundOutput> output);
-    // The engine hands a sound request over whole; one not yet played is replaced.
-    void postSound(SoundRequest request);
-    // The volume the engine asks for (0 to 96).
-    void setVolume(int volume);
+    // 1 when a video decoder is usable (the start-up check's answer).
+    void setLavFiltersFound(int found) { lavFiltersFound = found; }
+    QLabel *videoLabel() const { return videoView; }
     int infoScreenWidth = 0;
     int infoScreenHeight = 0;
+
+    // The engine's operations on the window: called on the engine thread, carried out
+    // in the window thread in the order of the calls.
+    void setVolume(int volume) override;
+    void stopMusic() override;
+    void Close_Video() override;
+    bool Close_Camera() override;
 
 signals:
     void Update_to_DialogInfo();
@@ -61,6 +73,7 @@ signals:
 public slots:
     void Update_From_Thread(const QImage &image);
     void Play_Wav_From_Thread();
+    void Play_Camera_From_Thread();
     void Timer1_Out_Event();
     void Timer2_Out_Event();
     void on_actionLoad_triggered();
@@ -68,6 +81,11 @@ public slots:
     void on_actionZoomIn_triggered();
     void on_actionZoomOut_triggered();
     void on_actionOriginal_triggered();
+    void Play_Video_From_Thread();
+    void Play_Video(int X, int Y, int H, int W, const QString &video_Path, int video_loop);
+    void singleVideo_close(QMediaPlayer::MediaStatus status);
+    void onShowImage(const QVideoFrame &frame);
+    void rcvImage(const QImage &image);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -85,6 +103,13 @@ private:
     void clearInfoLabels();
     void showImageInfo();
     void appendLog(const QString &line, const QColor &colour);
+    void createMedia();
+    void closeVideoNow();
+    void closeCameraNow();
+    // The video picture as shown: placed in its window, cut at the screen, zoomed.
+    void showVideoPicture(const QImage &picture);
+    // The eight (address, value) pairs of 0x7018..0x7027 of a video played once.
+    void applyVideoEndActions();
 
     Ui::MainWindow *ui;
     QString programFolder;
@@ -97,14 +122,23 @@ private:
     QByteArray flashImageBuffer;
     bool imageCheckFailed = false;
     QImage lastFrame;
-    std::atomic<int> backlightPwm{0};
-    LatestFrame frames;
-    ByteArrayVariableStore variableMemory;
-    EngineRequestQueue requests;
-    VariableAccess access{&variableMemory, &requests};
+    WorkThread engineThread;
+    EngineVariableStore variableMemory{&engineThread};
+    VariableAccess access{&variableMemory, engineThread.requests()};
     FrameSettings frame;
     std::unique_ptr<SoundOutput> sound;
-    SoundRequestSlot soundRequests;
+    int lavFiltersFound = 0;
+    // Video: the label over the screen, the player, and the request being played.
+    QLabel *videoView = nullptr;
+    QLabel *cameraView = nullptr;
+    QMediaPlayer *videoPlayer = nullptr;
+    VideoRequest video;
+    QImage lastVideoFrame;
+    // Camera: the window of the page's camera; none found once asked.
+    QCamera *cameraDevice = nullptr;
+    CameraVideoSurface *cameraSurface = nullptr;
+    CameraRequest cameraGeometry;
+    bool cameraUnavailable = false;
 };
 
 }  // namespace vimbrel

@@ -1,5 +1,6 @@
 #include "emulator/window/variableaccess.h"
 
+#include "emulator/engine/variables.h"
 #include "shared/codepage.h"
 #include "shared/textcodec.h"
 
@@ -70,6 +71,23 @@ void ByteArrayVariableStore::write(int offset, const QByteArray &bytes)
     if (offset < 0 || offset + bytes.size() > m_bytes.size())
         return;
     m_bytes.replace(offset, bytes.size(), bytes);
+}
+
+int EngineVariableStore::size() const
+{
+    return int(kVariableBytes);
+}
+
+QByteArray EngineVariableStore::read(int offset, int count) const
+{
+    return m_engine->variables()->read(offset, count);
+}
+
+void EngineVariableStore::write(int offset, const QByteArray &bytes)
+{
+    if (offset < 0 || offset + bytes.size() > size())
+        return;
+    m_engine->writeVariables(offset, bytes);
 }
 
 quint64 VariableAccess::readUnsigned(int byteOffset, int width) const

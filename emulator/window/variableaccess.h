@@ -8,6 +8,7 @@
 // for 0x7001..0x71FF); the window thread never acts on engine state itself.
 
 #include "emulator/engine/enginerequests.h"
+#include "emulator/engine/enginethread.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -60,6 +61,21 @@ public:
 private:
     mutable QMutex m_mutex;
     QByteArray m_bytes;
+};
+
+// The engine's variable memory: reads come from what the engine last published, with
+// the window's writes that it has not applied yet laid over; writes go through its
+// request queue (variables start at even byte offsets).
+class EngineVariableStore : public VariableStore
+{
+public:
+    explicit EngineVariableStore(WorkThread *engine) : m_engine(engine) {}
+    int size() const override;
+    QByteArray read(int offset, int count) const override;
+    void write(int offset, const QByteArray &bytes) override;
+
+private:
+    WorkThread *m_engine;
 };
 
 class VariableAccess

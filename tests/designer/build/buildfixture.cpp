@@ -37,12 +37,13 @@ QString labelLine(const LabelFields &s)
     r.defaultText = s.text;
     r.overlay = s.overlay;
     r.multiLanguage = quint8(s.multiLanguage);
+    r.fontColor = s.colour;
     QString line;
     label_toCfgLine(line, r);
     return line;
 }
 
-QString numberLine(int slot, int x, int y, int writeAddr, quint16 overlay)
+QString numberLine(int slot, int x, int y, int writeAddr, quint16 overlay, quint32 colour)
 {
     NumberRecord r;
     r.slot = quint16(slot);
@@ -55,6 +56,7 @@ QString numberLine(int slot, int x, int y, int writeAddr, quint16 overlay)
     r.writeAddr = quint16(writeAddr);
     r.defaultNumber = QString::number(slot * 11);
     r.overlay = overlay;
+    r.fontColor = colour;
     QString line;
     number_toCfgLine(line, r);
     return line;

@@ -19,9 +19,10 @@ struct LabelFields {
     QString text;
     quint16 overlay = 0xFFFF;
     int multiLanguage = 0;
+    quint32 colour = 0x000000;
 };
 QString labelLine(const LabelFields &fields);
-QString numberLine(int slot, int x, int y, int writeAddr, quint16 overlay = 0xFFFF);
+QString numberLine(int slot, int x, int y, int writeAddr, quint16 overlay = 0xFFFF, quint32 colour = 0x000000);
 QString pageHeaderLine(const QString &id4);
 
 // The whole content of a file (empty when it cannot be read).

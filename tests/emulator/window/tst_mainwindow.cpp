@@ -1,9 +1,12 @@
 // The main window offscreen: its form, zoom, image loading, the Information page, the
 // setting information window and the variable table's read and write actions.
+#include "emulator/elements/elementstate.h"
+#include "emulator/engine/enginestate.h"
 #include "emulator/window/dialogreg.h"
 #include "emulator/window/dialogsettinginformation.h"
 #include "emulator/window/mainwindow.h"
 #include "emulator/window/mediaplayback.h"
+#include "emulator/window/screenview.h"
 
 #include "ui_dialogreg.h"
 #include "ui_dialogsettinginformation.h"
@@ -12,6 +15,8 @@
 #include "testimage.h"
 #include "tests/support/scripteddialogs.h"
 
+#include <QCameraInfo>
+#include <QLabel>
 #include <QMetaMethod>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -131,10 +136,13 @@ private slots:
     {
         QTemporaryDir dir;
         MainWindow window(nullptr, dir.path());
+        // Three frames handed over before the window takes one, as the engine thread does.
         for (const QColor &c : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)}) {
             QImage frame(100, 50, QImage::Format_RGB32);
             frame.fill(c);
-            window.postFrame(frame);
+            if (window.workThread()->frames()->post(frame))
+                QMetaObject::invokeMethod(window.workThread(), "Update_to_MainWindow", Qt::QueuedConnection,
+                                          Q_ARG(QImage, frame));
         }
         QTRY_COMPARE(window.form()->label_Show->pixmap(Qt::ReturnByValue).size(), QSize(100, 50));
         QCOMPARE(window.form()->label_Show->pixmap(Qt::ReturnByValue).toImage().pixelColor(1, 1), QColor(Qt::blue));
@@ -147,14 +155,89 @@ private slots:
         QList<QByteArray> played;
         QStringList files;
         window.setSoundOutput(std::make_unique<CapturedSound>(&played, &files));
-        window.postSound({QByteArray(100, '\x01'), QString(), false});
-        window.postSound({QByteArray(44100, '\x02'), QString(), false});
+        // Sounds posted as the element runtime does, the engine's signal after each.
+        const auto post = [&window](SoundRequest request) {
+            elements::soundRequests().post(std::move(request));
+            QMetaObject::invokeMethod(window.workThread(), "Play_Wav_Signals", Qt::QueuedConnection);
+        };
+        post({QByteArray(100, '\x01'), QString(), false});
+        post({QByteArray(44100, '\x02'), QString(), false});
         QTRY_COMPARE(played.size(), 1);
         QCOMPARE(played.first().size(), 44144);
         QCOMPARE(played.first().mid(44), QByteArray(44100, '\x02'));
-        window.postSound({QByteArray(), QStringLiteral("/img/Music/1.mp3"), true});
+        post({QByteArray(), QStringLiteral("/img/Music/1.mp3"), true});
         QTRY_COMPARE(files, QStringList{QStringLiteral("/img/Music/1.mp3")});
         QCOMPARE(played.size(), 1);
+    }
+
+    void videoRequestsWithoutADecoderOrBeyondTheScreenPlayNothing_data()
+    {
+        QTest::addColumn<int>("decoder");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("no decoder: the question") << 0 << 0 << 1;
+        QTest::newRow("700 + 200 beyond 800") << 1 << 700 << 0;
+    }
+    void videoRequestsWithoutADecoderOrBeyondTheScreenPlayNothing()
+    {
+        QFETCH(int, decoder);
+        QFETCH(int, x);
+        QFETCH(int, questions);
+        pelmora::test::ScriptedDialogs dialogs;
+        dialogs.answerButton(QMessageBox::No);
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        window.infoScreenWidth = 800;
+        window.infoScreenHeight = 480;
+        window.setLavFiltersFound(decoder);
+        window.workThread()->videoRequests()->post(VideoRequest{dir.filePath("a.avi"), 3, x, 0, 200, 100});
+        window.Play_Video_From_Thread();
+        QCOMPARE(dialogs.count(), questions);
+        if (questions) {
+            QCOMPARE(dialogs.last().title, QStringLiteral("Warning"));
+            QCOMPARE(dialogs.last().text, videoDecoderQuestion());
+        }
+        QVERIFY(!window.videoLabel()->isVisibleTo(window.form()->label_Show));
+    }
+
+    void aVideoPlayedOnceAppliesItsEndActions()
+    {
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        // Pair 0: page 2; pair 1: empty; pair 2: variable 0x0050 = 0x1234.
+        window.variables()->write(2 * 0x7018, QByteArray("\x70\x00\x00\x02\xFF\xFF\x00\x00\x00\x50\x12\x34", 12));
+        for (int k = 3; k < 8; ++k)
+            window.variables()->write(2 * (0x7018 + 2 * k), QByteArray("\xFF\xFF\x00\x00", 4));
+        window.workThread()->requests()->takeAll();
+        window.Play_Video(0, 0, 100, 200, dir.filePath("a.avi"), 3);
+        QVERIFY(window.videoLabel()->isVisibleTo(window.form()->label_Show));
+        window.singleVideo_close(QMediaPlayer::EndOfMedia);
+        QVERIFY(!window.videoLabel()->isVisibleTo(window.form()->label_Show));
+        // The page variable is written, then acted on by the engine; the empty pair is skipped.
+        QCOMPARE(window.workThread()->requests()->takeAll(),
+                 (QVector<EngineRequest>{EngineRequest::variableWrite(0x7000, QByteArray("\x00\x02", 2)),
+                                         {EngineRequest::SystemVariableWrite, 0x7000},
+                                         EngineRequest::variableWrite(0x0050, QByteArray("\x12\x34", 2))}));
+        // Other statuses than the end of the medium change nothing.
+        window.singleVideo_close(QMediaPlayer::LoadedMedia);
+        QVERIFY(window.workThread()->requests()->isEmpty());
+    }
+
+    void aCameraRequestWithoutACameraWarns()
+    {
+        if (!QCameraInfo::availableCameras().isEmpty())
+            QSKIP("this machine has a camera");
+        pelmora::test::ScriptedDialogs dialogs;
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        window.workThread()->cameraRequests()->post(CameraRequest{0, 0, 320, 240, 2});
+        window.Play_Camera_From_Thread();
+        QCOMPARE(dialogs.count(), 1);
+        QCOMPARE(dialogs.last().title, QStringLiteral("Warning"));
+        QCOMPARE(dialogs.last().text, QStringLiteral("No camera is detected."));
+        QVERIFY(window.Close_Camera());
+        QTest::qWait(10);
+        QCOMPARE(dialogs.count(), 1);
     }
 
     void mouseAndKeysBecomeEngineRequests_data()
@@ -194,7 +277,7 @@ private slots:
         QMouseEvent mouse(QEvent::Type(event), window.mapFromGlobal(global), global, Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QApplication::sendEvent(&window, &mouse);
-        QCOMPARE(window.engineRequests()->takeAll(), expected);
+        QCOMPARE(window.workThread()->requests()->takeAll(), expected);
     }
 
     void encoderKeys()
@@ -205,7 +288,7 @@ private slots:
         for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_A})
             QTest::keyClick(screen, key);
         QVector<quint8> codes;
-        for (const EngineRequest &r : window.engineRequests()->takeAll()) {
+        for (const EngineRequest &r : window.workThread()->requests()->takeAll()) {
             QCOMPARE(r.kind, EngineRequest::Key);
             codes.append(r.code);
         }
@@ -220,7 +303,7 @@ private slots:
         int ticks = 0;
         for (int i = 1; i <= 250; ++i) {
             window.Timer1_Out_Event();
-            for (const EngineRequest &r : window.engineRequests()->takeAll()) {
+            for (const EngineRequest &r : window.workThread()->requests()->takeAll()) {
                 ticks += r.kind == EngineRequest::DeviceTick ? r.x : 0;
                 if (r.kind == EngineRequest::SecondTick) {
                     ++seconds;
@@ -322,25 +405,34 @@ private slots:
         QTest::mouseClick(strip->pushButton_VarWrite, Qt::LeftButton);
         QCOMPARE(strip->lineEdit->text(), QStringLiteral("5AA5 09 10 0100 41420000 BF38"));
         QCOMPARE(window.variables()->read(0x200, 2), QByteArray("\x41\x42", 2));
-        QVERIFY(window.engineRequests()->isEmpty());
+        // The engine applies it with its next frame and keeps it.
+        const int frames = window.workThread()->frameCount();
+        QTRY_VERIFY(window.workThread()->frameCount() > frames + 1);
+        QCOMPARE(window.variables()->read(0x200, 4), QByteArray("\x41\x42\x00\x00", 4));
 
-        // A system write goes to the engine's queue.
+        // A system write is acted on by the engine: brightness 32 darkens by 127/255.
         strip->lineEdit_VarAddr->setText(QStringLiteral("0x7001"));
         strip->comboBox_VarType->setCurrentIndex(0);
         strip->comboBox_CodeType->setCurrentIndex(1);
         strip->lineEdit_2->setText(QStringLiteral("32"));
         QTest::mouseClick(strip->pushButton_VarWrite, Qt::LeftButton);
-        QCOMPARE(window.engineRequests()->takeAll(),
-                 (QVector<EngineRequest>{{EngineRequest::SystemVariableWrite, 0x7001}}));
+        QTRY_COMPARE(int(vimbrel::engine.backlightPwm.load()), 127);
     }
 
     void aComplementaryButWrongPairIsRefused()
     {
         QTemporaryDir dir;
         MainWindow window(nullptr, dir.path());
-        QByteArray bytes = TestImage(4096).config(6, 3).configWord(16, 800).signedWith(0x11111111).bytes;
+        QByteArray bytes = TestImage(4096).config(6, 3).configWord(16, 800).configWord(18, 480).signedWith(0x11111111).bytes;
         window.loadFlashImage(writeImage(dir, "flash.bin", bytes));
         QVERIFY(window.imageRefused());
+        // The engine shows its "Illegal UI file" screen (blue, dimmed) and ends.
+        QTRY_VERIFY(window.workThread()->isFinished() && window.workThread()->frameCount() == 1);
+        QImage blue(800, 480, QImage::Format_RGB32);
+        blue.fill(QColor(0, 162, 255));
+        const QColor expected = shownFrame(blue, vimbrel::engine.backlightPwm.load(), 800, 480, 1.0f).pixelColor(799, 479);
+        QTRY_COMPARE(window.form()->label_Show->pixmap(Qt::ReturnByValue).toImage().pixelColor(799, 479), expected);
+        QVERIFY(expected != QColor(Qt::black));
         QVERIFY(window.form()->label_ICType->text().isEmpty());
         QVERIFY(window.form()->label_Filesize->text().isEmpty());
         QVERIFY(window.frameSettings().header.isEmpty());

@@ -1,0 +1,54 @@
+#include "emulator/window/videosurface.h"
+
+namespace vimbrel {
+
+namespace {
+
+// Every format of the framework's list but the invalid one, 32-bit ARGB first.
+QList<QVideoFrame::PixelFormat> everyPixelFormat()
+{
+    QList<QVideoFrame::PixelFormat> formats;
+    for (int f = QVideoFrame::Format_ARGB32; f <= QVideoFrame::Format_AdobeDng; ++f)
+        formats.append(QVideoFrame::PixelFormat(f));
+    return formats;
+}
+
+}  // namespace
+
+QImage videoFrameToImage(const QVideoFrame &frame)
+{
+    if (frame.handleType() != QAbstractVideoBuffer::NoHandle)
+        return QImage();
+    QVideoFrame copy(frame);
+    if (!copy.map(QAbstractVideoBuffer::ReadOnly))
+        return QImage();
+    QImage picture;
+    const QImage::Format format = QVideoFrame::imageFormatFromPixelFormat(copy.pixelFormat());
+    if (format != QImage::Format_Invalid) {
+        // The view lives only while the frame is mapped: the picture is always a copy.
+        const QImage view(copy.bits(), copy.width(), copy.height(), copy.bytesPerLine(), format);
+        picture = view.format() == QImage::Format_ARGB32 ? view.copy() : view.convertToFormat(QImage::Format_ARGB32);
+    } else {
+        // Encoded frames (a JPEG camera picture, for instance) decode as a picture file.
+        picture = QImage::fromData(copy.bits(), copy.mappedBytes());
+        if (!picture.isNull())
+            picture = picture.convertToFormat(QImage::Format_ARGB32);
+    }
+    copy.unmap();
+    return picture;
+}
+
+QList<QVideoFrame::PixelFormat> videosurface::supportedPixelFormats(QAbstractVideoBuffer::HandleType) const
+{
+    return everyPixelFormat();
+}
+
+bool videosurface::present(const QVideoFrame &frame)
+{
+    if (!frame.isValid())
+        return false;
+    emit showImage(frame);
+    return true;
+}
+
+}  // namespace vimbrel
