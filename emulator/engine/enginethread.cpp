@@ -1,5 +1,7 @@
 #include "emulator/engine/enginethread.h"
 
+#include <algorithm>
+
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/engineruntime.h"
 #include "emulator/engine/enginewiring.h"
@@ -9,7 +11,7 @@
 namespace vimbrel {
 
 namespace {
-constexpr int kFramePauseMs = 20;
+constexpr std::chrono::milliseconds kFramePeriod(20);
 // The engine that runs (one at a time: the engine state is one), for the sliding page's
 // release animation, which hands frames over in the middle of a frame.
 WorkThread *runningEngine = nullptr;
@@ -73,8 +75,11 @@ void WorkThread::stop()
 
 bool WorkThread::pause()
 {
+    // Frames start every 20 ms; one that ran late does not make the next ones hurry.
+    const auto now = std::chrono::steady_clock::now();
+    m_nextFrame = std::max(m_nextFrame + kFramePeriod, now);
     std::unique_lock<std::mutex> locker(m_stopMutex);
-    m_stopWake.wait_for(locker, std::chrono::milliseconds(kFramePauseMs), [this] { return m_stopRequested; });
+    m_stopWake.wait_until(locker, m_nextFrame, [this] { return m_stopRequested; });
     return !m_stopRequested;
 }
 
@@ -106,6 +111,7 @@ void WorkThread::run()
     m_variables.publish(variableMemory.bytes, int(sizeof variableMemory.bytes), m_writesApplied);
     if (!running)
         return;
+    m_nextFrame = std::chrono::steady_clock::now();
     do {
         QVector<EngineRequest> requests = m_leftover + m_requests.takeAll();
         const int applied = applyRequests(requests);

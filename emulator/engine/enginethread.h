@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 
@@ -58,7 +59,8 @@ protected:
 
 private:
     void handOver(const QImage &frame);
-    // The 20 ms pause between frames; false when a stop was asked meanwhile.
+    // Waits for the start of the next frame, 20 ms after the last one began; false when a
+    // stop was asked meanwhile.
     bool pause();
 
     community *m_window = nullptr;
@@ -75,6 +77,7 @@ private:
     std::mutex m_stopMutex;
     std::condition_variable m_stopWake;
     bool m_stopRequested = false;
+    std::chrono::steady_clock::time_point m_nextFrame;  // engine thread
 };
 
 }  // namespace vimbrel

@@ -16,9 +16,10 @@ float zoomedOut(float zoom)
 
 QImage darkenedPicture(const QImage &picture, int pwm, int width, int height)
 {
-    QImage out = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Full brightness leaves the picture as it is (no copy, no conversion).
     if (pwm <= 0)
-        return out;
+        return picture;
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&out);
     QColor shade(Qt::black);
     shade.setAlpha(qBound(0, pwm, 255));
