@@ -107,7 +107,8 @@ private slots:
 
     void aSecondLoadRestartsTheEngineOnTheNewImage()
     {
-        MainWindow window(nullptr, project.programs.path());
+        QTemporaryDir programs;  // no hand-over file: only these loads
+        MainWindow window(nullptr, programs.path());
         QSignalSpy loaded(&window, &MainWindow::Update_to_DialogInfo);
         const QString image = project.path(QStringLiteral("Pelmora_Flash.bin"));
         window.loadFlashImage(image);
