@@ -1,6 +1,8 @@
 // Vimbrel as a user runs it beside the designer: a project built with the designer's
 // library hands its image over, the window loads it one second after start, runs the
 // engine and shows its frames; the variable table's writes reach the running image.
+#include "designer/common/designerstate.h"
+#include "designer/window/mainwindow.h"
 #include "emulator/window/dialogreg.h"
 #include "emulator/window/mainwindow.h"
 #include "tests/designer/build/buildfixture.h"
@@ -8,6 +10,7 @@
 #include "ui_dialogreg.h"
 #include "ui_mainwindow.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QtTest>
 
@@ -94,7 +97,7 @@ private slots:
 
         // A number written through the strip reaches the running image's number.
         const QImage before = shownScreen(window).copy(numberRect);
-        Ui::DialogReg *strip = window.variableTable()->form();
+        vimbrel::Ui::DialogReg *strip = window.variableTable()->form();
         strip->lineEdit_VarAddr->setText(QStringLiteral("0x0100"));
         strip->comboBox_VarType->setCurrentIndex(0);
         strip->comboBox_CodeType->setCurrentIndex(1);
@@ -103,6 +106,42 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shownScreen(window).copy(numberRect) != before, kWaitMs);
         QTest::mouseClick(strip->pushButton_VarRead, Qt::LeftButton);
         QCOMPARE(strip->lineEdit_2->text(), QStringLiteral("12345"));
+    }
+
+    void ctrlBInTheDesignerThenTheEmulatorRunsTheImage()
+    {
+        buildtest::Project p;
+        pelmora::test::ScriptedDialogs dialogs;
+        p.writeFont(0, buildtest::asciiFont());
+        kestrune::MainWindow designer(nullptr, p.programs.path());
+        kestrune::projectDir = p.dir.path() + QLatin1Char('/');
+        kestrune::projectFilePath = p.dir.path() + QStringLiteral("/Demo.uiprj");
+        kestrune::ProjectSession &session = designer.session;
+        session.programDirOverride = p.programs.path();
+        session.pageInfoList = QStringList{QStringLiteral("Page0000:bg.png;A;RGBColor(0,0,0);")};
+        session.fillPageTable();
+        session.currentPageIndex = 0;
+        buildtest::LabelFields label{1, labelRect.x(), labelRect.y(), labelRect.width(), labelRect.height(), 0x30,
+                                     6, 0, QStringLiteral("Window")};
+        label.colour = 0x00FF00;
+        session.pageLines = QStringList{buildtest::pageHeaderLine(QStringLiteral("0000")), buildtest::labelLine(label)};
+        designer.findChild<QAction *>(QStringLiteral("actionMake_bin"))->trigger();
+        QVERIFY2(dialogs.texts().contains(QStringLiteral("Pelmora_Flash.bin is ready!")),
+                 qPrintable(dialogs.texts().join('|')));
+
+        // The emulator started beside the designer picks the image up from the hand-over file.
+        MainWindow emulator(nullptr, p.programs.path());
+        QSignalSpy loaded(&emulator, &MainWindow::Update_to_DialogInfo);
+        QVERIFY(loaded.wait(kWaitMs));
+        QCOMPARE(emulator.flashImage(), p.image());
+        QTRY_VERIFY_WITH_TIMEOUT(inkIn(shownScreen(emulator), labelRect) > 0, kWaitMs);
+        const QImage screen = shownScreen(emulator);
+        bool green = false;
+        for (int y = labelRect.top(); y <= labelRect.bottom(); ++y)
+            for (int x = labelRect.left(); x <= labelRect.right(); ++x)
+                green |= screen.pixel(x, y) == qRgb(0, 255, 0);
+        QVERIFY(green);
+        QCOMPARE(inkIn(screen, QRect(200, 100, 600, 380)), 0);
     }
 
     void aSecondLoadRestartsTheEngineOnTheNewImage()
