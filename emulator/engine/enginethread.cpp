@@ -71,6 +71,8 @@ void WorkThread::stop()
     }
     m_stopWake.notify_all();
     wait();
+    // Pairs with the lock the thread takes last (run): what it did is seen by what follows.
+    std::lock_guard<std::mutex> locker(m_stopMutex);
 }
 
 bool WorkThread::pause()
@@ -92,6 +94,11 @@ void WorkThread::handOver(const QImage &frame)
 
 void WorkThread::run()
 {
+    // The thread's last step, on every way out of the loop: see stop().
+    struct LastLock {
+        std::mutex &mutex;
+        ~LastLock() { std::lock_guard<std::mutex> locker(mutex); }
+    } lastLock{m_stopMutex};
     FrameOutput output;
     output.window = m_window;
     output.frame = [this](const QImage &frame) { handOver(frame); };
