@@ -31,7 +31,8 @@ IconFields iconFields(quint8 mode, const QByteArray &record)
     f.firstIcon = p.u16(6);
     f.minDisplayID = p.u16(10);
     f.maxDisplayID = p.u16(12);
-    f.ownerId = p.u16(14);
+    // The parameter block ends before the owner id: it comes from the record in both modes.
+    f.ownerId = readPayload(0, record, 16).u16(14);
     return f;
 }
 
@@ -141,14 +142,14 @@ struct BitIconFields {
 
 BitIconFields bitIconFields(quint8 mode, const QByteArray &record)
 {
-    // In mode 1 the owner id is read from the two bytes after the 12-byte block.
-    const Payload p = readPayload(mode, record, 14);
+    // The parameter block ends before the owner id: it comes from the record in both modes.
+    const Payload p = readPayload(mode, record, 12);
     BitIconFields f;
     f.x = p.u16(2) + popupOffsetX();
     f.y = p.u16(4) + popupOffsetY();
     const bool on = (readVariable(p.u16(0)) >> (p.u8(6) & 0x0F)) & 1;
     f.icon = on ? p.u16(9) : p.u16(7);
-    f.ownerId = p.u16(12);
+    f.ownerId = readPayload(0, record, 14).u16(12);
     return f;
 }
 

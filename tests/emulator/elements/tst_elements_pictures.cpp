@@ -10,6 +10,7 @@
 #include "emulator/engine/elementlists.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/variables.h"
+#include "shared/elementrecords.h"
 
 #include <QtTest>
 
@@ -51,6 +52,52 @@ QByteArray pngPayload(int x, int y, int dataType, int integerDigits, int decimal
         .u8(alignment).u16(0).u16(lastIcon).u16(0xFFFF).data();
 }
 
+namespace er = pelmora::elements;
+
+// An icon (code 3) or bitIcon (code 15) element as the designer lays it out, its header
+// written through the shared record header: the icon's payload is writeAddr, x, y, first
+// and last icon, minDisplayID, maxDisplayID and its owner id; the bitIcon's writeAddr, x, y,
+// bit index, off and on icon, a reserved byte and its owner id. The parameter block is the
+// length byte and the payload without the owner id.
+struct DesignerRecord {
+    QByteArray element;
+    QByteArray block;
+};
+
+DesignerRecord designerRecord(int code, quint16 parameterAddr, int x, int y, int icon, int owner, bool overlap)
+{
+    const er::DisplayKindInfo *kind = er::displayKind(code);
+    QByteArray payload = code == er::Icon
+                             ? PayloadWriter().u16(kVar).u16(x).u16(y).u16(icon).u16(icon).u16(0).u16(0).data()
+                             : PayloadWriter().u16(kVar).u16(x).u16(y).u8(0).u16(icon).u16(icon).u8(0).data();
+    DesignerRecord r;
+    r.element = QByteArray(er::kDisplayHeaderSize, '\0');
+    er::writeDisplayHeader(reinterpret_cast<uchar *>(r.element.data()), *kind, 0, parameterAddr, kind->payloadLength,
+                           overlap);
+    r.block = r.element.right(1) + payload;
+    r.element += payload + PayloadWriter().u16(owner).data();
+    return r;
+}
+
+// The picture image and icon 20, a blue 40 x 20 panel, whose vice list holds a label of
+// owner 7 that shows "A"; the variable of the pictures 0.
+void startWithViceLabel()
+{
+    ElementImageParts parts = pictureImageParts();
+    parts.icons.append(FixtureIcon{40, 20, 0x001F});   // icon 20: a blue panel
+    const QByteArray label = PayloadWriter()
+                                 .u16(0x40).u16(4).u16(62).u16(32).u16(81).u16(39)
+                                 .u8(8).u8(8).u8(0).u8(4).u8(0).u24(0).u24(0xFFFF).u8(0).u8(0).u16(0)
+                                 .data();
+    parts.viceList = viceRecord(7, 1, label, 29);
+    startElements(buildElementImage(parts), kPage);
+    resetElementDispatch();
+    registerTextPictureKinds();
+    readViceList(0);
+    putVariableBytes(0x40, "A");
+    writeVariable(kVar, 0);
+}
+
 QRgb pixel(int x, int y)
 {
     return engine.layers.displayLayer.pixel(x, y);
@@ -74,6 +121,8 @@ private slots:
     void pngNumberClearsTheWiderOldNumber();
     void pngNumberWithoutAMinusPicture();
     void viceLabelDrawnOverItsIcon();
+    void designerRecordsOfIconAndBitIcon_data();
+    void designerRecordsOfIconAndBitIcon();
 };
 
 void TestElementsPictures::iconShowsThePictureOfItsValue_data()
@@ -189,19 +238,7 @@ void TestElementsPictures::pngNumberWithoutAMinusPicture()
 
 void TestElementsPictures::viceLabelDrawnOverItsIcon()
 {
-    ElementImageParts parts = pictureImageParts();
-    parts.icons.append(FixtureIcon{40, 20, 0x001F});   // icon 20: a blue panel
-    const QByteArray label = PayloadWriter()
-                                 .u16(0x40).u16(4).u16(62).u16(32).u16(81).u16(39)
-                                 .u8(8).u8(8).u8(0).u8(4).u8(0).u24(0).u24(0xFFFF).u8(0).u8(0).u16(0)
-                                 .data();
-    parts.viceList = viceRecord(7, 1, label, 29);
-    startElements(buildElementImage(parts), kPage);
-    resetElementDispatch();
-    registerTextPictureKinds();
-    readViceList(0);
-    putVariableBytes(0x40, "A");
-    writeVariable(kVar, 0);
+    startWithViceLabel();
     icon_show(0, displayRecord(3, iconPayload(60, 30, 20, 0, 0, 7)));
     QCOMPARE(pixel(60, 30), rgbOf565(0x001F));
     // The label's box starts one pixel in from its position relative to the owner.
@@ -213,6 +250,42 @@ void TestElementsPictures::viceLabelDrawnOverItsIcon()
     icon_show(0, displayRecord(3, iconPayload(60, 30, 20, 0, 0, 7)));
     QCOMPARE(pixel(60, 30), rgbOf565(kPage));
     QCOMPARE(pixel(63, 34), rgbOf565(0xFFFF));
+}
+
+void TestElementsPictures::designerRecordsOfIconAndBitIcon_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("parameterAddr");
+    QTest::newRow("icon, record") << int(er::Icon) << 0xFFFF;
+    QTest::newRow("icon, parameter block") << int(er::Icon) << 0x0300;
+    QTest::newRow("bitIcon, record") << int(er::BitIcon) << 0xFFFF;
+    QTest::newRow("bitIcon, parameter block") << int(er::BitIcon) << 0x0300;
+}
+
+// The records the designer writes for an icon and a bitIcon that own a vice label: the
+// element read from the record or from its parameter block shows its picture where the
+// designer placed it, with its owner's label over it. The owner id is in the record only.
+void TestElementsPictures::designerRecordsOfIconAndBitIcon()
+{
+    QFETCH(int, code);
+    QFETCH(int, parameterAddr);
+    startWithViceLabel();
+
+    const DesignerRecord r = designerRecord(code, quint16(parameterAddr), 60, 30, 20, 7, false);
+    QCOMPARE(r.element.size(), er::kDisplayHeaderSize + er::displayKind(code)->payloadLength);
+    QCOMPARE(quint8(r.element.at(4)), quint8(er::displayKind(code)->payloadLength));
+    const quint8 mode = parameterAddr == 0xFFFF ? 0 : 1;
+    if (mode == 1)
+        putVariableBytes(quint16(parameterAddr), r.block);
+    if (code == er::Icon)
+        icon_show(mode, r.element);
+    else
+        bitIcon_show(mode, r.element);
+    QCOMPARE(pixel(60, 30), rgbOf565(0x001F));
+    QCOMPARE(pixel(99, 49), rgbOf565(0x001F));
+    QCOMPARE(pixel(99, 50), rgbOf565(kPage));
+    QCOMPARE(pixel(63, 34), rgbOf565(0xFFFF));
+    QCOMPARE(pixel(67, 34), rgbOf565(0x001F));
 }
 
 QTEST_GUILESS_MAIN(TestElementsPictures)
