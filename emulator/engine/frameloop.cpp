@@ -118,9 +118,10 @@ bool engineStartUp(const FrameOutput &output, const QDateTime &hostTime)
         return false;
     }
     createLayers(engine.screenWidth, engine.screenHeight);
+    // The clock first: the start page's RTC shows the host's time from the first frame.
+    rtcFromHostClock(hostTime);
     switchPageIfValid(engine.startPage < pageCount() ? engine.startPage : 0);
     setBacklightPwm(quint8(backlightEntry(variableLowByte(0x7001))));
-    rtcFromHostClock(hostTime);
     if (engine.imageCheckFailed == 1) {
         showIllegalImageScreen(output);
         return false;

@@ -61,6 +61,14 @@ bool textrollTextChanged(quint32 from, quint32 words)
     return false;
 }
 
+// The vice owner id of an icon or bitIcon: always in the record's own payload (a
+// parameter block in the variable memory ends before it).
+quint16 recordOwner(const ElementRecord &e, int payloadOffset)
+{
+    const int at = el::kDisplayHeaderSize + payloadOffset;
+    return quint16(e.recordU8(at) | e.recordU8(at + 1) << 8);
+}
+
 bool bitChanged(quint16 address, int bit)
 {
     return ((readVariable(address) ^ readShadowVariable(address)) >> (bit & 15)) & 1;
@@ -93,7 +101,7 @@ bool showElementChanged(quint16 page, int code, const ElementRecord &e)
     case el::Progress:
         return variableSpanChanged(code, e);
     case el::Icon:
-        owner = e.payloadU16(14);
+        owner = recordOwner(e, 14);
         break;
     case el::RProgress:
         owner = e.payloadU16(34);
@@ -101,7 +109,7 @@ bool showElementChanged(quint16 page, int code, const ElementRecord &e)
     case el::BitIcon:
         if (bitChanged(e.payloadU16(0), e.payloadU8(6)))
             return true;
-        owner = e.payloadU16(12);
+        owner = recordOwner(e, 12);
         return owner != el::kNoAddress && viceOwnerVariablesChanged(page, owner) == 1;
     default:
         return false;

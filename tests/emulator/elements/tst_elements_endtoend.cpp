@@ -380,9 +380,7 @@ private slots:
         Frames shown;
         QVERIFY(start(shown, host));
         const QImage first = frameAfter(shown, {});
-        QEXPECT_FAIL("", "start-up draws the start page before it sets the clock from the host", Continue);
         QCOMPARE(first.copy(rtcRow.rect), expectedRow(host));
-        QEXPECT_FAIL("", "start-up draws the start page before it sets the clock from the host", Continue);
         QCOMPARE(first.copy(rtcWeek.rect), expectedWeek(host));
         // A second later the row shows the next second.
         const QImage next = frameAfter(shown, {EngineRequest(EngineRequest::SecondTick, 0, 0)});

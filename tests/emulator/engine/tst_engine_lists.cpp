@@ -304,6 +304,19 @@ private slots:
         QCOMPARE(callsOf(QStringLiteral("vice"), 1)[0].payload, labelPayload(0x60, 4));
     }
 
+    void iconWithABlockKeepsTheOwnerOfItsRecord()
+    {
+        // The block in the variable memory holds the icon's 14 bytes before the owner id.
+        const QByteArray vice = viceRecord(7, 1, labelPayload(0x60, 4));
+        startWithPages({{displayRecord(3, iconPayload(0x20, 7), 0x100), {}, vice}});
+        setMemory(0x200, QByteArray(1, '\x0E') + iconPayload(0x20).left(14));
+        loadPage0();
+        kindCalls.clear();
+        setMemory(0xC0, QByteArray("Hi", 2));  // owner 7's text
+        refreshPage(0);
+        QCOMPARE(callsOf(QStringLiteral("draw"), 3).size(), 1);
+    }
+
     void gifRefilledFromItsBlockOnly()
     {
         QByteArray list = displayRecord(5, words({0x30}, 55)) + displayRecord(5, QByteArray(), 0x100);
