@@ -311,6 +311,7 @@ private slots:
         saveCfbSnapshot(w.window->session, 0);
         const QString added = w.line(name);
 
+        QStringList lines{added};  // the widget's line after each edit
         for (const Edit &edit : kind.edits) {
             const QString row = QString("row %1 = %2").arg(edit.row).arg(edit.value);
             const QString lineBefore = w.line(name);
@@ -344,6 +345,7 @@ private slots:
             QVERIFY2(w.line(name) != lineBefore, qPrintable(row + ": the page line did not change"));
             if (edit.looks)
                 QVERIFY2(w.canvasPicture(name) != lookBefore, qPrintable(row + ": the canvas look did not change"));
+            lines << w.line(name);
         }
         kind.checkLine(w.line(name));
         if (QTest::currentTestFailed())
@@ -368,8 +370,16 @@ private slots:
         for (const Initial &initial : kind.initial)
             QCOMPARE(area.mid(initial.address, initial.bytes.size()).toHex(), initial.bytes.toHex());
 
-        // Every edit took one snapshot: as many steps back give the widget as it was added.
-        w.undo(kind.edits.size());
+        // Every edit took one snapshot: one step back redraws the page from the line before
+        // the last edit, the widget's preview included; as many steps back as edits give the
+        // widget as it was added.
+        QCoreApplication::processEvents();
+        w.undo(1);
+        QVERIFY(w.line(name) != lines.last());
+        QCOMPARE(w.line(name), lines.at(lines.size() - 2));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!w.canvasPicture(name).isNull(), "the redrawn page shows no preview of the widget");
+        w.undo(kind.edits.size() - 1);
         QCOMPARE(w.line(name), added);
     }
 };
