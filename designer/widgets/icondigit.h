@@ -12,6 +12,20 @@ class QPainter;
 
 namespace kestrune {
 
+// The "firstIcon" or "lastIcon" field of a line of a kind that draws a run of numbered
+// pictures (the fields its preview needs before it can draw); empty for other fields.
+template <typename Record, void (*FromCfgLine)(Record &, const QString &)>
+QString iconRunField(const QString &line, const char *field)
+{
+    Record r;
+    FromCfgLine(r, line);
+    if (qstrcmp(field, "firstIcon") == 0)
+        return r.firstIcon;
+    if (qstrcmp(field, "lastIcon") == 0)
+        return r.lastIcon;
+    return QString();
+}
+
 // Reads projectDir + "Icon/" + name with the general reader, then the BMP reader; an
 // empty image when neither reads it.
 QImage pngNumber_loadIcon(const QString &name);

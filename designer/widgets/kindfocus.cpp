@@ -1,37 +1,10 @@
 #include "designer/widgets/kindfocus.h"
 
-#include "designer/widgets/pngnumber.h"
 #include "designer/widgets/qrcode.h"
-#include "designer/widgets/rtc.h"
-#include "designer/widgets/uitimer.h"
 
 namespace kestrune {
 
 namespace {
-
-// The two picture fields of the kinds that show a run of numbered pictures.
-template <typename Record, auto FromCfgLine>
-QString iconRunField(const QString &line, const char *field)
-{
-    Record r;
-    FromCfgLine(r, line);
-    if (qstrcmp(field, "firstIcon") == 0)
-        return r.firstIcon;
-    if (qstrcmp(field, "lastIcon") == 0)
-        return r.lastIcon;
-    return QString();
-}
-
-QString qrcodeField(const QString &line, const char *field)
-{
-    QrcodeRecord r;
-    qrcode_fromCfgLine(r, line);
-    if (qstrcmp(field, "content") == 0)
-        return r.content;
-    if (qstrcmp(field, "size(50pixels)") == 0)
-        return QString::number(r.size);
-    return QString();
-}
 
 // The code is drawn size x 50 pixels square, whatever the record's W and H say.
 QImage qrcodeFocusPicture(const QString &line)
@@ -69,14 +42,13 @@ const std::array<KindFocus, kindCount> &kindFocusTable()
         row("icon", iconPictureRule("firstIcon")),
         row("bitIcon", iconPictureRule("offStateIcon")),
         row("gif", previewIfSet("gifName")),
-        row("RTC", previewIfSet("firstIcon", "lastIcon"), false, iconRunField<RTCRecord, RTC_fromCfgLine>),
-        row("uitimer", previewIfSet("firstIcon", "lastIcon"), false, iconRunField<UitimerRecord, uitimer_fromCfgLine>),
-        row("qrcode", previewIfSet("content", nullptr, LockedStyle::IfNoPreview, LookSquareFromSize), false,
-            qrcodeField, qrcodeFocusPicture),
+        row("RTC", previewIfSet("firstIcon", "lastIcon")),
+        row("uitimer", previewIfSet("firstIcon", "lastIcon")),
+        row("qrcode", previewIfSet("content", nullptr, LockedStyle::IfNoPreview, LookSquareFromSize), false, nullptr,
+            qrcodeFocusPicture),
         row("Clock", previewIfSet("background")),
         row("textroll", alwaysPreviewRule(), true),
-        row("pngNumber", previewIfSet("firstIcon", "lastIcon"), false,
-            iconRunField<PngNumberRecord, pngNumber_fromCfgLine>),
+        row("pngNumber", previewIfSet("firstIcon", "lastIcon")),
         row("wav", styleOnly),
         row("progress", previewIfSet("barIcon")),
         row("rProgress", previewIfSet("background", "foreground")),

@@ -3,6 +3,7 @@
 #include "designer/widgets/pngnumber.h"
 
 #include "designer/common/valuetext.h"
+#include "designer/widgets/icondigit.h"
 #include "designer/widgets/kindops.h"
 #include "designer/widgets/kindsupport.h"
 #include "designer/widgets/kindtable.h"
@@ -30,7 +31,10 @@ constexpr KindDescriptor pngNumberKind = makeKind("pngNumber", ElementClass::Dis
     .withCompile(pngNumberElementSize, pngNumber_compilePage, pngNumber_compileVicePage)
     .withCanvas(previewIfSet("firstIcon", "lastIcon"), previewIfSet("firstIcon", "lastIcon"), createRule("PngNumber", 4))
     .withLiveResize(previewSizedResize("firstIcon", "lastIcon", ResizeWidthFirst | ResizeLogMoveUp))
-    .withGeometry(rectOf<&pngNumber_workRecord>, setRectOf<&pngNumber_workRecord>);
+    .withGeometry(rectOf<&pngNumber_workRecord>, setRectOf<&pngNumber_workRecord>)
+    // Its picture fields, which the canvas tests before it draws the preview; the line has
+    // no place field a drag could rewrite.
+    .withLineFields(-1, iconRunField<PngNumberRecord, pngNumber_fromCfgLine>);
 
 PngNumberRecord pngNumber_workRecord;
 

@@ -18,6 +18,7 @@ int qrcode_createWidget(const NewWidgetRequest &request);
 QImage qrcode_look();
 void qrcode_fillTable(QStandardItemModel *model, int languageIndex);
 void qrcode_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
+QString qrcode_fieldText(const QString &line, const char *field);
 }  // namespace
 
 constexpr KindDescriptor qrcodeKind = makeKind("qrcode", ElementClass::Display, 16, "Error edit index:")
@@ -31,7 +32,10 @@ constexpr KindDescriptor qrcodeKind = makeKind("qrcode", ElementClass::Display, 
     .withCanvas(previewIfSet("content"), previewIfSet("content", nullptr, LockedStyle::IfNoPreview, LookSquareFromSize),
                 createRule("QRCode", 100))
     .withLiveResize(previewSizedResize("content", nullptr, ResizeSquareFromSize))
-    .withGeometry(rectOf<&qrcode_workRecord>, setRectOf<&qrcode_workRecord>);
+    .withGeometry(rectOf<&qrcode_workRecord>, setRectOf<&qrcode_workRecord>)
+    // Its content and size, which the canvas tests before it draws the code; the line has
+    // no place field a drag could rewrite.
+    .withLineFields(-1, qrcode_fieldText);
 
 QrcodeRecord qrcode_workRecord;
 
@@ -105,6 +109,17 @@ void qrcode_applyTable(const QStandardItemModel *model, QStringList &, const Pag
     r.x = qint16(x), r.y = qint16(y);
     r.w = r.h = qint16(r.size * 50);
     placeCanvasLabel(qrcodeKind, r.slot, rectOf(r), frame.zoom);
+}
+
+QString qrcode_fieldText(const QString &line, const char *field)
+{
+    QrcodeRecord r;
+    qrcode_fromCfgLine(r, line);
+    if (qstrcmp(field, "content") == 0)
+        return r.content;
+    if (qstrcmp(field, "size(50pixels)") == 0)
+        return QString::number(r.size);
+    return QString();
 }
 
 }  // namespace

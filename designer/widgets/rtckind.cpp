@@ -3,6 +3,7 @@
 #include "designer/widgets/rtc.h"
 
 #include "designer/common/valuetext.h"
+#include "designer/widgets/icondigit.h"
 #include "designer/widgets/kindops.h"
 #include "designer/widgets/kindsupport.h"
 #include "designer/widgets/kindtable.h"
@@ -28,7 +29,10 @@ constexpr KindDescriptor RTCKind = makeKind("RTC", ElementClass::Display, 16, "E
     .withCompile(rtcElementSize, RTC_compilePage, RTC_compileVicePage)
     .withCanvas(previewIfSet("firstIcon", "lastIcon"), previewIfSet("firstIcon", "lastIcon"), createRule("RTC", 0))
     .withLiveResize(previewSizedResize("firstIcon", "lastIcon"))
-    .withGeometry(rectOf<&RTC_workRecord>, setRectOf<&RTC_workRecord>);
+    .withGeometry(rectOf<&RTC_workRecord>, setRectOf<&RTC_workRecord>)
+    // Its picture fields, which the canvas tests before it draws the preview; the line has
+    // no place field a drag could rewrite.
+    .withLineFields(-1, iconRunField<RTCRecord, RTC_fromCfgLine>);
 
 RTCRecord RTC_workRecord;
 

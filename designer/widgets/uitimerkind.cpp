@@ -3,6 +3,7 @@
 #include "designer/widgets/uitimer.h"
 
 #include "designer/common/valuetext.h"
+#include "designer/widgets/icondigit.h"
 #include "designer/widgets/kindops.h"
 #include "designer/widgets/kindsupport.h"
 #include "designer/widgets/kindtable.h"
@@ -28,7 +29,10 @@ constexpr KindDescriptor uitimerKind = makeKind("uitimer", ElementClass::Display
     .withCompile(uitimerElementSize, uitimer_compilePage)
     .withCanvas(previewIfSet("firstIcon", "lastIcon"), previewIfSet("firstIcon", "lastIcon"), createRule("UITimer", 3))
     .withLiveResize(previewSizedResize("firstIcon", "lastIcon"))
-    .withGeometry(rectOf<&uitimer_workRecord>, setRectOf<&uitimer_workRecord>);
+    .withGeometry(rectOf<&uitimer_workRecord>, setRectOf<&uitimer_workRecord>)
+    // Its picture fields, which the canvas tests before it draws the preview; the line has
+    // no place field a drag could rewrite.
+    .withLineFields(-1, iconRunField<UitimerRecord, uitimer_fromCfgLine>);
 
 UitimerRecord uitimer_workRecord;
 

@@ -1,7 +1,8 @@
 #pragma once
 // The real main window, offscreen, over a project in a temporary folder (one colour page,
 // a font made by the font maker's library as FontBin/01_Font16.bin), with its dialogs
-// scripted: add a widget, double-click a row of its parameter table, read its page line.
+// scripted: add a widget, double-click a row of its parameter table, type into a cell,
+// read its page line, step back through the snapshots, build the flash image.
 
 #include "designer/common/designerstate.h"
 #include "designer/common/resourcelist.h"
@@ -12,7 +13,10 @@
 #include "tests/designer/build/buildfixture.h"
 #include "tests/support/scripteddialogs.h"
 
+#include <QAction>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QtTest>
@@ -65,6 +69,41 @@ struct Window {
         const QModelIndex index = window->paraTableModel->index(row, 1);
         view->setCurrentIndex(index);
         QMetaObject::invokeMethod(window.get(), "on_tableView_Para_doubleClicked", Q_ARG(QModelIndex, index));
+    }
+
+    // Types text into a row's value cell through the view's own cell editor and ends the
+    // edit with Enter, as a user does after a double click on the cell; the closing editor
+    // applies the table.
+    void type(int row, const QString &text)
+    {
+        auto *view = window->findChild<QTableView *>(QStringLiteral("tableView_Para"));
+        const QModelIndex index = window->paraTableModel->index(row, 1);
+        QVERIFY(index.isValid());
+        view->setCurrentIndex(index);
+        view->edit(index);
+        auto *editor = qobject_cast<QLineEdit *>(view->indexWidget(index));
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate commits and closes its editor through a queued call.
+        QCoreApplication::processEvents();
+    }
+
+    void trigger(const char *action) { window->findChild<QAction *>(QLatin1String(action))->trigger(); }
+    // Steps back through the page's design snapshots.
+    void undo(int steps)
+    {
+        for (int i = 0; i < steps; ++i)
+            trigger("actionLastPageDesign");
+    }
+
+    // Builds the flash image through the window's action; the image, empty when none was written.
+    QByteArray build()
+    {
+        trigger("actionMake_bin");
+        QFile file(project.path(QStringLiteral("Pelmora_Flash.bin")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QString cell(int row) const { return window->paraTableModel->index(row, 1).data().toString(); }

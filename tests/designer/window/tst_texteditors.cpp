@@ -10,7 +10,6 @@
 #include "shared/elementrecords.h"
 #include "shared/flashimage.h"
 
-#include <QAction>
 #include <QFile>
 #include <QTextEdit>
 
@@ -74,10 +73,7 @@ private slots:
         QCOMPARE(labelOf(edited).writeAddr, quint16(0x2000));
         QCOMPARE(w.window->session.pageModified, 1);
 
-        w.window->findChild<QAction *>("actionMake_bin")->trigger();
-        QFile file(w.project.path("Pelmora_Flash.bin"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        pelmora::flash::FlashImageReader image(file.readAll());
+        pelmora::flash::FlashImageReader image(w.build());
         QVERIFY(image.checkFieldsValid());
         const QByteArray list = image.displayList(0);
         pelmora::elements::DisplayView view;
@@ -89,8 +85,7 @@ private slots:
         QCOMPARE(image.fontData(1), buildtest::asciiFont());
 
         // Undo steps back through the edits' snapshots to the label as it was added.
-        for (int i = 0; i < 4; ++i)
-            w.window->findChild<QAction *>("actionLastPageDesign")->trigger();
+        w.undo(4);
         QCOMPARE(w.line(name), added);
     }
 
