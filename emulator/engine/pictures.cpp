@@ -60,11 +60,46 @@ inline void putPixel(QRgb &pixel, QRgb argb)
 template <Put P, typename Decode>
 void putRows(QImage &image, int dx, int dy, const quint8 *base, quint64 rowBytes, int bpp, int w, int h, Decode decode)
 {
+    const LayerRows rows(image);
     for (int row = 0; row < h; ++row) {
         const quint8 *in = base + quint64(row) * rowBytes;
-        QRgb *out = reinterpret_cast<QRgb *>(image.scanLine(dy + row)) + dx;
+        QRgb *out = rows[dy + row] + dx;
         for (int col = 0; col < w; ++col, in += bpp)
             putPixel<P>(out[col], decode(in));
+    }
+}
+
+// The 4-bit channel c premultiplied by the 4-bit alpha a, as qPremultiply rounds the
+// widened values (each channel is rounded on its own).
+struct Premultiplied4444 {
+    quint8 channel[16][16];
+    Premultiplied4444()
+    {
+        for (int a = 0; a < 16; ++a)
+            for (int c = 0; c < 16; ++c)
+                channel[a][c] = quint8(qRed(qPremultiply(qRgba(c * 17, 0, 0, a * 17))));
+    }
+};
+const Premultiplied4444 kPremultiplied4444;
+
+// aRGB4444 pixels: transparent ones are skipped (Blend) or stored as 0, opaque ones stored,
+// the rest premultiplied by table and stored (Store) or blended (Blend).
+template <Put P>
+void put4444Rows(QImage &image, int dx, int dy, const quint8 *base, quint64 rowBytes, int w, int h)
+{
+    const LayerRows rows(image);
+    for (int row = 0; row < h; ++row) {
+        const quint8 *in = base + quint64(row) * rowBytes;
+        QRgb *out = rows[dy + row] + dx;
+        for (int col = 0; col < w; ++col, in += 2) {
+            const int a = in[1] >> 4;
+            if (P == Put::Blend && a == 0)
+                continue;
+            const quint8 *t = kPremultiplied4444.channel[a];
+            const QRgb premultiplied = QRgb(a * 17) << 24 | QRgb(t[in[1] & 0x0F]) << 16 | QRgb(t[in[0] >> 4]) << 8
+                                       | t[in[0] & 0x0F];
+            out[col] = (P == Put::Blend && a != 15) ? blendOver(out[col], premultiplied) : premultiplied;
+        }
     }
 }
 
@@ -72,13 +107,16 @@ void putRows(QImage &image, int dx, int dy, const quint8 *base, quint64 rowBytes
 template <Put P>
 void putForm(QImage &image, int dx, int dy, const quint8 *base, quint64 rowBytes, int bpp, int w, int h, int format)
 {
-    if (bpp == 2 && (format == pic::RGB565 || format == pic::Softpng)) {
+    if (bpp == 2 && format == pic::RGB565 && P != Put::Softpng) {
+        // Opaque: stored as decoded whichever way it is put.
+        const LayerRows rows(image);
+        for (int row = 0; row < h; ++row)
+            widen565Row(base + quint64(row) * rowBytes, rows[dy + row] + dx, w);
+    } else if (bpp == 2 && (format == pic::RGB565 || format == pic::Softpng)) {
         const QRgb *widened = widened565Table();
         putRows<P>(image, dx, dy, base, rowBytes, bpp, w, h, [widened](const quint8 *p) { return widened[p[0] | p[1] << 8]; });
-    } else if (bpp == 2 && format == pic::ARGB4444) {
-        putRows<P>(image, dx, dy, base, rowBytes, bpp, w, h, [](const quint8 *p) {
-            return qRgba((p[1] & 0x0F) * 17, (p[0] >> 4) * 17, (p[0] & 0x0F) * 17, (p[1] >> 4) * 17);
-        });
+    } else if (bpp == 2 && format == pic::ARGB4444 && P != Put::Softpng) {
+        put4444Rows<P>(image, dx, dy, base, rowBytes, w, h);
     } else if (bpp == 4) {
         putRows<P>(image, dx, dy, base, rowBytes, bpp, w, h, [](const quint8 *p) { return qRgba(p[2], p[1], p[0], p[3]); });
     } else {
@@ -133,9 +171,11 @@ void drawOverBackdrop(QImage &target, int dx, int dy, int w, int h, const QImage
     else
         work.fill(0u);
     putPlainRect(work, 0, 0, address, stride, csx, csy, cw, ch, format, put);
+    const LayerRows rows(target);
+    const ConstLayerRows workRows(work);
     for (int row = 0; row < ch; ++row) {
-        const QRgb *in = reinterpret_cast<const QRgb *>(work.constScanLine(row));
-        QRgb *out = reinterpret_cast<QRgb *>(target.scanLine(cy + row)) + cx;
+        const QRgb *in = workRows[row];
+        QRgb *out = rows[cy + row] + cx;
         for (int col = 0; col < cw; ++col)
             out[col] = blendOver(out[col], in[col]);
     }
@@ -161,10 +201,11 @@ void drawZipRect(QImage &target, int dx, int dy, const ZipPictureInfo &zip, int 
     int width = zip.width, height = zip.height;
     applyTransferCap(width, &height);
     const int stride = paddedStride(width);
+    const LayerRows rows(target);
     walkZipPicture(zip, stride, height, QRect(sx, sy, w, h), [&](int y, int from, int to, QRgb argb) {
         if (qAlpha(argb) == 0)
             return;
-        QRgb *line = reinterpret_cast<QRgb *>(target.scanLine(dy + y - sy)) + dx - sx;
+        QRgb *line = rows[dy + y - sy] + dx - sx;
         std::fill(line + from, line + to, qPremultiply(argb));
     });
 }
@@ -301,8 +342,9 @@ void drawPictureOnto(int width, int height, quint32 address, quint32 length, int
     }
     QImage &compose = engine.layers.composeLayer;
     const QRect area(0, 0, qMin(zw, compose.width()), qMin(zh, compose.height()));
+    const LayerRows rows(compose);
     walkZipPicture(zip, paddedStride(zip.width), zh, area, [&](int y, int from, int to, QRgb argb) {
-        QRgb *line = reinterpret_cast<QRgb *>(compose.scanLine(y));
+        QRgb *line = rows[y];
         const QRgb premultiplied = qPremultiply(argb);
         if (qAlpha(argb) == 255) {
             std::fill(line + from, line + to, premultiplied);
