@@ -119,6 +119,29 @@ void widen565Row(const quint8 *in, QRgb *out, int count)
     }
 }
 
+void blendRowOver(QRgb *destination, const QRgb *sourcePremultiplied, int count)
+{
+    int i = 0;
+#ifdef __SSE2__
+    // blendOver's arithmetic in 16-bit lanes: d x (255 - a), plus its high byte and 0x80, over
+    // 256 never passes 16 bits. Alpha 255 and 0 come out as blendOver's shortcuts give them.
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255), half = _mm_set1_epi16(0x80);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i *>(sourcePremultiplied + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(destination + i));
+        __m128i inverse = _mm_sub_epi32(full, _mm_srli_epi32(s, 24));
+        inverse = _mm_or_si128(inverse, _mm_slli_epi32(inverse, 16));
+        __m128i low = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(inverse, inverse));
+        __m128i high = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(inverse, inverse));
+        low = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(low, _mm_srli_epi16(low, 8)), half), 8);
+        high = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(high, _mm_srli_epi16(high, 8)), half), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(destination + i), _mm_add_epi32(s, _mm_packus_epi16(low, high)));
+    }
+#endif
+    for (; i < count; ++i)
+        destination[i] = blendOver(destination[i], sourcePremultiplied[i]);
+}
+
 bool deviceColourArgb(quint32 colour, int alphaMode, QRgb *argb)
 {
     if (engine.colourFormat == 0) {

@@ -79,6 +79,9 @@ private:
     qsizetype m_stride;
 };
 
+// count premultiplied source pixels put over destination with blendOver, several at a time.
+void blendRowOver(QRgb *destination, const QRgb *sourcePremultiplied, int count);
+
 // Pixels and rectangles. Colours are device colours, drawn opaque.
 void setComposePixel(int x, int y, quint32 colour);
 void fillDisplayRect(int x, int y, int w, int h, quint32 colour);

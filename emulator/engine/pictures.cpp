@@ -82,23 +82,34 @@ struct Premultiplied4444 {
 };
 const Premultiplied4444 kPremultiplied4444;
 
-// aRGB4444 pixels: transparent ones are skipped (Blend) or stored as 0, opaque ones stored,
-// the rest premultiplied by table and stored (Store) or blended (Blend).
+inline QRgb premultiplied4444(const quint8 *p)
+{
+    const int a = p[1] >> 4;
+    const quint8 *t = kPremultiplied4444.channel[a];
+    return QRgb(a * 17) << 24 | QRgb(t[p[1] & 0x0F]) << 16 | QRgb(t[p[0] >> 4]) << 8 | t[p[0] & 0x0F];
+}
+
+// aRGB4444 pixels premultiplied by table, then stored (Store) or put over the image's pixels
+// with source-over (Blend; transparent ones leave them, opaque ones replace them).
 template <Put P>
 void put4444Rows(QImage &image, int dx, int dy, const quint8 *base, quint64 rowBytes, int w, int h)
 {
+    constexpr int kChunk = 64;
+    QRgb chunk[kChunk];
     const LayerRows rows(image);
     for (int row = 0; row < h; ++row) {
         const quint8 *in = base + quint64(row) * rowBytes;
         QRgb *out = rows[dy + row] + dx;
-        for (int col = 0; col < w; ++col, in += 2) {
-            const int a = in[1] >> 4;
-            if (P == Put::Blend && a == 0)
-                continue;
-            const quint8 *t = kPremultiplied4444.channel[a];
-            const QRgb premultiplied = QRgb(a * 17) << 24 | QRgb(t[in[1] & 0x0F]) << 16 | QRgb(t[in[0] >> 4]) << 8
-                                       | t[in[0] & 0x0F];
-            out[col] = (P == Put::Blend && a != 15) ? blendOver(out[col], premultiplied) : premultiplied;
+        if (P != Put::Blend) {
+            for (int col = 0; col < w; ++col)
+                out[col] = premultiplied4444(in + 2 * col);
+            continue;
+        }
+        for (int col = 0; col < w; col += kChunk) {
+            const int n = qMin(kChunk, w - col);
+            for (int k = 0; k < n; ++k)
+                chunk[k] = premultiplied4444(in + 2 * (col + k));
+            blendRowOver(out + col, chunk, n);
         }
     }
 }
@@ -176,8 +187,7 @@ void drawOverBackdrop(QImage &target, int dx, int dy, int w, int h, const QImage
     for (int row = 0; row < ch; ++row) {
         const QRgb *in = workRows[row];
         QRgb *out = rows[cy + row] + cx;
-        for (int col = 0; col < cw; ++col)
-            out[col] = blendOver(out[col], in[col]);
+        blendRowOver(out, in, cw);
     }
 }
 
