@@ -343,6 +343,36 @@ private slots:
         QCOMPARE(at(80, 0), kScreen);
     }
 
+    void glyphsCutByTheLayerEdges_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("left and top") << QPoint(-3, -2);
+        QTest::newRow("right and bottom") << QPoint(96, 57);
+    }
+
+    // A glyph drawn into composeLayer across its edges: the inked columns inside land,
+    // nothing is written outside the glyph's 7 x 8 block.
+    void glyphsCutByTheLayerEdges()
+    {
+        QFETCH(QPoint, at);
+        const Setup s = start(blockAsciiFont(16, 8));
+        FontRef font;
+        font.mode = ModeAscii;
+        font.address = s.font;
+        font.glyphWidth = 16;
+        font.glyphHeight = 8;
+        QImage &compose = engine.layers.composeLayer;
+        compose.fill(kScreen);
+        const quint8 a[2] = {'A', 0};
+        drawGlyphComposed(font, kInk, kPaper, 0, 16, a, at.x(), at.y());
+        for (int y = 0; y < compose.height(); ++y) {
+            for (int x = 0; x < compose.width(); ++x) {
+                const bool inked = x >= at.x() && x < at.x() + 7 && y >= at.y() && y < at.y() + 8;
+                QCOMPARE(compose.pixel(x, y), inked ? kInkRgb : kScreen);
+            }
+        }
+    }
+
     void mixedLevelsWithFill()
     {
         // A 2-bit glyph whose first pixel has level 1: (fg x 1 + bg x 3) / 4 per RGB565 field.
