@@ -69,6 +69,17 @@ Setup start(const QByteArray &font, int width = 100, int height = 60)
     return s;
 }
 
+// The engine started with the 16 x 8 1-bit block font, as an ASCII font reference.
+FontRef startBlockFont16()
+{
+    FontRef font;
+    font.mode = ModeAscii;
+    font.address = start(blockAsciiFont(16, 8)).font;
+    font.glyphWidth = 16;
+    font.glyphHeight = 8;
+    return font;
+}
+
 TextRequest request(quint32 font, int mode, const QByteArray &text, int gh = 8)
 {
     TextRequest r;
@@ -309,12 +320,7 @@ private slots:
     void glyphCells()
     {
         // A 16-pixel glyph in ASCII cells of inked width + 2: the cell cuts it.
-        const Setup s = start(blockAsciiFont(16, 8));
-        FontRef font;
-        font.mode = ModeAscii;
-        font.address = s.font;
-        font.glyphWidth = 16;
-        font.glyphHeight = 8;
+        FontRef font = startBlockFont16();
         TextPaint paint;
         paint.foreground = kInk;
         paint.background = kPaper;
@@ -355,12 +361,7 @@ private slots:
     void glyphsCutByTheLayerEdges()
     {
         QFETCH(QPoint, at);
-        const Setup s = start(blockAsciiFont(16, 8));
-        FontRef font;
-        font.mode = ModeAscii;
-        font.address = s.font;
-        font.glyphWidth = 16;
-        font.glyphHeight = 8;
+        FontRef font = startBlockFont16();
         QImage &compose = engine.layers.composeLayer;
         compose.fill(kScreen);
         const quint8 a[2] = {'A', 0};
