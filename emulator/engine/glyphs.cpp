@@ -6,8 +6,6 @@
 #include "emulator/engine/pictures.h"
 #include "shared/fontbinformat.h"
 
-#include <cstring>
-
 namespace vimbrel {
 
 namespace fb = pelmora::fontbin;
@@ -222,22 +220,29 @@ void drawGlyphPixels(const FontView &view, qint64 glyphAddress, quint32 foregrou
     const int rowBytes = int(fb::rowBytes(font.glyphWidth, font.pixelFormat));
     const int usedBytes = (qMin<int>(font.glyphWidth, cellWidth) * depth + 7) / 8;
     const int columns = qMin(cellWidth, usedBytes * 8 / depth);
-    for (int r = 0; r < font.glyphHeight; ++r) {
-        const int py = y + r;
-        if (py < 0 || py >= compose.height())
-            continue;
-        QRgb *line = reinterpret_cast<QRgb *>(compose.scanLine(py));
+    // Rows and columns of the glyph that land inside composeLayer.
+    const int r0 = qMax(0, -y), r1 = qMin<int>(font.glyphHeight, compose.height() - y);
+    const int c0 = qMax(0, -x), c1 = qMin(columns, compose.width() - x);
+    // A byte of level-0 pixels that draw nothing is passed over whole.
+    const bool skipEmptyBytes = action[0] == Skip;
+    const int perByte = 8 / depth;
+    const LayerRows rows(compose);
+    for (int r = r0; r < r1; ++r) {
+        QRgb *line = rows[y + r];
         const quint8 *row = glyph + qint64(r) * rowBytes;
-        for (int c = 0; c < columns; ++c) {
+        for (int c = c0; c < c1;) {
             const int bit = c * depth;
-            const int level = (row[bit >> 3] >> (8 - depth - (bit & 7))) & levels;
-            const int px = x + c;
-            if (action[level] == Skip || px < 0 || px >= compose.width())
+            const quint8 byte = row[bit >> 3];
+            if (byte == 0 && skipEmptyBytes) {
+                c = ((bit >> 3) + 1) * perByte;
                 continue;
+            }
+            const int level = (byte >> (8 - depth - (bit & 7))) & levels;
             if (action[level] == Set)
-                line[px] = colour[level];
-            else
-                line[px] = blendOver(line[px], colour[level]);
+                line[x + c] = colour[level];
+            else if (action[level] == Blend)
+                line[x + c] = blendOver(line[x + c], colour[level]);
+            ++c;
         }
     }
 }

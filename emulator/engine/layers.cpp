@@ -7,6 +7,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace vimbrel {
 
 namespace {
@@ -82,6 +86,62 @@ const QRgb *widened565Table()
     return kWidened565.data();
 }
 
+void widen565Row(const quint8 *in, QRgb *out, int count)
+{
+    // (r5 x 255 + 15) / 31 == (r5 x 527 + 23) >> 6 and (g6 x 255 + 31) / 63 == (g6 x 259 + 33) >> 6
+    // for every field value, and no product passes 16 bits: eight pixels per step.
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i fiveBits = _mm_set1_epi16(0x1F), sixBits = _mm_set1_epi16(0x3F);
+    const __m128i wide5 = _mm_set1_epi16(527), round5 = _mm_set1_epi16(23);
+    const __m128i wide6 = _mm_set1_epi16(259), round6 = _mm_set1_epi16(33);
+    const __m128i opaque = _mm_set1_epi16(short(0xFF00));
+    for (; i + 8 <= count; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 2 * i));
+        const __m128i r5 = _mm_srli_epi16(v, 11);
+        const __m128i g6 = _mm_and_si128(_mm_srli_epi16(v, 5), sixBits);
+        const __m128i b5 = _mm_and_si128(v, fiveBits);
+        const __m128i r = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(r5, wide5), round5), 6);
+        const __m128i g = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(g6, wide6), round6), 6);
+        const __m128i b = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(b5, wide5), round5), 6);
+        const __m128i greenBlue = _mm_or_si128(_mm_slli_epi16(g, 8), b);
+        const __m128i alphaRed = _mm_or_si128(opaque, r);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi16(greenBlue, alphaRed));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 4), _mm_unpackhi_epi16(greenBlue, alphaRed));
+    }
+#endif
+    for (; i < count; ++i) {
+        const quint32 v = quint32(in[2 * i]) | quint32(in[2 * i + 1]) << 8;
+        const quint32 r = ((v >> 11) * 527 + 23) >> 6;
+        const quint32 g = (((v >> 5) & 0x3F) * 259 + 33) >> 6;
+        const quint32 b = ((v & 0x1F) * 527 + 23) >> 6;
+        out[i] = 0xFF000000u | r << 16 | g << 8 | b;
+    }
+}
+
+void blendRowOver(QRgb *destination, const QRgb *sourcePremultiplied, int count)
+{
+    int i = 0;
+#ifdef __SSE2__
+    // blendOver's arithmetic in 16-bit lanes: d x (255 - a), plus its high byte and 0x80, over
+    // 256 never passes 16 bits. Alpha 255 and 0 come out as blendOver's shortcuts give them.
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255), half = _mm_set1_epi16(0x80);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i *>(sourcePremultiplied + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(destination + i));
+        __m128i inverse = _mm_sub_epi32(full, _mm_srli_epi32(s, 24));
+        inverse = _mm_or_si128(inverse, _mm_slli_epi32(inverse, 16));
+        __m128i low = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(inverse, inverse));
+        __m128i high = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(inverse, inverse));
+        low = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(low, _mm_srli_epi16(low, 8)), half), 8);
+        high = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(high, _mm_srli_epi16(high, 8)), half), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(destination + i), _mm_add_epi32(s, _mm_packus_epi16(low, high)));
+    }
+#endif
+    for (; i < count; ++i)
+        destination[i] = blendOver(destination[i], sourcePremultiplied[i]);
+}
+
 bool deviceColourArgb(quint32 colour, int alphaMode, QRgb *argb)
 {
     if (engine.colourFormat == 0) {
@@ -121,8 +181,9 @@ void fillImageRect(QImage &image, int x, int y, int w, int h, QRgb premultiplied
 {
     if (!clipToImage(image, &x, &y, &w, &h))
         return;
+    const LayerRows rows(image);
     for (int row = y; row < y + h; ++row) {
-        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(row)) + x;
+        QRgb *line = rows[row] + x;
         std::fill(line, line + w, premultiplied);
     }
 }
@@ -257,22 +318,29 @@ void copyLayerRect(int sourceX, int sourceY, const QImage &source, int destinati
     if (w <= 0 || h <= 0 || !clipToImage(target, &dx, &dy, &cw, &ch))
         return;
     // Same image: work from a copy of the source rows so overlapping moves stay right.
-    const QImage src = (&source == &target) ? source.copy() : source;
+    QImage copy;
+    if (&source == &target)
+        copy = source.copy();
+    const QImage &src = (&source == &target) ? copy : source;
+    const LayerRows out(target);
+    const ConstLayerRows in(src);
     const int sx0 = sourceX + (dx - destinationX);
     // Columns [from, to) of the rectangle lie inside the source; the rest arrive transparent.
     const int from = src.isNull() ? cw : qBound(0, -sx0, cw);
     const int to = src.isNull() ? cw : qBound(from, src.width() - sx0, cw);
     for (int row = 0; row < ch; ++row) {
-        QRgb *out = reinterpret_cast<QRgb *>(target.scanLine(dy + row)) + dx;
+        QRgb *line = out[dy + row] + dx;
         const int sy = sourceY + (dy - destinationY) + row;
         if (src.isNull() || sy < 0 || sy >= src.height()) {
-            std::fill(out, out + cw, 0u);
+            std::fill(line, line + cw, 0u);
             continue;
         }
-        const QRgb *in = reinterpret_cast<const QRgb *>(src.constScanLine(sy));
-        std::fill(out, out + from, 0u);
-        std::memcpy(out + from, in + sx0 + from, size_t(to - from) * sizeof(QRgb));
-        std::fill(out + to, out + cw, 0u);
+        if (from > 0)
+            std::fill(line, line + from, 0u);
+        if (to > from)
+            std::memcpy(line + from, in[sy] + sx0 + from, size_t(to - from) * sizeof(QRgb));
+        if (to < cw)
+            std::fill(line + to, line + cw, 0u);
     }
 }
 

@@ -31,6 +31,8 @@ QColor deviceColourToQColor(quint32 colour, int alphaMode);
 // / 63, blue = (b5 x 255 + 15) / 31, opaque; the table holds all 65,536 values.
 const QRgb *widened565Table();
 inline QRgb rgb565ToArgb(quint16 value) { return widened565Table()[value]; }
+// count little-endian RGB565 pixels at in widened into out, each as rgb565ToArgb gives it.
+void widen565Row(const quint8 *in, QRgb *out, int count);
 
 // One premultiplied pixel put over another with source-over (QPainter's arithmetic).
 inline QRgb blendOver(QRgb destination, QRgb sourcePremultiplied)
@@ -49,6 +51,36 @@ inline QRgb blendOver(QRgb destination, QRgb sourcePremultiplied)
     x &= 0xff00ff00;
     return sourcePremultiplied + (x | t);
 }
+
+// Row pointers of an image's premultiplied pixels, taken once per drawing call instead of
+// one scanLine() (and its detach check) per row. The writing form detaches the image once.
+class LayerRows
+{
+public:
+    explicit LayerRows(QImage &image) : m_bits(image.bits()), m_stride(image.bytesPerLine()) {}
+    QRgb *operator[](int y) const { return reinterpret_cast<QRgb *>(m_bits + qsizetype(y) * m_stride); }
+
+private:
+    uchar *m_bits;
+    qsizetype m_stride;
+};
+
+class ConstLayerRows
+{
+public:
+    explicit ConstLayerRows(const QImage &image) : m_bits(image.constBits()), m_stride(image.bytesPerLine()) {}
+    const QRgb *operator[](int y) const
+    {
+        return reinterpret_cast<const QRgb *>(m_bits + qsizetype(y) * m_stride);
+    }
+
+private:
+    const uchar *m_bits;
+    qsizetype m_stride;
+};
+
+// count premultiplied source pixels put over destination with blendOver, several at a time.
+void blendRowOver(QRgb *destination, const QRgb *sourcePremultiplied, int count);
 
 // Pixels and rectangles. Colours are device colours, drawn opaque.
 void setComposePixel(int x, int y, quint32 colour);

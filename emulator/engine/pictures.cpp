@@ -60,11 +60,57 @@ inline void putPixel(QRgb &pixel, QRgb argb)
 template <Put P, typename Decode>
 void putRows(QImage &image, int dx, int dy, const quint8 *base, quint64 rowBytes, int bpp, int w, int h, Decode decode)
 {
+    const LayerRows rows(image);
     for (int row = 0; row < h; ++row) {
         const quint8 *in = base + quint64(row) * rowBytes;
-        QRgb *out = reinterpret_cast<QRgb *>(image.scanLine(dy + row)) + dx;
+        QRgb *out = rows[dy + row] + dx;
         for (int col = 0; col < w; ++col, in += bpp)
             putPixel<P>(out[col], decode(in));
+    }
+}
+
+// The 4-bit channel c premultiplied by the 4-bit alpha a, as qPremultiply rounds the
+// widened values (each channel is rounded on its own).
+struct Premultiplied4444 {
+    quint8 channel[16][16];
+    Premultiplied4444()
+    {
+        for (int a = 0; a < 16; ++a)
+            for (int c = 0; c < 16; ++c)
+                channel[a][c] = quint8(qRed(qPremultiply(qRgba(c * 17, 0, 0, a * 17))));
+    }
+};
+const Premultiplied4444 kPremultiplied4444;
+
+inline QRgb premultiplied4444(const quint8 *p)
+{
+    const int a = p[1] >> 4;
+    const quint8 *t = kPremultiplied4444.channel[a];
+    return QRgb(a * 17) << 24 | QRgb(t[p[1] & 0x0F]) << 16 | QRgb(t[p[0] >> 4]) << 8 | t[p[0] & 0x0F];
+}
+
+// aRGB4444 pixels premultiplied by table, then stored (Store) or put over the image's pixels
+// with source-over (Blend; transparent ones leave them, opaque ones replace them).
+template <Put P>
+void put4444Rows(QImage &image, int dx, int dy, const quint8 *base, quint64 rowBytes, int w, int h)
+{
+    constexpr int kChunk = 64;
+    QRgb chunk[kChunk];
+    const LayerRows rows(image);
+    for (int row = 0; row < h; ++row) {
+        const quint8 *in = base + quint64(row) * rowBytes;
+        QRgb *out = rows[dy + row] + dx;
+        if (P != Put::Blend) {
+            for (int col = 0; col < w; ++col)
+                out[col] = premultiplied4444(in + 2 * col);
+            continue;
+        }
+        for (int col = 0; col < w; col += kChunk) {
+            const int n = qMin(kChunk, w - col);
+            for (int k = 0; k < n; ++k)
+                chunk[k] = premultiplied4444(in + 2 * (col + k));
+            blendRowOver(out + col, chunk, n);
+        }
     }
 }
 
@@ -72,13 +118,16 @@ void putRows(QImage &image, int dx, int dy, const quint8 *base, quint64 rowBytes
 template <Put P>
 void putForm(QImage &image, int dx, int dy, const quint8 *base, quint64 rowBytes, int bpp, int w, int h, int format)
 {
-    if (bpp == 2 && (format == pic::RGB565 || format == pic::Softpng)) {
+    if (bpp == 2 && format == pic::RGB565 && P != Put::Softpng) {
+        // Opaque: stored as decoded whichever way it is put.
+        const LayerRows rows(image);
+        for (int row = 0; row < h; ++row)
+            widen565Row(base + quint64(row) * rowBytes, rows[dy + row] + dx, w);
+    } else if (bpp == 2 && (format == pic::RGB565 || format == pic::Softpng)) {
         const QRgb *widened = widened565Table();
         putRows<P>(image, dx, dy, base, rowBytes, bpp, w, h, [widened](const quint8 *p) { return widened[p[0] | p[1] << 8]; });
-    } else if (bpp == 2 && format == pic::ARGB4444) {
-        putRows<P>(image, dx, dy, base, rowBytes, bpp, w, h, [](const quint8 *p) {
-            return qRgba((p[1] & 0x0F) * 17, (p[0] >> 4) * 17, (p[0] & 0x0F) * 17, (p[1] >> 4) * 17);
-        });
+    } else if (bpp == 2 && format == pic::ARGB4444 && P != Put::Softpng) {
+        put4444Rows<P>(image, dx, dy, base, rowBytes, w, h);
     } else if (bpp == 4) {
         putRows<P>(image, dx, dy, base, rowBytes, bpp, w, h, [](const quint8 *p) { return qRgba(p[2], p[1], p[0], p[3]); });
     } else {
@@ -133,11 +182,12 @@ void drawOverBackdrop(QImage &target, int dx, int dy, int w, int h, const QImage
     else
         work.fill(0u);
     putPlainRect(work, 0, 0, address, stride, csx, csy, cw, ch, format, put);
+    const LayerRows rows(target);
+    const ConstLayerRows workRows(work);
     for (int row = 0; row < ch; ++row) {
-        const QRgb *in = reinterpret_cast<const QRgb *>(work.constScanLine(row));
-        QRgb *out = reinterpret_cast<QRgb *>(target.scanLine(cy + row)) + cx;
-        for (int col = 0; col < cw; ++col)
-            out[col] = blendOver(out[col], in[col]);
+        const QRgb *in = workRows[row];
+        QRgb *out = rows[cy + row] + cx;
+        blendRowOver(out, in, cw);
     }
 }
 
@@ -161,10 +211,11 @@ void drawZipRect(QImage &target, int dx, int dy, const ZipPictureInfo &zip, int 
     int width = zip.width, height = zip.height;
     applyTransferCap(width, &height);
     const int stride = paddedStride(width);
+    const LayerRows rows(target);
     walkZipPicture(zip, stride, height, QRect(sx, sy, w, h), [&](int y, int from, int to, QRgb argb) {
         if (qAlpha(argb) == 0)
             return;
-        QRgb *line = reinterpret_cast<QRgb *>(target.scanLine(dy + y - sy)) + dx - sx;
+        QRgb *line = rows[dy + y - sy] + dx - sx;
         std::fill(line + from, line + to, qPremultiply(argb));
     });
 }
@@ -301,8 +352,9 @@ void drawPictureOnto(int width, int height, quint32 address, quint32 length, int
     }
     QImage &compose = engine.layers.composeLayer;
     const QRect area(0, 0, qMin(zw, compose.width()), qMin(zh, compose.height()));
+    const LayerRows rows(compose);
     walkZipPicture(zip, paddedStride(zip.width), zh, area, [&](int y, int from, int to, QRgb argb) {
-        QRgb *line = reinterpret_cast<QRgb *>(compose.scanLine(y));
+        QRgb *line = rows[y];
         const QRgb premultiplied = qPremultiply(argb);
         if (qAlpha(argb) == 255) {
             std::fill(line + from, line + to, premultiplied);

@@ -332,6 +332,72 @@ private slots:
         QCOMPARE(rawPixel(engine.layers.displayLayer, 1, 0), 0xFF00FF00u);
     }
 
+    void everyStoredValueAtTheScreenEdges_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("asPage");
+        QTest::addColumn<QPoint>("at");
+        const struct { const char *name; QPoint at; } places[] = {
+            {"top left cut off", QPoint(-3, -2)}, {"right and bottom cut off", QPoint(100, 1)},
+            {"one column left", QPoint(319, 0)},
+        };
+        for (const auto &p : places) {
+            QTest::newRow(qPrintable(QStringLiteral("RGB565, %1").arg(p.name))) << int(pic::RGB565) << false << p.at;
+            QTest::newRow(qPrintable(QStringLiteral("aRGB4444, %1").arg(p.name))) << int(pic::ARGB4444) << false << p.at;
+            QTest::newRow(qPrintable(QStringLiteral("aRGB4444 page, %1").arg(p.name))) << int(pic::ARGB4444) << true << p.at;
+        }
+    }
+
+    // A 257 x 255 picture holding every 16-bit value (rows of odd length), cut by the
+    // screen's edges: RGB565 widened to 8 bits rounded, aRGB4444 put over the screen
+    // with source-over, and as the page picture stored as decoded.
+    void everyStoredValueAtTheScreenEdges()
+    {
+        QFETCH(int, format);
+        QFETCH(bool, asPage);
+        QFETCH(QPoint, at);
+        constexpr int kW = 257, kH = 255;
+        QByteArray data(kW * kH * 2, '\0');
+        for (int i = 0; i < kW * kH; ++i) {
+            data[2 * i] = char(i & 0xFF);
+            data[2 * i + 1] = char((i >> 8) & 0xFF);
+        }
+        ImageBuilder builder;
+        builder.settings.modelIndex = 3;
+        builder.settings.panelWidth = 320;
+        builder.settings.panelHeight = 240;
+        const quint32 address = builder.append(data);
+        startEngine(builder.build());
+        QImage &display = engine.layers.displayLayer;
+        display.fill(kOldScreen);
+        if (asPage) {
+            engine.currentPagePicture.format = quint8(format);
+            engine.currentPagePicture.address = address;
+            drawPicture(at.x(), at.y(), display, 0, 0, kW, address, kW, kH, pic::RGB565);
+        } else {
+            drawPicture(at.x(), at.y(), display, 0, 0, kW, address, kW, kH, format);
+        }
+        for (int y = 0; y < display.height(); ++y) {
+            for (int x = 0; x < display.width(); ++x) {
+                const int px = x - at.x(), py = y - at.y();
+                QRgb want = kOldScreen;
+                if (px >= 0 && py >= 0 && px < kW && py < kH) {
+                    const quint16 v = quint16(py * kW + px);
+                    const QRgb argb = format == pic::RGB565 ? qRgb(((v >> 11) * 255 + 15) / 31,
+                                                                   ((v >> 5 & 0x3F) * 255 + 31) / 63,
+                                                                   ((v & 0x1F) * 255 + 15) / 31)
+                                                            : qRgba((v >> 8 & 0xF) * 17, (v >> 4 & 0xF) * 17,
+                                                                    (v & 0xF) * 17, (v >> 12) * 17);
+                    want = asPage ? qPremultiply(argb) : blendOver(kOldScreen, qPremultiply(argb));
+                }
+                const QRgb got = rawPixel(display, x, y);
+                if (got != want)
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): %3, expected %4")
+                                         .arg(x).arg(y).arg(got, 8, 16, QLatin1Char('0')).arg(want, 8, 16, QLatin1Char('0'))));
+            }
+        }
+    }
+
     void iconTableByLanguage()
     {
         ImageBuilder builder;

@@ -69,6 +69,17 @@ Setup start(const QByteArray &font, int width = 100, int height = 60)
     return s;
 }
 
+// The engine started with the 16 x 8 1-bit block font, as an ASCII font reference.
+FontRef startBlockFont16()
+{
+    FontRef font;
+    font.mode = ModeAscii;
+    font.address = start(blockAsciiFont(16, 8)).font;
+    font.glyphWidth = 16;
+    font.glyphHeight = 8;
+    return font;
+}
+
 TextRequest request(quint32 font, int mode, const QByteArray &text, int gh = 8)
 {
     TextRequest r;
@@ -309,12 +320,7 @@ private slots:
     void glyphCells()
     {
         // A 16-pixel glyph in ASCII cells of inked width + 2: the cell cuts it.
-        const Setup s = start(blockAsciiFont(16, 8));
-        FontRef font;
-        font.mode = ModeAscii;
-        font.address = s.font;
-        font.glyphWidth = 16;
-        font.glyphHeight = 8;
+        FontRef font = startBlockFont16();
         TextPaint paint;
         paint.foreground = kInk;
         paint.background = kPaper;
@@ -341,6 +347,31 @@ private slots:
         font.glyphHeight = 0;
         drawGlyph(font, paint, 80, 0, 10, a);
         QCOMPARE(at(80, 0), kScreen);
+    }
+
+    void glyphsCutByTheLayerEdges_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("left and top") << QPoint(-3, -2);
+        QTest::newRow("right and bottom") << QPoint(96, 57);
+    }
+
+    // A glyph drawn into composeLayer across its edges: the inked columns inside land,
+    // nothing is written outside the glyph's 7 x 8 block.
+    void glyphsCutByTheLayerEdges()
+    {
+        QFETCH(QPoint, at);
+        FontRef font = startBlockFont16();
+        QImage &compose = engine.layers.composeLayer;
+        compose.fill(kScreen);
+        const quint8 a[2] = {'A', 0};
+        drawGlyphComposed(font, kInk, kPaper, 0, 16, a, at.x(), at.y());
+        for (int y = 0; y < compose.height(); ++y) {
+            for (int x = 0; x < compose.width(); ++x) {
+                const bool inked = x >= at.x() && x < at.x() + 7 && y >= at.y() && y < at.y() + 8;
+                QCOMPARE(compose.pixel(x, y), inked ? kInkRgb : kScreen);
+            }
+        }
     }
 
     void mixedLevelsWithFill()
