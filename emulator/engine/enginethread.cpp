@@ -1,5 +1,6 @@
 #include "emulator/engine/enginethread.h"
 
+#include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/engineruntime.h"
 #include "emulator/engine/enginewiring.h"
@@ -30,6 +31,19 @@ void WorkThread::setCommunity(community *window)
 void WorkThread::setHostClock(std::function<QDateTime()> clock)
 {
     m_hostClock = std::move(clock);
+}
+
+void WorkThread::setAnimationPause(std::function<void(int)> pause)
+{
+    m_animationPause = std::move(pause);
+}
+
+void WorkThread::pauseAnimation(int microseconds)
+{
+    if (m_animationPause)
+        m_animationPause(microseconds);
+    else
+        QThread::usleep(quint64(microseconds));
 }
 
 void WorkThread::startImage(const QByteArray &image, bool imageCheckFailed, const QString &imageFolder)
@@ -87,6 +101,9 @@ void WorkThread::run()
     };
     runningEngine = this;
     installPageOps([] { runningEngine->handOver(engine.layers.displayLayer.copy()); });
+    PageOps ops = pageOps();
+    ops.sleepMicroseconds = [](int microseconds) { runningEngine->pauseAnimation(microseconds); };
+    setPageOps(ops);
     const QDateTime now = m_hostClock ? m_hostClock() : QDateTime::currentDateTime();
     const bool running = engineStartUp(output, now);
     m_variables.publish(variableMemory.bytes, int(sizeof variableMemory.bytes));
