@@ -69,6 +69,8 @@ void WorkThread::stop()
     }
     m_stopWake.notify_all();
     wait();
+    // Takes over what the engine left (see run()).
+    std::lock_guard<std::mutex> locker(m_stopMutex);
 }
 
 bool WorkThread::pause()
@@ -86,6 +88,14 @@ void WorkThread::handOver(const QImage &frame)
 }
 
 void WorkThread::run()
+{
+    runEngine();
+    // Hands everything the engine did to the thread that waits in stop() through a lock the
+    // thread sanitizer sees (QThread::wait alone synchronises inside Qt, unseen).
+    std::lock_guard<std::mutex> locker(m_stopMutex);
+}
+
+void WorkThread::runEngine()
 {
     FrameOutput output;
     output.window = m_window;

@@ -57,6 +57,7 @@ protected:
     void run() override;
 
 private:
+    void runEngine();
     void handOver(const QImage &frame);
     void pauseAnimation(int microseconds);
     // The 20 ms pause between frames; false when a stop was asked meanwhile.
