@@ -1,12 +1,12 @@
 #include "emulator/engine/enginethread.h"
 
-#include <algorithm>
-
+#include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/engineruntime.h"
 #include "emulator/engine/enginewiring.h"
 #include "emulator/engine/variables.h"
 
+#include <algorithm>
 
 namespace vimbrel {
 
@@ -32,6 +32,19 @@ void WorkThread::setCommunity(community *window)
 void WorkThread::setHostClock(std::function<QDateTime()> clock)
 {
     m_hostClock = std::move(clock);
+}
+
+void WorkThread::setAnimationPause(std::function<void(int)> pause)
+{
+    m_animationPause = std::move(pause);
+}
+
+void WorkThread::pauseAnimation(int microseconds)
+{
+    if (m_animationPause)
+        m_animationPause(microseconds);
+    else
+        QThread::usleep(quint64(microseconds));
 }
 
 void WorkThread::startImage(const QByteArray &image, bool imageCheckFailed, const QString &imageFolder)
@@ -71,7 +84,7 @@ void WorkThread::stop()
     }
     m_stopWake.notify_all();
     wait();
-    // Pairs with the lock the thread takes last (run): what it did is seen by what follows.
+    // Takes over what the engine left (see run()).
     std::lock_guard<std::mutex> locker(m_stopMutex);
 }
 
@@ -94,11 +107,14 @@ void WorkThread::handOver(const QImage &frame)
 
 void WorkThread::run()
 {
-    // The thread's last step, on every way out of the loop: see stop().
-    struct LastLock {
-        std::mutex &mutex;
-        ~LastLock() { std::lock_guard<std::mutex> locker(mutex); }
-    } lastLock{m_stopMutex};
+    runEngine();
+    // Hands everything the engine did to the thread that waits in stop() through a lock the
+    // thread sanitizer sees (QThread::wait alone synchronises inside Qt, unseen).
+    std::lock_guard<std::mutex> locker(m_stopMutex);
+}
+
+void WorkThread::runEngine()
+{
     FrameOutput output;
     output.window = m_window;
     output.frame = [this](const QImage &frame) { handOver(frame); };
@@ -113,6 +129,9 @@ void WorkThread::run()
     };
     runningEngine = this;
     installPageOps([] { runningEngine->handOver(engine.layers.displayLayer.copy()); });
+    PageOps ops = pageOps();
+    ops.sleepMicroseconds = [](int microseconds) { runningEngine->pauseAnimation(microseconds); };
+    setPageOps(ops);
     const QDateTime now = m_hostClock ? m_hostClock() : QDateTime::currentDateTime();
     const bool running = engineStartUp(output, now);
     m_variables.publish(variableMemory.bytes, int(sizeof variableMemory.bytes), m_writesApplied);

@@ -29,6 +29,9 @@ public:
     void setCommunity(community *window);
     // Tests give a fixed host time; by default the host's current time at start-up.
     void setHostClock(std::function<QDateTime()> clock);
+    // The pause between the frames of a sliding page's release animation (microseconds);
+    // by default the thread sleeps. Tests count the pauses.
+    void setAnimationPause(std::function<void(int microseconds)> pause);
 
     // Stops a running engine, installs the image and starts the engine on it. The
     // requests still waiting for the previous image are dropped.
@@ -58,13 +61,16 @@ protected:
     void run() override;
 
 private:
+    void runEngine();
     void handOver(const QImage &frame);
+    void pauseAnimation(int microseconds);
     // Waits for the start of the next frame, 20 ms after the last one began; false when a
     // stop was asked meanwhile.
     bool pause();
 
     community *m_window = nullptr;
     std::function<QDateTime()> m_hostClock;
+    std::function<void(int)> m_animationPause;
     EngineRequestQueue m_requests;
     QVector<EngineRequest> m_leftover;  // engine thread: requests held for the next frame
     LatestFrame m_frames;

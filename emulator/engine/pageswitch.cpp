@@ -6,6 +6,7 @@
 #include "emulator/engine/flashaccess.h"
 #include "emulator/engine/layers.h"
 #include "emulator/engine/pictures.h"
+#include "emulator/engine/touchtables.h"
 #include "emulator/engine/variables.h"
 #include "shared/flashimage.h"
 #include "shared/resourceparts.h"
@@ -36,6 +37,16 @@ void drawPageBackground(const PictureDescriptor &d, int x, int y, QImage &target
     drawPictureOnto(d.width, d.height, d.address, d.length, d.format, 0, x, y, d.width, d.height, target);
 }
 
+// Empties the runtime tables for a page change. A pop-up and a sliding page's neighbour keep
+// the sliding page of the page being shown: only a page switch drops it.
+void resetPageRuntime(PageChange change)
+{
+    const SlidingPageRecord sliding = touchTables.slidingPage;
+    callHook(frameHooks.resetPageRuntime, change);
+    if (change != PageChange::Switch)
+        touchTables.slidingPage = sliding;
+}
+
 void clearUitimers()
 {
     callHook(frameHooks.uitimerCarryOver);
@@ -63,7 +74,7 @@ void switchPage(quint16 page)
     engine.lastPictureDescriptor = descriptor;
     engine.currentPagePicture = pagePictureOf(descriptor);
     engine.currentPage = page;
-    callHook(frameHooks.resetPageRuntime, PageChange::Switch);
+    resetPageRuntime(PageChange::Switch);
     engine.popupWindow.open = 0;
     runtime.touch.touchDown = 0;
     runtime.touch.pressOrigin = 0;
@@ -104,7 +115,7 @@ void openPopup(quint16 page, quint16 x, quint16 y)
         copyLayerRect(x, y, engine.layers.displayLayer, x, y, descriptor.width, descriptor.height,
                       engine.layers.pageBackgroundLayer);
     }
-    callHook(frameHooks.resetPageRuntime, PageChange::Popup);
+    resetPageRuntime(PageChange::Popup);
     runtime.touch.touchDown = 0;
     runtime.touch.pressOrigin = 0;
     clearUitimers();
@@ -131,7 +142,7 @@ void renderPageOffscreen(quint16 page)
     engine.currentPagePicture.lengthOrColour = descriptor.length;
     engine.currentPagePicture.address = descriptor.address;
     hostTrigger = HostTrigger();
-    callHook(frameHooks.resetPageRuntime, PageChange::Offscreen);
+    resetPageRuntime(PageChange::Offscreen);
     engine.popupWindow.open = 0;
     stopPageMedia();
     copyClockToVariables();

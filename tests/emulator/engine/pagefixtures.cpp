@@ -8,6 +8,34 @@ namespace vimbrel::test {
 
 namespace fl = pelmora::flash;
 
+namespace {
+
+// One page table entry per page, with the page's touch list when it has one, and an empty
+// vice table of the same length.
+void addPageTables(ImageBuilder &builder, const FixtureImage &fixture)
+{
+    QByteArray pages, vices;
+    for (int page = 0; page < fixture.pages.size(); ++page) {
+        const QByteArray touch = fixture.touchLists.value(page);
+        fl::PageEntry entry;
+        if (!touch.isEmpty()) {
+            entry.touchAddress = builder.append(touch);
+            entry.touchLength = quint16(touch.size());
+        }
+        uchar bytes[fl::kPageEntrySize];
+        fl::writePageEntry(bytes, entry);
+        pages.append(reinterpret_cast<const char *>(bytes), sizeof bytes);
+        uchar vice[fl::kViceEntrySize];
+        fl::writeViceEntry(vice, fl::ViceEntry());
+        vices.append(reinterpret_cast<const char *>(vice), sizeof vice);
+    }
+    builder.setWord(fl::PagePartStart, builder.append(pages));
+    builder.setWord(fl::VicePartStart, builder.append(vices));
+    builder.setWord(fl::VicePageCount, quint32(fixture.pages.size()));
+}
+
+}  // namespace
+
 QByteArray buildFixtureImage(const FixtureImage &fixture)
 {
     ImageBuilder builder;
@@ -24,6 +52,8 @@ QByteArray buildFixtureImage(const FixtureImage &fixture)
         table += descriptorBytes(0, page.width, page.height, page.colour, page.format);
     builder.setWord(fl::PicturePartStart, builder.append(table));
     builder.setWord(fl::PageCount, quint32(fixture.pages.size()));
+    if (!fixture.touchLists.isEmpty())
+        addPageTables(builder, fixture);
     if (!fixture.languages.isEmpty()) {
         QVector<QPair<quint32, quint32>> entries;
         for (const QVector<FixturePreset> &presets : fixture.languages) {

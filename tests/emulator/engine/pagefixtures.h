@@ -27,6 +27,9 @@ struct FixturePreset {
 struct FixtureImage {
     QVector<FixturePage> pages;
     QVector<QVector<FixturePreset>> languages;  // one entry per language
+    // The touch list of each page, in page order; when not empty the image gets a page table
+    // (pages beyond the vector, and empty entries, have no lists) and an empty vice table.
+    QVector<QByteArray> touchLists;
     int colourFormat = 0;
     int startPage = 0;
     int modelIndex = 0;
