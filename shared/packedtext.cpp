@@ -1,29 +1,12 @@
 #include "shared/packedtext.h"
 
 #include <QtEndian>
-#include <array>
+
+#include <zlib.h>
 
 namespace pelmora {
 
 namespace {
-
-std::array<quint32, 256> makeCrcTable()
-{
-    std::array<quint32, 256> table{};
-    for (quint32 n = 0; n < 256; ++n) {
-        quint32 c = n;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1u) ? (0xEDB88320u ^ (c >> 1)) : (c >> 1);
-        table[n] = c;
-    }
-    return table;
-}
-
-const std::array<quint32, 256> &crcTable()
-{
-    static const std::array<quint32, 256> table = makeCrcTable();
-    return table;
-}
 
 void putU32(QByteArray &bytes, int offset, quint32 value)
 {
@@ -39,11 +22,18 @@ quint32 getU32(const QByteArray &bytes, int offset)
 
 quint32 crc32Update(quint32 crc, const char *data, qint64 size)
 {
-    const auto &table = crcTable();
-    const auto *p = reinterpret_cast<const uchar *>(data);
-    for (qint64 i = 0; i < size; ++i)
-        crc = (crc >> 8) ^ table[(crc ^ p[i]) & 0xFFu];
-    return crc;
+    // zlib's crc32 inverts the value before and after each run; this CRC carries the raw
+    // register, so the inversions are undone around each call. Runs are cut to what one
+    // call takes.
+    const auto *p = reinterpret_cast<const Bytef *>(data);
+    crc = ~crc;
+    while (size > 0) {
+        const uInt n = uInt(qMin<qint64>(size, 1 << 30));
+        crc = quint32(::crc32(crc, p, n));
+        p += n;
+        size -= n;
+    }
+    return ~crc;
 }
 
 QByteArray rotateNibblesLeft(const QByteArray &text)

@@ -3,10 +3,10 @@
 #include "designer/build/fontpart.h"
 #include "designer/build/languagepart.h"
 #include "designer/build/pagepart.h"
+#include "designer/build/partbuild.h"
 #include "designer/build/resourcebuilders.h"
 #include "designer/build/vicepart.h"
 #include "designer/common/designerstate.h"
-#include "designer/common/filewriters.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +29,7 @@ void BuildState::setAbsent(PartSlot slot)
     setWord(info.countWord, 0);
     partPresent[size_t(slot)] = false;
     partSizes[size_t(slot)] = 0;
+    partBytes[size_t(slot)].clear();
 }
 
 void BuildState::fail(const QString &reason)
@@ -69,6 +70,20 @@ QString BuildState::partPath(PartSlot slot) const
     return projectDir + partBuilders().at(int(slot)).relativePath;
 }
 
+qint64 BuildState::partSize(PartSlot slot) const
+{
+    const QFileInfo info(partPath(slot));
+    if (info.isFile())
+        return info.size();
+    const QVector<QByteArray> &kept = partBytes[size_t(slot)];
+    if (kept.isEmpty())
+        return -1;
+    qint64 size = 0;
+    for (const QByteArray &piece : kept)
+        size += piece.size();
+    return size;
+}
+
 bool writeBuildFile(BuildState &state, const QString &path, const QByteArray &bytes)
 {
     // Page blobs and vice files are the build's own scratch, deleted when it ends: a plain
@@ -87,10 +102,11 @@ bool writeBuildFile(BuildState &state, const QString &path, const QByteArray &by
 bool writePartFile(BuildState &state, PartSlot slot, const QByteArray &bytes)
 {
     const QString path = state.partPath(slot);
-    if (replaceFile(bytes, path) != FileWriteOk) {
+    if (!writeScratchFile(path, bytes)) {
         state.fail(QStringLiteral("Fail to write ") + path);
         return false;
     }
+    state.partBytes[size_t(slot)] = {bytes};
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <array>
 #include <functional>
@@ -122,6 +123,9 @@ struct BuildState {
     std::array<qint64, pelmora::flash::kPartSlotCount> partSizes{};
     std::array<bool, pelmora::flash::kPartSlotCount> partPresent{};
     std::array<qint64, pelmora::flash::kPartSlotCount> partLeadingFill{};
+    // The bytes each builder wrote to its part file, kept so the assembly need not read
+    // the file back; empty when the builder wrote its file some other way.
+    std::array<QVector<QByteArray>, pelmora::flash::kPartSlotCount> partBytes{};
 
     QStringList failures;           // reasons the build cannot give an image
 
@@ -136,6 +140,9 @@ struct BuildState {
     int parameterAreaMainSize() const { return pelmora::flash::parameterAreaMainSize(options.modbusMaster); }
     int commandAreaSize() const { return pelmora::flash::commandAreaSize(options.modbusMaster); }
     QString partPath(pelmora::flash::PartSlot slot) const;
+    // The size of a part as it stands: its file's, or when its builder wrote none the
+    // bytes it kept; -1 when it has neither.
+    qint64 partSize(pelmora::flash::PartSlot slot) const;
     void setWord(int index, quint32 value) { directory[size_t(index)] = value; }
     void setAbsent(pelmora::flash::PartSlot slot);
     // Logs the reason in the build log and the error text and marks the build failed.
@@ -149,7 +156,8 @@ const QVector<PartBuilder> &partBuilders();
 // Puts a builder into its slot of the list (used by the parts built elsewhere and by tests).
 void setPartBuilder(pelmora::flash::PartSlot slot, PartBuildFunction build);
 
-// Writes a part file whole (QSaveFile) and records it in the state; false after state.fail.
+// Writes a part file whole (writeScratchFile) and keeps its bytes in the state; false
+// after state.fail.
 bool writePartFile(BuildState &state, pelmora::flash::PartSlot slot, const QByteArray &bytes);
 // Writes a helper file of a part (a page blob, a vice file); false after state.fail.
 bool writeBuildFile(BuildState &state, const QString &path, const QByteArray &bytes);

@@ -58,25 +58,26 @@ void runPart(BuildState &state, PartSlot slot, quint32 start)
         return;
     PartOutput out;
     const bool ok = builder.build(state, start, &out);
-    const QFileInfo info(path);
     if (!ok || !out.present) {
         QFile::remove(path);
+        state.partBytes[size_t(slot)].clear();
         return;
     }
-    if (!info.isFile() || info.size() < out.leadingFill || start + quint64(info.size()) > 0xFFFFFFFFull) {
+    const qint64 size = state.partSize(slot);
+    if (size < 0 || size < out.leadingFill || start + quint64(size) > 0xFFFFFFFFull) {
         state.fail(QStringLiteral("The ") + QLatin1String(flash::partSlotInfo(slot).name)
                    + QStringLiteral(" part file is missing or too large: ") + path);
         return;
     }
     const auto &words = flash::partSlotInfo(slot);
     state.partPresent[size_t(slot)] = true;
-    state.partSizes[size_t(slot)] = info.size();
+    state.partSizes[size_t(slot)] = size;
     state.partLeadingFill[size_t(slot)] = out.leadingFill;
     state.setWord(words.startWord, start + out.leadingFill);
-    state.setWord(words.countWord, slot == PartSlot::Language ? quint32(info.size()) : out.count);
-    state.nextFlashAddress = start + info.size();
+    state.setWord(words.countWord, slot == PartSlot::Language ? quint32(size) : out.count);
+    state.nextFlashAddress = start + size;
     if (placedIndex(slot) >= 0)
-        state.material[size_t(placedIndex(slot))].currentSize = QString::number(info.size());
+        state.material[size_t(placedIndex(slot))].currentSize = QString::number(size);
 }
 
 void prepareDirectory(BuildState &state, const QByteArray &pinyin)

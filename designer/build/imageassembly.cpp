@@ -1,12 +1,14 @@
 #include "designer/build/imageassembly.h"
 
 #include "designer/common/blocksize.h"
-#include "designer/common/filewriters.h"
+#include "shared/fileio.h"
 #include "shared/packedtext.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace kestrune {
 
@@ -18,98 +20,129 @@ namespace {
 const QString kTmpName = QStringLiteral("Pelmora_Flash.tmp");
 const QString kImageName = QStringLiteral("Pelmora_Flash.bin");
 
-qint64 fileSize(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.isFile() ? info.size() : -1;
-}
+// One run of the image in order: bytes, or `fill` bytes of 0xFF.
+struct ImagePiece {
+    QByteArray bytes;
+    qint64 fill = 0;
+};
 
-bool appendFill(BuildState &state, const QString &tmp, qint64 count)
+// The image as the list of its pieces, put together without copying a part: the header
+// block, each part's bytes as its builder wrote them, the paddings as counts.
+class ImagePieces
 {
-    while (count > 0) {
-        const int n = int(qMin<qint64>(count, appendChunkBytes));
-        if (appendToFile(QByteArray(n, char(0xFF)), tmp) != FileWriteOk) {
-            state.fail(QStringLiteral("Fail to write ") + tmp);
+public:
+    explicit ImagePieces(BuildState &state) : m_state(state) {}
+
+    void add(const QByteArray &bytes)
+    {
+        m_pieces.append({bytes, 0});
+        m_size += bytes.size();
+    }
+    void addFill(qint64 count)
+    {
+        if (count > 0) {
+            m_pieces.append({QByteArray(), count});
+            m_size += count;
+        }
+    }
+    qint64 size() const { return m_size; }
+    QVector<ImagePiece> &pieces() { return m_pieces; }
+
+    // Adds a part where the directory places it: the image so far must end at its start,
+    // and its file must still have the size its builder left (a later builder that wrote
+    // to it would shift every part behind it). A part its builder kept in memory is
+    // taken from there, not read back.
+    bool addPart(PartSlot slot)
+    {
+        if (!m_state.partPresent[size_t(slot)])
+            return true;
+        const auto &info = flash::partSlotInfo(slot);
+        const QString path = m_state.partPath(slot);
+        const qint64 placed = qint64(m_state.directory[size_t(info.startWord)]) - m_state.partLeadingFill[size_t(slot)];
+        const qint64 recorded = m_state.partSizes[size_t(slot)];
+        if (m_size != placed || m_state.partSize(slot) != recorded) {
+            m_state.fail(QStringLiteral("The ") + QLatin1String(info.name)
+                         + QStringLiteral(" part does not lie where the directory places it (") + path + QStringLiteral(")"));
             return false;
         }
-        count -= n;
-    }
-    return true;
-}
-
-// Appends a part file where the directory places it: the temporary image must end at its
-// start, and the file must still have the size its builder left.
-bool appendPart(BuildState &state, PartSlot slot, const QString &tmp)
-{
-    if (!state.partPresent[size_t(slot)])
+        const QVector<QByteArray> &kept = m_state.partBytes[size_t(slot)];
+        qint64 keptSize = 0;
+        for (const QByteArray &piece : kept)
+            keptSize += piece.size();
+        if (keptSize == recorded) {
+            for (const QByteArray &piece : kept)
+                add(piece);
+            return true;
+        }
+        QByteArray bytes;
+        if (!pelmora::readWholeFile(path, &bytes) || bytes.size() != recorded) {
+            m_state.fail(QStringLiteral("Fail to read ") + path);
+            return false;
+        }
+        add(bytes);
         return true;
-    const auto &info = flash::partSlotInfo(slot);
-    const QString path = state.partPath(slot);
-    const qint64 at = fileSize(tmp);
-    const qint64 placed = qint64(state.directory[size_t(info.startWord)]) - state.partLeadingFill[size_t(slot)];
-    if (at != placed || fileSize(path) != state.partSizes[size_t(slot)]) {
-        state.fail(QStringLiteral("The ") + QLatin1String(info.name) + QStringLiteral(" part does not lie where the directory places it (")
-                   + path + QStringLiteral(")"));
-        return false;
     }
-    if (appendFileToFile(path, tmp) != FileWriteOk) {
-        state.fail(QStringLiteral("Fail to append ") + path + QStringLiteral(" to ") + tmp);
-        return false;
+
+private:
+    BuildState &m_state;
+    QVector<ImagePiece> m_pieces;
+    qint64 m_size = 0;
+};
+
+// The CRC of the image with 0xFF in place of its check fields.
+quint32 imageCrc(const QVector<ImagePiece> &pieces)
+{
+    static const QByteArray fill(1 << 16, char(0xFF));
+    quint32 crc = 0;
+    for (int i = 0; i < pieces.size(); ++i) {
+        const ImagePiece &piece = pieces.at(i);
+        if (i == 0) {  // the header block
+            crc = pelmora::crc32Update(crc, piece.bytes.constData(), flash::kImageLengthOffset);
+            crc = pelmora::crc32Update(crc, fill.constData(), flash::kCheckFieldsSize);
+            crc = pelmora::crc32Update(crc, piece.bytes.constData() + flash::kHeaderSize,
+                                       piece.bytes.size() - flash::kHeaderSize);
+            continue;
+        }
+        crc = pelmora::crc32Update(crc, piece.bytes.constData(), piece.bytes.size());
+        for (qint64 left = piece.fill; left > 0; left -= fill.size())
+            crc = pelmora::crc32Update(crc, fill.constData(), qMin<qint64>(left, fill.size()));
     }
-    return true;
+    return crc;
 }
 
-// Copies the temporary image into the final one, the check fields written into its header.
-bool writeFinalImage(BuildState &state, const QString &tmp, const QString &image, qint64 size)
+bool writePieces(QFile &out, const QVector<ImagePiece> &pieces)
 {
-    QFile in(tmp);
-    if (!in.open(QIODevice::ReadOnly)) {
-        state.fail(QStringLiteral("Fail to open ") + tmp);
+    static const QByteArray fill(1 << 20, char(0xFF));
+    for (const ImagePiece &piece : pieces) {
+        if (out.write(piece.bytes) != piece.bytes.size())
+            return false;
+        for (qint64 left = piece.fill; left > 0; left -= fill.size()) {
+            const qint64 n = qMin<qint64>(left, fill.size());
+            if (out.write(fill.constData(), n) != n)
+                return false;
+        }
+    }
+    return out.flush();
+}
+
+// Writes the image to "Pelmora_Flash.tmp", forces it to disk and only then gives it its
+// name: a "Pelmora_Flash.bin" is always a whole image.
+bool writeImage(BuildState &state, const QString &tmp, const QString &image, const QVector<ImagePiece> &pieces,
+                qint64 size)
+{
+    QFile out(tmp);
+    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && writePieces(out, pieces) && out.size() == size;
+#ifdef Q_OS_UNIX
+    ok = ok && ::fsync(out.handle()) == 0;
+#endif
+    out.close();
+    if (!ok) {
+        QFile::remove(tmp);
+        state.fail(QStringLiteral("Fail to write ") + tmp);
         return false;
     }
-    quint32 crc = 0;
-    static const QByteArray fill(flash::kCheckFieldsSize, char(0xFF));
-    qint64 done = 0;
-    while (done < size) {
-        const QByteArray chunk = in.read(qMin<qint64>(appendChunkBytes, size - done));
-        if (chunk.isEmpty()) {
-            state.fail(QStringLiteral("Fail to read ") + tmp);
-            return false;
-        }
-        if (done == 0 && chunk.size() >= flash::kHeaderSize) {
-            crc = pelmora::crc32Update(crc, chunk.constData(), flash::kImageLengthOffset);
-            crc = pelmora::crc32Update(crc, fill.constData(), fill.size());
-            crc = pelmora::crc32Update(crc, chunk.constData() + flash::kHeaderSize, chunk.size() - flash::kHeaderSize);
-        } else {
-            crc = pelmora::crc32Update(crc, chunk.constData(), chunk.size());
-        }
-        done += chunk.size();
-    }
-    if (!in.seek(0)) {
-        state.fail(QStringLiteral("Fail to read ") + tmp);
-        return false;
-    }
-    QSaveFile out(image);
-    if (!out.open(QIODevice::WriteOnly)) {
-        state.fail(QStringLiteral("Fail to write ") + image);
-        return false;
-    }
-    done = 0;
-    while (done < size) {
-        QByteArray chunk = in.read(qMin<qint64>(appendChunkBytes, size - done));
-        if (chunk.isEmpty()) {
-            state.fail(QStringLiteral("Fail to read ") + tmp);
-            return false;
-        }
-        if (done == 0)
-            flash::writeCheckFields(reinterpret_cast<uchar *>(chunk.data()), quint32(size), crc);
-        if (out.write(chunk) != chunk.size()) {
-            state.fail(QStringLiteral("Fail to write ") + image);
-            return false;
-        }
-        done += chunk.size();
-    }
-    if (!out.commit()) {
+    if (!QFile::rename(tmp, image)) {
+        QFile::remove(tmp);
         state.fail(QStringLiteral("Fail to write ") + image);
         return false;
     }
@@ -175,29 +208,37 @@ qint64 flashSizeLimit(int flashSizeIndex)
 bool assembleImage(BuildState &state, const QByteArray &pinyinTable, qint64 *imageSize)
 {
     const QString tmp = state.projectDir + kTmpName;
-    const QString image = state.projectDir + kImageName;
+    const QString imagePath = state.projectDir + kImageName;
     for (const QString &name : {kImageName, kTmpName, QStringLiteral("Pelmora_Flash.uibin")})
         QFile::remove(state.projectDir + name);
-    if (replaceFile(headerBlock(state, pinyinTable), tmp) != FileWriteOk) {
-        state.fail(QStringLiteral("Fail to write ") + tmp);
+    ImagePieces image(state);
+    image.add(headerBlock(state, pinyinTable));
+    if (!image.addPart(PartSlot::Page) || !image.addPart(PartSlot::Vice))
         return false;
-    }
-    if (!appendPart(state, PartSlot::Page, tmp) || !appendPart(state, PartSlot::Vice, tmp))
-        return false;
-    if (state.firstMaterialStart > 0 && !appendFill(state, tmp, state.firstMaterialStart - fileSize(tmp)))
-        return false;
+    if (state.firstMaterialStart > 0)
+        image.addFill(state.firstMaterialStart - image.size());
     for (int s = int(PartSlot::Font); s < flash::kPartSlotCount; ++s) {
         const auto slot = PartSlot(s);
-        if (!appendPart(state, slot, tmp) || !appendFill(state, tmp, state.partPadBytes[size_t(placedIndex(slot))]))
+        if (!image.addPart(slot))
             return false;
+        image.addFill(state.partPadBytes[size_t(placedIndex(slot))]);
     }
-    const qint64 size = fileSize(tmp);
+    const qint64 size = image.size();
     if (size != state.nextFlashAddress) {
         state.fail(QStringLiteral("The image is %1 bytes, its parts end at %2").arg(size).arg(state.nextFlashAddress));
         return false;
     }
+    QVector<ImagePiece> &pieces = image.pieces();
+    if (pieces.first().bytes.size() < flash::kHeaderSize) {
+        state.fail(QStringLiteral("The image header is %1 bytes").arg(pieces.first().bytes.size()));
+        return false;
+    }
     *imageSize = size;
-    return writeFinalImage(state, tmp, image, size);
+    const quint32 crc = imageCrc(pieces);
+    flash::writeCheckFields(reinterpret_cast<uchar *>(pieces.first().bytes.data()), quint32(size), crc);
+    const bool ok = writeImage(state, tmp, imagePath, pieces, size);
+    state.partBytes.fill({});  // the parts are in the image now
+    return ok;
 }
 
 }  // namespace kestrune

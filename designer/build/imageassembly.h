@@ -1,8 +1,7 @@
 #pragma once
 // Placement and assembly of the flash image: the material-address placement of the seven
-// parts behind the page parts, the header block, the part files and their paddings put
-// together in "Pelmora_Flash.tmp" with every size checked against the directory, the
-// flash-size check, and the final "Pelmora_Flash.bin" with its length and CRC fields.
+// parts behind the page parts, the header block, and the image put together from the
+// header, the parts and their paddings, with its length and CRC fields.
 
 #include "designer/build/buildstate.h"
 
@@ -19,8 +18,11 @@ void placePart(BuildState &state, pelmora::flash::PartSlot slot);
 // The header block: directory, settings block, pinyin table, initial variable memory.
 QByteArray headerBlock(const BuildState &state, const QByteArray &pinyinTable);
 
-// Writes "Pelmora_Flash.tmp" and from it "Pelmora_Flash.bin"; false after state.fail.
-// *imageSize receives the image's size.
+// Puts the header block, the parts (their bytes as the builders wrote them) and the
+// paddings together with every part's place and size checked against the directory,
+// writes the length and CRC fields, and writes the image once: to "Pelmora_Flash.tmp",
+// which becomes "Pelmora_Flash.bin" when it is whole. False after state.fail; *imageSize
+// receives the image's size.
 bool assembleImage(BuildState &state, const QByteArray &pinyinTable, qint64 *imageSize);
 
 // 2^(index + 1) MiB.

@@ -1,9 +1,10 @@
 #include "designer/build/partbuild.h"
 
-#include "designer/common/filewriters.h"
 #include "designer/common/valuetext.h"
 
 #include <QFile>
+
+#include <cstdio>
 
 namespace kestrune {
 
@@ -13,15 +14,51 @@ void failPart(PartResult &result, StorageLog &log, const QString &text)
     log.append(QStringLiteral("Error: ") + text);
 }
 
-bool writePartFile(const QByteArray &bytes, const QString &path, PartResult &result, StorageLog &log)
+bool writeScratchFile(const QString &path, const QVector<QByteArray> &pieces)
 {
-    if (replaceFile(bytes, path) != FileWriteOk) {
+    const QString temporary = path + QStringLiteral(".tmp");
+    QFile file(temporary);
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    qint64 size = 0;
+    for (const QByteArray &piece : pieces) {
+        written = written && file.write(piece) == piece.size();
+        size += piece.size();
+    }
+    written = written && file.flush() && file.size() == size;
+    file.close();
+    // rename replaces the old file in one step.
+    if (!written || std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+bool writePartFile(const QVector<QByteArray> &pieces, const QString &path, PartResult &result, StorageLog &log)
+{
+    if (!writeScratchFile(path, pieces)) {
         result.fileSize = 0;
         failPart(result, log, QStringLiteral("can't write ") + path);
         return false;
     }
     result.filePath = path;
-    result.fileSize = bytes.size();
+    result.fileSize = 0;
+    for (const QByteArray &piece : pieces)
+        result.fileSize += piece.size();
+    result.bytes = pieces;
+    return true;
+}
+
+bool putPartFile(const PartContext &context, const QVector<QByteArray> &pieces, const QString &path,
+                 PartResult &result)
+{
+    if (!context.partInMemory)
+        return writePartFile(pieces, path, result, *context.log);
+    result.filePath = path;
+    result.fileSize = 0;
+    for (const QByteArray &piece : pieces)
+        result.fileSize += piece.size();
+    result.bytes = pieces;
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVector>
 
 namespace kestrune {
 
@@ -20,6 +21,9 @@ struct PartContext {
     int colourFormat = 0;         // 0 RGB565, 1 RGB888
     int languageCount = 1;        // at least 1
     int chipIndex = 0;            // the MCU type list index as the codec sees it
+    // The build driver's runs: a part whose file would only be read by the assembly and
+    // removed when the build ends hands its bytes over in memory and writes no file.
+    bool partInMemory = false;
 };
 
 struct PartResult {
@@ -28,6 +32,8 @@ struct PartResult {
     quint32 count = 0;            // the directory's count word
     qint64 fileSize = 0;          // bytes the part adds to the image (0: no file)
     QString filePath;             // the part file; empty when the part writes none
+    // The part file's content as written, in order (shared with the builder, not copied).
+    QVector<QByteArray> bytes;
 };
 
 // Parts of model-3 projects (MCU type RV305) keep every table and item off this flash
@@ -44,9 +50,27 @@ inline quint32 model3Placement(quint32 address, quint64 length)
 // Logs "Error: " + text and marks the result failed.
 void failPart(PartResult &result, StorageLog &log, const QString &text);
 
-// Writes the part file whole (through a temporary file). On failure the part fails with
-// an error line naming the file; the result's size is then 0.
-bool writePartFile(const QByteArray &bytes, const QString &path, PartResult &result, StorageLog &log);
+// Writes a file of the build whole: through a temporary file beside it that replaces it
+// only when every byte was written. The build's part files are scratch, removed when the
+// build ends, so they are not forced to disk. False when the file could not be written
+// (an old file then stays).
+bool writeScratchFile(const QString &path, const QVector<QByteArray> &pieces);
+inline bool writeScratchFile(const QString &path, const QByteArray &bytes)
+{
+    return writeScratchFile(path, QVector<QByteArray>{bytes});
+}
+
+// Writes the part file whole (writeScratchFile) and keeps its bytes in the result. On
+// failure the part fails with an error line naming the file; the result's size is then 0.
+bool writePartFile(const QVector<QByteArray> &pieces, const QString &path, PartResult &result, StorageLog &log);
+inline bool writePartFile(const QByteArray &bytes, const QString &path, PartResult &result, StorageLog &log)
+{
+    return writePartFile(QVector<QByteArray>{bytes}, path, result, log);
+}
+
+// writePartFile, or for a context with partInMemory only the result as it would give.
+bool putPartFile(const PartContext &context, const QVector<QByteArray> &pieces, const QString &path,
+                 PartResult &result);
 
 // Reads a resource file whole; on failure the part fails with an error line.
 bool readResourceFile(const QString &path, QByteArray *bytes, PartResult &result, StorageLog &log);

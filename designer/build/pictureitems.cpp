@@ -24,13 +24,14 @@ bool drawableCode(int code, bool colour24Bit)
     return true;
 }
 
-ConvertedPicture convertPictureItem(const PictureCodecSettings &settings, const QString &path, int request, bool turn)
+namespace {
+
+// The converted picture of a conversion that returned length bytes into the encoder.
+ConvertedPicture takeConverted(PictureEncoder &encoder, const PictureDescriptor &record, qint32 length,
+                               const QString &path, QString error)
 {
-    PictureEncoder encoder(settings);
-    PictureDescriptor record;
     ConvertedPicture out;
-    const qint32 length = turn ? pictureToBin(encoder, record, path, request, &out.error)
-                               : iconToBin(encoder, record, path, request, &out.error);
+    out.error = error;
     out.entry.width = record.width;
     out.entry.height = record.height;
     out.entry.format = record.format;
@@ -44,25 +45,43 @@ ConvertedPicture convertPictureItem(const PictureCodecSettings &settings, const 
     out.bytes.truncate(length);
     out.entry.format = quint8(storedPictureCode(record.format, encoder.lastPictureZipped));
     out.entry.length = quint32(out.bytes.size());
-    if (!drawableCode(out.entry.format, settings.rgb888Colour == 1)) {
+    if (!drawableCode(out.entry.format, encoder.settings.rgb888Colour == 1)) {
         out.undrawable = true;
         out.error = QStringLiteral("picture format %1 cannot be drawn in this project: ").arg(out.entry.format) + path;
     }
     return out;
 }
 
+// One job: the picture is read once, for the alpha test and the conversion.
+ConvertedPicture convertJob(const PictureCodecSettings &settings, const PictureJob &job)
+{
+    PictureEncoder encoder(settings);
+    PictureDescriptor record;
+    QString error;
+    QImage image;
+    if (!loadPictureFile(job.path, &image, &error))
+        return takeConverted(encoder, record, 0, job.path, error);
+    const int request = job.requestByAlpha && imageHasAlpha(image) ? Softpng : job.request;
+    const qint32 length = loadedPictureToBin(encoder, record, image, job.path, request, job.turn, &error);
+    return takeConverted(encoder, record, length, job.path, error);
+}
+
+}  // namespace
+
+ConvertedPicture convertPictureItem(const PictureCodecSettings &settings, const QString &path, int request, bool turn)
+{
+    PictureEncoder encoder(settings);
+    PictureDescriptor record;
+    QString error;
+    const qint32 length = turn ? pictureToBin(encoder, record, path, request, &error)
+                               : iconToBin(encoder, record, path, request, &error);
+    return takeConverted(encoder, record, length, path, error);
+}
+
 QVector<ConvertedPicture> convertPictureJobs(const PictureCodecSettings &settings, const QVector<PictureJob> &jobs,
                                              int threads)
 {
-    const auto convert = [settings](const PictureJob &job) {
-        int request = job.request;
-        if (job.requestByAlpha) {
-            QImage image;
-            if (loadPictureFile(job.path, &image) && imageHasAlpha(image))
-                request = Softpng;
-        }
-        return convertPictureItem(settings, job.path, request, job.turn);
-    };
+    const auto convert = [&settings](const PictureJob &job) { return convertJob(settings, job); };
     QVector<ConvertedPicture> results;
     if (threads == 1 || jobs.size() < 2) {
         results.reserve(jobs.size());

@@ -66,8 +66,10 @@ PartResult buildPictureAll(const PartContext &ctx, const QStringList &background
     }
     const QVector<ConvertedPicture> converted = convertPictureJobs(ctx.codec, jobs, opt.threads);
 
+    // First the places: each picture's address, and where its bytes go in the file.
     QVector<PictureEntry> entries(n);
-    QByteArray data;
+    QVector<qint64> fileOffsetOfJob(jobs.size(), -1);
+    const qint64 tableStart = result.tableAddress - ctx.startAddress;  // the lead byte or the 0xFF run
     quint32 address = result.tableAddress + quint32(kPictureDescriptorSize * n);
     for (int i = 0; i < n; ++i) {
         const QString &e = backgrounds.at(i);
@@ -91,13 +93,11 @@ PartResult buildPictureAll(const PartContext &ctx, const QStringList &background
                 return result;
             }
             if (!c.bytes.isEmpty()) {
-                const quint32 at = model3 ? model3Placement(address, quint64(c.bytes.size())) : address;
-                data.append(QByteArray(int(at - address), char(0xFF)));
-                address = at;
+                address = model3 ? model3Placement(address, quint64(c.bytes.size())) : address;
                 d.address = address;
                 d.length = quint32(c.bytes.size());
+                fileOffsetOfJob[jobOfPage[i]] = qint64(address) - ctx.startAddress;
                 address += d.length;
-                data += c.bytes;
                 log.append(QStringLiteral("Scan image:") + e + QStringLiteral(" ..."));
             } else {
                 d.length = 0;
@@ -107,15 +107,26 @@ PartResult buildPictureAll(const PartContext &ctx, const QStringList &background
         log.append(QString());
     }
 
-    // The lead byte of an odd start, or the 0xFF run in front of a moved model-3 table.
-    QByteArray file(int(result.tableAddress - ctx.startAddress), char(0xFF));
-    const int tableStart = file.size();
-    file.resize(tableStart + kPictureDescriptorSize * n);
+    // Then the file as its pieces, each picture's bytes once and not copied: the lead byte
+    // of an odd start or the 0xFF run in front of a moved model-3 table, the table, and
+    // the pictures with the 0xFF runs in front of moved model-3 items.
+    QByteArray table(int(tableStart), char(0xFF));
+    table.resize(int(tableStart) + kPictureDescriptorSize * n);
     for (int i = 0; i < n; ++i)
-        pelmora::parts::writePictureEntry(reinterpret_cast<uchar *>(file.data()) + tableStart + kPictureDescriptorSize * i,
+        pelmora::parts::writePictureEntry(reinterpret_cast<uchar *>(table.data()) + tableStart + kPictureDescriptorSize * i,
                                           entries.at(i));
-    file += data;
-    if (!writePartFile(file, ctx.projectDir + QStringLiteral("Picture/picture_all.bin"), result, log))
+    QVector<QByteArray> file{table};
+    qint64 end = table.size();
+    for (int j = 0; j < jobs.size(); ++j) {
+        const qint64 at = fileOffsetOfJob.at(j);
+        if (at < 0)
+            continue;
+        if (at > end)
+            file.append(QByteArray(int(at - end), char(0xFF)));
+        file.append(converted.at(j).bytes);
+        end = at + converted.at(j).bytes.size();
+    }
+    if (!putPartFile(ctx, file, ctx.projectDir + QStringLiteral("Picture/picture_all.bin"), result))
         return result;
     log.append(QStringLiteral("Make Picture_all.bin"));
     return result;

@@ -47,6 +47,7 @@ PartContext contextOf(BuildState &state, quint32 start)
     c.colourFormat = b.colourFormat;
     c.languageCount = b.languageCount;
     c.chipIndex = b.chipIndex;
+    c.partInMemory = true;
     return c;
 }
 
@@ -69,6 +70,7 @@ bool takeResult(BuildState &state, PartSlot slot, quint32 start, const PartResul
     out->present = true;
     out->count = r.count;
     out->leadingFill = r.tableAddress - start;
+    state.partBytes[size_t(slot)] = r.bytes;
     return true;
 }
 

@@ -299,33 +299,41 @@ int encodeForFormat(const QImage &image, int code, const QString &jpgPath)
     return encodeForFormat(codecState, image, code, jpgPath);
 }
 
-static qint32 convertPicture(PictureEncoder &encoder, PictureDescriptor &record, const QString &path, int code,
-                             bool turn, QString *error)
+static qint32 refusePicture(PictureEncoder &encoder, PictureDescriptor &record)
 {
-    const auto refuse = [&]() {
-        record.width = 0;
-        record.height = 0;
-        record.format = NoPicture;
-        encoder.codecLength = 0;
-        releaseCodecBuffer(encoder);
-        return 0;
-    };
+    record.width = 0;
+    record.height = 0;
+    record.format = NoPicture;
     encoder.codecLength = 0;
-    QImage image;
-    if (!loadPictureFile(path, &image, error))
-        return refuse();
-    if (turn)
-        image = turnedByRotation(image, encoder.settings.screenRotation);
+    releaseCodecBuffer(encoder);
+    return 0;
+}
+
+qint32 loadedPictureToBin(PictureEncoder &encoder, PictureDescriptor &record, const QImage &loaded,
+                          const QString &path, int code, bool turn, QString *error)
+{
+    encoder.codecLength = 0;
+    const QImage image = turn ? turnedByRotation(loaded, encoder.settings.screenRotation) : loaded;
     const int recorded = encodeForFormat(encoder, image, code, path);
     if (recorded < 0) {
         if (error)
             *error = QStringLiteral("Can't convert this picture: ") + path;
-        return refuse();
+        return refusePicture(encoder, record);
     }
     record.width = quint16(image.width());
     record.height = quint16(image.height());
     record.format = quint8(recorded);
     return encoder.codecLength;
+}
+
+static qint32 convertPicture(PictureEncoder &encoder, PictureDescriptor &record, const QString &path, int code,
+                             bool turn, QString *error)
+{
+    encoder.codecLength = 0;
+    QImage image;
+    if (!loadPictureFile(path, &image, error))
+        return refusePicture(encoder, record);
+    return loadedPictureToBin(encoder, record, image, path, code, turn, error);
 }
 
 qint32 pictureToBin(PictureEncoder &encoder, PictureDescriptor &record, const QString &path, int code,

@@ -48,6 +48,10 @@ qint32 iconToBin(PictureEncoder &encoder, PictureDescriptor &record, const QStri
                  QString *error = nullptr);
 qint32 pictureToBin(PictureDescriptor &record, const QString &path, int code, QString *error = nullptr);
 qint32 iconToBin(PictureDescriptor &record, const QString &path, int code, QString *error = nullptr);
+// The same conversion of a picture the caller has already read from path with
+// loadPictureFile (turned by the encoder's rotation when turn is true).
+qint32 loadedPictureToBin(PictureEncoder &encoder, PictureDescriptor &record, const QImage &image,
+                          const QString &path, int code, bool turn, QString *error = nullptr);
 
 // The temporary and output files of an animation: its ".gif" suffix (any case)
 // replaced by ".tmp" and ".bin"; a path without that suffix gets them appended, so the
