@@ -13,7 +13,7 @@ PELMORA_PACKAGES=(
     build-essential cmake ccache pkg-config
     qtbase5-dev qtmultimedia5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools
     libqt5multimedia5-plugins
-    libhidapi-dev libqrcodegencpp-dev libudev-dev
+    libhidapi-dev libqrcodegencpp-dev libudev-dev zlib1g-dev
     fonts-dejavu-core fonts-wqy-microhei
     socat
     zbar-tools
