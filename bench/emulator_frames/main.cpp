@@ -6,6 +6,7 @@
 // dimmed screen to the first shown frame that is bright again (the touch wakes the
 // backlight). Run by hand: build with -DBUILD_BENCH=ON, then
 // build/bench/bench_emulator_frames [seconds]
+#include "bench/benchproject.h"
 #include "designer/build/flashbuild.h"
 #include "designer/common/designerstate.h"
 #include "designer/project/pagefiles.h"
@@ -15,7 +16,6 @@
 #include "designer/widgets/number.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/window/mainwindow.h"
-#include "tools/fontmaker/fontmaking.h"
 
 #include "ui_mainwindow.h"
 
@@ -58,19 +58,7 @@ double processCpuMs()
 
 void makeProject(const QString &folder, ProjectSession &session)
 {
-    projectDir = folder + QLatin1Char('/');
-    projectFilePath = folder + QStringLiteral("/Bench.uiprj");
-    for (const char *sub : {"Plugin", "FontBin", "Picture"})
-        QDir(folder).mkpath(QLatin1String(sub));
-    glyvar::FontRequest request;
-    request.font = QFont(QStringLiteral("DejaVu Sans"));
-    request.font.setPixelSize(18);
-    request.settings.width = 24;
-    request.settings.height = 24;
-    QFile font(folder + QStringLiteral("/FontBin/00_Font24.bin"));
-    font.open(QIODevice::WriteOnly);
-    font.write(glyvar::makeAsciiFont(request));
-    font.close();
+    startBenchProject(folder);
 
     QImage picture(kWidth, kHeight, QImage::Format_RGB32);
     QPainter painter(&picture);

@@ -3,13 +3,13 @@
 // QImage. Prints both times (best of the runs) and their ratio; the goal is a build within
 // 1.5 times the decode time. The parts registered in this build run; a part whose builder
 // is not in the build stays absent and costs nothing. Usage: bench_flash_build [runs]
+#include "bench/benchproject.h"
 #include "designer/build/flashbuild.h"
 #include "designer/common/designerstate.h"
 #include "designer/project/pagefiles.h"
 #include "designer/project/projectsession.h"
 #include "designer/widgets/label.h"
 #include "designer/widgets/number.h"
-#include "tools/fontmaker/fontmaking.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,7 +21,6 @@
 #include <QTextStream>
 
 using namespace kestrune;
-using namespace glyvar;
 
 namespace {
 
@@ -31,19 +30,7 @@ QString pageId(int page) { return QStringLiteral("%1").arg(page, 4, 10, QLatin1C
 
 void makeProject(const QString &folder, ProjectSession &session)
 {
-    projectDir = folder + QLatin1Char('/');
-    projectFilePath = folder + QStringLiteral("/Bench.uiprj");
-    for (const char *sub : {"Plugin", "FontBin", "Picture"})
-        QDir(folder).mkpath(QLatin1String(sub));
-    FontRequest request;
-    request.font = QFont(QStringLiteral("DejaVu Sans"));
-    request.font.setPixelSize(18);
-    request.settings.width = 24;
-    request.settings.height = 24;
-    QFile font(folder + QStringLiteral("/FontBin/00_Font24.bin"));
-    font.open(QIODevice::WriteOnly);
-    font.write(makeAsciiFont(request));
-    font.close();
+    startBenchProject(folder);
     for (int page = 0; page < kPages; ++page) {
         QImage picture(800, 480, QImage::Format_RGB32);
         QPainter painter(&picture);

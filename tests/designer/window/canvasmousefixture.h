@@ -1,7 +1,7 @@
 #pragma once
-// The real main window with one open 800 x 480 colour page, for the canvas mouse tests:
-// widget lines, mouse, key and context-menu events at canvas positions, and what the
-// page's lines and the log pane hold.
+// The real main window with an open colour page, for the canvas mouse tests and the
+// other window tests: widget lines, mouse, key and context-menu events at canvas
+// positions, and what the page's lines and the log pane hold.
 
 #include "designer/common/designerstate.h"
 #include "designer/project/pageproperties.h"
@@ -61,24 +61,24 @@ inline QString tableValue(const QAbstractItemModel *model, const QString &parame
     return rows.isEmpty() ? QString() : model->index(rows.first().row(), 1).data().toString();
 }
 
-// A program folder and a project folder with one open colour page of 240 x 180, small
-// enough for the whole canvas to show in the offscreen window.
+// A program folder and a project folder for the real window; by default a design of
+// 240 x 180, small enough for the whole canvas to show in the offscreen window.
 struct Window {
     QTemporaryDir dir;
     std::unique_ptr<MainWindow> window;
 
-    Window()
+    explicit Window(int width = 240, int height = 180)
     {
         resetDesignerState();
         resetCanvasSlots();
         QDir(dir.path()).mkpath("prog");
         QSettings(dir.filePath("prog/editorConfig.ini"), QSettings::IniFormat).setValue("/set/LanguageIndex", 0);
         window = std::make_unique<MainWindow>(nullptr, dir.filePath("prog"));
-        for (const char *folder : {"prj/Picture", "prj/Icon", "prj/MultiLanguage", "prj/Plugin"})
+        for (const char *folder : {"prj/Picture", "prj/Icon", "prj/MultiLanguage", "prj/Plugin", "prj/FontBin"})
             QDir(dir.path()).mkpath(folder);
         projectDir = dir.filePath("prj") + "/";
-        designWidth = 240;
-        designHeight = 180;
+        designWidth = width;
+        designHeight = height;
     }
 
     void open(const QStringList &widgetLines, int pages = 1)

@@ -9,6 +9,7 @@
 #include "designer/widgets/label.h"
 #include "designer/widgets/textroll.h"
 #include "designer/window/mainwindow.h"
+#include "tests/designer/window/canvasmousefixture.h"
 #include "tests/designer/window/canvastestsupport.h"
 #include "tests/support/scripteddialogs.h"
 
@@ -29,23 +30,8 @@ QString labelLine(int slot, int x, int y, int w, int h)
     return kestrune::test::widgetLine<LabelRecord>("label", label_toCfgLine, slot, x, y, w, h);
 }
 
-struct Window {
-    QTemporaryDir dir;
-    std::unique_ptr<MainWindow> window;
-
-    Window()
-    {
-        resetDesignerState();
-        resetCanvasSlots();
-        QDir(dir.path()).mkpath("prog");
-        QSettings(dir.filePath("prog/editorConfig.ini"), QSettings::IniFormat).setValue("/set/LanguageIndex", 0);
-        window = std::make_unique<MainWindow>(nullptr, dir.filePath("prog"));
-        for (const char *folder : {"prj/Picture", "prj/Icon", "prj/MultiLanguage", "prj/Plugin", "prj/FontBin"})
-            QDir(dir.path()).mkpath(folder);
-        projectDir = dir.filePath("prj") + "/";
-        designWidth = 800;
-        designHeight = 480;
-    }
+struct Window : test::Window {
+    Window() : test::Window(800, 480) {}
 
     void openPage(const QStringList &widgetLines)
     {

@@ -126,7 +126,7 @@ void startElements(const ElementImage &image, quint16 pageColour565)
 {
     startEngine(image.image);
     resetEngineRuntime();
-    resetListsForTest();
+    resetElementLists();
     elements::resetElementRuntime();
     engine.currentPagePicture = PagePicture();
     engine.currentPagePicture.format = 16;

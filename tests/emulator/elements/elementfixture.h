@@ -79,12 +79,6 @@ struct MediaFlags {
 };
 MediaFlags mediaFlags();
 void clearMediaFlags();
-// The element lists' state to its start (elementlists.h).
-void resetListsForTest();
-// The engine core's hooks wired to the element lists and the refresh, and every kind of
-// this layer registered: what the program's start-up does.
-void wireEngineForTest();
-
 // The text zbarimg reads from a picture; empty when it finds none.
 QString decodeQrWithZbar(const QImage &image);
 bool zbarInstalled();

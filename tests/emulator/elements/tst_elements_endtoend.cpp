@@ -9,6 +9,7 @@
 #include "designer/widgets/pngnumber.h"
 #include "designer/widgets/rtc.h"
 #include "designer/widgets/textroll.h"
+#include "emulator/elements/registration.h"
 #include "emulator/engine/clock.h"
 #include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/elementlists.h"
@@ -165,11 +166,7 @@ private:
     // Starts the engine on the built image at the host time; false when it does not start.
     bool start(Frames &shown, const QDateTime &hostTime)
     {
-        resetEngineState();
-        resetVariables();
-        resetElementLists();
-        resetTouchTables();
-        test::wireEngineForTest();
+        elements::prepareForImage();
         engine.flashImage = project.image();
         return engineStartUp(shown.output(), hostTime);
     }

@@ -30,6 +30,22 @@ UitimerRecord timer(quint8 mode, quint16 actionAddress = 0xFFFF, quint16 actionV
     return record;
 }
 
+// Two counting-down timers carried over from the previous page, both running: the first
+// at 0x11 with time first (action: 7 into 0x20), the second at 0x31 with time second
+// (action: 8 into 0x21).
+void carryOverTwoRunningTimers(quint16 first, quint16 second)
+{
+    UitimerRecord later = timer(0, 0x21, 8);
+    later.timeAddress = 0x31;
+    later.controlAddress = 0x32;
+    carryOverTable.append(timer(0, 0x20, 7));
+    carryOverTable.append(later);
+    writeVariable(0x11, first);
+    writeVariable(0x12, 1);
+    writeVariable(0x31, second);
+    writeVariable(0x32, 1);
+}
+
 // Ticks until the control variable falls to 0; -1 when it does not within limit ticks.
 int ticksUntilEnd(int limit = 20)
 {
@@ -239,16 +255,7 @@ private slots:
 
     void carriedOverTimersEndOneTickEarlierAndLeave()
     {
-        UitimerRecord first = timer(0, 0x20, 7);
-        UitimerRecord second = timer(0, 0x21, 8);
-        second.timeAddress = 0x31;
-        second.controlAddress = 0x32;
-        carryOverTable.append(first);
-        carryOverTable.append(second);
-        writeVariable(0x11, 3);
-        writeVariable(0x12, 1);
-        writeVariable(0x31, 1);
-        writeVariable(0x32, 1);
+        carryOverTwoRunningTimers(3, 1);
         secondTick();
         // The second ended at once and left; the first counts on.
         QCOMPARE(carryOverTable.count, quint8(1));
@@ -263,16 +270,7 @@ private slots:
 
     void carriedOverRecordMovedIntoPlaceIsCountedInTheSameTick()
     {
-        UitimerRecord first = timer(0, 0x20, 7);
-        UitimerRecord second = timer(0, 0x21, 8);
-        second.timeAddress = 0x31;
-        second.controlAddress = 0x32;
-        carryOverTable.append(first);
-        carryOverTable.append(second);
-        writeVariable(0x11, 1);
-        writeVariable(0x12, 1);
-        writeVariable(0x31, 5);
-        writeVariable(0x32, 1);
+        carryOverTwoRunningTimers(1, 5);
         secondTick();
         QCOMPARE(carryOverTable.count, quint8(1));
         QCOMPARE(readVariable(0x31), quint16(4));
