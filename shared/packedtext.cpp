@@ -36,6 +36,13 @@ quint32 crc32Update(quint32 crc, const char *data, qint64 size)
     return ~crc;
 }
 
+quint32 crc32Combine(quint32 crcA, quint32 crcB, qint64 lengthB)
+{
+    // Without the inversions the CRC is linear: crcA moved on by lengthB zero bytes, xor
+    // crcB; zlib's combine is that same operation.
+    return quint32(::crc32_combine(crcA, crcB, z_off_t(lengthB)));
+}
+
 QByteArray rotateNibblesLeft(const QByteArray &text)
 {
     const int n = text.size();

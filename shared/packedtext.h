@@ -31,6 +31,8 @@ inline constexpr int packedHeaderSize = 16;
 // inversion: "123456789" gives 0x2DFD2D88.
 quint32 crc32Update(quint32 crc, const char *data, qint64 size);
 inline quint32 crc32(const QByteArray &data) { return crc32Update(0, data.constData(), data.size()); }
+// The CRC of A followed by B from the CRCs of A and of B (each from 0) and B's length.
+quint32 crc32Combine(quint32 crcA, quint32 crcB, qint64 lengthB);
 
 // Rotates the bytes left by one nibble (byte i = low(b[i]) << 4 | high(b[i+1]), wrapping).
 QByteArray rotateNibblesLeft(const QByteArray &text);

@@ -42,15 +42,15 @@ void BuildState::fail(const QString &reason)
 static QVector<PartBuilder> &builderList()
 {
     static QVector<PartBuilder> list = {
-        {PartSlot::Page, QStringLiteral("Plugin/Page_para_all.bin"), buildPageParaAll},
-        {PartSlot::Vice, QStringLiteral("Plugin/VicePage_para_all.bin"), makeVicePageParaBin},
-        {PartSlot::Font, QStringLiteral("FontBin/Font_all.bin"), makeFontAllBin},
-        {PartSlot::Language, QStringLiteral("MultiLanguage/MultiLanguage.bin"), makeMultiLanguageBin},
-        {PartSlot::Sound, QStringLiteral("WavBin/Wav_all.bin"), buildSoundPart},
-        {PartSlot::Gif, QStringLiteral("Gif/gif_all.bin"), buildGifPart},
-        {PartSlot::Picture, QStringLiteral("Picture/picture_all.bin"), buildPicturePart},
-        {PartSlot::Icon, QStringLiteral("Icon/icon_all.bin"), buildIconPart},
-        {PartSlot::ConstantText, QStringLiteral("Plugin/Constant_para_all.bin"), buildConstantTextPart},
+        {PartSlot::Page, QStringLiteral("Plugin/Page_para_all.bin"), buildPageParaAll, {}},
+        {PartSlot::Vice, QStringLiteral("Plugin/VicePage_para_all.bin"), makeVicePageParaBin, {}},
+        {PartSlot::Font, QStringLiteral("FontBin/Font_all.bin"), makeFontAllBin, {}},
+        {PartSlot::Language, QStringLiteral("MultiLanguage/MultiLanguage.bin"), makeMultiLanguageBin, {}},
+        {PartSlot::Sound, QStringLiteral("WavBin/Wav_all.bin"), buildSoundPart, {}},
+        {PartSlot::Gif, QStringLiteral("Gif/gif_all.bin"), buildGifPart, {}},
+        {PartSlot::Picture, QStringLiteral("Picture/picture_all.bin"), buildPicturePart, startPagePictures},
+        {PartSlot::Icon, QStringLiteral("Icon/icon_all.bin"), buildIconPart, {}},
+        {PartSlot::ConstantText, QStringLiteral("Plugin/Constant_para_all.bin"), buildConstantTextPart, {}},
     };
     return list;
 }
@@ -60,9 +60,10 @@ const QVector<PartBuilder> &partBuilders()
     return builderList();
 }
 
-void setPartBuilder(PartSlot slot, PartBuildFunction build)
+void setPartBuilder(PartSlot slot, PartBuildFunction build, PartStartFunction startAhead)
 {
     builderList()[int(slot)].build = std::move(build);
+    builderList()[int(slot)].startAhead = std::move(startAhead);
 }
 
 QString BuildState::partPath(PartSlot slot) const

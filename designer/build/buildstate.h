@@ -89,12 +89,18 @@ struct BuildState;
 // Builds one part file at state.partPath(slot), starting at flash address `start`.
 // Returns false after logging when the part could not be made.
 using PartBuildFunction = std::function<bool(BuildState &state, quint32 start, PartOutput *out)>;
+// Starts work of a part at the start of the build, on other threads, for its builder to
+// take when its turn comes.
+using PartStartFunction = std::function<void(BuildState &state)>;
 
 struct PartBuilder {
     pelmora::flash::PartSlot slot;
     QString relativePath;        // the part file, relative to the project folder
     PartBuildFunction build;     // empty: the part is absent from the image
+    PartStartFunction startAhead;  // empty: nothing starts ahead
 };
+
+class PictureConversions;
 
 struct BuildState {
     BuildState(ProjectSession &session, const BuildOptions &options, StorageLog &log);
@@ -126,6 +132,8 @@ struct BuildState {
     // The bytes each builder wrote to its part file, kept so the assembly need not read
     // the file back; empty when the builder wrote its file some other way.
     std::array<QVector<QByteArray>, pelmora::flash::kPartSlotCount> partBytes{};
+    // The page pictures, converting from the start of the build beside the page parts.
+    std::shared_ptr<PictureConversions> pagePictures;
 
     QStringList failures;           // reasons the build cannot give an image
 
@@ -154,7 +162,7 @@ struct BuildState {
 // steps; the others by their entries here (an empty entry leaves the part absent).
 const QVector<PartBuilder> &partBuilders();
 // Puts a builder into its slot of the list (used by the parts built elsewhere and by tests).
-void setPartBuilder(pelmora::flash::PartSlot slot, PartBuildFunction build);
+void setPartBuilder(pelmora::flash::PartSlot slot, PartBuildFunction build, PartStartFunction startAhead = {});
 
 // Writes a part file whole (writeScratchFile) and keeps its bytes in the state; false
 // after state.fail.

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <future>
+
 namespace kestrune {
 
 using pelmora::flash::PartSlot;
@@ -152,6 +154,14 @@ BuildResult makeFlashBin(BuildState &state)
         QDir(state.projectDir).mkpath(QLatin1String(name));
     state.buildDateTime = state.options.fixedTime && state.options.fixedDateTime.isValid()
                         ? state.options.fixedDateTime : QDateTime::currentDateTime();
+    // The old image goes whatever the outcome (a failed build leaves none); freeing a large
+    // file takes a while, so that happens on another thread while the parts are built.
+    std::future<void> oldImageRemoval = std::async(std::launch::async, removeImageFiles, state.projectDir);
+    // Parts that can start ahead (the page pictures) work on other threads meanwhile.
+    for (const PartBuilder &builder : partBuilders()) {
+        if (builder.build && builder.startAhead)
+            builder.startAhead(state);
+    }
     buildNeedleFrames(state);
 
     const QByteArray pinyin = state.options.pinyinTable ? pinyinProvider()() : QByteArray();
@@ -187,6 +197,7 @@ BuildResult makeFlashBin(BuildState &state)
 
     BuildResult result;
     const QString imagePath = state.projectDir + QStringLiteral("Pelmora_Flash.bin");
+    oldImageRemoval.wait();
     if (!state.failed())
         assembleImage(state, pinyin.size() == flash::kPinyinSize ? pinyin : QByteArray(), &result.imageSize);
     log.append(QString());

@@ -5,6 +5,9 @@
 #include "shared/packedtext.h"
 
 #include <QFile>
+#include <QtConcurrent>
+
+#include <numeric>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -89,24 +92,37 @@ private:
     qint64 m_size = 0;
 };
 
-// The CRC of the image with 0xFF in place of its check fields.
-quint32 imageCrc(const QVector<ImagePiece> &pieces)
+// The CRC of one piece from 0: its bytes, then its 0xFF run; the header block with 0xFF in
+// place of its check fields.
+quint32 pieceCrc(const ImagePiece &piece, bool header)
 {
     static const QByteArray fill(1 << 16, char(0xFF));
     quint32 crc = 0;
-    for (int i = 0; i < pieces.size(); ++i) {
-        const ImagePiece &piece = pieces.at(i);
-        if (i == 0) {  // the header block
-            crc = pelmora::crc32Update(crc, piece.bytes.constData(), flash::kImageLengthOffset);
-            crc = pelmora::crc32Update(crc, fill.constData(), flash::kCheckFieldsSize);
-            crc = pelmora::crc32Update(crc, piece.bytes.constData() + flash::kHeaderSize,
-                                       piece.bytes.size() - flash::kHeaderSize);
-            continue;
-        }
+    if (header) {
+        crc = pelmora::crc32Update(crc, piece.bytes.constData(), flash::kImageLengthOffset);
+        crc = pelmora::crc32Update(crc, fill.constData(), flash::kCheckFieldsSize);
+        crc = pelmora::crc32Update(crc, piece.bytes.constData() + flash::kHeaderSize,
+                                   piece.bytes.size() - flash::kHeaderSize);
+    } else {
         crc = pelmora::crc32Update(crc, piece.bytes.constData(), piece.bytes.size());
-        for (qint64 left = piece.fill; left > 0; left -= fill.size())
-            crc = pelmora::crc32Update(crc, fill.constData(), qMin<qint64>(left, fill.size()));
     }
+    for (qint64 left = piece.fill; left > 0; left -= fill.size())
+        crc = pelmora::crc32Update(crc, fill.constData(), qMin<qint64>(left, fill.size()));
+    return crc;
+}
+
+// The CRC of the image with 0xFF in place of its check fields: the pieces checked on all
+// cores, their CRCs combined in image order.
+quint32 imageCrc(const QVector<ImagePiece> &pieces)
+{
+    QVector<quint32> crcs(pieces.size());
+    QVector<int> indexes(pieces.size());
+    std::iota(indexes.begin(), indexes.end(), 0);
+    quint32 *out = crcs.data();
+    QtConcurrent::blockingMap(indexes, [&pieces, out](int i) { out[i] = pieceCrc(pieces.at(i), i == 0); });
+    quint32 crc = 0;
+    for (int i = 0; i < pieces.size(); ++i)
+        crc = pelmora::crc32Combine(crc, crcs.at(i), pieces.at(i).bytes.size() + pieces.at(i).fill);
     return crc;
 }
 
@@ -205,12 +221,17 @@ qint64 flashSizeLimit(int flashSizeIndex)
     return (qint64(1) << (qBound(0, flashSizeIndex, 30) + 1)) * 1048576;
 }
 
+void removeImageFiles(const QString &projectDir)
+{
+    for (const QString &name : {kImageName, kTmpName, QStringLiteral("Pelmora_Flash.uibin")})
+        QFile::remove(projectDir + name);
+}
+
 bool assembleImage(BuildState &state, const QByteArray &pinyinTable, qint64 *imageSize)
 {
     const QString tmp = state.projectDir + kTmpName;
     const QString imagePath = state.projectDir + kImageName;
-    for (const QString &name : {kImageName, kTmpName, QStringLiteral("Pelmora_Flash.uibin")})
-        QFile::remove(state.projectDir + name);
+    removeImageFiles(state.projectDir);
     ImagePieces image(state);
     image.add(headerBlock(state, pinyinTable));
     if (!image.addPart(PartSlot::Page) || !image.addPart(PartSlot::Vice))

@@ -18,6 +18,10 @@ void placePart(BuildState &state, pelmora::flash::PartSlot slot);
 // The header block: directory, settings block, pinyin table, initial variable memory.
 QByteArray headerBlock(const BuildState &state, const QByteArray &pinyinTable);
 
+// Removes the image files of an earlier build from the project folder ("Pelmora_Flash.bin",
+// its temporary and its older form).
+void removeImageFiles(const QString &projectDir);
+
 // Puts the header block, the parts (their bytes as the builders wrote them) and the
 // paddings together with every part's place and size checked against the directory,
 // writes the length and CRC fields, and writes the image once: to "Pelmora_Flash.tmp",

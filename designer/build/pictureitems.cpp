@@ -4,6 +4,8 @@
 
 #include <QThreadPool>
 
+#include <algorithm>
+
 namespace kestrune {
 
 using namespace pelmora::picture;
@@ -99,6 +101,47 @@ QVector<ConvertedPicture> convertPictureJobs(const PictureCodecSettings &setting
         pool.start([&convert, &jobs, outputs, i]() { outputs[i] = convert(jobs.at(i)); });
     pool.waitForDone();
     return results;
+}
+
+namespace {
+
+bool sameSettings(const PictureCodecSettings &a, const PictureCodecSettings &b)
+{
+    return a.rowPadding == b.rowPadding && a.byteSwap565 == b.byteSwap565 && a.chipTypeIndex == b.chipTypeIndex
+        && a.rgb888Colour == b.rgb888Colour && a.screenRotation == b.screenRotation;
+}
+
+bool sameJobs(const QVector<PictureJob> &a, const QVector<PictureJob> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const PictureJob &x, const PictureJob &y) {
+        return x.path == y.path && x.request == y.request && x.turn == y.turn && x.requestByAlpha == y.requestByAlpha;
+    });
+}
+
+}  // namespace
+
+PictureConversions::PictureConversions(const PictureCodecSettings &settings, const QVector<PictureJob> &jobs,
+                                       int threads)
+    : m_settings(settings), m_jobs(jobs)
+{
+    m_results = std::async(std::launch::async, [settings, jobs, threads] {
+        return convertPictureJobs(settings, jobs, threads);
+    });
+}
+
+PictureConversions::~PictureConversions()
+{
+    if (m_results.valid())
+        m_results.wait();
+}
+
+bool PictureConversions::take(const PictureCodecSettings &settings, const QVector<PictureJob> &jobs,
+                              QVector<ConvertedPicture> *results)
+{
+    if (!m_results.valid() || !sameSettings(settings, m_settings) || !sameJobs(jobs, m_jobs))
+        return false;
+    *results = m_results.get();
+    return true;
 }
 
 }  // namespace kestrune

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+#include <future>
+
 namespace kestrune {
 
 struct ConvertedPicture {
@@ -42,5 +44,26 @@ struct PictureJob {
 // cores); the results are in job order and do not depend on the thread count.
 QVector<ConvertedPicture> convertPictureJobs(const PictureCodecSettings &settings, const QVector<PictureJob> &jobs,
                                              int threads = 0);
+
+// Conversions started ahead of the part that places them, running on other threads while
+// the build goes on. The part takes the results when it asks for the same jobs with the
+// same settings; otherwise it converts on its own.
+class PictureConversions
+{
+public:
+    PictureConversions(const PictureCodecSettings &settings, const QVector<PictureJob> &jobs, int threads = 0);
+    ~PictureConversions();  // waits for conversions still running
+    PictureConversions(const PictureConversions &) = delete;
+    PictureConversions &operator=(const PictureConversions &) = delete;
+
+    // Waits for the results and hands them over, in job order; false, and nothing taken,
+    // when the jobs or the settings differ from the ones started or the results are gone.
+    bool take(const PictureCodecSettings &settings, const QVector<PictureJob> &jobs, QVector<ConvertedPicture> *results);
+
+private:
+    PictureCodecSettings m_settings;
+    QVector<PictureJob> m_jobs;
+    std::future<QVector<ConvertedPicture>> m_results;
+};
 
 }  // namespace kestrune

@@ -26,6 +26,36 @@ quint32 colourValue(const QColor &c, int colourFormat)
 
 }  // namespace
 
+QVector<PictureJob> pagePictureJobs(const PartContext &ctx, const QStringList &backgrounds,
+                                    const PicturePartOptions &opt, QVector<int> *jobOfPage, QVector<int> *firstPageOf)
+{
+    const int n = backgrounds.size();
+    const int request = !isModel3(ctx) && zipPagesOn(opt.icTypeIndex) && opt.pageImageZip
+                      ? pelmora::picture::RGB565Zip : pelmora::picture::RGB565;
+    QVector<PictureJob> jobs;
+    QVector<int> pageJob(n, -1);
+    QVector<int> pageFirst(n, -1);
+    QHash<QString, int> firstPage;
+    for (int i = 0; i < n; ++i) {
+        const QString &e = backgrounds.at(i);
+        if (e.contains(QLatin1String("RGBColor")))
+            continue;
+        const auto it = firstPage.constFind(e);
+        if (it != firstPage.constEnd()) {
+            pageFirst[i] = it.value();
+            continue;
+        }
+        firstPage.insert(e, i);
+        pageJob[i] = jobs.size();
+        jobs.append({ctx.projectDir + QStringLiteral("Picture/") + e, request, true, true});
+    }
+    if (jobOfPage)
+        *jobOfPage = pageJob;
+    if (firstPageOf)
+        *firstPageOf = pageFirst;
+    return jobs;
+}
+
 PartResult buildPictureAll(const PartContext &ctx, const QStringList &backgrounds, const PicturePartOptions &opt)
 {
     StorageLog &log = *ctx.log;
@@ -44,27 +74,12 @@ PartResult buildPictureAll(const PartContext &ctx, const QStringList &background
         log.append(entry);
     log.append(QStringLiteral("Picture list----"));
 
-    // Which pages convert a picture of their own; repeats share the first page's data.
-    const int request = !model3 && zipPagesOn(opt.icTypeIndex) && opt.pageImageZip ? pelmora::picture::RGB565Zip
-                                                                                    : pelmora::picture::RGB565;
-    QVector<PictureJob> jobs;
-    QVector<int> jobOfPage(n, -1);
-    QVector<int> firstPageOf(n, -1);
-    QHash<QString, int> firstPage;
-    for (int i = 0; i < n; ++i) {
-        const QString &e = backgrounds.at(i);
-        if (e.contains(QLatin1String("RGBColor")))
-            continue;
-        const auto it = firstPage.constFind(e);
-        if (it != firstPage.constEnd()) {
-            firstPageOf[i] = it.value();
-            continue;
-        }
-        firstPage.insert(e, i);
-        jobOfPage[i] = jobs.size();
-        jobs.append({ctx.projectDir + QStringLiteral("Picture/") + e, request, true, true});
-    }
-    const QVector<ConvertedPicture> converted = convertPictureJobs(ctx.codec, jobs, opt.threads);
+    QVector<int> jobOfPage;
+    QVector<int> firstPageOf;
+    const QVector<PictureJob> jobs = pagePictureJobs(ctx, backgrounds, opt, &jobOfPage, &firstPageOf);
+    QVector<ConvertedPicture> converted;
+    if (!opt.convertedAhead || !opt.convertedAhead->take(ctx.codec, jobs, &converted))
+        converted = convertPictureJobs(ctx.codec, jobs, opt.threads);
 
     // First the places: each picture's address, and where its bytes go in the file.
     QVector<PictureEntry> entries(n);

@@ -3,6 +3,7 @@
 // converted page backgrounds, each distinct picture once, in page order.
 
 #include "designer/build/partbuild.h"
+#include "designer/build/pictureitems.h"
 
 #include <QSize>
 #include <QStringList>
@@ -15,7 +16,17 @@ struct PicturePartOptions {
     int panelWidth = 0;         // size recorded for colour pages
     int panelHeight = 0;
     int threads = 0;            // conversion threads; 0 the machine's cores
+    // The page pictures converted ahead of the part (taken when they are this part's
+    // jobs); null: the part converts them.
+    PictureConversions *convertedAhead = nullptr;
 };
+
+// The conversions of the page pictures: each distinct picture once, in page order.
+// jobOfPage: per page its job, or -1 (a colour page or a repeat); firstPageOf: per page
+// the first page with the same picture, or -1.
+QVector<PictureJob> pagePictureJobs(const PartContext &context, const QStringList &backgrounds,
+                                    const PicturePartOptions &options, QVector<int> *jobOfPage = nullptr,
+                                    QVector<int> *firstPageOf = nullptr);
 
 // backgrounds: per page, its picture file name in Picture/ or its "RGBColor(...)" text.
 // Directory pair: table address (start, or start + 1 behind a 0xFF byte when start is

@@ -36,6 +36,18 @@ ProjectSettings projectSettingsOf(const BuildState &state)
     return p;
 }
 
+PicturePartOptions picturePartOptionsOf(const BuildState &state)
+{
+    const BuildSettings b = buildSettingsOf(state);
+    PicturePartOptions o;
+    o.icTypeIndex = state.options.chipType;
+    o.pageImageZip = projectSettingsOf(state).checkBox_PageImageZip;
+    o.panelWidth = b.panelWidth;
+    o.panelHeight = b.panelHeight;
+    o.threads = state.options.threads;
+    return o;
+}
+
 PartContext contextOf(BuildState &state, quint32 start)
 {
     const BuildSettings b = buildSettingsOf(state);
@@ -116,19 +128,24 @@ bool buildGifPart(BuildState &state, quint32 start, PartOutput *out)
     return takeResult(state, PartSlot::Gif, start, buildGifAll(contextOf(state, start), uses), out);
 }
 
+void startPagePictures(BuildState &state)
+{
+    const QStringList backgrounds = pageBackgroundList(state.session.pageInfoList);
+    const PartContext c = contextOf(state, 0);
+    const PicturePartOptions o = picturePartOptionsOf(state);
+    const QVector<PictureJob> jobs = pagePictureJobs(c, backgrounds, o);
+    state.pagePictures = jobs.isEmpty() ? nullptr : std::make_shared<PictureConversions>(c.codec, jobs, o.threads);
+}
+
 bool buildPicturePart(BuildState &state, quint32 start, PartOutput *out)
 {
-    const BuildSettings b = buildSettingsOf(state);
-    PicturePartOptions o;
-    o.icTypeIndex = state.options.chipType;
-    o.pageImageZip = projectSettingsOf(state).checkBox_PageImageZip;
-    o.panelWidth = b.panelWidth;
-    o.panelHeight = b.panelHeight;
-    o.threads = state.options.threads;
+    PicturePartOptions o = picturePartOptionsOf(state);
+    o.convertedAhead = state.pagePictures.get();
     const QStringList backgrounds = pageBackgroundList(state.session.pageInfoList);
-    if (backgrounds.isEmpty())
-        return true;
-    return takeResult(state, PartSlot::Picture, start, buildPictureAll(contextOf(state, start), backgrounds, o), out);
+    const bool ok = backgrounds.isEmpty()
+                 || takeResult(state, PartSlot::Picture, start, buildPictureAll(contextOf(state, start), backgrounds, o), out);
+    state.pagePictures.reset();
+    return ok;
 }
 
 bool buildIconPart(BuildState &state, quint32 start, PartOutput *out)

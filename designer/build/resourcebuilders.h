@@ -19,6 +19,8 @@ QByteArray settingsConfigBlock(const BuildState &state);
 bool buildSoundPart(BuildState &state, quint32 start, PartOutput *out);
 bool buildGifPart(BuildState &state, quint32 start, PartOutput *out);
 bool buildPicturePart(BuildState &state, quint32 start, PartOutput *out);
+// Starts converting the page pictures (state.pagePictures) for the picture part to take.
+void startPagePictures(BuildState &state);
 bool buildIconPart(BuildState &state, quint32 start, PartOutput *out);
 bool buildConstantTextPart(BuildState &state, quint32 start, PartOutput *out);
 

@@ -33,6 +33,21 @@ private slots:
         QCOMPARE(crc32Update(first, data.constData() + 4, 5), quint32(0x2DFD2D88));
     }
 
+    // Pieces checked apart and combined give the CRC of the whole, at every cut.
+    void crc32CombinesPieces()
+    {
+        QByteArray data(70000, '\0');
+        for (int i = 0; i < data.size(); ++i)
+            data[i] = char((i * 131 + i / 251) & 0xFF);
+        const quint32 whole = pelmora::crc32(data);
+        for (const int cut : {0, 1, 9, 4096, 65537, 69999, 70000}) {
+            const quint32 a = crc32Update(0, data.constData(), cut);
+            const quint32 b = crc32Update(0, data.constData() + cut, data.size() - cut);
+            QCOMPARE(crc32Combine(a, b, data.size() - cut), whole);
+        }
+        QCOMPARE(crc32Combine(0x2DFD2D88u, 0, 0), quint32(0x2DFD2D88));
+    }
+
     void rotation_data()
     {
         QTest::addColumn<QByteArray>("text");

@@ -254,7 +254,7 @@ void TestFlashBuild::placedPartsAndAbsentSlots()
     o.modbusMaster = true;
     const BuildResult result = p.build(o);
     setPartBuilder(PartSlot::Sound, {});
-    setPartBuilder(PartSlot::Picture, buildPicturePart);
+    setPartBuilder(PartSlot::Picture, buildPicturePart, startPagePictures);
     setPartBuilder(PartSlot::Icon, buildIconPart);
     QVERIFY(result.ok);
     FlashImageReader r(p.image());

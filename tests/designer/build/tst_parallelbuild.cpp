@@ -1,10 +1,11 @@
 // The page pictures are converted on several threads: the picture part file and the whole
 // image must come out byte for byte as a build on one thread makes them, whatever order the
 // conversions finish in (pictures of very different sizes, repeats, colour pages, a picture
-// with alpha, a missing one), and the bytes a part builder hands the assembly must be the
-// bytes of its file.
+// with alpha, a missing one), whether they were converted ahead of the part or by it, and
+// the bytes a part builder hands the assembly must be the bytes of its file.
 #include "buildfixture.h"
 #include "designer/build/picturepart.h"
+#include "designer/build/resourcebuilders.h"
 #include "designer/common/resourcelist.h"
 #include "designer/project/projectsettings.h"
 #include "shared/flashimage.h"
@@ -150,6 +151,38 @@ private slots:
         QCOMPARE(qint64(last.address) + last.length - start, qint64(one.file.size()));
     }
 
+    // Conversions started ahead are handed over only for the very jobs and settings they
+    // were started with, and only once.
+    void conversionsStartedAhead()
+    {
+        PartContext c;
+        c.projectDir = project();
+        PicturePartOptions o;
+        const QVector<PictureJob> jobs = pagePictureJobs(c, kBackgrounds, o);
+        QCOMPARE(jobs.size(), 8);  // each distinct picture once, no colour page
+        const QVector<ConvertedPicture> direct = convertPictureJobs(c.codec, jobs, 1);
+
+        PictureConversions ahead(c.codec, jobs);
+        QVector<ConvertedPicture> taken;
+        PictureCodecSettings turned = c.codec;
+        turned.screenRotation = 1;
+        QVERIFY(!ahead.take(turned, jobs, &taken));
+        QVERIFY(!ahead.take(c.codec, jobs.mid(1), &taken));
+        QVector<PictureJob> asked = jobs;
+        asked[2].request = picture::RGB565Zip;
+        QVERIFY(!ahead.take(c.codec, asked, &taken));
+        QVERIFY(taken.isEmpty());
+        QVERIFY(ahead.take(c.codec, jobs, &taken));
+        QCOMPARE(taken.size(), direct.size());
+        for (int i = 0; i < direct.size(); ++i) {
+            QCOMPARE(taken.at(i).bytes, direct.at(i).bytes);
+            QCOMPARE(taken.at(i).entry.format, direct.at(i).entry.format);
+            QCOMPARE(taken.at(i).entry.width, direct.at(i).entry.width);
+            QCOMPARE(taken.at(i).error, direct.at(i).error);
+        }
+        QVERIFY(!ahead.take(c.codec, jobs, &taken));
+    }
+
     void imageOnThreads_data()
     {
         QTest::addColumn<int>("chipType");
@@ -177,6 +210,12 @@ private slots:
             QVERIFY2(result.ok, qPrintable(result.failures.join('\n')));
             QCOMPARE(m_p.image(), one);
         }
+        // Without the pictures converted ahead the part converts them itself: the same image.
+        setPartBuilder(flash::PartSlot::Picture, buildPicturePart);
+        const BuildResult unstarted = m_p.build(options(chipType, zip, rotation, 0));
+        setPartBuilder(flash::PartSlot::Picture, buildPicturePart, startPagePictures);
+        QVERIFY2(unstarted.ok, qPrintable(unstarted.failures.join('\n')));
+        QCOMPARE(m_p.image(), one);
         // The picture part in the image is the part file its builder makes on its own.
         const quint32 partStart = r.word(flash::PicturePartStart);
         const PicturePart part = buildPart(chipType, zip, rotation, partStart, 1);
