@@ -1,13 +1,11 @@
 #include "designer/build/imageassembly.h"
 
+#include "designer/build/workthreads.h"
 #include "designer/common/blocksize.h"
 #include "shared/fileio.h"
 #include "shared/packedtext.h"
 
 #include <QFile>
-#include <QtConcurrent>
-
-#include <numeric>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -116,10 +114,8 @@ quint32 pieceCrc(const ImagePiece &piece, bool header)
 quint32 imageCrc(const QVector<ImagePiece> &pieces)
 {
     QVector<quint32> crcs(pieces.size());
-    QVector<int> indexes(pieces.size());
-    std::iota(indexes.begin(), indexes.end(), 0);
     quint32 *out = crcs.data();
-    QtConcurrent::blockingMap(indexes, [&pieces, out](int i) { out[i] = pieceCrc(pieces.at(i), i == 0); });
+    forEachIndex(pieces.size(), 0, [&pieces, out](int i) { out[i] = pieceCrc(pieces.at(i), i == 0); });
     quint32 crc = 0;
     for (int i = 0; i < pieces.size(); ++i)
         crc = pelmora::crc32Combine(crc, crcs.at(i), pieces.at(i).bytes.size() + pieces.at(i).fill);

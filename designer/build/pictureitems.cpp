@@ -1,8 +1,7 @@
 #include "designer/build/pictureitems.h"
 
+#include "designer/build/workthreads.h"
 #include "designer/common/picturecodec.h"
-
-#include <QThreadPool>
 
 #include <algorithm>
 
@@ -83,23 +82,10 @@ ConvertedPicture convertPictureItem(const PictureCodecSettings &settings, const 
 QVector<ConvertedPicture> convertPictureJobs(const PictureCodecSettings &settings, const QVector<PictureJob> &jobs,
                                              int threads)
 {
-    const auto convert = [&settings](const PictureJob &job) { return convertJob(settings, job); };
-    QVector<ConvertedPicture> results;
-    if (threads == 1 || jobs.size() < 2) {
-        results.reserve(jobs.size());
-        for (const PictureJob &job : jobs)
-            results.append(convert(job));
-        return results;
-    }
-    QThreadPool pool;
-    if (threads > 0)
-        pool.setMaxThreadCount(threads);
-    results.resize(jobs.size());
+    QVector<ConvertedPicture> results(jobs.size());
     ConvertedPicture *outputs = results.data();  // detached once, before any job starts
     // Each job owns its encoder and writes only its own result slot.
-    for (int i = 0; i < jobs.size(); ++i)
-        pool.start([&convert, &jobs, outputs, i]() { outputs[i] = convert(jobs.at(i)); });
-    pool.waitForDone();
+    forEachIndex(jobs.size(), threads, [&](int i) { outputs[i] = convertJob(settings, jobs.at(i)); });
     return results;
 }
 
