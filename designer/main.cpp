@@ -1,3 +1,4 @@
+#include "designer/common/memoryreuse.h"
 #include "designer/window/mainwindow.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 
 int main(int argc, char *argv[])
 {
+    kestrune::keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrune"));
     // The family is kept by name; where it is not installed, fontconfig picks the CJK

@@ -2,10 +2,13 @@
 // each) into a flash image, and in the same run times only decoding the 100 pictures with
 // QImage. Prints both times (best of the runs) and their ratio; the goal is a build within
 // 1.5 times the decode time. The parts registered in this build run; a part whose builder
-// is not in the build stays absent and costs nothing. Usage: bench_flash_build [runs]
+// is not in the build stays absent and costs nothing. The heap is set up as Kestrune sets
+// it; the first build of the process is printed apart (later builds reuse its memory).
+// Usage: bench_flash_build [runs]
 #include "bench/benchproject.h"
 #include "designer/build/flashbuild.h"
 #include "designer/common/designerstate.h"
+#include "designer/common/memoryreuse.h"
 #include "designer/project/pagefiles.h"
 #include "designer/project/projectsession.h"
 #include "designer/widgets/label.h"
@@ -81,6 +84,7 @@ void makeProject(const QString &folder, ProjectSession &session)
 
 int main(int argc, char **argv)
 {
+    keepFreedMemoryForReuse();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const int runs = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
@@ -91,7 +95,7 @@ int main(int argc, char **argv)
     makeProject(dir.path(), session);
     NullLog quiet;
 
-    qint64 bestBuild = -1, bestDecode = -1, imageSize = 0;
+    qint64 bestBuild = -1, bestDecode = -1, firstBuild = -1, imageSize = 0;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
@@ -116,6 +120,8 @@ int main(int argc, char **argv)
             return 1;
         }
         imageSize = result.imageSize;
+        if (firstBuild < 0)
+            firstBuild = build;
         bestBuild = bestBuild < 0 ? build : qMin(bestBuild, build);
         bestDecode = bestDecode < 0 ? decode : qMin(bestDecode, decode);
     }
@@ -124,5 +130,6 @@ int main(int argc, char **argv)
     out << "build  " << bestBuild / 1000000.0 << " ms\n";
     out << "decode " << bestDecode / 1000000.0 << " ms (QImage load of the pictures)\n";
     out << "ratio  " << double(bestBuild) / double(bestDecode) << " (goal <= 1.5)\n";
+    out << "first build of the process " << firstBuild / 1000000.0 << " ms\n";
     return 0;
 }
