@@ -77,12 +77,7 @@ qint64 BuildState::partSize(PartSlot slot) const
     if (info.isFile())
         return info.size();
     const QVector<QByteArray> &kept = partBytes[size_t(slot)];
-    if (kept.isEmpty())
-        return -1;
-    qint64 size = 0;
-    for (const QByteArray &piece : kept)
-        size += piece.size();
-    return size;
+    return kept.isEmpty() ? -1 : piecesSize(kept);
 }
 
 bool writeBuildFile(BuildState &state, const QString &path, const QByteArray &bytes)

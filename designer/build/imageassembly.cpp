@@ -1,5 +1,6 @@
 #include "designer/build/imageassembly.h"
 
+#include "designer/build/partbuild.h"
 #include "designer/build/workthreads.h"
 #include "designer/common/blocksize.h"
 #include "shared/fileio.h"
@@ -67,10 +68,7 @@ public:
             return false;
         }
         const QVector<QByteArray> &kept = m_state.partBytes[size_t(slot)];
-        qint64 keptSize = 0;
-        for (const QByteArray &piece : kept)
-            keptSize += piece.size();
-        if (keptSize == recorded) {
+        if (piecesSize(kept) == recorded) {
             for (const QByteArray &piece : kept)
                 add(piece);
             return true;

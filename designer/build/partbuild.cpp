@@ -14,17 +14,34 @@ void failPart(PartResult &result, StorageLog &log, const QString &text)
     log.append(QStringLiteral("Error: ") + text);
 }
 
+namespace {
+
+// The result of a part whose file holds pieces: its path, size and bytes.
+void keepPieces(PartResult &result, const QString &path, const QVector<QByteArray> &pieces)
+{
+    result.filePath = path;
+    result.fileSize = piecesSize(pieces);
+    result.bytes = pieces;
+}
+
+}  // namespace
+
+qint64 piecesSize(const QVector<QByteArray> &pieces)
+{
+    qint64 size = 0;
+    for (const QByteArray &piece : pieces)
+        size += piece.size();
+    return size;
+}
+
 bool writeScratchFile(const QString &path, const QVector<QByteArray> &pieces)
 {
     const QString temporary = path + QStringLiteral(".tmp");
     QFile file(temporary);
     bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    qint64 size = 0;
-    for (const QByteArray &piece : pieces) {
+    for (const QByteArray &piece : pieces)
         written = written && file.write(piece) == piece.size();
-        size += piece.size();
-    }
-    written = written && file.flush() && file.size() == size;
+    written = written && file.flush() && file.size() == piecesSize(pieces);
     file.close();
     // rename replaces the old file in one step.
     if (!written || std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
@@ -41,11 +58,7 @@ bool writePartFile(const QVector<QByteArray> &pieces, const QString &path, PartR
         failPart(result, log, QStringLiteral("can't write ") + path);
         return false;
     }
-    result.filePath = path;
-    result.fileSize = 0;
-    for (const QByteArray &piece : pieces)
-        result.fileSize += piece.size();
-    result.bytes = pieces;
+    keepPieces(result, path, pieces);
     return true;
 }
 
@@ -54,11 +67,7 @@ bool putPartFile(const PartContext &context, const QVector<QByteArray> &pieces, 
 {
     if (!context.partInMemory)
         return writePartFile(pieces, path, result, *context.log);
-    result.filePath = path;
-    result.fileSize = 0;
-    for (const QByteArray &piece : pieces)
-        result.fileSize += piece.size();
-    result.bytes = pieces;
+    keepPieces(result, path, pieces);
     return true;
 }
 

@@ -50,6 +50,9 @@ inline quint32 model3Placement(quint32 address, quint64 length)
 // Logs "Error: " + text and marks the result failed.
 void failPart(PartResult &result, StorageLog &log, const QString &text);
 
+// The bytes of a file given as pieces.
+qint64 piecesSize(const QVector<QByteArray> &pieces);
+
 // Writes a file of the build whole: through a temporary file beside it that replaces it
 // only when every byte was written. The build's part files are scratch, removed when the
 // build ends, so they are not forced to disk. False when the file could not be written

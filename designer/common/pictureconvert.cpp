@@ -329,7 +329,6 @@ qint32 loadedPictureToBin(PictureEncoder &encoder, PictureDescriptor &record, co
 static qint32 convertPicture(PictureEncoder &encoder, PictureDescriptor &record, const QString &path, int code,
                              bool turn, QString *error)
 {
-    encoder.codecLength = 0;
     QImage image;
     if (!loadPictureFile(path, &image, error))
         return refusePicture(encoder, record);

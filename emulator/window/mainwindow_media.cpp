@@ -215,12 +215,7 @@ void MainWindow::Play_Camera_From_Thread()
     const std::optional<CameraRequest> request = engineThread.cameraRequests()->take();
     const QList<QCameraInfo> cameras = QCameraInfo::availableCameras();
     if (cameras.isEmpty()) {
-        pelmora::dialogs::Request warning;
-        warning.kind = pelmora::dialogs::Kind::Warning;
-        warning.title = QStringLiteral("Warning");
-        warning.text = QStringLiteral("No camera is detected.");
-        warning.buttons = QMessageBox::Ok;
-        pelmora::dialogs::ask(this, warning);
+        pelmora::dialogs::warning(this, QStringLiteral("Warning"), QStringLiteral("No camera is detected."));
         cameraUnavailable = true;
         return;
     }
