@@ -7,6 +7,12 @@ set -euo pipefail
 PELMORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PELMORA_BUILD="${PELMORA_BUILD:-$PELMORA_ROOT/build}"
 
+# Qt's tools and the programs read file names through the locale's codec: without a locale
+# (a minimal install or a container) that is 7-bit ASCII. Run under UTF-8 when none is set.
+if [ -z "${LC_ALL:-}" ] && [ -z "${LC_CTYPE:-}" ] && [ -z "${LANG:-}" ]; then
+    export LC_ALL=C.UTF-8
+fi
+
 # Build tools, Qt 5 and the libraries the programs link, the fonts the tests pin,
 # socat for the debugger's pseudo-terminal tests and zbar-tools to read back QR code previews.
 PELMORA_PACKAGES=(

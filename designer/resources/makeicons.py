@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws the designer's 48 x 48 tool icons: a rounded tile in the group's colour with a
-short caption in a 3 x 5 pixel font. Run it to make designer/resources/icons/ again."""
+short caption in a 3 x 5 pixel font. Run it to make designer/resources/icons/ again.
+File names on disk are ASCII; kestrune.qrc gives the curve, undo and redo icons the
+resource names the forms use."""
 import os
 import struct
 import zlib
@@ -32,7 +34,7 @@ ICONS = [
     ("KBK.png", "KEY", 'touch'), ("Icon.png", "ICO", 'display'), ("RTouch.png", "RT", 'touch'),
     ("rProgress.png", "RP", 'display'), ("Label.png", "TXT", 'display'), ("TextRoll.png", "ROL", 'display'),
     ("SlideMenu.png", "MNU", 'touch'), ("EnKeyB.png", "EN", 'touch'), ("gbk.png", "CN", 'touch'),
-    ("BatVarAdj.png", "BAT", 'touch'), ("折线图.png", "CRV", 'display'), ("box.png", "POP", 'touch'),
+    ("BatVarAdj.png", "BAT", 'touch'), ("curve.png", "CRV", 'display'), ("box.png", "POP", 'touch'),
     ("encoder.png", "ENC", 'touch'), ("Timer.png", "TMR", 'display'), ("Video.png", "VID", 'media'),
     ("autoVar.png", "AV", 'display'), ("needle.png", "NDL", 'display'), ("Zommin.png", "+", 'view'),
     ("Zommout.png", "-", 'view'), ("org.png", "1", 'view'), ("copy.png", "CPY", 'edit'),
@@ -41,7 +43,7 @@ ICONS = [
     ("W_Align.png", "W", 'edit'), ("H_Align.png", "H", 'edit'), ("W_H_Align.png", "WH", 'edit'),
     ("H_Layout.png", "|||", 'edit'), ("V_Layout.png", "=", 'edit'), ("clone.png", "CLN", 'edit'),
     ("Label2.png", "ST", 'display'), ("Lock.png", "LCK", 'lock'), ("Unlock.png", "UNL", 'lock'),
-    ("20250904.png", "XPM", 'touch'), ("上一步.png", "<", 'view'), ("下一步.png", ">", 'view'),
+    ("20250904.png", "XPM", 'touch'), ("undo.png", "<", 'view'), ("redo.png", ">", 'view'),
     ("bitIcon.png", "BIT", 'display'), ("camera.png", "CAM", 'media'),
 ]
 
