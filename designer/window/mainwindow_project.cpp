@@ -92,9 +92,14 @@ void MainWindow::showPageBackground(const QImage &image)
     ui->label_Show->setPixmap(QPixmap::fromImage(scaled));
     ui->label_Show->adjustSize();
     // The page keeps the picture's own size: worked back from the zoomed size it would
-    // lose a pixel at zooms whose float lies just above its decimal.
+    // lose a pixel at zooms whose float lies just above its decimal. The page's record
+    // takes it too, so the page rows and the first edit of a new page fit widgets into it.
     pageWidth = image.width();
     pageHeight = image.height();
+    session.pageProperties.pageWidth = pageWidth;
+    session.pageProperties.pageHeight = pageHeight;
+    canvasPageWidth = pageWidth;
+    canvasPageHeight = pageHeight;
 }
 
 void MainWindow::on_actionInput_uiprj_triggered()

@@ -119,8 +119,6 @@ void MainWindow::showPlainPage(const QColor &color)
     if (plain.isNull())
         return;
     showPageBackground(plain);
-    session.pageProperties.pageWidth = plain.width();
-    session.pageProperties.pageHeight = plain.height();
 }
 
 // ---- The double click -----------------------------------------------------------------
@@ -200,8 +198,6 @@ void MainWindow::showPagePicture()
         picture.fill(QColor(0, 0, 0));
     }
     showPageBackground(picture);
-    session.pageProperties.pageWidth = picture.width();
-    session.pageProperties.pageHeight = picture.height();
 }
 
 // ---- The adjustment dialog's answer ---------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "designer/dialogs/hosteddialogs.h"
 #include "designer/project/recoveryfile.h"
 #include "designer/widgets/canvasslots.h"
+#include "designer/widgets/kinds.h"
 #include "designer/window/mainwindow.h"
 #include "tests/designer/window/projectfixture.h"
 #include "tests/support/scripteddialogs.h"
@@ -13,6 +14,10 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -189,6 +194,83 @@ private slots:
         QCOMPARE(w->pageWidth, 1024);
         QCOMPARE(w->pageHeight, 600);
         QCOMPARE(w->session.pageTableModel.rowCount(), 3);
+    }
+
+    // A new project's page has the project's size from the start: its page rows show it,
+    // and the first edit of a widget drawn on it keeps the widget's place and size.
+    void newProjectWidgetKeepsItsPlaceOnTheFirstEdit_data()
+    {
+        QTest::addColumn<QString>("addAction");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("label, its text") << "AddLabel" << "label_0" << 16 << "Hello";
+        QTest::newRow("number, its address") << "AddNumber" << "number_0" << 2 << "0x0300";
+    }
+    void newProjectWidgetKeepsItsPlaceOnTheFirstEdit()
+    {
+        QFETCH(QString, addAction);
+        QFETCH(QString, name);
+        QFETCH(int, row);
+        QFETCH(QString, value);
+        ScriptedDialogs dialogs;
+        auto w = window();
+        const QString folder = work->path() + "/fresh";
+        QVERIFY(QDir().mkpath(folder));
+        dialogs.answerText(folder + "/demo.uiprj");
+        action(*w, "actionNew_project")->trigger();
+        dialogs.answerCancel();  // a blank page
+        w->dialogProjectSetting->close();
+        QCOMPARE(w->session.pageProperties.pageWidth, 800);
+        QCOMPARE(w->session.pageProperties.pageHeight, 480);
+        const auto rowValue = [&w](const char *parameter) {
+            const QModelIndexList rows = w->paraTableModel->match(w->paraTableModel->index(0, 0), Qt::DisplayRole,
+                                                                  QString(parameter), 1, Qt::MatchExactly);
+            return rows.isEmpty() ? QString() : w->paraTableModel->index(rows.first().row(), 1).data().toString();
+        };
+        QCOMPARE(rowValue("W"), QString("800"));
+        QCOMPARE(rowValue("H"), QString("480"));
+
+        // Drawn as a rectangle on the canvas (zoom 100 %: canvas pixels are design pixels).
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        action(*w, qPrintable(addAction))->trigger();
+        auto *canvas = w->findChild<QLabel *>("label_Show");
+        const auto mouse = [canvas](QEvent::Type type, const QPoint &at) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, at, canvas->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(canvas, &event);
+        };
+        mouse(QEvent::MouseButtonPress, QPoint(40, 60));
+        mouse(QEvent::MouseMove, QPoint(150, 80));
+        mouse(QEvent::MouseMove, QPoint(240, 100));
+        mouse(QEvent::MouseButtonRelease, QPoint(240, 100));
+        const auto geometry = [&w, &name] {
+            for (const QString &line : w->session.pageLines) {
+                if (line.startsWith(name + ':')) {
+                    WidgetPlacement place;
+                    kindOf(line, kindTestOrder()).kind->readPlacement(line, &place);
+                    return QRect(place.x, place.y, place.w, place.h);
+                }
+            }
+            return QRect();
+        };
+        const QRect drawn = geometry();
+        QCOMPARE(drawn, QRect(40, 60, 200, 40));
+
+        auto *view = w->findChild<QTableView *>("tableView_Para");
+        const QModelIndex index = w->paraTableModel->index(row, 1);
+        view->setCurrentIndex(index);
+        view->edit(index);
+        auto *editor = qobject_cast<QLineEdit *>(view->indexWidget(index));
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, value);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->paraTableModel->index(row, 1).data().toString(), value);
+        QCOMPARE(geometry(), drawn);
     }
 
     void missingPageFileIsAnEmptyPage()
