@@ -73,6 +73,12 @@ const TouchKindInfo *touchKindByPrefix(const char *prefix);
 
 // The largest element any kind writes but the encoder (whose size grows with its items).
 constexpr int kMaxFixedElementSize = kDisplayHeaderSize + 127;
+// The most digits, integer and decimal together, that a number element shows: the module
+// lays a number out in a buffer of 44 glyphs, its digits with a sign and a point.
+constexpr int kMaxShownDigits = 42;
+// The most decimal digits of a number element: an initial value scaled by 10^18 is the
+// largest power of ten that a 64-bit value holds.
+constexpr int kMaxShownDecimals = 18;
 
 // --- writing -----------------------------------------------------------------------
 // Writes bytes 0-4 of a display element. The flag byte is the page-pass flag (0/1) for the

@@ -17,6 +17,8 @@ int rotatedPageWidth = 0;
 int rotatedPageHeight = 0;
 int rotatedViceWidth = 0;
 int rotatedViceHeight = 0;
+int canvasPageWidth = 0;
+int canvasPageHeight = 0;
 int languageIndex = 0;
 int languageCount = 1;
 
@@ -35,6 +37,8 @@ void resetDesignerState()
     rotatedPageHeight = 0;
     rotatedViceWidth = 0;
     rotatedViceHeight = 0;
+    canvasPageWidth = 0;
+    canvasPageHeight = 0;
     languageIndex = 0;
     languageCount = 1;
 }

@@ -32,6 +32,10 @@ extern int rotatedPageWidth;
 extern int rotatedPageHeight;
 extern int rotatedViceWidth;
 extern int rotatedViceHeight;
+// Size of the page picture the canvas shows, in design pixels; 0 until a page is shown.
+// Widget previews are drawn no larger than it.
+extern int canvasPageWidth;
+extern int canvasPageHeight;
 
 // Language of the user interface (0 English, 1 Chinese) and the project's number of
 // text languages (1 to 32).

@@ -1,5 +1,7 @@
 #include "designer/widgets/kindsupport.h"
 
+#include "designer/common/designerstate.h"
+
 #include "shared/codepage.h"
 #include "shared/rotation.h"
 
@@ -57,6 +59,23 @@ quint32 rotateAnchor(const CompileContext &c, int x, int y)
     return pelmora::rotatePoint(quint32(x & 0xFFFF) | (quint32(y & 0xFFFF) << 16),
                                 quint16(vice ? c.vicePageWidth : c.pagePictureWidth),
                                 quint16(vice ? c.vicePageHeight : c.pagePictureHeight), c.screenRotation);
+}
+
+void boundDigitCounts(quint8 &integerDigits, quint8 &decimalDigits)
+{
+    decimalDigits = quint8(qMin(int(decimalDigits), pelmora::elements::kMaxShownDecimals));
+    integerDigits = quint8(qMin(int(integerDigits), pelmora::elements::kMaxShownDigits - decimalDigits));
+}
+
+QSize previewSize(int w, int h)
+{
+    int pageWidth = canvasPageWidth > 0 ? canvasPageWidth : designWidth;
+    int pageHeight = canvasPageHeight > 0 ? canvasPageHeight : designHeight;
+    if (pageWidth <= 0 || pageHeight <= 0) {
+        pageWidth = previewSideWithoutPage;
+        pageHeight = previewSideWithoutPage;
+    }
+    return QSize(qBound(0, w, pageWidth), qBound(0, h, pageHeight));
 }
 
 int anchorX(int x, int w, int alignment)

@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QRect>
+#include <QSize>
 
 #include <QByteArray>
 #include <QString>
@@ -29,6 +30,17 @@ quint16 readLockField(CfgLineReader &in, bool endsAtSemicolon = true);
 QString numberTextOf(const QByteArray &field);
 // A field read whole as a decimal number (a text that is no number gives 0), kept in 16 bits.
 quint16 readWholeNumberField(CfgLineReader &in, bool endsAtSemicolon = false);
+
+// Digit counts of a number kind as lines are read: the decimal digits at most
+// kMaxShownDecimals, the integer digits at most what kMaxShownDigits leaves of them.
+void boundDigitCounts(quint8 &integerDigits, quint8 &decimalDigits);
+
+// The size a widget's preview is drawn at: its own W and H (negative as 0), cut to the
+// page the canvas shows (to the design size before a page is shown, to
+// previewSideWithoutPage when there is neither), so an outsize line costs no more than
+// the page.
+constexpr int previewSideWithoutPage = 4096;
+QSize previewSize(int w, int h);
 
 // The anchor point (x, y) turned for the screen in the frame of the current pass:
 // x in the low, y in the high 16 bits.

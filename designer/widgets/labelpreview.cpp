@@ -1,6 +1,7 @@
 #include "designer/widgets/label.h"
 
 #include "designer/common/fonttext.h"
+#include "designer/widgets/kindsupport.h"
 #include "shared/fontrender.h"
 
 #include <QPainter>
@@ -32,16 +33,20 @@ QPoint textPosition(int alignment, int w, int h, int tw, int th)
 QImage label_drawPreview(LabelRecord &r)
 {
     const QString fontPath = fontBinPathById(r.fontID);
-    if (fontPath.isEmpty())
-        return pelmora::transparentImage(r.w, r.h);
+    if (fontPath.isEmpty()) {
+        const QSize size = previewSize(r.w, r.h);
+        return pelmora::transparentImage(size.width(), size.height());
+    }
+    const int w = previewSize(r.w, 0).width();
     const int renderAlignment = r.alignment % 3 == 2 && r.alignment <= 8 ? 2
                                 : r.alignment % 3 == 1 && r.alignment <= 8 ? 1 : 0;
     const QString text = r.passwordMode == QLatin1String("Enable") ? QString(r.defaultText.size(), QLatin1Char('*'))
                                                                     : r.defaultText;
-    const QImage textImage = renderFontText(r.w, renderAlignment, text, fontPath, r.fontColor);
+    const QImage textImage = renderFontText(w, renderAlignment, text, fontPath, r.fontColor);
     if (textImage.height() > r.h)
         r.h = qint16(qMin(textImage.height(), 0x7FFF));
-    QImage preview = pelmora::transparentImage(r.w, r.h);
+    const int h = previewSize(w, r.h).height();
+    QImage preview = pelmora::transparentImage(w, h);
     if (preview.isNull())
         return preview;
     QPainter painter(&preview);
@@ -50,10 +55,10 @@ QImage label_drawPreview(LabelRecord &r)
                                                : QColor(0, 0, 0, 0);
     painter.setPen(QPen(fill, 1));
     painter.setBrush(fill);
-    painter.drawRect(0, 0, r.w - 1, r.h - 1);
+    painter.drawRect(0, 0, w - 1, h - 1);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (!textImage.isNull())
-        painter.drawImage(textPosition(r.alignment, r.w, r.h, textImage.width(), textImage.height()), textImage);
+        painter.drawImage(textPosition(r.alignment, w, h, textImage.width(), textImage.height()), textImage);
     return preview;
 }
 

@@ -48,6 +48,7 @@ void number_fromCfgLine(NumberRecord &r, const QString &line)
     r.alignment = quint8(in.number());
     r.integerDigit = quint8(in.number());
     r.decimalDigit = quint8(in.number());
+    boundDigitCounts(r.integerDigit, r.decimalDigit);
     r.dataType = in.plainText();
     if (r.dataType == QLatin1String("long"))
         r.dataType = QStringLiteral("longlong");

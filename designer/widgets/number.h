@@ -46,7 +46,7 @@ extern NumberRecord number_workRecord;
 // The most unit bytes an element holds: 18 + 109 keeps the length byte below 128.
 constexpr int numberMaxUnitLength = 109;
 // The most decimal digits an initial value is scaled by in 64 bits.
-constexpr int numberMaxDecimalDigits = 18;
+constexpr int numberMaxDecimalDigits = pelmora::elements::kMaxShownDecimals;
 constexpr int numberMaxElementSize = 23 + numberMaxUnitLength;
 
 void number_toCfgLine(QString &line, const NumberRecord &record);

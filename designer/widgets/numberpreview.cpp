@@ -2,6 +2,7 @@
 
 #include "designer/common/fonttext.h"
 #include "designer/common/valuetext.h"
+#include "designer/widgets/kindsupport.h"
 #include "shared/datatypes.h"
 #include "shared/fontbinformat.h"
 #include "shared/fontrender.h"
@@ -38,29 +39,34 @@ QString number_previewText(const NumberRecord &r)
 QImage number_drawPreview(NumberRecord &r)
 {
     const QString fontPath = fontBinPathById(r.fontID);
-    if (fontPath.isEmpty())
-        return pelmora::transparentImage(r.w, r.h);
+    if (fontPath.isEmpty()) {
+        const QSize size = previewSize(r.w, r.h);
+        return pelmora::transparentImage(size.width(), size.height());
+    }
     QFile file(fontPath);
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray head = file.read(pelmora::fontbin::kHeaderSize + 1);
         if (head.size() > pelmora::fontbin::kHeaderSize)
             r.h = qint16(quint8(head[3]));  // the glyph height
     }
-    QImage preview = pelmora::transparentImage(r.w, r.h);
+    const QSize size = previewSize(r.w, r.h);
+    const int w = size.width();
+    const int h = size.height();
+    QImage preview = pelmora::transparentImage(w, h);
     if (preview.isNull())
         return preview;
     QString text = number_previewText(r);
     if (r.unitSymbol_length > 0)
         text += r.unitSymbol.left(r.unitSymbol_length);
-    const QImage glyphs = pelmora::renderFontBinText(quint16(r.w), quint16(r.h), text, fontPath, r.fontColor);
+    const QImage glyphs = pelmora::renderFontBinText(quint16(w), quint16(h), text, fontPath, r.fontColor);
     if (glyphs.isNull())
         return preview;
     int x = 0;
-    if (r.alignment == 1 && glyphs.width() < r.w)
-        x = (r.w - glyphs.width()) >> 1;
+    if (r.alignment == 1 && glyphs.width() < w)
+        x = (w - glyphs.width()) >> 1;
     else if (r.alignment == 2)
-        x = r.w - glyphs.width();
-    const int y = glyphs.height() < r.h ? (r.h - glyphs.height()) >> 1 : 0;
+        x = w - glyphs.width();
+    const int y = glyphs.height() < h ? (h - glyphs.height()) >> 1 : 0;
     QPainter painter(&preview);
     painter.drawImage(x, y, glyphs);
     return preview;

@@ -48,6 +48,7 @@ void pngNumber_fromCfgLine(PngNumberRecord &r, const QString &line)
     r.h = qint16(in.number());
     r.integerDigit = quint8(in.number());
     r.decimalDigit = quint8(in.number());
+    boundDigitCounts(r.integerDigit, r.decimalDigit);
     r.dataType = in.plainText(true);
     if (r.dataType == QLatin1String("long"))
         r.dataType = QStringLiteral("longlong");
@@ -134,18 +135,19 @@ QVector<int> pngNumber_previewOffsets(const PngNumberRecord &r)
         value = 0;
     const int dot = text.indexOf(QLatin1Char('.'));
     bool negative = dot >= 1 && text.startsWith(QLatin1Char('-'));
-    if (value < 0) {
+    if (value < 0)
         negative = true;
-        value = -value;
-    }
-    quint64 integer = quint64(value);
+    // The magnitude in unsigned arithmetic: the most negative value has no signed opposite.
+    quint64 integer = value < 0 ? 0 - quint64(value) : quint64(value);
     quint64 fraction = 0;
     if (dd > 0) {
+        // 10^dd beyond 64 bits is above every value: all of it is fraction.
         quint64 scale = 1;
-        for (int i = 0; i < dd; ++i)
-            scale *= 10;
-        integer = quint64(value) / scale;
-        fraction = quint64(value) % scale;
+        bool beyond = false;
+        for (int i = 0; i < dd && !beyond; ++i)
+            beyond = __builtin_mul_overflow(scale, quint64(10), &scale);
+        fraction = beyond ? integer : integer % scale;
+        integer = beyond ? 0 : integer / scale;
     }
     // Higher digits than integerDigit are dropped (10^19 no longer fits: nothing to drop).
     if (r.integerDigit < 19) {
@@ -183,7 +185,8 @@ QVector<int> pngNumber_previewOffsets(const PngNumberRecord &r)
 
 QImage pngNumber_drawPreview(const PngNumberRecord &r)
 {
-    const QImage blank = transparentImage(r.w, r.h);
+    const QSize size = previewSize(r.w, r.h);
+    const QImage blank = transparentImage(size.width(), size.height());
     const IconSet icons(r.firstIcon);
     if (!icons.found() || iconIdOf(r.firstIcon) >= iconIdOf(r.lastIcon))
         return blank;
@@ -204,7 +207,7 @@ QImage pngNumber_drawPreview(const PngNumberRecord &r)
         QPainter painter(&strip);
         icons.draw(painter, offsets, 0);
     }
-    const int w = qMax(0, int(r.w));
+    const int w = size.width();
     QImage result = transparentImage(w, height);
     if (result.isNull() || strip.isNull())
         return result;

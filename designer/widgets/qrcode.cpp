@@ -50,7 +50,8 @@ bool qrcode_fits(const QString &content)
 
 QImage qrcode_drawPreview(const QString &content, int w, int h)
 {
-    return pelmora::qr::renderSymbol(content.toUtf8(), w, h);
+    const QSize size = previewSize(w, h);
+    return pelmora::qr::renderSymbol(content.toUtf8(), size.width(), size.height());
 }
 
 QImage qrcode_previewOfLine(const QString &line)

@@ -117,8 +117,9 @@ int textroll_compilePage(uchar *out, const QString &line, CompileContext &c)
 
 QImage textroll_drawPreview(const TextrollRecord &r)
 {
-    const int w = qMax(0, int(r.w));
-    const int h = qMax(0, int(r.h));
+    const QSize size = previewSize(r.w, r.h);
+    const int w = size.width();
+    const int h = size.height();
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     const QString fontPath = fontBinPathById(r.fontID);

@@ -150,8 +150,10 @@ QImage uitimer_drawPreview(const UitimerRecord &r)
 {
     const IconSet icons(r.firstIcon);
     const int code = pelmora::timeFormatCode(r.displayFormat);
-    if (!icons.found() || code == 0)
-        return transparentImage(r.w, r.h);
+    if (!icons.found() || code == 0) {
+        const QSize size = previewSize(r.w, r.h);
+        return transparentImage(size.width(), size.height());
+    }
     if (iconIdOf(r.lastIcon) <= iconIdOf(r.firstIcon) + 8)
         return transparentImage(20, 20);
     const QImage digit0 = uitimer_loadIconIfExists(r.firstIcon);

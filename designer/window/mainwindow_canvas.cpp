@@ -236,6 +236,8 @@ void MainWindow::reloadPageView()
     // The page size comes from the picture itself, never back from the zoomed canvas.
     session.pageProperties.pageWidth = page.width();
     session.pageProperties.pageHeight = page.height();
+    canvasPageWidth = page.width();
+    canvasPageHeight = page.height();
     const QSize canvas = designToCanvas(page.size(), zoomFactor);
     QPixmap pixmap;
     if (canvas.width() > 0 && canvas.height() > 0)

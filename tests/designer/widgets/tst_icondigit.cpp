@@ -89,6 +89,8 @@ private slots:
     void cleanup();
     void pngNumberDigits_data();
     void pngNumberDigits();
+    void pngNumberManyDecimalDigits_data();
+    void pngNumberManyDecimalDigits();
     void pngNumberAlignment_data();
     void pngNumberAlignment();
     void pngNumberBlanks();
@@ -162,6 +164,39 @@ void TestIconDigit::pngNumberDigits()
     const QImage image = pngNumber_drawPreview(r);
     QCOMPARE(image.size(), QSize(200, iconHeight));  // as high as the digit pictures
     QCOMPARE(drawnOffsets(image), offsets);
+}
+
+// Decimal digit counts whose power of ten is beyond 64 bits (a record as a line held before
+// its digit counts were bounded): the whole value is fraction, and the preview lays it out.
+void TestIconDigit::pngNumberManyDecimalDigits_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("decimalDigit");
+    QTest::addColumn<QVector<int>>("offsets");
+    QTest::newRow("18 decimals: the largest scale that fits")
+        << "1.5" << 18 << (QVector<int>{1, 10, 5} + QVector<int>(17, 0));
+    QTest::newRow("19 decimals: no initial value, zeros") << "1.5" << 19 << (QVector<int>{0, 10} + QVector<int>(19, 0));
+    QTest::newRow("64 decimals: 10^64 wraps to 0 in 64 bits")
+        << "7" << 64 << (QVector<int>{0, 10} + QVector<int>(64, 0));
+    QTest::newRow("200 decimals") << "-1" << 200 << (QVector<int>{0, 10} + QVector<int>(200, 0));
+}
+
+void TestIconDigit::pngNumberManyDecimalDigits()
+{
+    QFETCH(QString, number);
+    QFETCH(int, decimalDigit);
+    QFETCH(QVector<int>, offsets);
+    writeIconSet(projectDir, allOffsets());
+    PngNumberRecord r;
+    r.w = 200;
+    r.h = 40;
+    r.firstIcon = iconName(0);
+    r.lastIcon = iconName(11);
+    r.defaultNumber = number;
+    r.integerDigit = 4;
+    r.decimalDigit = quint8(decimalDigit);
+    QCOMPARE(pngNumber_previewOffsets(r), offsets);
+    QCOMPARE(pngNumber_drawPreview(r).size(), QSize(200, iconHeight));
 }
 
 void TestIconDigit::pngNumberAlignment_data()

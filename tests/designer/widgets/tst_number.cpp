@@ -82,6 +82,13 @@ void TestNumber::lineReading()
     number_fromCfgLine(r, QString(exampleLine).replace(QStringLiteral("Disable,0xFFFF"), QStringLiteral("Enable,0x9000")));
     QCOMPARE(r.leadingZero, QStringLiteral("Enable"));
     QCOMPARE(int(r.overlay), 0x7FFF);
+    // At most 18 decimals, at most 42 digits in all.
+    number_fromCfgLine(r, QStringLiteral("number_1:0x0000,8,0,0,1,1,32,0,8,0,3,250,short,0,0x0,,1;"));
+    QCOMPARE(int(r.integerDigit), 3);
+    QCOMPARE(int(r.decimalDigit), 18);
+    number_fromCfgLine(r, QStringLiteral("number_1:0x0000,8,0,0,1,1,32,0,8,0,99,4,short,0,0x0,,1;"));
+    QCOMPARE(int(r.integerDigit), 38);
+    QCOMPARE(int(r.decimalDigit), 4);
 }
 
 void TestNumber::pageElementGoldenBytes()
@@ -220,8 +227,8 @@ void TestNumber::initialValueThatDoesNotFitIsLogged()
     ParameterArea area;
     CompileContext c = context(&area);
     compile(lineWith([](NumberRecord &r) {
-        r.defaultNumber = QStringLiteral("5");
-        r.decimalDigit = 30;
+        r.defaultNumber = QStringLiteral("10");  // 10 x 10^18 is beyond 64 bits
+        r.decimalDigit = 18;
         r.writeAddr = 0x100;
     }), c);
     compile(lineWith([](NumberRecord &r) {

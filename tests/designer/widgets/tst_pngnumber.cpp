@@ -75,6 +75,12 @@ void TestPngNumber::lineReading_data()
     QTest::newRow("leading zero word") << head + "short,Left,,,1,n,enable" << "leadingZero" << "Disable";
     QTest::newRow("number text cleaned") << head + "short,Left,,,a-1x2.5.9" << "defaultNumber" << "-12.5";
     QTest::newRow("empty name") << head + "short,Left,,,1,,Enable" << "name" << "pngNumber_2";
+    // Digit counts: at most 18 decimals, at most 42 digits in all.
+    const QString digits = QStringLiteral("pngNumber_2:,0x0010,2,1,2,3,4,%1,%2,short,Left,,,1,n,Enable");
+    QTest::newRow("4 + 200 digits") << digits.arg(4).arg(200) << "digits" << "4+18";
+    QTest::newRow("64 integer digits") << digits.arg(64).arg(0) << "digits" << "42+0";
+    QTest::newRow("300 keeps its low 8 bits, then the bound") << digits.arg(300).arg(2) << "digits" << "40+2";
+    QTest::newRow("30 + 12 stay") << digits.arg(30).arg(12) << "digits" << "30+12";
 }
 
 void TestPngNumber::lineReading()
@@ -91,6 +97,7 @@ void TestPngNumber::lineReading()
         {"leadingZero", r.leadingZero},
         {"defaultNumber", r.defaultNumber},
         {"name", r.name},
+        {"digits", QStringLiteral("%1+%2").arg(r.integerDigit).arg(r.decimalDigit)},
     };
     QTEST(values.value(field), "value");
 }

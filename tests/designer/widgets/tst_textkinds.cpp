@@ -1,10 +1,15 @@
 // Label and number widgets through their descriptors, as the window reaches them:
 // added, edited through the property table, previewed with a font the font maker made,
-// stored, restored on the canvas and compiled.
+// stored, restored on the canvas and compiled; and the previews of every text and number
+// kind for lines with outsize W and H.
 #include "designer/common/designerstate.h"
 #include "designer/widgets/canvasslots.h"
 #include "designer/widgets/label.h"
 #include "designer/widgets/number.h"
+#include "designer/widgets/pngnumber.h"
+#include "designer/widgets/qrcode.h"
+#include "designer/widgets/textroll.h"
+#include "designer/widgets/uitimer.h"
 #include "designer/window/pagelinehelpers.h"
 #include "designer/project/storagelog.h"
 #include "tests/support/fstree.h"
@@ -44,6 +49,22 @@ QString cell(const QStandardItemModel &model, int row, int column = 1)
 void setCell(QStandardItemModel &model, int row, const QString &text)
 {
     model.setData(model.index(row, 1), text);
+}
+
+// The line of a kind's default record named objectName, W x H, with the change made.
+template <typename Record, typename ToLine>
+QString outsizeLine(const char *objectName, ToLine toCfgLine, int w, int h,
+                    const std::function<void(Record &)> &change = {})
+{
+    Record r;
+    r.objectName = r.name = QLatin1String(objectName);
+    r.w = qint16(w);
+    r.h = qint16(h);
+    if (change)
+        change(r);
+    QString line;
+    toCfgLine(line, r);
+    return line;
 }
 
 int inkedPixels(const QImage &image, QRgb colour)
@@ -393,6 +414,68 @@ private slots:
         QVERIFY(lines.at(3).contains(QStringLiteral("*Hex:4F4B,")));
         QVERIFY(lines.at(3).contains(QStringLiteral(",16,16,1,4,0,0,0xD3D3D3,0x0000FF,")));
         QFile::remove(m_dir.filePath("Constant_text.csv"));
+    }
+
+    // A line's W and H reach 32767: the preview is drawn no larger than the page the canvas
+    // shows (the design size before a page is shown, 4096 without either), and never
+    // allocates what the line asks.
+    void outsizePreviewsStayWithinThePage_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QSize>("canvasPage");
+        QTest::addColumn<QSize>("designSize");
+        QTest::addColumn<QSize>("largest");
+        const int w = 32767, h = 16383;
+        const QString icons[2] = {QStringLiteral("0010_0.png"), QStringLiteral("0021_m.png")};  // not in the project
+        const QList<QPair<const char *, QString>> lines{
+            {"label with its font", outsizeLine<LabelRecord>("label_0", label_toCfgLine, w, h,
+                                                             [](LabelRecord &r) { r.fontID = 1; })},
+            {"label without a font", outsizeLine<LabelRecord>("label_0", label_toCfgLine, w, h,
+                                                              [](LabelRecord &r) { r.fontID = 7; })},
+            {"number with its font", outsizeLine<NumberRecord>("number_0", number_toCfgLine, w, h,
+                                                               [](NumberRecord &r) { r.fontID = 1; })},
+            {"number without a font", outsizeLine<NumberRecord>("number_0", number_toCfgLine, w, h,
+                                                                [](NumberRecord &r) { r.fontID = 7; })},
+            {"textroll", outsizeLine<TextrollRecord>("textroll_0", textroll_toCfgLine, w, h,
+                                                     [](TextrollRecord &r) { r.fontID = 1; })},
+            {"pngNumber without its pictures",
+             outsizeLine<PngNumberRecord>("pngNumber_0", pngNumber_toCfgLine, w, h, [&icons](PngNumberRecord &r) {
+                 r.firstIcon = icons[0];
+                 r.lastIcon = icons[1];
+             })},
+            {"uitimer without its pictures",
+             outsizeLine<UitimerRecord>("uitimer_0", uitimer_toCfgLine, w, h, [&icons](UitimerRecord &r) {
+                 r.firstIcon = icons[0];
+                 r.lastIcon = icons[1];
+             })},
+            {"qrcode", outsizeLine<QrcodeRecord>("qrcode_0", qrcode_toCfgLine, w, h,
+                                                 [](QrcodeRecord &r) { r.content = QStringLiteral("abc"); })},
+        };
+        for (const auto &kindLine : lines) {
+            QTest::addRow("%s, page shown", kindLine.first)
+                << kindLine.second << QSize(1024, 600) << QSize(800, 480) << QSize(1024, 600);
+            QTest::addRow("%s, design size only", kindLine.first)
+                << kindLine.second << QSize() << QSize(320, 240) << QSize(320, 240);
+            QTest::addRow("%s, no page", kindLine.first) << kindLine.second << QSize() << QSize() << QSize(4096, 4096);
+        }
+    }
+
+    void outsizePreviewsStayWithinThePage()
+    {
+        QFETCH(QString, line);
+        QFETCH(QSize, canvasPage);
+        QFETCH(QSize, designSize);
+        QFETCH(QSize, largest);
+        canvasPageWidth = qMax(0, canvasPage.width());
+        canvasPageHeight = qMax(0, canvasPage.height());
+        designWidth = qMax(0, designSize.width());
+        designHeight = qMax(0, designSize.height());
+        const KindDescriptor *kind = kindOf(line, kindTestOrder()).kind;
+        QVERIFY(kind && kind->preview);
+        const QImage preview = kind->preview(line);
+        QVERIFY2(!preview.isNull(), "the widget shows no preview at all");
+        QVERIFY2(preview.width() <= largest.width() && preview.height() <= largest.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(preview.width()).arg(preview.height())));
     }
 
     void storedLinesCompileToTheirExampleBytes()
