@@ -2,8 +2,6 @@
 
 #include "emulator/engine/clock.h"
 
-#include <algorithm>
-
 namespace vimbrel::elements {
 
 ElementRuntime runtime;
@@ -16,19 +14,12 @@ SoundRequestSlot &soundRequests()
 
 void clearPageTables()
 {
-    std::fill(std::begin(runtime.numberWidthTable), std::end(runtime.numberWidthTable), quint16(0));
-    std::fill(std::begin(runtime.pngNumberWidthTable), std::end(runtime.pngNumberWidthTable), quint16(0));
-    runtime.numberOrdinal = 0;
-    runtime.pngNumberOrdinal = 0;
-    runtime.textrollCount = 0;
-    runtime.rtcCount = 0;
+    static_cast<PageTables &>(runtime) = PageTables();
 }
 
 void resetElementRuntime()
 {
     clearPageTables();
-    std::fill(std::begin(runtime.textrolls), std::end(runtime.textrolls), TextrollEntry());
-    std::fill(std::begin(runtime.rtcs), std::end(runtime.rtcs), RtcEntry());
     runtime.textrollTickFlag = 0;
     runtime.openKeyboardRect = nullptr;
     runtime.cameraValue = 0;

@@ -55,7 +55,11 @@ struct RtcTime {
     int weekday = 0;  // 0 Sunday .. 6 Saturday
 };
 
-struct ElementRuntime {
+// Everything that belongs to the page on screen. A page switch, a pop-up and an off-screen
+// page empty it whole (clearPageTables), so a kind that keeps its page's elements here (a
+// timed kind, whose tick would go on drawing the page left) is stopped by every page change
+// without a line of its own in the reset.
+struct PageTables {
     quint16 numberWidthTable[kWidthTableSize] = {};
     quint16 pngNumberWidthTable[kWidthTableSize] = {};
     int numberOrdinal = 0;     // of the number being drawn in the current pass
@@ -63,10 +67,14 @@ struct ElementRuntime {
 
     TextrollEntry textrolls[kTextrollCapacity];
     quint8 textrollCount = 0;
-    std::atomic<quint8> textrollTickFlag{0};
 
     RtcEntry rtcs[kRtcCapacity];
     quint8 rtcCount = 0;
+};
+
+struct ElementRuntime : PageTables {
+    std::atomic<quint8> textrollTickFlag{0};
+
     // The screen rectangle of the open keypad or keyboard picture; empty or none: no
     // keyboard is open.
     std::function<std::optional<QRect>()> openKeyboardRect;
@@ -81,7 +89,7 @@ SoundRequestSlot &soundRequests();
 
 // Every table empty and every flag at its start value (program start, tests).
 void resetElementRuntime();
-// What a page switch or pop-up clears: width tables, ordinals, textroll and RTC counts.
+// What a page switch, a pop-up or an off-screen page clears: the whole PageTables.
 void clearPageTables();
 
 // The engine's real-time clock (clock.h) as the RTC shows it.

@@ -37,12 +37,19 @@ QImage qrcode_render(const QByteArray &text, int width, int height)
     return pelmora::qr::renderSymbol(text, width, height);
 }
 
+int qrcodeSide(int size)
+{
+    const int screenSide = qMin(qBound(1, int(engine.screenWidth), kMaxScreenSide),
+                                qBound(1, int(engine.screenHeight), kMaxScreenSide));
+    return qMin(qBound(0, size, kQrcodeMaxSize) * 50, screenSide);
+}
+
 void qrcode_show(quint8 mode, const QByteArray &record)
 {
     const Payload p = readPayload(mode, record, 9);
     const int x = p.u16(4) + popupOffsetX();
     const int y = p.u16(6) + popupOffsetY();
-    const int side = p.u8(8) * 50;
+    const int side = qrcodeSide(p.u8(8));
     // The designer writes the content as UTF-8: its bytes are encoded as they stand.
     const QImage symbol = qrcode_render(qrcodeText(quint16(2u * p.u16(0)), p.u16(2)), side, side)
                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -15,6 +15,12 @@ namespace vimbrel::elements {
 // most the text window of 2 x byteLength bytes and never past the variable memory.
 QByteArray qrcodeText(quint32 byteAddress, quint16 byteLength);
 QImage qrcode_render(const QByteArray &text, int width, int height);
+// The most units of 50 pixels a qrcode's side takes, as the designer's size row allows.
+constexpr int kQrcodeMaxSize = 50;
+// The side of a qrcode whose size byte is `size`: size x 50, the size bounded to
+// kQrcodeMaxSize and the side to the screen's shorter side (a symbol never exceeds the
+// screen, whatever the image or a host-written parameter block says).
+int qrcodeSide(int size);
 void qrcode_show(quint8 mode, const QByteArray &record);
 
 // Opens the camera when the page's camera variable turns non-zero, closes it when it

@@ -20,8 +20,13 @@ void bitIcon_drawVice(quint8 mode, const QByteArray &record, int ownerX, int own
 void pngNumber_show(quint8 mode, const QByteArray &record);
 void pngNumber_drawVice(quint8 mode, const QByteArray &record, int ownerX, int ownerY, int ownerWidth);
 
+// The most decimals a pngNumber shows, as many as the designer scales an initial value by
+// (10^18 is the largest power of ten a 64-bit value holds). A record asking for more (its
+// digit byte is a plain u8: a page line may say 200) shows this many.
+constexpr int kMaxPngNumberDecimals = 18;
+
 // The glyph codes of a pngNumber (0-9 digits, 10 the point, 11 the minus sign), cut to
-// the 100-byte number buffer.
+// the 100-byte number buffer; the decimals bounded by kMaxPngNumberDecimals.
 QByteArray pngNumberGlyphs(quint8 dataType, quint32 byteAddress, int integerDigits, int decimalDigits,
                            bool leadingZero);
 

@@ -63,6 +63,8 @@ QByteArray pngNumberGlyphs(quint8 dataType, quint32 byteAddress, int integerDigi
                            bool leadingZero)
 {
     const NumberValue v = readNumberValue(dataType, byteAddress);
+    // The digit text holds at least min(total, 100) digits: bounded decimals all lie in it.
+    decimalDigits = qBound(0, decimalDigits, kMaxPngNumberDecimals);
     const int total = integerDigits + decimalDigits;
     const QByteArray digits = paddedDigits(v.magnitude, total, kNumberTextBuffer);
     const int intEnd = digits.size() - decimalDigits;

@@ -42,9 +42,11 @@ void loadTextroll(const ElementRecord &e, int index)
 {
     if (index < 0 || index >= kTextrollCapacity)
         return;
+    const int count = runtime.textrollCount;
     runtime.textrollCount = quint8(index);
     textroll_load(e.fromVariableMemory, recordOf(e));
-    runtime.textrollCount = quint8(index + 1);
+    // A refresh reloads one textroll of the page: the later ones go on scrolling.
+    runtime.textrollCount = quint8(qMax(count, index + 1));
 }
 
 void loadRtc(const ElementRecord &e, int)

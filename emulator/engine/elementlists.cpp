@@ -27,6 +27,13 @@ void resetElementLists()
     cameraRequest = PageCameraRequest();
 }
 
+void resetListOrdinals()
+{
+    elementLists.numberIndex = 0;
+    elementLists.pngNumberIndex = 0;
+    elementLists.textrollCount = 0;
+}
+
 // --- list walking ------------------------------------------------------------------------
 
 PageLists readPageLists(quint16 page)

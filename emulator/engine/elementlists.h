@@ -65,6 +65,9 @@ extern PageCameraRequest cameraRequest;
 
 // Empties the buffers, the indices and both media requests (program start, tests).
 void resetElementLists();
+// The ordinals of numbers, pngNumbers and textrolls back to 0: a new page (switch, pop-up,
+// off-screen page) counts its elements from its first, so they take the tables' first entries.
+void resetListOrdinals();
 
 // Reads page P's display list and loads its elements: the first encoder (and a copy of
 // pageBackgroundLayer into restoreLayer), then every element by its kind, then, on a page

@@ -120,6 +120,12 @@ void loadDeviceConfig()
     engine.screenHeight = quint16(block[sb::kPanelHeight] | block[sb::kPanelHeight + 1] << 8);
 }
 
+bool imageGivesScreenSize()
+{
+    const quint64 end = quint64(pelmora::flash::kConfigBlockOffset) + qMax(sb::kPanelWidth, sb::kPanelHeight) + 2;
+    return flashSpanInside(0, end) && engine.screenWidth != 0 && engine.screenHeight != 0;
+}
+
 PictureDescriptor readPictureDescriptor(quint64 address)
 {
     uchar bytes[pelmora::parts::kPictureDescriptorSize];

@@ -28,6 +28,8 @@ const quint8 *flashPointer(quint64 address, quint64 length);
 void readFlashDirectory();
 // The engine's first step: directory, settings block, initial variables, shadow copy.
 void loadDeviceConfig();
+// True when the image holds both screen size fields of its settings block and neither is 0.
+bool imageGivesScreenSize();
 
 // Picture descriptor at a flash address (12 bytes; zeros where outside the image).
 PictureDescriptor readPictureDescriptor(quint64 address);

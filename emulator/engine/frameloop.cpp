@@ -113,6 +113,12 @@ void blinkCursor()
 bool engineStartUp(const FrameOutput &output, const QDateTime &hostTime)
 {
     loadDeviceConfig();
+    // An image that gives no screen size (a copy cut short, even to 0 bytes) still shows its
+    // error, on the screen the window showed before.
+    if (engine.imageCheckFailed == 1 && !imageGivesScreenSize()) {
+        engine.screenWidth = kStartScreenWidth;
+        engine.screenHeight = kStartScreenHeight;
+    }
     if (engine.colourFormat > 1) {
         showBlueScreen(output);
         return false;

@@ -17,6 +17,10 @@ namespace vimbrel {
 // The largest screen side the layers are made for: the settings block is untrusted, and
 // its 16-bit sizes could ask for gigabytes.
 constexpr int kMaxScreenSide = 4096;
+// The screen the emulator shows before an image is loaded. An image that gives no screen
+// size (too short to hold it, or a side of 0) shows its error screen at this size.
+constexpr int kStartScreenWidth = 800;
+constexpr int kStartScreenHeight = 480;
 
 // Creates the seven full-screen layers (slideStripLayer three screens wide) filled with
 // opaque black, so frames are repeatable; the overlay layers stay null. Sides are bounded

@@ -1,6 +1,7 @@
 #include "emulator/engine/pageswitch.h"
 
 #include "emulator/engine/clock.h"
+#include "emulator/engine/elementlists.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/engineruntime.h"
 #include "emulator/engine/flashaccess.h"
@@ -37,11 +38,14 @@ void drawPageBackground(const PictureDescriptor &d, int x, int y, QImage &target
     drawPictureOnto(d.width, d.height, d.address, d.length, d.format, 0, x, y, d.width, d.height, target);
 }
 
-// Empties the runtime tables for a page change. A pop-up and a sliding page's neighbour keep
-// the sliding page of the page being shown: only a page switch drops it.
+// Empties the runtime tables for a page change: the element ordinals here, the kinds' tables
+// through the hook (every timed element of the page left stops with them). A pop-up and a
+// sliding page's neighbour keep the sliding page of the page being shown: only a page switch
+// drops it.
 void resetPageRuntime(PageChange change)
 {
     const SlidingPageRecord sliding = touchTables.slidingPage;
+    resetListOrdinals();
     callHook(frameHooks.resetPageRuntime, change);
     if (change != PageChange::Switch)
         touchTables.slidingPage = sliding;

@@ -4,6 +4,7 @@
 
 #include "emulator/elements/registration.h"
 #include "emulator/engine/enginestate.h"
+#include "emulator/engine/layers.h"
 #include "emulator/window/dialogreg.h"
 #include "emulator/window/dialogsettinginformation.h"
 #include "emulator/window/imagefile.h"
@@ -28,13 +29,6 @@ static void initVimbrelResources()
 
 namespace vimbrel {
 
-namespace {
-
-constexpr int startWidth = 800;
-constexpr int startHeight = 480;
-
-}  // namespace
-
 MainWindow::MainWindow(QWidget *parent, const QString &folder)
     : QMainWindow(parent), ui(new Ui::MainWindow), programFolder(folder.isEmpty() ? pathFileFolder() : folder)
 {
@@ -44,12 +38,12 @@ MainWindow::MainWindow(QWidget *parent, const QString &folder)
     ui->tabWidget->setFixedTab(0);
     ui->scrollArea->setWidget(ui->label_Show);
 
-    QImage start(startWidth, startHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage start(kStartScreenWidth, kStartScreenHeight, QImage::Format_ARGB32_Premultiplied);
     start.fill(Qt::black);
     lastFrame = start;
     ui->label_Show->setPixmap(QPixmap::fromImage(start));
     ui->label_Show->adjustSize();
-    ui->label_Show->setGeometry(0, 0, startWidth, startHeight);
+    ui->label_Show->setGeometry(0, 0, kStartScreenWidth, kStartScreenHeight);
     ui->label_Show->setFocusPolicy(Qt::StrongFocus);
     ui->label_Show->installEventFilter(this);
 

@@ -3,7 +3,8 @@
 // folder) is built into a flash image, started in the engine with the element kinds
 // registered as the program does, and run for some frames: the frame shows the widgets
 // where the designer placed them, the pictures' pixels where the drawing defines them,
-// and nothing elsewhere.
+// and nothing elsewhere. A second page (two textrolls and an RTC) is where the host
+// switches to: from then on every frame is that page's alone.
 
 #include "designer/widgets/kinds.h"
 #include "designer/widgets/pngnumber.h"
@@ -18,10 +19,13 @@
 #include "emulator/engine/frameloop.h"
 #include "emulator/engine/touchtables.h"
 #include "emulator/engine/variables.h"
+#include "shared/flashimage.h"
 #include "shared/fontbinformat.h"
+#include "shared/settingsblock.h"
 #include "tests/designer/build/buildfixture.h"
 #include "tests/emulator/elements/elementfixture.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
@@ -155,6 +159,8 @@ private:
     buildtest::Project project;
     QLabel canvas;  // one canvas: every widget takes its own slot
     Placed label, number, qrcode, pngLeft, pngRight, rtcRow, rtcWeek, textroll;
+    // Page 1: two textrolls and an RTC, none where page 0 has a widget.
+    Placed nextRollLeft, nextRollRight, nextRtc;
     quint16 numberAddress = 0;
     const QDateTime morning = QDateTime(QDate(2026, 12, 14), QTime(6, 30, 0));  // a Monday
 
@@ -166,9 +172,45 @@ private:
     // Starts the engine on the built image at the host time; false when it does not start.
     bool start(Frames &shown, const QDateTime &hostTime)
     {
+        return start(shown.output(), hostTime, project.image());
+    }
+
+    bool start(const FrameOutput &output, const QDateTime &hostTime, const QByteArray &image)
+    {
         elements::prepareForImage();
-        engine.flashImage = project.image();
-        return engineStartUp(shown.output(), hostTime);
+        engine.flashImage = image;
+        return engineStartUp(output, hostTime);
+    }
+
+    // The built image starting on page 1.
+    QByteArray imageStartingOnPage1() const
+    {
+        QByteArray image = project.image();
+        const int at = pelmora::flash::kConfigBlockOffset + pelmora::settingsblock::kStartPage;
+        image[at] = 1;
+        image[at + 1] = 0;
+        return image;
+    }
+
+    // The requests of the n-th frame of a steady run: the window's 10 ms ticks of one frame
+    // (20 ms), and every 50th frame the second tick.
+    static QVector<EngineRequest> steadyFrame(int n)
+    {
+        QVector<EngineRequest> requests{EngineRequest(EngineRequest::DeviceTick, 0, 2)};
+        if (n % 50 == 49)
+            requests << EngineRequest(EngineRequest::SecondTick, 0, 0);
+        return requests;
+    }
+
+    // One frame after the requests; the frame it emitted.
+    static QImage stepFrame(const QVector<EngineRequest> &requests)
+    {
+        QImage frame;
+        FrameOutput out;
+        out.frame = [&frame](const QImage &f) { frame = f.convertToFormat(QImage::Format_RGB32); };
+        applyRequests(requests);
+        runFrame(out);
+        return frame;
     }
 
     // One frame after the requests; the frame shown last.
@@ -248,8 +290,28 @@ private slots:
             QVERIFY2(!w->line.isEmpty() && !w->rect.isEmpty(), qPrintable(w->line));
             lines << w->line;
         }
-        project.setPages({QStringLiteral("0000")});
+        const auto rollText = [](const char *text, quint32 colour) {
+            return [=] {
+                kestrune::textroll_workRecord.defaultText = QLatin1String(text);
+                kestrune::textroll_workRecord.fontColor = colour;
+            };
+        };
+        nextRollLeft = created(canvas, "textroll", QRect(20, 100, 200, 24), &address,
+                               rollText("Left ticker of page one", 0x00FF00));
+        nextRollRight = created(canvas, "textroll", QRect(300, 100, 200, 24), &address,
+                                rollText("Right ticker of page one", 0xFF00FF));
+        nextRtc = created(canvas, "RTC", QRect(10, 200, 300, kIconHeight), &address, [] {
+            kestrune::RTC_workRecord.firstIcon = iconName(0);
+            kestrune::RTC_workRecord.lastIcon = iconName(13);
+        });
+        QStringList nextLines{buildtest::pageHeaderLine(QStringLiteral("0001"))};
+        for (const Placed *w : {&nextRollLeft, &nextRollRight, &nextRtc}) {
+            QVERIFY2(!w->line.isEmpty() && !w->rect.isEmpty(), qPrintable(w->line));
+            nextLines << w->line;
+        }
+        project.setPages({QStringLiteral("0000"), QStringLiteral("0001")});
         project.writePage(QStringLiteral("0000"), lines);
+        project.writePage(QStringLiteral("0001"), nextLines);
         project.writeFont(0, buildtest::asciiFont());
         const kestrune::BuildResult result = project.build();
         QVERIFY2(result.ok, qPrintable(result.failures.join('\n')));
@@ -383,6 +445,74 @@ private slots:
         const QImage next = frameAfter(shown, {EngineRequest(EngineRequest::SecondTick, 0, 0)});
         QCOMPARE(next.copy(rtcRow.rect), expectedRow(host.addSecs(1)));
         QCOMPARE(next.copy(rtcWeek.rect), expectedWeek(host));
+    }
+
+    void pageSwitchStopsTheTimedElementsOfThePageLeft()
+    {
+        const auto digest = [](const QImage &frame) {
+            return QCryptographicHash::hash(
+                QByteArray::fromRawData(reinterpret_cast<const char *>(frame.constBits()), int(frame.sizeInBytes())),
+                QCryptographicHash::Sha1);
+        };
+        // Page 1 drawn alone, from a start on it two seconds later than the run below.
+        constexpr int kFrames = 450;  // nine seconds
+        QVector<QByteArray> alone;
+        FrameOutput none;
+        QVERIFY(start(none, morning.addSecs(2), imageStartingOnPage1()));
+        QCOMPARE(engine.currentPage, quint16(1));
+        const QImage aloneFirst = stepFrame({});
+        alone << digest(aloneFirst);
+        QImage aloneLast;
+        for (int n = 0; n < kFrames; ++n) {
+            aloneLast = stepFrame(steadyFrame(n));
+            alone << digest(aloneLast);
+        }
+        // Page 1's own textrolls scroll meanwhile.
+        QVERIFY(aloneLast.copy(nextRollLeft.rect) != aloneFirst.copy(nextRollLeft.rect));
+        QVERIFY(aloneLast.copy(nextRollRight.rect) != aloneFirst.copy(nextRollRight.rect));
+
+        // Two seconds on page 0, its textroll scrolling and its RTCs counting, then the host
+        // writes 1 to the page variable.
+        QVERIFY(start(none, morning, project.image()));
+        QImage frame;
+        for (int n = 0; n < 100; ++n)
+            frame = stepFrame(steadyFrame(n));
+        QVERIFY(frame.copy(textroll.rect) != aloneFirst.copy(textroll.rect));
+        frame = stepFrame({EngineRequest::variableWrite(0x7000, QByteArray("\x00\x01", 2)),
+                           EngineRequest(EngineRequest::PageSwitch)});
+        QCOMPARE(engine.currentPage, quint16(1));
+        QCOMPARE(frame, aloneFirst);
+        // Every frame of the next nine seconds is the frame of page 1 alone: nothing of page
+        // 0 goes on drawing over it.
+        for (int n = 0; n < kFrames; ++n) {
+            frame = stepFrame(steadyFrame(n));
+            if (digest(frame) != alone.at(n + 1))
+                QFAIL(qPrintable(QStringLiteral("frame %1 after the switch differs from page 1 alone").arg(n + 1)));
+        }
+        QCOMPARE(frame, aloneLast);
+    }
+
+    void refreshOfOneTextrollKeepsTheOthersScrolling()
+    {
+        // The same page twice: once as it stands, once with a new text for its first
+        // textroll, which the next refresh reloads.
+        kestrune::textrollKind.loadWorkRecord(nextRollLeft.line);
+        const quint16 leftText = kestrune::textroll_workRecord.writeAddr;
+        const auto run = [&](bool written) {
+            FrameOutput none;
+            start(none, morning, imageStartingOnPage1());
+            QVector<EngineRequest> first = steadyFrame(0);
+            if (written)
+                first.prepend(EngineRequest::variableWrite(leftText, QByteArray("New text\0\0", 10)));
+            QImage frame = stepFrame(first);
+            for (int n = 1; n < 300; ++n)
+                frame = stepFrame(steadyFrame(n));
+            return frame;
+        };
+        const QImage standing = run(false);
+        const QImage written = run(true);
+        QVERIFY(standing.copy(nextRollLeft.rect) != written.copy(nextRollLeft.rect));
+        QCOMPARE(written.copy(nextRollRight.rect), standing.copy(nextRollRight.rect));
     }
 
     void textrollScrollsWithDeviceTicks()

@@ -60,6 +60,10 @@ private slots:
     void qrcodeDrawsADecodableSymbol();
     void qrcodeTextEndsAtItsZeroOrItsWindow();
     void qrcodeTooLongForASymbolIsWhite();
+    void qrcodeSideBounded_data();
+    void qrcodeSideBounded();
+    void qrcodeOfAHugeSizeDrawsTheBoundedSymbol_data();
+    void qrcodeOfAHugeSizeDrawsTheBoundedSymbol();
 
     void cameraOpensAndClosesOnChanges();
 
@@ -118,6 +122,61 @@ void TestElementsMedia::qrcodeTooLongForASymbolIsWhite()
     for (int y = 0; y < 100; y += 7)
         for (int x = 0; x < 100; x += 7)
             QCOMPARE(QColor(image.pixel(x, y)), QColor(Qt::white));
+}
+
+void TestElementsMedia::qrcodeSideBounded_data()
+{
+    QTest::addColumn<int>("screenWidth");
+    QTest::addColumn<int>("screenHeight");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("side");
+    QTest::newRow("size 2") << 160 << 120 << 2 << 100;
+    QTest::newRow("size 0") << 160 << 120 << 0 << 0;
+    QTest::newRow("the screen's height") << 160 << 120 << 3 << 120;
+    QTest::newRow("the screen's width") << 120 << 160 << 3 << 120;
+    QTest::newRow("the designer's largest") << 4096 << 4096 << 50 << 2500;
+    QTest::newRow("one above it") << 4096 << 4096 << 51 << 2500;
+    QTest::newRow("largest byte") << 4096 << 4096 << 255 << 2500;
+    QTest::newRow("largest byte, small screen") << 800 << 480 << 255 << 480;
+    // The layers' own bound on a screen side.
+    QTest::newRow("screen beyond the layers") << 65535 << 65535 << 255 << 2500;
+}
+
+void TestElementsMedia::qrcodeSideBounded()
+{
+    QFETCH(int, screenWidth);
+    QFETCH(int, screenHeight);
+    QFETCH(int, size);
+    QFETCH(int, side);
+    engine.screenWidth = quint16(screenWidth);
+    engine.screenHeight = quint16(screenHeight);
+    QCOMPARE(qrcodeSide(size), side);
+}
+
+void TestElementsMedia::qrcodeOfAHugeSizeDrawsTheBoundedSymbol_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("size in the record") << 0;
+    // The host (or another widget) wrote the size into the element's parameter block.
+    QTest::newRow("size written to the parameter block") << 1;
+}
+
+void TestElementsMedia::qrcodeOfAHugeSizeDrawsTheBoundedSymbol()
+{
+    QFETCH(int, mode);
+    constexpr quint16 kBlock = 0x0100;
+    putVariableBytes(kTextAddr, QByteArray("abc\0", 4));
+    const QByteArray payload = qrcodePayload(20, 0, 255);
+    if (mode == 1)
+        putVariableBytes(kBlock, char(payload.size()) + payload);
+    const QByteArray record = displayRecord(7, mode == 1 ? qrcodePayload(0, 0, 1) : payload, kBlock);
+    qrcode_show(quint8(mode), record);
+    // The 160 x 120 screen: a symbol of 120 pixels a side at (20, 0), the page right of it.
+    const QImage expected = qrcode_render("abc", 120, 120).convertToFormat(QImage::Format_RGB32);
+    const QImage screen = engine.layers.displayLayer.convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(screen.copy(20, 0, 120, 120), expected);
+    QCOMPARE(QColor(screen.pixel(140, 0)), QColor(rgbOf565(kPage)));
+    QCOMPARE(QColor(screen.pixel(19, 119)), QColor(rgbOf565(kPage)));
 }
 
 void TestElementsMedia::cameraOpensAndClosesOnChanges()

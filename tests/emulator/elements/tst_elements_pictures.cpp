@@ -189,6 +189,16 @@ void TestElementsPictures::pngNumberGlyphs_data()
     QTest::newRow("leading zeros") << 0x01 << 52 << 3 << 1 << true << QByteArray("\x00\x00\x05\x0A\x02", 5);
     QTest::newRow("negative") << 0x81 << -7 << 2 << 0 << false << QByteArray("\x0B\x07", 2);
     QTest::newRow("no integer digits") << 0x01 << 3 << 0 << 2 << false << QByteArray("\x00\x0A\x00\x03", 4);
+    // The decimals are bounded to 18: the point, then the value in 18 places.
+    const QByteArray eighteen = QByteArray("\x0A", 1) + QByteArray(17, '\0');
+    QTest::newRow("18 decimals") << 0x01 << 5 << 1 << 18 << false << QByteArray(1, '\0') + eighteen + '\x05';
+    QTest::newRow("19 decimals") << 0x01 << 5 << 1 << 19 << false << QByteArray(1, '\0') + eighteen + '\x05';
+    // More decimals than the digit text holds (a page line of 200, built as it stands).
+    QTest::newRow("200 decimals") << 0x01 << 5 << 4 << 200 << false << QByteArray(1, '\0') + eighteen + '\x05';
+    QTest::newRow("200 decimals, leading zeros") << 0x01 << 5 << 2 << 200 << true
+                                                 << QByteArray(2, '\0') + eighteen + '\x05';
+    QTest::newRow("255 decimals, negative") << 0x81 << -7 << 0 << 255 << false
+                                            << QByteArray("\x0B\x00", 2) + eighteen + '\x07';
 }
 
 void TestElementsPictures::pngNumberGlyphs()

@@ -5,9 +5,12 @@
 #include "emulator/engine/elementlists.h"
 #include "emulator/engine/engineruntime.h"
 #include "emulator/engine/frameloop.h"
+#include "emulator/engine/layers.h"
 #include "emulator/engine/pageswitch.h"
 #include "emulator/engine/touchtables.h"
 #include "emulator/engine/variables.h"
+#include "shared/flashimage.h"
+#include "shared/settingsblock.h"
 #include "tests/emulator/engine/pagefixtures.h"
 
 #include <QtTest>
@@ -106,6 +109,7 @@ private slots:
         QVERIFY(!startUp(threePages(), &recorder, true));
         QCOMPARE(recorder.frames.size(), 1);
         const QImage &frame = recorder.frames.first();
+        QCOMPARE(frame.size(), QSize(64, 48));  // the image's own screen
         QCOMPARE(pixelAt(frame, 0, 0), qRgb(0, 162, 255));
         QCOMPARE(pixelAt(frame, 63, 47), qRgb(0, 162, 255));
         int red = 0;
@@ -123,6 +127,49 @@ private slots:
         QVERIFY(red > 20);
         QCOMPARE(int(engine.backlightPwm.load()), 31);
         QVERIFY(recorder.window.calls.isEmpty());  // no volume: nothing runs
+    }
+
+    void imageWithoutAScreenSizeShowsIllegalUiFileAtTheStartSize_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        const QByteArray whole = buildFixtureImage(threePages());
+        namespace sb = pelmora::settingsblock;
+        const int widthAt = pelmora::flash::kConfigBlockOffset + sb::kPanelWidth;
+        const int heightAt = pelmora::flash::kConfigBlockOffset + sb::kPanelHeight;
+        QTest::newRow("0 bytes (an interrupted copy)") << QByteArray();
+        QTest::newRow("cut in the directory") << whole.left(100);
+        QTest::newRow("cut before the height") << whole.left(heightAt);
+        QTest::newRow("cut in the height") << whole.left(heightAt + 1);
+        QByteArray zero = whole;
+        zero[widthAt] = zero[widthAt + 1] = '\0';
+        QTest::newRow("width 0") << zero;
+    }
+
+    void imageWithoutAScreenSizeShowsIllegalUiFileAtTheStartSize()
+    {
+        QFETCH(QByteArray, image);
+        resetEngineState();
+        resetVariables();
+        resetClock();
+        resetEngineRuntime();
+        resetElementLists();
+        resetTouchTables();
+        engine.flashImage = image;
+        engine.imageCheckFailed = 1;
+        Recorder recorder;
+        QVERIFY(!engineStartUp(recorder.output(), kHostTime));
+        QCOMPARE(recorder.frames.size(), 1);
+        const QImage &frame = recorder.frames.first();
+        QCOMPARE(frame.size(), QSize(kStartScreenWidth, kStartScreenHeight));
+        QCOMPARE(pixelAt(frame, 0, 0), qRgb(0, 162, 255));
+        QCOMPARE(pixelAt(frame, kStartScreenWidth - 1, kStartScreenHeight - 1), qRgb(0, 162, 255));
+        // The red text, on its rows.
+        int red = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < 400; ++x)
+                red += pixelAt(frame, x, y) == qRgb(255, 0, 0) && y >= 10 && y < 34 ? 1 : 0;
+        QVERIFY(red > 20);
+        QCOMPARE(int(engine.backlightPwm.load()), 31);
     }
 
     void startPage_data()
