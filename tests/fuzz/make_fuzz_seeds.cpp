@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <functional>
@@ -92,8 +93,13 @@ bool writeSeed(const QString &corpus, const QString &target, const QString &name
 
 // The files of a project folder in the project_open input form: "@@ <path>" lines, each
 // followed by the file's bytes. Files whose path does not pass `keep` are left out.
+// So that the seeds do not change from run to run, the folder's own path in a file (the
+// recovery file names snapshots by their full path) becomes stablePath, and the time stamp
+// of the settings file a fixed one.
 QByteArray folderPieces(const QString &folder, const std::function<bool(const QString &)> &keep)
 {
+    const QByteArray stablePath("/tmp/pelmora-project");
+    const QRegularExpression stamp(QStringLiteral("compileDateTime:[^\r\n]*"));
     QStringList paths;
     QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
@@ -103,7 +109,11 @@ QByteArray folderPieces(const QString &folder, const std::function<bool(const QS
     for (const QString &path : qAsConst(paths)) {
         if (!keep(path))
             continue;
-        out += "@@ " + path.toUtf8() + '\n' + buildtest::fileBytes(folder + QLatin1Char('/') + path) + '\n';
+        QByteArray bytes = buildtest::fileBytes(folder + QLatin1Char('/') + path);
+        bytes.replace(folder.toUtf8(), stablePath);
+        if (path.endsWith(QLatin1String(".ini")))
+            bytes = QString::fromUtf8(bytes).replace(stamp, QStringLiteral("compileDateTime:2026-01-02 03:04:05")).toUtf8();
+        out += "@@ " + path.toUtf8() + '\n' + bytes + '\n';
     }
     return out;
 }
