@@ -44,5 +44,9 @@ int wavReader(const std::uint8_t *data, std::size_t size);
 int receivedFrames(const std::uint8_t *data, std::size_t size);
 int commandListFile(const std::uint8_t *data, std::size_t size);
 int engineImage(const std::uint8_t *data, std::size_t size);
+int emulatorRun(const std::uint8_t *data, std::size_t size);
+int kindLines(const std::uint8_t *data, std::size_t size);
+int projectOpen(const std::uint8_t *data, std::size_t size);
+int variableLists(const std::uint8_t *data, std::size_t size);
 
 }  // namespace pelmora::fuzz

@@ -188,6 +188,23 @@ seed('engine_image', 'unchanged', bytes(range(2, 34)))
 seed('engine_image', 'patched', bytes(range(2, 34)) + bytes([0x10, 0x20, 0xFF, 0x00, 0x90, 0x00, 0x40, 0x01, 0x07]))
 seed('engine_image', 'whole_header_only', bytes([1]) + bytes(31) + bytes(384))
 
+# Vimbrel's variable lists: TouchWidget.csv, a NUL byte, DisplayWidget.csv.
+TOUCH_HEADER = 'PageID,WidgetName,Name    ,WriteAddr,Length,\n'
+DISPLAY_HEADER = 'PageID,WidgetName,Name    ,WriteAddr,Length,ParameterAddr,Length\n'
+seed('variable_lists', 'pages', TOUCH_HEADER + '1,slider_1,T1,0x0010,1,\n1,button_1,B1,0x0011,1,\n'
+     '3,rtouch_1,T3,0x0012,1,\n3,slider_2,None, ,1,\n\0' + DISPLAY_HEADER
+     + '0,label_1,Title,0x0100,20,0xFFFF,0,6\n0,number_1,N,0x0110,2,0x2000,2,0x82\n'
+     '2,pngNumber_1,P,0x0120,4,0xFFFF,0,0x83\n2,qrcode_1,Q,0x0130,100,0xFFFF,0\n'
+     '2,uitimer_1,U,0x0140,2,0x3000,2,0x0141,2,0x0142\n4,textroll_1,R,0x0150,20,0xFFFF,0,2\n'
+     '4,icon_1,I, ,0,0x3010,2\n')
+seed('variable_lists', 'display_only', DISPLAY_HEADER + '1,number_2,M,0x0200,2,0xFFFF,0,0x40\n'
+     '1,label_2,L,0x0210,8,0xFFFF,0\n')
+seed('variable_lists', 'short_line', TOUCH_HEADER + '5,slider_1,T5,0x0010,1,\n\0' + DISPLAY_HEADER
+     + '0,icon_1,D0,0x0020,1,0xFFFF,0\n1,icon_2,Short,0x0021,1\n2,icon_3,D2,0x0022,1,0xFFFF,0\n')
+
+# The seeds of emulator_run, kind_lines and project_open are made by the designer's own
+# code: build/tests/fuzz_seed_maker fuzz/corpus (tests/fuzz/make_fuzz_seeds.cpp).
+
 for target, files in SEEDS.items():
     folder = os.path.join(HERE, 'corpus', target)
     os.makedirs(folder, exist_ok=True)

@@ -3,6 +3,14 @@
 // report (SANITIZE builds) or a hang here is a reader that fails on that input again.
 #include "fuzz/entries.h"
 
+#include "designer/build/elementcompilers.h"
+#include "designer/widgets/kinds.h"
+#include "emulator/elements/registration.h"
+#include "emulator/engine/enginestate.h"
+#include "emulator/engine/frameloop.h"
+#include "emulator/window/imagefile.h"
+#include "shared/flashimage.h"
+
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -15,6 +23,18 @@ namespace {
 QString corpusFolder()
 {
     return qEnvironmentVariable("PELMORA_SOURCE_DIR") + QStringLiteral("/fuzz/corpus");
+}
+
+// A data row for every seed of the target, with its bytes.
+void seedRows(const char *target)
+{
+    QTest::addColumn<QByteArray>("input");
+    const QDir folder(corpusFolder() + QLatin1Char('/') + QLatin1String(target));
+    for (const QString &name : folder.entryList({QStringLiteral("seed_*")}, QDir::Files, QDir::Name)) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTest::newRow(qPrintable(name)) << file.readAll();
+    }
 }
 
 }  // namespace
@@ -56,6 +76,50 @@ private slots:
                 QTest::newRow(qPrintable(row)) << QString::fromLatin1(target.name) << folder.filePath(file);
             }
         }
+    }
+
+    // The images of emulator_run's seeds (after the 16 script bytes) pass the settings
+    // check and start the engine, so that fuzzing from them reaches the frame loop.
+    void emulatorRunSeedsStart_data() { seedRows("emulator_run"); }
+    void emulatorRunSeedsStart()
+    {
+        QFETCH(QByteArray, input);
+        const QByteArray image = input.mid(16);
+        QVERIFY(vimbrel::settingsBlockGenuine(image));
+        vimbrel::elements::prepareForImage();
+        vimbrel::engine.flashImage = image;
+        int frames = 0;
+        vimbrel::FrameOutput output;
+        output.frame = [&frames](const QImage &) { ++frames; };
+        QVERIFY(vimbrel::engineStartUp(output, QDateTime(QDate(2026, 12, 14), QTime(6, 30, 0))));
+        vimbrel::runFrame(output);
+        QVERIFY(frames > 0);
+    }
+
+    // Every widget line of kind_lines' seeds is a line of a built kind that compiles to an
+    // element, so that fuzzing from them reaches the element compilers.
+    void kindLineSeedsCompile_data() { seedRows("kind_lines"); }
+    void kindLineSeedsCompile()
+    {
+        QFETCH(QByteArray, input);
+        int widgets = 0;
+        std::vector<uchar> element(pelmora::flash::kElementScratchSize);
+        for (const QString &line : QString::fromUtf8(input).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+            if (line.startsWith(QLatin1String("Page:")))
+                continue;
+            const kestrune::KindMatch match = kestrune::kindOf(line, kestrune::kindTestOrder());
+            QVERIFY2(match.kind, qPrintable(line));
+            const kestrune::KindBuildOps *ops = kestrune::kindBuildOps(match.kind->prefix);
+            QVERIFY2(ops && ops->compilePage, qPrintable(line));
+            pelmora::elements::ParameterArea area;
+            kestrune::CompileContext context;
+            context.area = &area;
+            context.pagePictureWidth = 800;
+            context.pagePictureHeight = 480;
+            QVERIFY2(ops->compilePage(element.data(), line, context) > 0, qPrintable(line));
+            ++widgets;
+        }
+        QVERIFY(widgets > 0);
     }
 
     void replay()
