@@ -3,6 +3,7 @@
 #include "designer/build/crosspagefiles.h"
 #include "designer/build/imageassembly.h"
 #include "designer/build/overlapupdate.h"
+#include "designer/build/pinyintable.h"
 #include "designer/build/resourcebuilders.h"
 #include "designer/common/designerstate.h"
 #include "designer/project/buildstorage.h"
@@ -33,7 +34,7 @@ ConfigBlockFunction &configBlockBuilder()
 
 PinyinTableFunction &pinyinProvider()
 {
-    static PinyinTableFunction provide = [] { return QByteArray(); };
+    static PinyinTableFunction provide = builtInPinyinTable;
     return provide;
 }
 
@@ -113,7 +114,7 @@ void setConfigBlockBuilder(ConfigBlockFunction build) { configBlockBuilder() = b
 
 void setPinyinTableProvider(PinyinTableFunction provide)
 {
-    pinyinProvider() = provide ? provide : [] { return QByteArray(); };
+    pinyinProvider() = provide ? provide : builtInPinyinTable;
 }
 
 QByteArray defaultConfigBlock(const BuildState &state)
@@ -164,9 +165,11 @@ BuildResult makeFlashBin(BuildState &state)
     }
     buildNeedleFrames(state);
 
+    // The image holds the table exactly when the settings ask for it: a table of another
+    // size, or none, fails the build instead of leaving the table out unseen.
     const QByteArray pinyin = state.options.pinyinTable ? pinyinProvider()() : QByteArray();
-    if (state.options.pinyinTable && pinyin.size() != flash::kPinyinSize && !pinyin.isEmpty())
-        state.fail(QStringLiteral("The pinyin table is not %1 bytes").arg(flash::kPinyinSize));
+    if (state.options.pinyinTable && pinyin.size() != flash::kPinyinSize)
+        state.fail(QStringLiteral("The pinyin table is missing or not %1 bytes").arg(flash::kPinyinSize));
     flashBlockSizeKB = state.options.pinyinTable ? 256 : 128;
     state.configBlock = configBlockBuilder()(state);
     log.append(QStringLiteral("Get UI message"));

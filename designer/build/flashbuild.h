@@ -24,8 +24,10 @@ using ConfigBlockFunction = std::function<QByteArray(const BuildState &state)>;
 void setConfigBlockBuilder(ConfigBlockFunction build);
 QByteArray defaultConfigBlock(const BuildState &state);
 
-// The built-in pinyin table (72,784 bytes), or empty when the designer has none; an empty
-// table leaves it out of the image (words 16 and 17 absent).
+// The pinyin table (72,784 bytes) that a build with BuildOptions::pinyinTable places at
+// 384 (words 16 and 17); without that option the image has none. The default, and what an
+// empty function restores, is the designer's built-in table (builtInPinyinTable). A table
+// of any other size fails such a build.
 using PinyinTableFunction = std::function<QByteArray()>;
 void setPinyinTableProvider(PinyinTableFunction provide);
 
