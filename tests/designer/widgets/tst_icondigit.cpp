@@ -80,6 +80,21 @@ QVector<int> allOffsets()
     return offsets;
 }
 
+// A pngNumber of 200 x 40 over the whole icon set showing the number.
+PngNumberRecord pngNumberOf(const QString &number, int integerDigit, int decimalDigit, bool leadingZero = false)
+{
+    PngNumberRecord r;
+    r.w = 200;
+    r.h = 40;
+    r.firstIcon = iconName(0);
+    r.lastIcon = iconName(11);
+    r.defaultNumber = number;
+    r.integerDigit = quint8(integerDigit);
+    r.decimalDigit = quint8(decimalDigit);
+    r.leadingZero = leadingZero ? QStringLiteral("Enable") : QStringLiteral("Disable");
+    return r;
+}
+
 }  // namespace
 
 class TestIconDigit : public QObject {
@@ -151,15 +166,7 @@ void TestIconDigit::pngNumberDigits()
     QFETCH(bool, leadingZero);
     QFETCH(QVector<int>, offsets);
     writeIconSet(projectDir, allOffsets());
-    PngNumberRecord r;
-    r.w = 200;
-    r.h = 40;
-    r.firstIcon = iconName(0);
-    r.lastIcon = iconName(11);
-    r.defaultNumber = number;
-    r.integerDigit = quint8(integerDigit);
-    r.decimalDigit = quint8(decimalDigit);
-    r.leadingZero = leadingZero ? QStringLiteral("Enable") : QStringLiteral("Disable");
+    const PngNumberRecord r = pngNumberOf(number, integerDigit, decimalDigit, leadingZero);
     QCOMPARE(pngNumber_previewOffsets(r), offsets);
     const QImage image = pngNumber_drawPreview(r);
     QCOMPARE(image.size(), QSize(200, iconHeight));  // as high as the digit pictures
@@ -187,14 +194,7 @@ void TestIconDigit::pngNumberManyDecimalDigits()
     QFETCH(int, decimalDigit);
     QFETCH(QVector<int>, offsets);
     writeIconSet(projectDir, allOffsets());
-    PngNumberRecord r;
-    r.w = 200;
-    r.h = 40;
-    r.firstIcon = iconName(0);
-    r.lastIcon = iconName(11);
-    r.defaultNumber = number;
-    r.integerDigit = 4;
-    r.decimalDigit = quint8(decimalDigit);
+    const PngNumberRecord r = pngNumberOf(number, 4, decimalDigit);
     QCOMPARE(pngNumber_previewOffsets(r), offsets);
     QCOMPARE(pngNumber_drawPreview(r).size(), QSize(200, iconHeight));
 }

@@ -10,6 +10,7 @@
 #include "designer/widgets/textroll.h"
 #include "designer/window/mainwindow.h"
 #include "tests/designer/window/canvastestsupport.h"
+#include "tests/designer/window/windowinput.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -41,18 +42,6 @@ inline QString qrcodeLine(int slot, int x, int y, int size)
     QString line;
     qrcode_toCfgLine(line, r);
     return line;
-}
-
-inline QRect geometryOf(const QStringList &lines, const QString &name)
-{
-    for (const QString &line : lines) {
-        if (!line.startsWith(name + ':'))
-            continue;
-        WidgetPlacement p;
-        kindOf(line, kindTestOrder()).kind->readPlacement(line, &p);
-        return QRect(p.x, p.y, p.w, p.h);
-    }
-    return QRect();
 }
 
 inline QString tableValue(const QAbstractItemModel *model, const QString &parameter)

@@ -11,6 +11,7 @@
 #include "designer/widgets/canvasslots.h"
 #include "designer/window/mainwindow.h"
 #include "tests/designer/build/buildfixture.h"
+#include "tests/designer/window/windowinput.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QAction>
@@ -63,32 +64,9 @@ struct Window {
         return window->currentWidget ? window->currentWidget->objectName() : QString();
     }
 
-    void doubleClick(int row)
-    {
-        auto *view = window->findChild<QTableView *>(QStringLiteral("tableView_Para"));
-        const QModelIndex index = window->paraTableModel->index(row, 1);
-        view->setCurrentIndex(index);
-        QMetaObject::invokeMethod(window.get(), "on_tableView_Para_doubleClicked", Q_ARG(QModelIndex, index));
-    }
-
-    // Types text into a row's value cell through the view's own cell editor and ends the
-    // edit with Enter, as a user does after a double click on the cell; the closing editor
-    // applies the table.
-    void type(int row, const QString &text)
-    {
-        auto *view = window->findChild<QTableView *>(QStringLiteral("tableView_Para"));
-        const QModelIndex index = window->paraTableModel->index(row, 1);
-        QVERIFY(index.isValid());
-        view->setCurrentIndex(index);
-        view->edit(index);
-        auto *editor = qobject_cast<QLineEdit *>(view->indexWidget(index));
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The delegate commits and closes its editor through a queued call.
-        QCoreApplication::processEvents();
-    }
+    void doubleClick(int row) { kestrune::test::doubleClickRow(*window, row); }
+    // Types text into a row's value cell as a user does, ending with Enter.
+    void type(int row, const QString &text) { kestrune::test::typeIntoRow(*window, row, text); }
 
     void trigger(const char *action) { window->findChild<QAction *>(QLatin1String(action))->trigger(); }
     // Steps back through the page's design snapshots.

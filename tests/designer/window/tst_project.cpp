@@ -6,18 +6,15 @@
 #include "designer/dialogs/hosteddialogs.h"
 #include "designer/project/recoveryfile.h"
 #include "designer/widgets/canvasslots.h"
-#include "designer/widgets/kinds.h"
 #include "designer/window/mainwindow.h"
 #include "tests/designer/window/projectfixture.h"
+#include "tests/designer/window/windowinput.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QAction>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMouseEvent>
 #include <QStandardItemModel>
-#include <QTableView>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -236,41 +233,13 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         action(*w, qPrintable(addAction))->trigger();
-        auto *canvas = w->findChild<QLabel *>("label_Show");
-        const auto mouse = [canvas](QEvent::Type type, const QPoint &at) {
-            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-            QMouseEvent event(type, at, canvas->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-            QApplication::sendEvent(canvas, &event);
-        };
-        mouse(QEvent::MouseButtonPress, QPoint(40, 60));
-        mouse(QEvent::MouseMove, QPoint(150, 80));
-        mouse(QEvent::MouseMove, QPoint(240, 100));
-        mouse(QEvent::MouseButtonRelease, QPoint(240, 100));
-        const auto geometry = [&w, &name] {
-            for (const QString &line : w->session.pageLines) {
-                if (line.startsWith(name + ':')) {
-                    WidgetPlacement place;
-                    kindOf(line, kindTestOrder()).kind->readPlacement(line, &place);
-                    return QRect(place.x, place.y, place.w, place.h);
-                }
-            }
-            return QRect();
-        };
-        const QRect drawn = geometry();
+        kestrune::test::canvasDrag(*w, QPoint(40, 60), QPoint(240, 100));
+        const QRect drawn = kestrune::test::geometryOf(w->session.pageLines, name);
         QCOMPARE(drawn, QRect(40, 60, 200, 40));
 
-        auto *view = w->findChild<QTableView *>("tableView_Para");
-        const QModelIndex index = w->paraTableModel->index(row, 1);
-        view->setCurrentIndex(index);
-        view->edit(index);
-        auto *editor = qobject_cast<QLineEdit *>(view->indexWidget(index));
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, value);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        kestrune::test::typeIntoRow(*w, row, value);
         QCOMPARE(w->paraTableModel->index(row, 1).data().toString(), value);
-        QCOMPARE(geometry(), drawn);
+        QCOMPARE(kestrune::test::geometryOf(w->session.pageLines, name), drawn);
     }
 
     void missingPageFileIsAnEmptyPage()

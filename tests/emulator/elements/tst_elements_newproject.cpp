@@ -14,14 +14,10 @@
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/frameloop.h"
 #include "tests/designer/build/buildfixture.h"
+#include "tests/designer/window/windowinput.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QAction>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -52,48 +48,6 @@ class TestNewProjectRunsInTheEngine : public QObject
     std::unique_ptr<kestrune::MainWindow> window;
 
     QAction *action(const char *name) const { return window->findChild<QAction *>(QLatin1String(name)); }
-
-    void mouse(QEvent::Type type, const QPoint &at)
-    {
-        auto *canvas = window->findChild<QLabel *>(QStringLiteral("label_Show"));
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, canvas->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(canvas, &event);
-    }
-
-    void type(int row, const QString &text)
-    {
-        auto *view = window->findChild<QTableView *>(QStringLiteral("tableView_Para"));
-        const QModelIndex index = window->paraTableModel->index(row, 1);
-        view->setCurrentIndex(index);
-        view->edit(index);
-        auto *editor = qobject_cast<QLineEdit *>(view->indexWidget(index));
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
-
-    void doubleClick(int row)
-    {
-        auto *view = window->findChild<QTableView *>(QStringLiteral("tableView_Para"));
-        const QModelIndex index = window->paraTableModel->index(row, 1);
-        view->setCurrentIndex(index);
-        QMetaObject::invokeMethod(window.get(), "on_tableView_Para_doubleClicked", Q_ARG(QModelIndex, index));
-    }
-
-    QRect storedRect(const QString &name) const
-    {
-        for (const QString &line : window->session.pageLines) {
-            if (!line.startsWith(name + QLatin1Char(':')))
-                continue;
-            kestrune::WidgetPlacement place;
-            kestrune::kindOf(line, kestrune::kindTestOrder()).kind->readPlacement(line, &place);
-            return QRect(place.x, place.y, place.w, place.h);
-        }
-        return QRect();
-    }
 
 private slots:
     void initTestCase()
@@ -137,17 +91,14 @@ private slots:
         };
         for (const Drawn &widget : widgets) {
             action(widget.addAction)->trigger();
-            mouse(QEvent::MouseButtonPress, widget.rect.topLeft());
-            mouse(QEvent::MouseMove, widget.rect.center());
-            mouse(QEvent::MouseMove, widget.rect.bottomRight() + QPoint(1, 1));
-            mouse(QEvent::MouseButtonRelease, widget.rect.bottomRight() + QPoint(1, 1));
+            kestrune::test::canvasDrag(*window, widget.rect.topLeft(), widget.rect.bottomRight() + QPoint(1, 1));
             QCOMPARE(window->currentWidget->objectName(), widget.name);
             for (const auto &row : widget.typed)
-                type(row.first, row.second);
+                kestrune::test::typeIntoRow(*window, row.first, row.second);
             dialogs.answerColor(QColor(Qt::white));
-            doubleClick(widget.colourRow);
+            kestrune::test::doubleClickRow(*window, widget.colourRow);
             QCOMPARE(window->paraTableModel->index(widget.colourRow, 1).data().toString(), QStringLiteral("0xFFFFFF"));
-            QCOMPARE(storedRect(widget.name), widget.stored);
+            QCOMPARE(kestrune::test::geometryOf(window->session.pageLines, widget.name), widget.stored);
         }
 
         action("actionMake_bin")->trigger();

@@ -66,7 +66,8 @@ FixtureImage threePages()
 
 const QDateTime kHostTime(QDate(2026, 12, 14), QTime(4, 45, 30));
 
-bool startUp(const FixtureImage &fixture, Recorder *recorder, bool checkFailed = false)
+// The engine's state, memory, clock, runtime, lists and touch tables back to their start.
+void resetEngine()
 {
     resetEngineState();
     resetVariables();
@@ -74,6 +75,11 @@ bool startUp(const FixtureImage &fixture, Recorder *recorder, bool checkFailed =
     resetEngineRuntime();
     resetElementLists();
     resetTouchTables();
+}
+
+bool startUp(const FixtureImage &fixture, Recorder *recorder, bool checkFailed = false)
+{
+    resetEngine();
     engine.flashImage = buildFixtureImage(fixture);
     engine.imageCheckFailed = checkFailed ? 1 : 0;
     return engineStartUp(recorder->output(), kHostTime);
@@ -148,12 +154,7 @@ private slots:
     void imageWithoutAScreenSizeShowsIllegalUiFileAtTheStartSize()
     {
         QFETCH(QByteArray, image);
-        resetEngineState();
-        resetVariables();
-        resetClock();
-        resetEngineRuntime();
-        resetElementLists();
-        resetTouchTables();
+        resetEngine();
         engine.flashImage = image;
         engine.imageCheckFailed = 1;
         Recorder recorder;
