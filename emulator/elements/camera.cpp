@@ -14,7 +14,7 @@ void camera_poll()
     if (c.elementPresent != 1)
         return;
     const quint16 v = readVariable(c.controlAddress);
-    runtime.cameraValue = v;
+    elementRuntime.cameraValue = v;
     if (v != 0 && c.state == 0) {
         requestCameraStart();
         c.state = 1;

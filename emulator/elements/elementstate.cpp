@@ -4,7 +4,7 @@
 
 namespace vimbrel::elements {
 
-ElementRuntime runtime;
+ElementRuntime elementRuntime;
 
 SoundRequestSlot &soundRequests()
 {
@@ -14,16 +14,16 @@ SoundRequestSlot &soundRequests()
 
 void clearPageTables()
 {
-    static_cast<PageTables &>(runtime) = PageTables();
+    static_cast<PageTables &>(elementRuntime) = PageTables();
 }
 
 void resetElementRuntime()
 {
     clearPageTables();
-    runtime.textrollTickFlag = 0;
-    runtime.openKeyboardRect = nullptr;
-    runtime.cameraValue = 0;
-    runtime.musicPlaying = 0;
+    elementRuntime.textrollTickFlag = 0;
+    elementRuntime.openKeyboardRect = nullptr;
+    elementRuntime.cameraValue = 0;
+    elementRuntime.musicPlaying = 0;
     soundRequests().take();
 }
 

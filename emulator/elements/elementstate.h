@@ -83,7 +83,7 @@ struct ElementRuntime : PageTables {
     quint8 musicPlaying = 0;
 };
 
-extern ElementRuntime runtime;
+extern ElementRuntime elementRuntime;
 // Sounds asked for and not yet taken by the frame loop: a newer one frees the older.
 SoundRequestSlot &soundRequests();
 

@@ -62,7 +62,7 @@ void wav_play(quint16 v, const QString &imageFolder)
     if (v == 0) {
         soundRequests().take();
         writeVariable(kMusicVariable, 0);
-        runtime.musicPlaying = 0;
+        elementRuntime.musicPlaying = 0;
         requestMusicStop();
         return;
     }

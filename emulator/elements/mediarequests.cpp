@@ -7,23 +7,23 @@ namespace vimbrel::elements {
 
 void requestWavPlay()
 {
-    vimbrel::runtime.media.wavPlayRequest = 1;
+    vimbrel::engineRuntime.media.wavPlayRequest = 1;
 }
 
 void requestMusicStop()
 {
-    vimbrel::runtime.media.wavPlayRequest = 0;
-    vimbrel::runtime.media.musicStopRequest = 1;
+    vimbrel::engineRuntime.media.wavPlayRequest = 0;
+    vimbrel::engineRuntime.media.musicStopRequest = 1;
 }
 
 void requestCameraStart()
 {
-    vimbrel::runtime.media.cameraStartRequest = 1;
+    vimbrel::engineRuntime.media.cameraStartRequest = 1;
 }
 
 void requestCameraClose()
 {
-    vimbrel::runtime.media.cameraCloseRequest = 1;
+    vimbrel::engineRuntime.media.cameraCloseRequest = 1;
 }
 
 QString loadedImageFolder()

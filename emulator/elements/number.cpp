@@ -130,10 +130,10 @@ void number_show(quint8 mode, const QByteArray &record)
     const quint32 font = fontAddress(f.fontID);
     const quint8 g = flashU8(quint64(font) + 3);
     int w = int(measure(font, f.fontWidth, g, f.alignment, text, boxWidth, g));
-    const int ordinal = runtime.numberOrdinal;
+    const int ordinal = elementRuntime.numberOrdinal;
     if (ordinal >= 0 && ordinal < kWidthTableSize) {
-        w = qMax<int>(w, runtime.numberWidthTable[ordinal]);
-        runtime.numberWidthTable[ordinal] = quint16(w);
+        w = qMax<int>(w, elementRuntime.numberWidthTable[ordinal]);
+        elementRuntime.numberWidthTable[ordinal] = quint16(w);
     }
     const int screenWidth = engine.screenWidth;
     int left = 0, right = w - 1;

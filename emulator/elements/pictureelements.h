@@ -16,7 +16,7 @@ void icon_show(quint8 mode, const QByteArray &record);
 void icon_drawVice(quint8 mode, const QByteArray &record, int ownerX, int ownerY, int ownerWidth);
 void bitIcon_show(quint8 mode, const QByteArray &record);
 void bitIcon_drawVice(quint8 mode, const QByteArray &record, int ownerX, int ownerY, int ownerWidth, int ownerHeight);
-// pngNumber_show draws with the width remembered at runtime.pngNumberOrdinal.
+// pngNumber_show draws with the width remembered at elementRuntime.pngNumberOrdinal.
 void pngNumber_show(quint8 mode, const QByteArray &record);
 void pngNumber_drawVice(quint8 mode, const QByteArray &record, int ownerX, int ownerY, int ownerWidth);
 

@@ -103,9 +103,9 @@ void pngNumber_show(quint8 mode, const QByteArray &record)
     int width = 0;
     for (const PictureDescriptor &d : pictures)
         width += d.width;
-    const int ordinal = runtime.pngNumberOrdinal;
+    const int ordinal = elementRuntime.pngNumberOrdinal;
     const bool remembered = ordinal >= 0 && ordinal < kWidthTableSize;
-    const int last = remembered ? runtime.pngNumberWidthTable[ordinal] : 0;
+    const int last = remembered ? elementRuntime.pngNumberWidthTable[ordinal] : 0;
     int boxWidth = width, boxLeft = f.x, offset = 0;
     if (width < last) {
         boxWidth = last;
@@ -138,7 +138,7 @@ void pngNumber_show(quint8 mode, const QByteArray &record)
     else
         blitToDisplay(0, 0, l.composeLayer, boxLeft, f.y, boxWidth, g);
     if (remembered)
-        runtime.pngNumberWidthTable[ordinal] = quint16(width);
+        elementRuntime.pngNumberWidthTable[ordinal] = quint16(width);
 }
 
 void pngNumber_drawVice(quint8 mode, const QByteArray &record, int ownerX, int ownerY, int ownerWidth)

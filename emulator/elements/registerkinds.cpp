@@ -28,13 +28,13 @@ void drawShow(const ElementRecord &e, int)
 
 void drawNumber(const ElementRecord &e, int index)
 {
-    runtime.numberOrdinal = index;
+    elementRuntime.numberOrdinal = index;
     number_show(e.fromVariableMemory, recordOf(e));
 }
 
 void drawPngNumber(const ElementRecord &e, int index)
 {
-    runtime.pngNumberOrdinal = index;
+    elementRuntime.pngNumberOrdinal = index;
     pngNumber_show(e.fromVariableMemory, recordOf(e));
 }
 
@@ -42,11 +42,11 @@ void loadTextroll(const ElementRecord &e, int index)
 {
     if (index < 0 || index >= kTextrollCapacity)
         return;
-    const int count = runtime.textrollCount;
-    runtime.textrollCount = quint8(index);
+    const int count = elementRuntime.textrollCount;
+    elementRuntime.textrollCount = quint8(index);
     textroll_load(e.fromVariableMemory, recordOf(e));
     // A refresh reloads one textroll of the page: the later ones go on scrolling.
-    runtime.textrollCount = quint8(qMax(count, index + 1));
+    elementRuntime.textrollCount = quint8(qMax(count, index + 1));
 }
 
 void loadRtc(const ElementRecord &e, int)

@@ -32,9 +32,9 @@ void appendYear(QVector<int> &list, int year, bool fourDigits)
 
 bool keyboardCovers(int x, int y, int w, int h)
 {
-    if (!runtime.openKeyboardRect)
+    if (!elementRuntime.openKeyboardRect)
         return false;
-    const std::optional<QRect> k = runtime.openKeyboardRect();
+    const std::optional<QRect> k = elementRuntime.openKeyboardRect();
     if (!k)
         return false;
     const int left = k->x(), top = k->y(), right = k->x() + k->width(), bottom = k->y() + k->height();
@@ -154,7 +154,7 @@ void RTC_draw(int index, bool clearTail)
 {
     if (index < 0 || index >= kRtcCapacity)
         return;
-    RtcEntry &e = runtime.rtcs[index];
+    RtcEntry &e = elementRuntime.rtcs[index];
     const QVector<int> offsets = rtcIconOffsets(e.displayFormat, rtcNow());
     if (offsets.isEmpty())
         return;
@@ -186,11 +186,11 @@ void RTC_draw(int index, bool clearTail)
 void RTC_load(quint8 mode, const QByteArray &record)
 {
     // A page with more RTCs than the table holds shows the first ones only.
-    if (runtime.rtcCount >= kRtcCapacity)
+    if (elementRuntime.rtcCount >= kRtcCapacity)
         return;
-    runtime.rtcs[runtime.rtcCount] = entryFrom(mode, record);
-    RTC_draw(runtime.rtcCount, false);
-    ++runtime.rtcCount;
+    elementRuntime.rtcs[elementRuntime.rtcCount] = entryFrom(mode, record);
+    RTC_draw(elementRuntime.rtcCount, false);
+    ++elementRuntime.rtcCount;
 }
 
 void RTC_refill(quint8 mode, const QByteArray &record, int index)
@@ -198,7 +198,7 @@ void RTC_refill(quint8 mode, const QByteArray &record, int index)
     if (index < 0 || index >= kRtcCapacity)
         return;
     const RtcEntry fresh = entryFrom(mode, record);
-    RtcEntry &e = runtime.rtcs[index];
+    RtcEntry &e = elementRuntime.rtcs[index];
     e.x = fresh.x;
     e.y = fresh.y;
     e.firstIcon = fresh.firstIcon;
@@ -213,7 +213,7 @@ void RTC_tick()
     if (secondFlags.rtcSecondFlag != 1)
         return;
     secondFlags.rtcSecondFlag = 0;
-    for (int i = 0; i < runtime.rtcCount && i < kRtcCapacity; ++i)
+    for (int i = 0; i < elementRuntime.rtcCount && i < kRtcCapacity; ++i)
         RTC_draw(i, true);
 }
 

@@ -18,7 +18,7 @@ constexpr int kNumberTextBuffer = 100;
 QByteArray label_text(quint8 mode, const QByteArray &record, bool vice = false);
 void label_show(quint8 mode, const QByteArray &record);
 void label_drawVice(quint8 mode, const QByteArray &record, int ownerX, int ownerY, int ownerWidth, int ownerHeight);
-// number_show draws with the width remembered at runtime.numberOrdinal; the passes count it.
+// number_show draws with the width remembered at elementRuntime.numberOrdinal; the passes count it.
 void number_show(quint8 mode, const QByteArray &record);
 void number_drawVice(quint8 mode, const QByteArray &record, int ownerX, int ownerY, int ownerWidth, int ownerHeight);
 

@@ -104,9 +104,9 @@ void walkText(const TextrollEntry &e, Visit visit)
 
 bool keyboardOver(const TextrollEntry &e)
 {
-    if (!runtime.openKeyboardRect)
+    if (!elementRuntime.openKeyboardRect)
         return false;
-    const std::optional<QRect> k = runtime.openKeyboardRect();
+    const std::optional<QRect> k = elementRuntime.openKeyboardRect();
     if (!k)
         return false;
     const int kx1 = k->x(), ky1 = k->y(), kx2 = k->x() + k->width(), ky2 = k->y() + k->height();
@@ -136,13 +136,13 @@ void showWindow(const TextrollEntry &e, int offset)
 int textroll_textWidth(int index)
 {
     int width = 0;
-    walkText(runtime.textrolls[index], [&width](const FontView &, const StripChar &c) { width += c.width; });
+    walkText(elementRuntime.textrolls[index], [&width](const FontView &, const StripChar &c) { width += c.width; });
     return width;
 }
 
 int textroll_drawStrip(int index, int offset)
 {
-    TextrollEntry &e = runtime.textrolls[index];
+    TextrollEntry &e = elementRuntime.textrolls[index];
     const int textWidth = textroll_textWidth(index);
     int stripWidth = e.width, start = 0;
     if (textWidth + e.trailingSpace > e.width || e.scrollMode == 1) {
@@ -188,13 +188,13 @@ int textroll_drawStrip(int index, int offset)
 void textroll_load(quint8 mode, const QByteArray &record)
 {
     // A page with more textrolls than the table holds scrolls the first ones only.
-    if (runtime.textrollCount >= kTextrollCapacity)
+    if (elementRuntime.textrollCount >= kTextrollCapacity)
         return;
     const Payload p = readPayload(mode, record, 28);
     quint32 address = 0;
     if (!textByteAddress(p.u16(0), &address))
         return;
-    TextrollEntry &e = runtime.textrolls[runtime.textrollCount];
+    TextrollEntry &e = elementRuntime.textrolls[elementRuntime.textrollCount];
     e = TextrollEntry();
     e.x = quint16(p.u16(2) + popupOffsetX());
     e.y = quint16(p.u16(4) + popupOffsetY());
@@ -215,24 +215,24 @@ void textroll_load(quint8 mode, const QByteArray &record)
     e.backgroundColor = p.u24(22);
     e.trailingSpace = p.u16(25);
     e.opaque = p.u8(27);
-    if (textroll_drawStrip(runtime.textrollCount, 0) == 0)
+    if (textroll_drawStrip(elementRuntime.textrollCount, 0) == 0)
         blitToDisplay(0, 0, engine.layers.composeLayer, e.x, e.y, e.width, e.height);
     resetComposeLayer();
 }
 
 void textroll_deviceTick(int ticks)
 {
-    for (TextrollEntry &e : runtime.textrolls)
+    for (TextrollEntry &e : elementRuntime.textrolls)
         e.tickCount = quint8(e.tickCount + ticks);
-    runtime.textrollTickFlag = 1;
+    elementRuntime.textrollTickFlag = 1;
 }
 
 void textroll_tick()
 {
-    if (runtime.textrollCount == 0 || runtime.textrollTickFlag.exchange(0) == 0)
+    if (elementRuntime.textrollCount == 0 || elementRuntime.textrollTickFlag.exchange(0) == 0)
         return;
-    for (int i = 0; i < runtime.textrollCount && i < kTextrollCapacity; ++i) {
-        TextrollEntry &e = runtime.textrolls[i];
+    for (int i = 0; i < elementRuntime.textrollCount && i < kTextrollCapacity; ++i) {
+        TextrollEntry &e = elementRuntime.textrolls[i];
         if (e.scrolling == 1 && e.tickCount >= e.interval) {
             textroll_step(i);
             e.tickCount = 0;
@@ -244,7 +244,7 @@ void textroll_step(int index)
 {
     if (index < 0 || index >= kTextrollCapacity)
         return;
-    TextrollEntry &e = runtime.textrolls[index];
+    TextrollEntry &e = elementRuntime.textrolls[index];
     if (keyboardOver(e))
         return;
     // A text that changed since the last step may have a shorter strip.

@@ -14,7 +14,7 @@ constexpr int kMaxStripWidth = 16384;
 // The text never reads more than this many bytes of its window.
 constexpr int kTextrollTextBuffer = 1024;
 
-// Loads the element into the entry at runtime.textrollCount and draws it; the caller
+// Loads the element into the entry at elementRuntime.textrollCount and draws it; the caller
 // counts the textroll afterwards (also when nothing was loaded).
 void textroll_load(quint8 mode, const QByteArray &record);
 // Device ticks of 10 ms passed: every entry counts them and the tick flag is set.

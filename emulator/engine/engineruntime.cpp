@@ -4,12 +4,12 @@
 
 namespace vimbrel {
 
-EngineRuntime runtime;
+EngineRuntime engineRuntime;
 FrameHooks frameHooks = elementRuntimeHooks();
 
 void resetEngineRuntime()
 {
-    runtime = EngineRuntime();
+    engineRuntime = EngineRuntime();
     frameHooks = elementRuntimeHooks();
 }
 

@@ -55,7 +55,7 @@ struct EngineRuntime {
     quint8 encoderKeyCode = 0xFF;
 };
 
-extern EngineRuntime runtime;
+extern EngineRuntime engineRuntime;
 
 // What a page change resets of the element runtime: the three operations differ.
 enum class PageChange { Switch, Popup, Offscreen };

@@ -80,7 +80,7 @@ FrameHooks elementRuntimeHooks()
     };
     h.slidePageDrag = [] {
         if (touchTables.slidingPage.present)
-            slidePage_drag(runtime.touch.touchDown == 1, runtime.touch.x);
+            slidePage_drag(engineRuntime.touch.touchDown == 1, engineRuntime.touch.x);
     };
     h.slidemenuProStep = [] {
         const ElementHooks &hooks = elementHooks();

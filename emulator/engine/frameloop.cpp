@@ -54,7 +54,7 @@ void showIllegalImageScreen(const FrameOutput &output)
 
 void applyRequest(const EngineRequest &request)
 {
-    TouchState &touch = runtime.touch;
+    TouchState &touch = engineRuntime.touch;
     switch (request.kind) {
     case EngineRequest::PageSwitch:
         engine.pendingPage = 1;
@@ -64,11 +64,11 @@ void applyRequest(const EngineRequest &request)
         return;
     case EngineRequest::DeviceTick: {
         const int ticks = request.x;
-        runtime.refreshTicks = quint8(qMin(int(runtime.refreshTicks) + ticks, 255));
+        engineRuntime.refreshTicks = quint8(qMin(int(engineRuntime.refreshTicks) + ticks, 255));
         const int inputs = frameHooks.activeKeyboardInputs ? frameHooks.activeKeyboardInputs() : 0;
-        runtime.inputCursor.blinkTicks = quint16(qMin(int(runtime.inputCursor.blinkTicks) + ticks * inputs, 0xFFFF));
+        engineRuntime.inputCursor.blinkTicks = quint16(qMin(int(engineRuntime.inputCursor.blinkTicks) + ticks * inputs, 0xFFFF));
         if (engine.backlightAwake != 0)
-            runtime.dimming.idleTicks += quint32(ticks);
+            engineRuntime.dimming.idleTicks += quint32(ticks);
         callHook(frameHooks.deviceTicks, ticks);
         return;
     }
@@ -100,7 +100,7 @@ void applyRequest(const EngineRequest &request)
 
 void blinkCursor()
 {
-    InputCursor &cursor = runtime.inputCursor;
+    InputCursor &cursor = engineRuntime.inputCursor;
     if (cursor.blinkTicks <= kBlinkTicks)
         return;
     cursor.blinkTicks = 0;
@@ -144,7 +144,7 @@ int applyRequests(const QVector<EngineRequest> &requests)
         const EngineRequest &request = requests.at(n);
         if (request.kind == EngineRequest::TouchUp && pressed)
             return n;
-        if (request.kind == EngineRequest::TouchDown && runtime.touch.pressOrigin != 1)
+        if (request.kind == EngineRequest::TouchDown && engineRuntime.touch.pressOrigin != 1)
             pressed = true;
         applyRequest(request);
     }
@@ -153,14 +153,14 @@ int applyRequests(const QVector<EngineRequest> &requests)
 
 void runFrame(const FrameOutput &output)
 {
-    MediaRequests &media = runtime.media;
+    MediaRequests &media = engineRuntime.media;
     community *window = output.window;
 
     quint16 queued = 0;
     if (takeSystemWrite(&queued))
         systemVariableWrite(queued);
-    if (runtime.refreshTicks > kRefreshTicks) {
-        runtime.refreshTicks = 0;
+    if (engineRuntime.refreshTicks > kRefreshTicks) {
+        engineRuntime.refreshTicks = 0;
         callHook(frameHooks.refreshPage, engine.currentPage);
     }
     if (videoRequest.startRequested == 1 && engine.modelIndex == kVideoModel) {

@@ -67,8 +67,8 @@ quint16 pageCount()
 void stopPageMedia()
 {
     writeVariable(0x700A, 0);
-    runtime.media.wavPlayRequest = 0;
-    runtime.media.musicStopRequest = 1;
+    engineRuntime.media.wavPlayRequest = 0;
+    engineRuntime.media.musicStopRequest = 1;
 }
 
 void switchPage(quint16 page)
@@ -80,11 +80,11 @@ void switchPage(quint16 page)
     engine.currentPage = page;
     resetPageRuntime(PageChange::Switch);
     engine.popupWindow.open = 0;
-    runtime.touch.touchDown = 0;
-    runtime.touch.pressOrigin = 0;
+    engineRuntime.touch.touchDown = 0;
+    engineRuntime.touch.pressOrigin = 0;
     clearUitimers();
     stopPageMedia();
-    MediaRequests &media = runtime.media;
+    MediaRequests &media = engineRuntime.media;
     media.videoCloseRequest = 1;
     if (media.cameraStartRequest == 0)
         media.cameraCloseRequest = 1;
@@ -120,8 +120,8 @@ void openPopup(quint16 page, quint16 x, quint16 y)
                       engine.layers.pageBackgroundLayer);
     }
     resetPageRuntime(PageChange::Popup);
-    runtime.touch.touchDown = 0;
-    runtime.touch.pressOrigin = 0;
+    engineRuntime.touch.touchDown = 0;
+    engineRuntime.touch.pressOrigin = 0;
     clearUitimers();
     copyClockToVariables();
     callHook(frameHooks.loadTouchElements, page);

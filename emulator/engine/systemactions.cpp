@@ -20,7 +20,7 @@ constexpr int kMaxBrightness = 63;
 
 void wakeBacklight()
 {
-    runtime.dimming.idleTicks = 0;
+    engineRuntime.dimming.idleTicks = 0;
     engine.backlightAwake = 1;
     setBacklightPwm(quint8(backlightEntry(variableLowByte(0x7001))));
 }
@@ -143,8 +143,8 @@ void systemVariableWrite(quint16 address)
 
 void autoDimming()
 {
-    TouchState &touch = runtime.touch;
-    DimmingState &dimming = runtime.dimming;
+    TouchState &touch = engineRuntime.touch;
+    DimmingState &dimming = engineRuntime.dimming;
     if (engine.backlightAwake == 1) {
         if (dimming.justWoken) {
             touch.touchDown = 0;
@@ -175,7 +175,7 @@ void takeKey(quint8 code)
         wakeBacklight();
         return;
     }
-    runtime.encoderKeyCode = code;
+    engineRuntime.encoderKeyCode = code;
 }
 
 }  // namespace vimbrel

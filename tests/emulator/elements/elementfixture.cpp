@@ -181,7 +181,7 @@ PayloadWriter &PayloadWriter::bytes(const QByteArray &b)
 
 MediaFlags mediaFlags()
 {
-    const MediaRequests &m = runtime.media;
+    const MediaRequests &m = engineRuntime.media;
     MediaFlags f;
     f.wavPlayRequest = m.wavPlayRequest;
     f.musicStopRequest = m.musicStopRequest;
@@ -195,7 +195,7 @@ MediaFlags mediaFlags()
 
 void clearMediaFlags()
 {
-    MediaRequests &m = runtime.media;
+    MediaRequests &m = engineRuntime.media;
     m.wavPlayRequest = 0;
     m.musicStopRequest = 0;
     m.cameraStartRequest = 0;

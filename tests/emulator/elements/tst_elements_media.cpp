@@ -208,7 +208,7 @@ void TestElementsMedia::cameraOpensAndClosesOnChanges()
     }
     QCOMPARE(opens, 1);
     QCOMPARE(closes, 1);
-    QCOMPARE(elements::runtime.cameraValue, quint16(0));
+    QCOMPARE(elements::elementRuntime.cameraValue, quint16(0));
     // Without a camera element on the page nothing is asked.
     camera.elementPresent = 0;
     writeVariable(0x30, 1);
@@ -274,13 +274,13 @@ void TestElementsMedia::zeroStopsTheMusic()
     start(0, {samples({1})});
     wav_play(1);
     writeVariable(0x700A, 1);
-    elements::runtime.musicPlaying = 1;
+    elements::elementRuntime.musicPlaying = 1;
     wav_play(0);
     QVERIFY(!soundRequests().take().has_value());
     QCOMPARE(readVariable(0x700A), quint16(0));
     QCOMPARE(mediaFlags().musicStopRequest, 1);
     QCOMPARE(mediaFlags().wavPlayRequest, 0);
-    QCOMPARE(elements::runtime.musicPlaying, quint8(0));
+    QCOMPARE(elements::elementRuntime.musicPlaying, quint8(0));
 }
 
 void TestElementsMedia::videoModelPlaysAMusicFile()

@@ -218,7 +218,7 @@ void TestElementsPictures::pngNumberClearsTheWiderOldNumber()
     const QByteArray record = displayRecord(4, pngPayload(40, 20, 0x01, 4, 0, 2));
     writeVariable(kVar, 1234);
     pngNumber_show(0, record);
-    QCOMPARE(runtime.pngNumberWidthTable[0], quint16(12));
+    QCOMPARE(elementRuntime.pngNumberWidthTable[0], quint16(12));
     // X is the exclusive right edge: the box is 28..39.
     QCOMPARE(pixel(28, 21), rgbOf565(iconColour(1)));
     QCOMPARE(pixel(39, 21), rgbOf565(iconColour(4)));
@@ -230,7 +230,7 @@ void TestElementsPictures::pngNumberClearsTheWiderOldNumber()
     QCOMPARE(pixel(37, 21), rgbOf565(iconColour(7)));    // the 7 at the right end
     QCOMPARE(pixel(39, 21), rgbOf565(iconColour(7)));
     QCOMPARE(pixel(40, 21), rgbOf565(kPage));
-    QCOMPARE(runtime.pngNumberWidthTable[0], quint16(3));
+    QCOMPARE(elementRuntime.pngNumberWidthTable[0], quint16(3));
 }
 
 void TestElementsPictures::pngNumberWithoutAMinusPicture()

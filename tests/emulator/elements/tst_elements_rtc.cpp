@@ -117,7 +117,7 @@ void TestElementsRtc::rowDrawnFromTheEngineClock()
 {
     setClock(2024, 5, 6, 12, 34, 56, 1);
     RTC_load(0, rtcRecord(10, 20, 5));
-    QCOMPARE(runtime.rtcCount, quint8(1));
+    QCOMPARE(elementRuntime.rtcCount, quint8(1));
     // 1 2 : 3 4 -> widths 3 3 2 3 3
     QCOMPARE(pixel(10, 21), rgbOf565(iconColour(1)));
     QCOMPARE(pixel(13, 21), rgbOf565(iconColour(2)));
@@ -125,14 +125,14 @@ void TestElementsRtc::rowDrawnFromTheEngineClock()
     QCOMPARE(pixel(18, 21), rgbOf565(iconColour(3)));
     QCOMPARE(pixel(23, 21), rgbOf565(iconColour(4)));
     QCOMPARE(pixel(24, 21), rgbOf565(kPage));
-    QCOMPARE(runtime.rtcs[0].lastWidth, quint16(14));
+    QCOMPARE(elementRuntime.rtcs[0].lastWidth, quint16(14));
 
     // Format 0 leaves a 20-pixel gap after the date.
     RTC_load(0, rtcRecord(0, 40, 0));
     const int dateWidth = 8 * 3 + 2 * 2;
     QCOMPARE(pixel(dateWidth + 5, 41), rgbOf565(kPage));
     QCOMPARE(pixel(dateWidth + 20, 41), rgbOf565(iconColour(1)));
-    QCOMPARE(runtime.rtcs[1].lastWidth, quint16(dateWidth + 20 + 6 * 3 + 2 * 2));
+    QCOMPARE(elementRuntime.rtcs[1].lastWidth, quint16(dateWidth + 20 + 6 * 3 + 2 * 2));
 
     // The second tick redraws every entry with the new time.
     setClock(2024, 5, 6, 7, 34, 56, 1);
@@ -152,7 +152,7 @@ void TestElementsRtc::narrowerRowRestoresTheTail()
     setClock(999, 5, 6, 0, 0, 0, 1);
     secondFlags.rtcSecondFlag = 1;
     RTC_tick();
-    QCOMPARE(runtime.rtcs[0].lastWidth, quint16(17));
+    QCOMPARE(elementRuntime.rtcs[0].lastWidth, quint16(17));
     QCOMPARE(pixel(26, 21), rgbOf565(iconColour(5)));
     QCOMPARE(pixel(27, 21), rgbOf565(kPage));
     QCOMPARE(pixel(29, 21), rgbOf565(kPage));
@@ -161,11 +161,11 @@ void TestElementsRtc::narrowerRowRestoresTheTail()
 void TestElementsRtc::rowUnderAnOpenKeyboardIsNotDrawn()
 {
     setClock(2024, 5, 6, 12, 34, 56, 1);
-    runtime.openKeyboardRect = [] { return std::optional<QRect>(QRect(0, 0, 12, 21)); };
+    elementRuntime.openKeyboardRect = [] { return std::optional<QRect>(QRect(0, 0, 12, 21)); };
     RTC_load(0, rtcRecord(10, 20, 5));
     QCOMPARE(pixel(10, 21), rgbOf565(kPage));
-    QCOMPARE(runtime.rtcs[0].lastWidth, quint16(0));
-    runtime.openKeyboardRect = [] { return std::optional<QRect>(); };
+    QCOMPARE(elementRuntime.rtcs[0].lastWidth, quint16(0));
+    elementRuntime.openKeyboardRect = [] { return std::optional<QRect>(); };
     secondFlags.rtcSecondFlag = 1;
     RTC_tick();
     QCOMPARE(pixel(10, 21), rgbOf565(iconColour(1)));
@@ -181,7 +181,7 @@ void TestElementsRtc::formatBeyondElevenShowsNothing()
     // More RTCs than the table holds: the first six are kept.
     for (int i = 0; i < 10; ++i)
         RTC_load(0, rtcRecord(0, 0, 5));
-    QCOMPARE(runtime.rtcCount, quint8(kRtcCapacity));
+    QCOMPARE(elementRuntime.rtcCount, quint8(kRtcCapacity));
 }
 
 QTEST_GUILESS_MAIN(TestElementsRtc)

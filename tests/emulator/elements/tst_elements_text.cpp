@@ -254,22 +254,22 @@ void TestElementsText::numberRemembersItsWidestBox()
     writeVariable(kTextAddr, 1234);
     const QByteArray record = displayRecord(2, numberPayload(60, 20, 2, 4, 0, 0x01));
     number_show(0, record);
-    QCOMPARE(runtime.numberWidthTable[0], quint16(24));
+    QCOMPARE(elementRuntime.numberWidthTable[0], quint16(24));
     QCOMPARE(pixel(36, 22), rgbOf565(kWhite));    // "1" starts the 24-pixel box 36..59
     QCOMPARE(pixel(60, 22), rgbOf565(kPage));
 
     writeVariable(kTextAddr, 7);
     number_show(0, record);
-    QCOMPARE(runtime.numberWidthTable[0], quint16(24));
+    QCOMPARE(elementRuntime.numberWidthTable[0], quint16(24));
     QCOMPARE(pixel(36, 22), rgbOf565(kPage));     // the old digits are gone
     QCOMPARE(pixel(54, 22), rgbOf565(kWhite));    // "7" right-aligned in the box
     QCOMPARE(pixel(57, 22), rgbOf565(kWhite));
     QCOMPARE(pixel(58, 22), rgbOf565(kPage));
 
     // Another ordinal keeps its own width.
-    runtime.numberOrdinal = 1;
+    elementRuntime.numberOrdinal = 1;
     number_show(0, displayRecord(2, numberPayload(10, 40, 0, 4, 0, 0x01)));
-    QCOMPARE(runtime.numberWidthTable[1], quint16(6));
+    QCOMPARE(elementRuntime.numberWidthTable[1], quint16(6));
     QCOMPARE(pixel(10, 42), rgbOf565(kWhite));
 }
 

@@ -42,7 +42,7 @@ void load(const QByteArray &text, const QByteArray &record)
 {
     putVariableBytes(kTextAddr, text + QByteArray(2, '\0'));
     textroll_load(0, record);
-    ++runtime.textrollCount;
+    ++elementRuntime.textrollCount;
 }
 
 // What screen column x shows of an all-'A' strip at a window offset.
@@ -99,8 +99,8 @@ void TestElementsTextroll::stripWidthAndScrolling()
     QFETCH(int, scrolling);
     load(QByteArray(letters, 'A'), textrollRecord(0, scrollMode, 20, 1));
     QCOMPARE(textroll_textWidth(0), letters * 6);
-    QCOMPARE(int(runtime.textrolls[0].stripWidth), stripWidth);
-    QCOMPARE(int(runtime.textrolls[0].scrolling), scrolling);
+    QCOMPARE(int(elementRuntime.textrolls[0].stripWidth), stripWidth);
+    QCOMPARE(int(elementRuntime.textrolls[0].scrolling), scrolling);
 }
 
 void TestElementsTextroll::fittingTextStandsStillAligned()
@@ -111,10 +111,10 @@ void TestElementsTextroll::fittingTextStandsStillAligned()
     QCOMPARE(pixel(35), rgbOf565(kWhite));
     QCOMPARE(pixel(64), rgbOf565(kBlue));
     QCOMPARE(pixel(100), rgbOf565(kPage));
-    runtime.textrolls[0].tickCount = 200;
-    runtime.textrollTickFlag = 1;
+    elementRuntime.textrolls[0].tickCount = 200;
+    elementRuntime.textrollTickFlag = 1;
     textroll_tick();
-    QCOMPARE(runtime.textrolls[0].offset, quint16(0));
+    QCOMPARE(elementRuntime.textrolls[0].offset, quint16(0));
 }
 
 void TestElementsTextroll::stepsScrollOnePixelAndWrap()
@@ -125,20 +125,20 @@ void TestElementsTextroll::stepsScrollOnePixelAndWrap()
     textroll_step(0);  // draws offset 0, moves on to 1
     textroll_step(0);
     textroll_step(0);
-    QCOMPARE(runtime.textrolls[0].offset, quint16(3));
+    QCOMPARE(elementRuntime.textrolls[0].offset, quint16(3));
     for (int x : {0, 1, 2, 3, 50, 99})
         QCOMPARE(pixel(x), expectedAt(2, x, 300, kBlue));
     // From offset 221 on the window wraps: the gap, then the text's start again.
-    while (runtime.textrolls[0].offset != 250)
+    while (elementRuntime.textrolls[0].offset != 250)
         textroll_step(0);
     textroll_step(0);  // drawn at 250: strip 250..319 then 0..29
     QCOMPARE(pixel(0), expectedAt(250, 0, 300, kBlue));
     QCOMPARE(pixel(50), rgbOf565(kBlue));      // strip 300: the trailing gap
     QCOMPARE(pixel(70), rgbOf565(kWhite));     // strip 0: the text again
     QCOMPARE(pixel(74), rgbOf565(kBlue));
-    while (runtime.textrolls[0].offset != 0)
+    while (elementRuntime.textrolls[0].offset != 0)
         textroll_step(0);
-    QCOMPARE(runtime.textrolls[0].stripWidth, quint16(320));
+    QCOMPARE(elementRuntime.textrolls[0].stripWidth, quint16(320));
 }
 
 void TestElementsTextroll::textEndsAtItsZeroByte()
@@ -166,43 +166,43 @@ void TestElementsTextroll::ticksStepDueEntries()
     load(QByteArray(50, 'A'), textrollRecord(0, 0, 20, 1, 5));
     textroll_deviceTick(4);
     textroll_tick();
-    QCOMPARE(runtime.textrolls[0].offset, quint16(0));
+    QCOMPARE(elementRuntime.textrolls[0].offset, quint16(0));
     textroll_deviceTick(1);
     textroll_tick();
-    QCOMPARE(runtime.textrolls[0].offset, quint16(1));
-    QCOMPARE(runtime.textrolls[0].tickCount, quint8(0));
+    QCOMPARE(elementRuntime.textrolls[0].offset, quint16(1));
+    QCOMPARE(elementRuntime.textrolls[0].tickCount, quint8(0));
     // Without the flag nothing steps.
-    runtime.textrolls[0].tickCount = 9;
+    elementRuntime.textrolls[0].tickCount = 9;
     textroll_tick();
-    QCOMPARE(runtime.textrolls[0].offset, quint16(1));
+    QCOMPARE(elementRuntime.textrolls[0].offset, quint16(1));
 }
 
 void TestElementsTextroll::keyboardOverTheBoxFreezesIt()
 {
     load(QByteArray(50, 'A'), textrollRecord(0, 0, 20, 1));
-    runtime.openKeyboardRect = [] { return std::optional<QRect>(QRect(50, 15, 40, 20)); };
+    elementRuntime.openKeyboardRect = [] { return std::optional<QRect>(QRect(50, 15, 40, 20)); };
     textroll_step(0);
-    QCOMPARE(runtime.textrolls[0].offset, quint16(0));
-    runtime.openKeyboardRect = [] { return std::optional<QRect>(QRect(0, 30, 40, 5)); };
+    QCOMPARE(elementRuntime.textrolls[0].offset, quint16(0));
+    elementRuntime.openKeyboardRect = [] { return std::optional<QRect>(QRect(0, 30, 40, 5)); };
     textroll_step(0);
-    QCOMPARE(runtime.textrolls[0].offset, quint16(1));
+    QCOMPARE(elementRuntime.textrolls[0].offset, quint16(1));
 }
 
 void TestElementsTextroll::moreTextrollsThanTheTableHolds()
 {
     for (int i = 0; i < kTextrollCapacity + 2; ++i) {
         textroll_load(0, textrollRecord(0, 0, 20, 1));
-        runtime.textrollCount = quint8(qMin(kTextrollCapacity, runtime.textrollCount + 1));
+        elementRuntime.textrollCount = quint8(qMin(kTextrollCapacity, elementRuntime.textrollCount + 1));
     }
-    QCOMPARE(int(runtime.textrollCount), kTextrollCapacity);
+    QCOMPARE(int(elementRuntime.textrollCount), kTextrollCapacity);
     // An address beyond the variables loads nothing.
-    runtime.textrollCount = 0;
-    runtime.textrolls[0] = TextrollEntry();
+    elementRuntime.textrollCount = 0;
+    elementRuntime.textrolls[0] = TextrollEntry();
     QByteArray beyond = textrollRecord(0, 0, 20, 1);
     beyond[5] = char(0xFF);
     beyond[6] = char(0x70);
     textroll_load(0, beyond);
-    QCOMPARE(runtime.textrolls[0].stripWidth, quint16(0));
+    QCOMPARE(elementRuntime.textrolls[0].stripWidth, quint16(0));
 }
 
 QTEST_GUILESS_MAIN(TestElementsTextroll)

@@ -225,15 +225,15 @@ private slots:
         if (everything) {
             engine.slidemenuProPresent = 1;
             engine.pageHasEncoder = 1;
-            runtime.refreshTicks = 21;
-            runtime.inputCursor.blinkTicks = 61;
+            engineRuntime.refreshTicks = 21;
+            engineRuntime.inputCursor.blinkTicks = 61;
         } else {
-            runtime.refreshTicks = 20;
-            runtime.inputCursor.blinkTicks = 60;
+            engineRuntime.refreshTicks = 20;
+            engineRuntime.inputCursor.blinkTicks = 60;
         }
         runFrame(recorder.output());
         QCOMPARE(hooks.calls, expected);
-        QCOMPARE(int(runtime.refreshTicks), everything ? 0 : 20);
+        QCOMPARE(int(engineRuntime.refreshTicks), everything ? 0 : 20);
     }
 
     void cursorBlinksEverySixtyTicksPerActiveInput()
@@ -244,10 +244,10 @@ private slots:
         hooks.install();
         hooks.activeInputs = 2;
         applyRequests({EngineRequest(EngineRequest::DeviceTick, 0, 31)});
-        QCOMPARE(runtime.inputCursor.blinkTicks, quint16(62));
+        QCOMPARE(engineRuntime.inputCursor.blinkTicks, quint16(62));
         runFrame(recorder.output());
         QCOMPARE(hooks.calls.filter("cursor"), QStringList({"cursor(1)"}));
-        QCOMPARE(runtime.inputCursor.blinkTicks, quint16(0));
+        QCOMPARE(engineRuntime.inputCursor.blinkTicks, quint16(0));
         applyRequests({EngineRequest(EngineRequest::DeviceTick, 0, 31)});
         runFrame(recorder.output());
         QCOMPARE(hooks.calls.filter("cursor"), QStringList({"cursor(1)", "cursor(0)"}));
@@ -280,7 +280,7 @@ private slots:
         // The start page asked to stop the music and close the video; the camera never ran.
         QCOMPARE(recorder.window.calls, QStringList({"Close_Video", "stopMusic"}));
         recorder.window.calls.clear();
-        MediaRequests &media = runtime.media;
+        MediaRequests &media = engineRuntime.media;
         videoRequest = PageVideoRequest();
         videoRequest.path = "/v/Video/a0003.mp4";
         videoRequest.playMode = 4;
@@ -335,12 +335,12 @@ private slots:
                        EngineRequest::key(2)});
         QCOMPARE(engine.pendingPage, quint8(1));
         QCOMPARE(engine.currentPage, quint16(0));  // the frame switches
-        QCOMPARE(runtime.touch.touchDown, quint8(1));
-        QCOMPARE(runtime.touch.x, quint16(7));
-        QCOMPARE(runtime.touch.originX, quint16(5));
-        QCOMPARE(runtime.refreshTicks, quint8(25));
+        QCOMPARE(engineRuntime.touch.touchDown, quint8(1));
+        QCOMPARE(engineRuntime.touch.x, quint16(7));
+        QCOMPARE(engineRuntime.touch.originX, quint16(5));
+        QCOMPARE(engineRuntime.refreshTicks, quint8(25));
         QCOMPARE(rtcState.second, quint8(31));
-        QCOMPARE(runtime.encoderKeyCode, quint8(2));
+        QCOMPARE(engineRuntime.encoderKeyCode, quint8(2));
         QVERIFY(hooks.calls.contains("deviceTicks(25)"));
         runFrame(recorder.output());
         QCOMPARE(engine.currentPage, quint16(2));
@@ -348,8 +348,8 @@ private slots:
         QCOMPARE(pixelAt(recorder.frames.last(), 0, 0), rgbOf565(kBlue));
         QVERIFY(hooks.calls.indexOf("refresh(0)") < hooks.calls.indexOf("loadDisplay(2)"));
         applyRequests({EngineRequest(EngineRequest::TouchUp)});
-        QCOMPARE(runtime.touch.touchDown, quint8(0));
-        QCOMPARE(runtime.touch.pressOrigin, quint8(0));
+        QCOMPARE(engineRuntime.touch.touchDown, quint8(0));
+        QCOMPARE(engineRuntime.touch.pressOrigin, quint8(0));
     }
 
     void tapWithinOneFrameReachesTheTouchLoops()
@@ -359,12 +359,12 @@ private slots:
         const QVector<EngineRequest> requests = {EngineRequest::touchDown(3, 4), EngineRequest::touchDown(5, 4),
                                                  EngineRequest(EngineRequest::TouchUp), EngineRequest::touchDown(9, 9)};
         QCOMPARE(applyRequests(requests), 2);
-        QCOMPARE(runtime.touch.touchDown, quint8(1));
-        QCOMPARE(runtime.touch.x, quint16(5));
+        QCOMPARE(engineRuntime.touch.touchDown, quint8(1));
+        QCOMPARE(engineRuntime.touch.x, quint16(5));
         // The next frame: the release, then a new press.
         QCOMPARE(applyRequests(requests.mid(2)), 2);
-        QCOMPARE(runtime.touch.pressOrigin, quint8(1));
-        QCOMPARE(runtime.touch.originX, quint16(9));
+        QCOMPARE(engineRuntime.touch.pressOrigin, quint8(1));
+        QCOMPARE(engineRuntime.touch.originX, quint16(9));
         // A release of a touch pressed in an earlier frame is applied at once.
         QCOMPARE(applyRequests({EngineRequest(EngineRequest::TouchUp), EngineRequest::key(1)}), 2);
     }
@@ -404,10 +404,10 @@ private slots:
         QVERIFY(startUp(threePages(), &recorder));
         engine.backlightAwake = 0;
         applyRequests({EngineRequest(EngineRequest::DeviceTick, 0, 7)});
-        QCOMPARE(runtime.dimming.idleTicks, 0u);
+        QCOMPARE(engineRuntime.dimming.idleTicks, 0u);
         engine.backlightAwake = 1;
         applyRequests({EngineRequest(EngineRequest::DeviceTick, 0, 7)});
-        QCOMPARE(runtime.dimming.idleTicks, 7u);
+        QCOMPARE(engineRuntime.dimming.idleTicks, 7u);
     }
 
     void handedFrameIsNotChangedByLaterDrawing()

@@ -48,8 +48,8 @@ private slots:
         HookRecorder hooks;
         hooks.install();
         rtcFromHostClock(QDateTime(QDate(2024, 2, 29), QTime(13, 14, 15)));
-        runtime.touch.touchDown = 1;
-        runtime.touch.pressOrigin = 1;
+        engineRuntime.touch.touchDown = 1;
+        engineRuntime.touch.pressOrigin = 1;
         engine.popupWindow.open = 1;
         writeVariable(0x700A, 5);
         switchPage(1);
@@ -60,12 +60,12 @@ private slots:
         QCOMPARE(pixelAt(engine.layers.displayLayer, 63, 47), rgbOf565(kGreen));
         QCOMPARE(pixelAt(engine.layers.pageBackgroundLayer, 0, 0), rgbOf565(kGreen));
         QCOMPARE(engine.popupWindow.open, quint8(0));
-        QCOMPARE(runtime.touch.touchDown, quint8(0));
-        QCOMPARE(runtime.touch.pressOrigin, quint8(0));
+        QCOMPARE(engineRuntime.touch.touchDown, quint8(0));
+        QCOMPARE(engineRuntime.touch.pressOrigin, quint8(0));
         // Media of the page left stop; the clock is copied into its variables.
         QCOMPARE(readVariable(0x700A), quint16(0));
-        QCOMPARE(runtime.media.musicStopRequest, quint8(1));
-        QCOMPARE(runtime.media.videoCloseRequest, quint8(1));
+        QCOMPARE(engineRuntime.media.musicStopRequest, quint8(1));
+        QCOMPARE(engineRuntime.media.videoCloseRequest, quint8(1));
         QCOMPARE(variableLowByte(0x7002), quint8(24));
         QCOMPARE(variableLowByte(0x7007), quint8(15));
         QCOMPARE(variableLowByte(0x7008), quint8(4));
@@ -85,10 +85,10 @@ private slots:
         QFETCH(int, startRequest);
         QFETCH(int, closeRequest);
         start(threePagesAndAPopup());
-        runtime.media.cameraStartRequest = quint8(startRequest);
+        engineRuntime.media.cameraStartRequest = quint8(startRequest);
         cameraRequest.elementPresent = 1;
         switchPage(2);
-        QCOMPARE(int(runtime.media.cameraCloseRequest), closeRequest);
+        QCOMPARE(int(engineRuntime.media.cameraCloseRequest), closeRequest);
         QCOMPARE(cameraRequest.carriedOver, quint8(1));
         QCOMPARE(cameraRequest.elementPresent, quint8(0));
     }
@@ -234,10 +234,10 @@ private slots:
         setVariableLowByte(0x7001, 20);
         engine.backlightAwake = quint8(awake);
         engine.backlightPwm = 99;
-        runtime.dimming.idleTicks = 500;
+        engineRuntime.dimming.idleTicks = 500;
         writeAndAct(0x700E, quint16(written));
         QCOMPARE(int(engine.backlightAwake), awakeAfter);
-        QCOMPARE(runtime.dimming.idleTicks, idleReset ? 0u : 500u);
+        QCOMPARE(engineRuntime.dimming.idleTicks, idleReset ? 0u : 500u);
         QCOMPARE(int(engine.backlightPwm.load()), idleReset ? 175 : 99);
     }
 
@@ -250,32 +250,32 @@ private slots:
         start(fixture);
         setVariableLowByte(0x7001, 0);
         QCOMPARE(engine.backlightAwake, quint8(1));
-        runtime.dimming.idleTicks = 999;
+        engineRuntime.dimming.idleTicks = 999;
         autoDimming();
         QCOMPARE(engine.backlightAwake, quint8(1));
-        runtime.dimming.idleTicks = 1000;
+        engineRuntime.dimming.idleTicks = 1000;
         autoDimming();
         QCOMPARE(engine.backlightAwake, quint8(0));
         QCOMPARE(int(engine.backlightPwm.load()), 255 - 4 * 50);
         // The first touch only wakes: the touch-down flag is swallowed while it is held.
-        runtime.touch.touchDown = 1;
-        runtime.touch.pressOrigin = 1;
+        engineRuntime.touch.touchDown = 1;
+        engineRuntime.touch.pressOrigin = 1;
         autoDimming();
         QCOMPARE(engine.backlightAwake, quint8(1));
         QCOMPARE(int(engine.backlightPwm.load()), 255);
-        QCOMPARE(runtime.touch.touchDown, quint8(0));
-        QCOMPARE(runtime.dimming.justWoken, quint8(1));
-        runtime.touch.touchDown = 1;  // a move of the same touch
+        QCOMPARE(engineRuntime.touch.touchDown, quint8(0));
+        QCOMPARE(engineRuntime.dimming.justWoken, quint8(1));
+        engineRuntime.touch.touchDown = 1;  // a move of the same touch
         autoDimming();
-        QCOMPARE(runtime.touch.touchDown, quint8(0));
-        runtime.touch.pressOrigin = 0;
+        QCOMPARE(engineRuntime.touch.touchDown, quint8(0));
+        engineRuntime.touch.pressOrigin = 0;
         autoDimming();
-        QCOMPARE(runtime.dimming.justWoken, quint8(0));
+        QCOMPARE(engineRuntime.dimming.justWoken, quint8(0));
         // A held touch keeps it awake.
-        runtime.touch.touchDown = 1;
-        runtime.dimming.idleTicks = 5000;
+        engineRuntime.touch.touchDown = 1;
+        engineRuntime.dimming.idleTicks = 5000;
         autoDimming();
-        QCOMPARE(runtime.dimming.idleTicks, 0u);
+        QCOMPARE(engineRuntime.dimming.idleTicks, 0u);
         QCOMPARE(engine.backlightAwake, quint8(1));
     }
 
@@ -285,14 +285,14 @@ private slots:
         start(fixture);
         // Without auto-dimming every key reaches the encoder.
         takeKey(3);
-        QCOMPARE(runtime.encoderKeyCode, quint8(3));
+        QCOMPARE(engineRuntime.encoderKeyCode, quint8(3));
         setVariableLowByte(0x700E, 1);
         engine.backlightAwake = 0;
         takeKey(1);
-        QCOMPARE(runtime.encoderKeyCode, quint8(3));
+        QCOMPARE(engineRuntime.encoderKeyCode, quint8(3));
         QCOMPARE(engine.backlightAwake, quint8(1));
         takeKey(1);
-        QCOMPARE(runtime.encoderKeyCode, quint8(1));
+        QCOMPARE(engineRuntime.encoderKeyCode, quint8(1));
     }
 
     void clockSetFromTheVariables_data()

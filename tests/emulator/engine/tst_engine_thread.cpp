@@ -148,8 +148,8 @@ private slots:
     {
         // A touch opens the pop-up, as a pop-up button of the element runtime would.
         frameHooks.firstTouchLoops = [] {
-            if (runtime.touch.touchDown == 1) {
-                runtime.touch.touchDown = 0;
+            if (engineRuntime.touch.touchDown == 1) {
+                engineRuntime.touch.touchDown = 0;
                 openPopupIfValid(3, 8, 8);
             }
         };
@@ -253,7 +253,7 @@ private slots:
         // At the release of a touch, a closed pop-up opens as a pop-up box opens it; an open one
         // (byTouch) goes back to the page under it, as a button of the pop-up page does.
         frameHooks.firstTouchLoops = [byTouch, pressed = false]() mutable {
-            if (runtime.touch.touchDown == 1) {
+            if (engineRuntime.touch.touchDown == 1) {
                 pressed = true;
                 return;
             }
