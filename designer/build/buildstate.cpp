@@ -1,11 +1,6 @@
 #include "designer/build/buildstate.h"
 
-#include "designer/build/fontpart.h"
-#include "designer/build/languagepart.h"
-#include "designer/build/pagepart.h"
 #include "designer/build/partbuild.h"
-#include "designer/build/resourcebuilders.h"
-#include "designer/build/vicepart.h"
 #include "designer/common/designerstate.h"
 
 #include <QFile>
@@ -39,36 +34,15 @@ void BuildState::fail(const QString &reason)
     area.errorLog += reason + QLatin1Char('\n');
 }
 
-static QVector<PartBuilder> &builderList()
-{
-    static QVector<PartBuilder> list = {
-        {PartSlot::Page, QStringLiteral("Plugin/Page_para_all.bin"), buildPageParaAll, {}},
-        {PartSlot::Vice, QStringLiteral("Plugin/VicePage_para_all.bin"), makeVicePageParaBin, {}},
-        {PartSlot::Font, QStringLiteral("FontBin/Font_all.bin"), makeFontAllBin, {}},
-        {PartSlot::Language, QStringLiteral("MultiLanguage/MultiLanguage.bin"), makeMultiLanguageBin, {}},
-        {PartSlot::Sound, QStringLiteral("WavBin/Wav_all.bin"), buildSoundPart, {}},
-        {PartSlot::Gif, QStringLiteral("Gif/gif_all.bin"), buildGifPart, {}},
-        {PartSlot::Picture, QStringLiteral("Picture/picture_all.bin"), buildPicturePart, startPagePictures},
-        {PartSlot::Icon, QStringLiteral("Icon/icon_all.bin"), buildIconPart, {}},
-        {PartSlot::ConstantText, QStringLiteral("Plugin/Constant_para_all.bin"), buildConstantTextPart, {}},
-    };
-    return list;
-}
-
-const QVector<PartBuilder> &partBuilders()
-{
-    return builderList();
-}
-
-void setPartBuilder(PartSlot slot, PartBuildFunction build, PartStartFunction startAhead)
-{
-    builderList()[int(slot)].build = std::move(build);
-    builderList()[int(slot)].startAhead = std::move(startAhead);
-}
-
 QString BuildState::partPath(PartSlot slot) const
 {
-    return projectDir + partBuilders().at(int(slot)).relativePath;
+    // The part files, relative to the project folder, in slot order.
+    static const char *const files[pelmora::flash::kPartSlotCount] = {
+        "Plugin/Page_para_all.bin", "Plugin/VicePage_para_all.bin", "FontBin/Font_all.bin",
+        "MultiLanguage/MultiLanguage.bin", "WavBin/Wav_all.bin", "Gif/gif_all.bin", "Picture/picture_all.bin",
+        "Icon/icon_all.bin", "Plugin/Constant_para_all.bin",
+    };
+    return projectDir + QLatin1String(files[int(slot)]);
 }
 
 qint64 BuildState::partSize(PartSlot slot) const

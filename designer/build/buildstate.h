@@ -95,7 +95,6 @@ using PartStartFunction = std::function<void(BuildState &state)>;
 
 struct PartBuilder {
     pelmora::flash::PartSlot slot;
-    QString relativePath;        // the part file, relative to the project folder
     PartBuildFunction build;     // empty: the part is absent from the image
     PartStartFunction startAhead;  // empty: nothing starts ahead
 };
@@ -157,12 +156,6 @@ struct BuildState {
     void fail(const QString &reason);
     bool failed() const { return !failures.isEmpty(); }
 };
-
-// The part builders in image order. The page and vice page parts are built by the page
-// steps; the others by their entries here (an empty entry leaves the part absent).
-const QVector<PartBuilder> &partBuilders();
-// Puts a builder into its slot of the list (used by the parts built elsewhere and by tests).
-void setPartBuilder(pelmora::flash::PartSlot slot, PartBuildFunction build, PartStartFunction startAhead = {});
 
 // Writes a part file whole (writeScratchFile) and keeps its bytes in the state; false
 // after state.fail.

@@ -1,10 +1,14 @@
 #include "designer/build/flashbuild.h"
 
 #include "designer/build/crosspagefiles.h"
+#include "designer/build/fontpart.h"
 #include "designer/build/imageassembly.h"
+#include "designer/build/languagepart.h"
 #include "designer/build/overlapupdate.h"
+#include "designer/build/pagepart.h"
 #include "designer/build/pinyintable.h"
 #include "designer/build/resourcebuilders.h"
+#include "designer/build/vicepart.h"
 #include "designer/common/designerstate.h"
 #include "designer/project/buildstorage.h"
 #include "designer/project/commandlist.h"
@@ -23,6 +27,37 @@ namespace kestrune {
 
 using pelmora::flash::PartSlot;
 namespace flash = pelmora::flash;
+
+namespace {
+
+QVector<PartBuilder> &builderList()
+{
+    static QVector<PartBuilder> list = {
+        {PartSlot::Page, buildPageParaAll, {}},
+        {PartSlot::Vice, makeVicePageParaBin, {}},
+        {PartSlot::Font, makeFontAllBin, {}},
+        {PartSlot::Language, makeMultiLanguageBin, {}},
+        {PartSlot::Sound, buildSoundPart, {}},
+        {PartSlot::Gif, buildGifPart, {}},
+        {PartSlot::Picture, buildPicturePart, startPagePictures},
+        {PartSlot::Icon, buildIconPart, {}},
+        {PartSlot::ConstantText, buildConstantTextPart, {}},
+    };
+    return list;
+}
+
+}  // namespace
+
+const QVector<PartBuilder> &partBuilders()
+{
+    return builderList();
+}
+
+void setPartBuilder(PartSlot slot, PartBuildFunction build, PartStartFunction startAhead)
+{
+    builderList()[int(slot)].build = std::move(build);
+    builderList()[int(slot)].startAhead = std::move(startAhead);
+}
 
 namespace {
 
