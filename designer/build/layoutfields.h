@@ -5,7 +5,7 @@
 // the lock state) and, for button and batVar, whether a released picture is set. A line
 // with another number of fields than its layout is not read.
 
-#include "designer/build/elementcompilers.h"
+#include "designer/widgets/widgetfields.h"
 
 namespace kestrune {
 
