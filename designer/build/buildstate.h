@@ -25,6 +25,21 @@ namespace kestrune {
 class ProjectSession;
 struct ProjectSettings;
 
+struct BuildState;
+struct PartOutput;
+// Builds one part file at state.partPath(slot), starting at flash address `start`.
+// Returns false after logging when the part could not be made.
+using PartBuildFunction = std::function<bool(BuildState &state, quint32 start, PartOutput *out)>;
+// Starts work of a part at the start of the build, on other threads, for its builder to
+// take when its turn comes.
+using PartStartFunction = std::function<void(BuildState &state)>;
+
+// A builder that takes a part's place in one build: an empty build leaves the part absent.
+struct PartReplacement {
+    PartBuildFunction build;
+    PartStartFunction startAhead;
+};
+
 // The project settings the build reads (the settings dialog, the timestamp and the
 // material-address dialogs), as values.
 struct BuildOptions {
@@ -46,6 +61,8 @@ struct BuildOptions {
     // The project settings the options came from (the settings block is made of them);
     // null: the default settings. The values above take precedence.
     std::shared_ptr<const ProjectSettings> projectSettings;
+    // Parts this build makes otherwise than the builder table says (tests), by slot.
+    QMap<pelmora::flash::PartSlot, PartReplacement> replacedParts;
 };
 
 // The material-address table of the seven placed parts (Font, MultiLanguage, WAV, GIF,
@@ -84,14 +101,6 @@ private:
     StorageLog &m_pane;
     QStringList m_lines;
 };
-
-struct BuildState;
-// Builds one part file at state.partPath(slot), starting at flash address `start`.
-// Returns false after logging when the part could not be made.
-using PartBuildFunction = std::function<bool(BuildState &state, quint32 start, PartOutput *out)>;
-// Starts work of a part at the start of the build, on other threads, for its builder to
-// take when its turn comes.
-using PartStartFunction = std::function<void(BuildState &state)>;
 
 struct PartBuilder {
     pelmora::flash::PartSlot slot;

@@ -30,9 +30,9 @@ namespace flash = pelmora::flash;
 
 namespace {
 
-QVector<PartBuilder> &builderList()
+const QVector<PartBuilder> &builderList()
 {
-    static QVector<PartBuilder> list = {
+    static const QVector<PartBuilder> list = {
         {PartSlot::Page, buildPageParaAll, {}},
         {PartSlot::Vice, makeVicePageParaBin, {}},
         {PartSlot::Font, makeFontAllBin, {}},
@@ -53,11 +53,18 @@ const QVector<PartBuilder> &partBuilders()
     return builderList();
 }
 
-void setPartBuilder(PartSlot slot, PartBuildFunction build, PartStartFunction startAhead)
+namespace {
+
+// The builder of a slot in this build: the options' replacement, else the table's.
+PartBuilder builderOf(const BuildState &state, PartSlot slot)
 {
-    builderList()[int(slot)].build = std::move(build);
-    builderList()[int(slot)].startAhead = std::move(startAhead);
+    const auto replaced = state.options.replacedParts.constFind(slot);
+    if (replaced == state.options.replacedParts.constEnd())
+        return partBuilders().at(int(slot));
+    return PartBuilder{slot, replaced->build, replaced->startAhead};
 }
+
+}  // namespace
 
 namespace {
 
@@ -87,7 +94,7 @@ void deleteBinTmpFiles(const QString &folder)
 // interrupted build is built on; the file it leaves is measured and placed.
 void runPart(BuildState &state, PartSlot slot, quint32 start)
 {
-    const PartBuilder &builder = partBuilders().at(int(slot));
+    const PartBuilder builder = builderOf(state, slot);
     const QString path = state.partPath(slot);
     QFile::remove(path);
     state.setAbsent(slot);
@@ -194,7 +201,8 @@ BuildResult makeFlashBin(BuildState &state)
     // file takes a while, so that happens on another thread while the parts are built.
     std::future<void> oldImageRemoval = std::async(std::launch::async, removeImageFiles, state.projectDir);
     // Parts that can start ahead (the page pictures) work on other threads meanwhile.
-    for (const PartBuilder &builder : partBuilders()) {
+    for (const PartBuilder &table : partBuilders()) {
+        const PartBuilder builder = builderOf(state, table.slot);
         if (builder.build && builder.startAhead)
             builder.startAhead(state);
     }

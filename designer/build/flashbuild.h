@@ -11,11 +11,9 @@
 namespace kestrune {
 
 // The part builders in image order, which the driver runs. The page and vice page parts
-// are built by the page steps; the others by their entries (an empty entry leaves the
-// part absent).
+// are built by the page steps; the others by their entries. A build's options may
+// replace an entry (BuildOptions::replacedParts).
 const QVector<PartBuilder> &partBuilders();
-// Puts a builder into its slot of the list (tests replace a part's builder).
-void setPartBuilder(pelmora::flash::PartSlot slot, PartBuildFunction build, PartStartFunction startAhead = {});
 
 struct BuildResult {
     bool ok = false;

@@ -120,6 +120,7 @@ BuildOptions Project::options() const
     o.fixedTime = true;
     o.fixedDateTime = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5));
     o.languageCountText = QStringLiteral("1");
+    o.replacedParts = replacedParts;
     return o;
 }
 

@@ -38,6 +38,8 @@ struct Project {
     kestrune::ProjectSession session;
     kestrune::StringListLog pane;
     QStringList messages;  // "title|text" of every message the build showed
+    // Parts that every build of options() makes otherwise than the builder table says.
+    QMap<pelmora::flash::PartSlot, kestrune::PartReplacement> replacedParts;
 
     void setPages(const QStringList &id4s);
     void writePage(const QString &id4, const QStringList &lines);

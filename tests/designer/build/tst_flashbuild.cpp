@@ -27,6 +27,7 @@ struct SmallProject : Project {
     QStringList page1;
     SmallProject()
     {
+        replacedParts[PartSlot::Sound] = {};  // no sound part
         setPages({QStringLiteral("0000"), QStringLiteral("0001")});
         page0 = QStringList{pageHeaderLine(QStringLiteral("0000")),
                  labelLine({1, 10, 10, 100, 20, 0x100, 10, 0, QStringLiteral("Hello"), 0xFFFF, 1}),
@@ -96,7 +97,6 @@ void writeText(const QString &path, const QByteArray &bytes)
 class TestFlashBuild : public QObject {
     Q_OBJECT
 private slots:
-    void init() { setPartBuilder(PartSlot::Sound, {}); }
     void readerFindsEveryElement();
     void fontAndLanguageParts();
     void twoBuildsAreByteIdentical();
@@ -223,7 +223,8 @@ void TestFlashBuild::staleAndShiftedPartFiles()
     QCOMPARE(FlashImageReader(p.image()).fontData(0), asciiFont());
     // A later builder that appends to an earlier part's file shifts every part behind it:
     // the assembly refuses to place it.
-    setPartBuilder(PartSlot::Sound, [](BuildState &state, quint32, PartOutput *out) {
+    BuildOptions shifting = p.options();
+    shifting.replacedParts[PartSlot::Sound].build = [](BuildState &state, quint32, PartOutput *out) {
         QFile font(state.partPath(PartSlot::Font));
         if (!font.open(QIODevice::Append))
             return false;
@@ -232,9 +233,8 @@ void TestFlashBuild::staleAndShiftedPartFiles()
         out->present = writePartFile(state, PartSlot::Sound, QByteArray(4, 's'));
         out->count = 1;
         return out->present;
-    });
-    const BuildResult result = p.build();
-    setPartBuilder(PartSlot::Sound, {});
+    };
+    const BuildResult result = p.build(shifting);
     QVERIFY(!result.ok);
     QVERIFY(result.failures.join('\n').contains(QStringLiteral("font part does not lie where")));
 }
@@ -242,20 +242,17 @@ void TestFlashBuild::staleAndShiftedPartFiles()
 void TestFlashBuild::placedPartsAndAbsentSlots()
 {
     SmallProject p;
-    setPartBuilder(PartSlot::Sound, [](BuildState &state, quint32, PartOutput *out) {
+    BuildOptions o = p.options();
+    o.replacedParts[PartSlot::Sound].build = [](BuildState &state, quint32, PartOutput *out) {
         out->present = writePartFile(state, PartSlot::Sound, QByteArray::fromHex("FF0102030405"));
         out->count = 2;
         out->leadingFill = 1;
         return out->present;
-    });
-    setPartBuilder(PartSlot::Picture, {});  // the pages' pictures and the icon table would follow the sound
-    setPartBuilder(PartSlot::Icon, {});
-    BuildOptions o = p.options();
+    };
+    o.replacedParts[PartSlot::Picture] = {};  // the pages' pictures and the icon table would follow the sound
+    o.replacedParts[PartSlot::Icon] = {};
     o.modbusMaster = true;
     const BuildResult result = p.build(o);
-    setPartBuilder(PartSlot::Sound, {});
-    setPartBuilder(PartSlot::Picture, buildPicturePart, startPagePictures);
-    setPartBuilder(PartSlot::Icon, buildIconPart);
     QVERIFY(result.ok);
     FlashImageReader r(p.image());
     const quint32 soundStart = r.partStart(PartSlot::Sound);
@@ -297,13 +294,12 @@ void TestFlashBuild::flashSizeWarning()
     o.flashSizeIndex = 0;   // 2 MiB: the image fits
     QVERIFY(p.build(o).ok);
     QVERIFY(!p.messages.contains(QStringLiteral("Warning|Pelmora_Flash.bin is over spi flash!")));
-    setPartBuilder(PartSlot::Sound, [](BuildState &state, quint32, PartOutput *out) {
+    o.replacedParts[PartSlot::Sound].build = [](BuildState &state, quint32, PartOutput *out) {
         out->present = writePartFile(state, PartSlot::Sound, QByteArray(2 * 1048576, '\0'));
         out->count = 1;
         return out->present;
-    });
+    };
     const BuildResult big = p.build(o);
-    setPartBuilder(PartSlot::Sound, {});
     QVERIFY(big.ok);  // written all the same
     QVERIFY(p.messages.contains(QStringLiteral("Warning|Pelmora_Flash.bin is over spi flash!")));
     QVERIFY(p.pane.lines.contains(QStringLiteral("Flash max size 2097152 < bin size %1").arg(big.imageSize)));

@@ -211,9 +211,9 @@ private slots:
             QCOMPARE(m_p.image(), one);
         }
         // Without the pictures converted ahead the part converts them itself: the same image.
-        setPartBuilder(flash::PartSlot::Picture, buildPicturePart);
-        const BuildResult unstarted = m_p.build(options(chipType, zip, rotation, 0));
-        setPartBuilder(flash::PartSlot::Picture, buildPicturePart, startPagePictures);
+        BuildOptions unstartedOptions = options(chipType, zip, rotation, 0);
+        unstartedOptions.replacedParts[flash::PartSlot::Picture].build = buildPicturePart;
+        const BuildResult unstarted = m_p.build(unstartedOptions);
         QVERIFY2(unstarted.ok, qPrintable(unstarted.failures.join('\n')));
         QCOMPARE(m_p.image(), one);
         // The picture part in the image is the part file its builder makes on its own.
