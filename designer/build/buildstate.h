@@ -61,6 +61,9 @@ struct BuildOptions {
     // The project settings the options came from (the settings block is made of them);
     // null: the default settings. The values above take precedence.
     std::shared_ptr<const ProjectSettings> projectSettings;
+    // The pinyin table (72,784 bytes) that a build with pinyinTable places at 384 (words 16
+    // and 17); empty: the designer's built-in table. A table of another size fails the build.
+    std::function<QByteArray()> pinyinTableSource;
     // Parts this build makes otherwise than the builder table says (tests), by slot.
     QMap<pelmora::flash::PartSlot, PartReplacement> replacedParts;
 };

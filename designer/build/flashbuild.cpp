@@ -68,18 +68,6 @@ PartBuilder builderOf(const BuildState &state, PartSlot slot)
 
 namespace {
 
-ConfigBlockFunction &configBlockBuilder()
-{
-    static ConfigBlockFunction build = settingsConfigBlock;
-    return build;
-}
-
-PinyinTableFunction &pinyinProvider()
-{
-    static PinyinTableFunction provide = builtInPinyinTable;
-    return provide;
-}
-
 QString timeText(const QDateTime &t) { return t.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")); }
 
 void deleteBinTmpFiles(const QString &folder)
@@ -152,22 +140,6 @@ void readCommands(BuildState &state)
 
 }  // namespace
 
-void setConfigBlockBuilder(ConfigBlockFunction build) { configBlockBuilder() = build ? build : settingsConfigBlock; }
-
-void setPinyinTableProvider(PinyinTableFunction provide)
-{
-    pinyinProvider() = provide ? provide : builtInPinyinTable;
-}
-
-QByteArray defaultConfigBlock(const BuildState &state)
-{
-    QByteArray block(flash::kConfigBlockSize, char(0xFF));
-    block[flash::kConfigChipType] = char(state.options.chipType);
-    block[flash::kConfigColourFormat] = char(state.options.colourFormat);
-    block[flash::kConfigLanguageCount] = char(state.options.languageCountText.trimmed().toInt() & 0xFF);
-    return block;
-}
-
 BuildOptions buildOptionsFrom(const ProjectSettings &s)
 {
     BuildOptions o;
@@ -210,11 +182,14 @@ BuildResult makeFlashBin(BuildState &state)
 
     // The image holds the table exactly when the settings ask for it: a table of another
     // size, or none, fails the build instead of leaving the table out unseen.
-    const QByteArray pinyin = state.options.pinyinTable ? pinyinProvider()() : QByteArray();
+    const auto &source = state.options.pinyinTableSource;
+    const QByteArray pinyin = !state.options.pinyinTable ? QByteArray()
+                              : source                   ? source()
+                                                         : builtInPinyinTable();
     if (state.options.pinyinTable && pinyin.size() != flash::kPinyinSize)
         state.fail(QStringLiteral("The pinyin table is missing or not %1 bytes").arg(flash::kPinyinSize));
     flashBlockSizeKB = state.options.pinyinTable ? 256 : 128;
-    state.configBlock = configBlockBuilder()(state);
+    state.configBlock = settingsConfigBlock(state);
     log.append(QStringLiteral("Get UI message"));
     prepareDirectory(state, pinyin.size() == flash::kPinyinSize ? pinyin : QByteArray());
     state.area.bytes.fill('\0');

@@ -22,20 +22,6 @@ struct BuildResult {
     QStringList failures;
 };
 
-// The settings block of a build (256 bytes). The default is the sealed block of the
-// project settings (settingsConfigBlock); defaultConfigBlock is 0xFF with the chip type at
-// byte 6, the colour format at 7 and the language count at 65.
-using ConfigBlockFunction = std::function<QByteArray(const BuildState &state)>;
-void setConfigBlockBuilder(ConfigBlockFunction build);
-QByteArray defaultConfigBlock(const BuildState &state);
-
-// The pinyin table (72,784 bytes) that a build with BuildOptions::pinyinTable places at
-// 384 (words 16 and 17); without that option the image has none. The default, and what an
-// empty function restores, is the designer's built-in table (builtInPinyinTable). A table
-// of any other size fails such a build.
-using PinyinTableFunction = std::function<QByteArray()>;
-void setPinyinTableProvider(PinyinTableFunction provide);
-
 // Runs every step. Shows "Pelmora_Flash.bin is ready!" (title "Note") and writes the
 // hand-over file only for a complete image; a failed build shows what failed (title
 // "Warning").

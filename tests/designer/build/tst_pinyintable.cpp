@@ -127,7 +127,6 @@ class TestPinyinTable : public QObject {
     }
 
 private slots:
-    void cleanup() { setPinyinTableProvider({}); }
 
     void layout()
     {
@@ -306,10 +305,10 @@ private slots:
         fillProject(p);
         BuildOptions o = p.options();
         o.pinyinTable = true;
-        setPinyinTableProvider(patternTable);
+        o.pinyinTableSource = patternTable;
         QVERIFY(p.build(o).ok);
         checkTableIncluded(p.image(), patternTable());
-        setPinyinTableProvider({});  // back to the built-in table
+        o.pinyinTableSource = {};  // the built-in table
         QVERIFY(p.build(o).ok);
         checkTableIncluded(p.image(), builtInPinyinTable());
     }
@@ -327,9 +326,9 @@ private slots:
         QFETCH(int, size);
         Project p;
         fillProject(p);
-        setPinyinTableProvider([size] { return QByteArray(size, 'x'); });
         BuildOptions o = p.options();
         o.pinyinTable = true;
+        o.pinyinTableSource = [size] { return QByteArray(size, 'x'); };
         const BuildResult failed = p.build(o);
         QVERIFY(!failed.ok);
         QVERIFY(failed.failures.contains(QStringLiteral("The pinyin table is missing or not 72784 bytes")));
