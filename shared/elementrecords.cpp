@@ -225,7 +225,7 @@ void ParameterArea::log(const QString &objectName, const QString &message)
 }
 
 bool ParameterArea::placeBlock(quint16 parameterAddr, const uchar *payload, int count, const QString &objectName,
-                               const char *messageWord)
+                               const char *messageWord, int leadByte)
 {
     if (parameterAddr == kNoAddress)
         return false;
@@ -235,7 +235,7 @@ bool ParameterArea::placeBlock(quint16 parameterAddr, const uchar *payload, int 
                             .arg(QLatin1String(messageWord ? messageWord : "")));
         return false;
     }
-    bytes[int(start)] = char(count);
+    bytes[int(start)] = char(leadByte >= 0 ? leadByte : count);
     std::memcpy(bytes.data() + start + 1, payload, size_t(count));
     return true;
 }

@@ -154,9 +154,11 @@ struct ParameterArea {
     explicit ParameterArea(int limitBytes = kWidgetAreaLimit) : limit(limitBytes) {}
     // Places the block of count N and payload bytes 0..N-1 at byte 2*P; refuses (logging
     // "<name>: <word> parameterAddr + datas are more than Max value") when 2*P + N reaches
-    // the limit. P = 0xFFFF places nothing. Returns whether the block was written.
+    // the limit. P = 0xFFFF places nothing. Returns whether the block was written. The
+    // block's first byte is N, or leadByte when one is given: the icon, bitIcon and gif
+    // blocks start with the element's length byte, bit 7 included.
     bool placeBlock(quint16 parameterAddr, const uchar *payload, int count, const QString &objectName,
-                    const char *messageWord);
+                    const char *messageWord, int leadByte = -1);
     // Writes bytes from byte `start` on, all or none; refuses (logging "<name>: write address
     // is more than Max value") when start + size reaches the limit.
     bool writeInitial(int start, const QByteArray &value, const QString &objectName);

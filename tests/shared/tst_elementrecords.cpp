@@ -285,12 +285,15 @@ void TestElementRecords::parameterBlock_data()
     QTest::addColumn<int>("limit");
     QTest::addColumn<int>("parameterAddr");
     QTest::addColumn<bool>("written");
-    QTest::newRow("none") << kWidgetAreaLimit << 0xFFFF << false;
-    QTest::newRow("last that fits") << kWidgetAreaLimit << 0x6FF3 << true;
-    QTest::newRow("reaches the system variables") << kWidgetAreaLimit << 0x6FF4 << false;
-    QTest::newRow("modbus last that fits") << kWidgetAreaLimitModbus << 0x5FF3 << true;
-    QTest::newRow("modbus refused") << kWidgetAreaLimitModbus << 0x5FF4 << false;
-    QTest::newRow("top of memory") << kWidgetAreaLimit << 0x7FF4 << false;
+    QTest::addColumn<int>("leadByte");
+    QTest::newRow("none") << kWidgetAreaLimit << 0xFFFF << false << -1;
+    QTest::newRow("last that fits") << kWidgetAreaLimit << 0x6FF3 << true << -1;
+    QTest::newRow("reaches the system variables") << kWidgetAreaLimit << 0x6FF4 << false << -1;
+    QTest::newRow("modbus last that fits") << kWidgetAreaLimitModbus << 0x5FF3 << true << -1;
+    QTest::newRow("modbus refused") << kWidgetAreaLimitModbus << 0x5FF4 << false << -1;
+    QTest::newRow("top of memory") << kWidgetAreaLimit << 0x7FF4 << false << -1;
+    QTest::newRow("length byte with bit 7 first") << kWidgetAreaLimit << 0x100 << true << 0x90;
+    QTest::newRow("length byte refused at the limit") << kWidgetAreaLimit << 0x6FF4 << false << 0x90;
 }
 
 void TestElementRecords::parameterBlock()
@@ -298,12 +301,14 @@ void TestElementRecords::parameterBlock()
     QFETCH(int, limit);
     QFETCH(int, parameterAddr);
     QFETCH(bool, written);
+    QFETCH(int, leadByte);
     ParameterArea area(limit);
     const QByteArray element = labelElement(0, quint16(parameterAddr));
     const auto *payload = reinterpret_cast<const uchar *>(element.constData()) + 5;
-    QCOMPARE(area.placeBlock(quint16(parameterAddr), payload, 24, QStringLiteral("label_3"), "label"), written);
+    QCOMPARE(area.placeBlock(quint16(parameterAddr), payload, 24, QStringLiteral("label_3"), "label", leadByte),
+             written);
     if (written) {
-        QCOMPARE(int(uchar(area.bytes.at(2 * parameterAddr))), 24);
+        QCOMPARE(int(uchar(area.bytes.at(2 * parameterAddr))), leadByte < 0 ? 24 : leadByte);
         QCOMPARE(area.bytes.mid(2 * parameterAddr + 1, 24), element.mid(5, 24));
         QCOMPARE(area.bytes.count('\0'), area.bytes.size() - 25);
         QVERIFY(area.errorLog.isEmpty());
