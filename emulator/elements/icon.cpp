@@ -2,7 +2,7 @@
 
 #include "emulator/elements/elementsupport.h"
 #include "emulator/engine/layers.h"
-#include "emulator/engine/pagerefresh.h"
+#include "emulator/engine/vicedraw.h"
 #include "emulator/engine/pictures.h"
 #include "emulator/engine/variables.h"
 #include "shared/pictureformat.h"

@@ -1,7 +1,7 @@
 #include "emulator/elements/pictureelements.h"
 
 #include "emulator/engine/layers.h"
-#include "emulator/engine/pagerefresh.h"
+#include "emulator/engine/vicedraw.h"
 #include "emulator/engine/pictures.h"
 #include "shared/pictureformat.h"
 

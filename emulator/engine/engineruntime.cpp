@@ -1,16 +1,9 @@
 #include "emulator/engine/engineruntime.h"
 
-#include "emulator/engine/enginewiring.h"
-
 namespace vimbrel {
 
+// The frame hooks and resetEngineRuntime() are defined with the wiring that fills them
+// (enginewiring.cpp), which stands above this file.
 EngineRuntime engineRuntime;
-FrameHooks frameHooks = elementRuntimeHooks();
-
-void resetEngineRuntime()
-{
-    engineRuntime = EngineRuntime();
-    frameHooks = elementRuntimeHooks();
-}
 
 }  // namespace vimbrel

@@ -108,6 +108,14 @@ FrameHooks elementRuntimeHooks()
     return h;
 }
 
+FrameHooks frameHooks = elementRuntimeHooks();
+
+void resetEngineRuntime()
+{
+    engineRuntime = EngineRuntime();
+    frameHooks = elementRuntimeHooks();
+}
+
 void installPageOps(void (*emitFrame)())
 {
     PageOps ops = pageOps();

@@ -396,28 +396,6 @@ void refreshPageAfterWrite(quint16 page)
 
 // --- vice elements -------------------------------------------------------------------------
 
-void drawViceElements(quint16 page, quint16 owner, int x, int y, int width, int height)
-{
-    const int length = viceWalkLength(page);
-    const QByteArray &list = elementLists.viceList;
-    const ViceRect rect{x, y, width, height};
-    for (int offset = 0; offset < length; offset += viceRecordStep(list, offset)) {
-        const ElementRecord e = viceElement(list, offset);
-        if (e.ownerId != owner)
-            continue;
-        const int code = e.typeWord & 0xF0FF;
-        switch (code) {
-        case el::Label: case el::Number: case el::Icon: case el::BitIcon: case el::PngNumber: case el::Rtc:
-            if (const DisplayKindOps *ops = displayKindOps(code))
-                if (ops->drawVice)
-                    ops->drawVice(e, rect);
-            break;
-        default:
-            break;
-        }
-    }
-}
-
 quint8 viceOwnerVariablesChanged(quint16 page, quint16 owner)
 {
     const int length = viceWalkLength(page);
@@ -490,47 +468,6 @@ void renderDisplayElements(quint16 page)
     }
     elementLists.numberIndex = 0;
     elementLists.pngNumberIndex = 0;
-}
-
-void drawIconWithVice(int icon, int x, int y, quint16 owner, quint8 overlay)
-{
-    namespace fl = pelmora::flash;
-    namespace pic = pelmora::picture;
-    const quint32 perLanguage = engine.directory[fl::IconCount];
-    if (icon < 0 || quint32(icon) >= perLanguage)
-        return;
-    const quint64 at = quint64(engine.directory[fl::IconPartStart])
-                       + quint64(pelmora::parts::kPictureDescriptorSize)
-                             * (quint64(perLanguage) * engine.currentLanguage + quint64(icon));
-    const PictureDescriptor d = readPictureDescriptor(at);
-    engine.lastPictureDescriptor.address = d.address;
-    engine.lastPictureDescriptor.length = d.length;
-    // A missing icon draws nothing: its vice elements would land on whatever composeLayer holds.
-    if (d.length == 0 || d.format == pic::NoPicture)
-        return;
-    const bool transparent = d.format == pic::Softpng || d.format == pic::ARGB4444 || d.format == pic::ARGB8888;
-    DrawingLayers &l = engine.layers;
-    if (overlay == 0) {
-        if (transparent)
-            composePageBackground(0, 0, x, y, d.width, d.height);
-        drawPicture(0, 0, l.composeLayer, 0, 0, d.width, d.address, d.width, d.height, d.format);
-        drawViceElements(engine.currentPage, owner, x, y, d.width, d.height);
-        blitToDisplay(0, 0, l.composeLayer, x, y, d.width, d.height);
-        return;
-    }
-    if (l.composeLayer.width() < d.width || l.composeLayer.height() < d.height) {
-        const int width = qMin<int>(kMaxScreenSide, l.composeLayer.width() < d.width ? d.width : engine.screenWidth);
-        const int height =
-            qMin<int>(kMaxScreenSide, l.composeLayer.height() < d.height ? d.height : engine.screenHeight);
-        QImage larger(width, height, QImage::Format_ARGB32_Premultiplied);
-        larger.fill(0xFF000000);
-        l.composeLayer = larger;
-    }
-    if (transparent)
-        copyLayerRect(x, y, l.overlayBackdropLayer, 0, 0, d.width, d.height, l.composeLayer);
-    drawPicture(0, 0, l.composeLayer, 0, 0, d.width, d.address, d.width, d.height, d.format);
-    drawViceElements(engine.currentPage, owner, x, y, d.width, d.height);
-    copyLayerRect(0, 0, l.composeLayer, x, y, d.width, d.height, l.overlayLayer);
 }
 
 }  // namespace vimbrel

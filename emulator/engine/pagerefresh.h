@@ -22,10 +22,6 @@ void refreshPage(quint16 page);
 // variable (current page).
 void refreshPageAfterWrite(quint16 page);
 
-// Draws the vice elements of the page whose owner id is `owner`, relative to the owner's
-// rectangle, into composeLayer (through the kinds' drawVice).
-void drawViceElements(quint16 page, quint16 owner, int x, int y, int width, int height);
-
 // 1 when a vice element of the owner needs redrawing (its variable or block changed, or the
 // clock's second passed for an RTC), else 0.
 quint8 viceOwnerVariablesChanged(quint16 page, quint16 owner);
@@ -37,9 +33,5 @@ void updateViceShadow(quint16 page);
 // progress, rProgress and bitIcon records (type words without flag bits), without shadow
 // copies. The off-screen rendering of a sliding page's neighbours calls it.
 void renderDisplayElements(quint16 page);
-
-// Draws icon n at (x, y) with the vice elements of the owner over it. An icon that is not
-// in the image (no descriptor, or format 255) draws nothing at all.
-void drawIconWithVice(int icon, int x, int y, quint16 owner, quint8 overlay);
 
 }  // namespace vimbrel

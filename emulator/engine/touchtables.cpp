@@ -5,7 +5,7 @@
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/flashaccess.h"
 #include "emulator/engine/layers.h"
-#include "emulator/engine/pagerefresh.h"
+#include "emulator/engine/vicedraw.h"
 #include "emulator/engine/pictures.h"
 #include "emulator/engine/variables.h"
 #include "shared/elementrecords.h"

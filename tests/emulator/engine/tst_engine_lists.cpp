@@ -4,6 +4,7 @@
 #include "emulator/engine/elementlists.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/pagerefresh.h"
+#include "emulator/engine/vicedraw.h"
 #include "emulator/engine/touchtables.h"
 #include "emulator/engine/variables.h"
 #include "shared/flashimage.h"
