@@ -175,14 +175,21 @@ int main(int argc, char *argv[])
     add(page0, "label", QRect(4, 4, 100, 20));
     add(page0, "number", QRect(4, 28, 80, 20));
     add(page0, "textroll", QRect(110, 4, 100, 20), [] { textroll_workRecord.fontColor = 0xFFFF00; });
-    add(page0, "pngNumber", QRect(4, 60, 80, 8), [] {
-        PngNumberRecord &r = pngNumber_workRecord;
-        r.firstIcon = iconName(0);
-        r.lastIcon = iconName(11);
-        r.integerDigit = 4;
-        r.decimalDigit = 1;
-        r.defaultNumber = QStringLiteral("-30.5");
-    });
+    // A pngNumber over the digit pictures 0-11 showing the value with its digits and alignment.
+    const auto pngNumberOf = [](int integerDigits, int decimalDigits, const char *alignment, const char *leadingZero,
+                                const char *value) {
+        return [=] {
+            PngNumberRecord &r = pngNumber_workRecord;
+            r.firstIcon = iconName(0);
+            r.lastIcon = iconName(11);
+            r.integerDigit = quint8(integerDigits);
+            r.decimalDigit = quint8(decimalDigits);
+            r.alignment = QLatin1String(alignment);
+            r.leadingZero = QLatin1String(leadingZero);
+            r.defaultNumber = QLatin1String(value);
+        };
+    };
+    add(page0, "pngNumber", QRect(4, 60, 80, 8), pngNumberOf(4, 1, "Left", "Disable", "-30.5"));
     add(page0, "RTC", QRect(4, 80, 200, 8), [] {
         RTC_workRecord.firstIcon = iconName(0);
         RTC_workRecord.lastIcon = iconName(13);
@@ -201,16 +208,7 @@ int main(int argc, char *argv[])
     page1 << header(1, QStringLiteral("Second"), QStringLiteral("RGBColor(0,0,64)"));
     add(page1, "label", QRect(10, 10, 120, 20), [] { label_workRecord.defaultText = QStringLiteral("second"); });
     add(page1, "number", QRect(10, 40, 80, 20));
-    add(page1, "pngNumber", QRect(10, 70, 60, 8), [] {
-        PngNumberRecord &r = pngNumber_workRecord;
-        r.firstIcon = iconName(0);
-        r.lastIcon = iconName(11);
-        r.integerDigit = 3;
-        r.decimalDigit = 0;
-        r.alignment = QStringLiteral("Right");
-        r.leadingZero = QStringLiteral("Enable");
-        r.defaultNumber = QStringLiteral("7");
-    });
+    add(page1, "pngNumber", QRect(10, 70, 60, 8), pngNumberOf(3, 0, "Right", "Enable", "7"));
 
     // kind_lines: the lines of each kind as the designer wrote them.
     bool ok = true;
