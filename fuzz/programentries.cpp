@@ -5,7 +5,7 @@
 
 #include "fuzz/entrysupport.h"
 
-#include "designer/build/elementcompilers.h"
+#include "designer/flash/elementcompilers.h"
 #include "designer/common/designerstate.h"
 #include "designer/common/paths.h"
 #include "designer/common/resourcelist.h"
@@ -19,7 +19,7 @@
 #include "designer/project/recoveryfile.h"
 #include "designer/project/snapshots.h"
 #include "designer/project/storagelog.h"
-#include "designer/widgets/kinds.h"
+#include "designer/kinds/kinds.h"
 #include "designer/window/canvaslooks.h"
 #include "designer/window/pagelinehelpers.h"
 #include "emulator/elements/registration.h"

@@ -4,9 +4,9 @@
 // runs. Usage: bench_canvas [runs]
 #include "designer/common/designerstate.h"
 #include "designer/project/pageproperties.h"
-#include "designer/widgets/canvasslots.h"
-#include "designer/widgets/label.h"
-#include "designer/widgets/number.h"
+#include "designer/kinds/canvasslots.h"
+#include "designer/kinds/label/label.h"
+#include "designer/kinds/number/number.h"
 #include "designer/window/mainwindow.h"
 
 #include <QApplication>

@@ -7,13 +7,13 @@
 // backlight). Run by hand: build with -DBUILD_BENCH=ON, then
 // build/bench/bench_emulator_frames [seconds]
 #include "bench/benchproject.h"
-#include "designer/build/flashbuild.h"
+#include "designer/flash/flashbuild.h"
 #include "designer/common/designerstate.h"
 #include "designer/project/pagefiles.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/projectsettings.h"
-#include "designer/widgets/label.h"
-#include "designer/widgets/number.h"
+#include "designer/kinds/label/label.h"
+#include "designer/kinds/number/number.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/window/mainwindow.h"
 

@@ -6,13 +6,13 @@
 // it; the first build of the process is printed apart (later builds reuse its memory).
 // Usage: bench_flash_build [runs]
 #include "bench/benchproject.h"
-#include "designer/build/flashbuild.h"
+#include "designer/flash/flashbuild.h"
 #include "designer/common/designerstate.h"
 #include "designer/common/memoryreuse.h"
 #include "designer/project/pagefiles.h"
 #include "designer/project/projectsession.h"
-#include "designer/widgets/label.h"
-#include "designer/widgets/number.h"
+#include "designer/kinds/label/label.h"
+#include "designer/kinds/number/number.h"
 
 #include <QDir>
 #include <QElapsedTimer>

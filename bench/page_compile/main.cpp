@@ -1,8 +1,8 @@
 // Compiles a page of 512 labels and 512 numbers into element records (with their initial
 // values and parameter blocks) and prints the microseconds per widget (mean and median
 // over the runs). Usage: bench_page_compile [runs]
-#include "designer/widgets/label.h"
-#include "designer/widgets/number.h"
+#include "designer/kinds/label/label.h"
+#include "designer/kinds/number/number.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

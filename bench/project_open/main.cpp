@@ -8,8 +8,8 @@
 #include "designer/project/pagefiles.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/projectsettings.h"
-#include "designer/widgets/canvasslots.h"
-#include "designer/widgets/label.h"
+#include "designer/kinds/canvasslots.h"
+#include "designer/kinds/label/label.h"
 #include "designer/window/mainwindow.h"
 
 #include <QAction>

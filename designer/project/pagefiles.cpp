@@ -6,7 +6,7 @@
 #include "designer/project/packedtextfile.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/storagetext_p.h"
-#include "designer/widgets/kinds.h"
+#include "designer/kinds/kinds.h"
 #include "shared/dialogs.h"
 #include "shared/fileio.h"
 

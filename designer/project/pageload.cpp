@@ -7,7 +7,7 @@
 #include "designer/project/packedtextfile.h"
 #include "designer/project/pagefiles.h"
 #include "designer/project/projectsession.h"
-#include "designer/widgets/label.h"
+#include "designer/kinds/label/label.h"
 
 #include <QFileInfo>
 

@@ -4,7 +4,7 @@
 #include "designer/project/pagefiles.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/storagelog.h"
-#include "designer/widgets/kinds.h"
+#include "designer/kinds/kinds.h"
 #include "shared/fileio.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // repeat a number, and widgets that do not lie wholly on the screen. The report is
 // written to "Project-error-information.txt" in the project folder.
 
-#include "designer/widgets/kinds.h"
+#include "designer/kinds/kinds.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // lies strictly inside a rectangle drawn on the canvas takes the reference's edge, width
 // or height. Works on the page's lines; the window moves the canvas labels after it.
 
-#include "designer/widgets/kinds.h"
+#include "designer/kinds/kinds.h"
 
 #include <QRect>
 #include <QSize>

@@ -4,7 +4,7 @@
 // selected widget and when the locked style sheet applies. Plain picture work; the window
 // puts the results on its labels.
 
-#include "designer/widgets/kinds.h"
+#include "designer/kinds/kinds.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,6 +1,6 @@
 #include "designer/window/canvasmodel.h"
 
-#include "designer/widgets/canvasslots.h"
+#include "designer/kinds/canvasslots.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // design pixels (the page's own) and canvas pixels (design x zoom), the rubber band and
 // the widgets it catches, and the positions of a dragged multi-selection.
 
-#include "designer/widgets/kinds.h"
+#include "designer/kinds/kinds.h"
 
 #include <QPoint>
 #include <QRect>

@@ -3,7 +3,7 @@
 // corner, dragging and nudging one widget inside the canvas, the position a moved widget
 // stores, the steps of a live resize by the kind's resize rule, and the page-table menu.
 
-#include "designer/widgets/kinds.h"
+#include "designer/kinds/kinds.h"
 
 #include <QImage>
 #include <QPoint>

@@ -5,9 +5,9 @@
 #include "designer/common/resourcelist.h"
 #include "designer/common/valuetext.h"
 #include "designer/project/snapshots.h"
-#include "designer/widgets/canvasslots.h"
-#include "designer/widgets/cfgline.h"
-#include "designer/widgets/labeltexts.h"
+#include "designer/kinds/canvasslots.h"
+#include "designer/kinds/cfgline.h"
+#include "designer/kinds/label/labeltexts.h"
 #include "designer/window/canvaslooks.h"
 #include "designer/window/mainwindow.h"
 

@@ -3,7 +3,7 @@
 // previewed on the label without being stored, and when the editor closes the label takes
 // its constant's text, colour and font from Constant_text.csv again.
 
-#include "designer/widgets/label.h"
+#include "designer/kinds/label/label.h"
 
 #include <QByteArray>
 #include <QString>

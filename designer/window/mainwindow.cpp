@@ -7,7 +7,7 @@
 #include "designer/dialogs/hosteddialogs.h"
 #include "designer/project/buildstorage.h"
 #include "designer/project/pageproperties.h"
-#include "designer/widgets/canvasslots.h"
+#include "designer/kinds/canvasslots.h"
 #include "designer/window/addactions.h"
 #include "designer/window/companionlaunch.h"
 #include "designer/window/pagelinehelpers.h"

@@ -1,7 +1,7 @@
 // The build action of the main window: saves the project and runs the flash image build.
 #include "designer/window/mainwindow.h"
 
-#include "designer/build/flashbuild.h"
+#include "designer/flash/flashbuild.h"
 #include "designer/project/projectsave.h"
 #include "designer/project/projectsettings.h"
 #include "shared/dialogs.h"

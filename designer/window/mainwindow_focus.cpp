@@ -5,7 +5,7 @@
 
 #include "ui_mainwindow.h"
 
-#include "designer/widgets/canvasslots.h"
+#include "designer/kinds/canvasslots.h"
 #include "designer/window/alignment.h"
 #include "designer/window/canvaslooks.h"
 #include "designer/window/pagelinehelpers.h"

@@ -6,11 +6,11 @@
 #include "designer/common/picturepreview.h"
 #include "designer/common/resourcelist.h"
 #include "designer/project/dialoganswers.h"
-#include "designer/widgets/canvasslots.h"
-#include "designer/widgets/cfgline.h"
-#include "designer/widgets/kinds.h"
-#include "designer/widgets/label.h"
-#include "designer/widgets/textroll.h"
+#include "designer/kinds/canvasslots.h"
+#include "designer/kinds/cfgline.h"
+#include "designer/kinds/kinds.h"
+#include "designer/kinds/label/label.h"
+#include "designer/kinds/textroll/textroll.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -13,7 +13,7 @@
 #include "designer/common/picturepreview.h"
 #include "designer/project/pageproperties.h"
 #include "designer/project/snapshots.h"
-#include "designer/widgets/canvasslots.h"
+#include "designer/kinds/canvasslots.h"
 #include "designer/window/canvaslooks.h"
 #include "designer/window/pagelinehelpers.h"
 #include "designer/window/widgetcopy.h"

@@ -23,7 +23,7 @@
 #include "designer/project/projectsave.h"
 #include "designer/project/recoveryfile.h"
 #include "designer/project/snapshots.h"
-#include "designer/widgets/canvasslots.h"
+#include "designer/kinds/canvasslots.h"
 #include "designer/window/pagelinehelpers.h"
 #include "shared/dialogs.h"
 

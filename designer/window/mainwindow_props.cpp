@@ -15,7 +15,7 @@
 #include "designer/project/pageinfo.h"
 #include "designer/project/pageproperties.h"
 #include "designer/project/snapshots.h"
-#include "designer/widgets/kinds.h"
+#include "designer/kinds/kinds.h"
 #include "designer/window/optionmenus.h"
 #include "designer/window/pagelinehelpers.h"
 #include "designer/window/propertyapply.h"

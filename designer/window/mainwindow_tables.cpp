@@ -9,7 +9,7 @@
 #include "designer/common/designerstate.h"
 #include "designer/common/messages.h"
 #include "designer/project/pageproperties.h"
-#include "designer/widgets/canvasslots.h"
+#include "designer/kinds/canvasslots.h"
 #include "designer/window/pagelinehelpers.h"
 #include "designer/window/widgetcopy.h"
 

@@ -3,7 +3,7 @@
 #include "designer/common/valuetext.h"
 #include "designer/project/pagefiles.h"
 #include "designer/project/storagelog.h"
-#include "designer/widgets/canvasslots.h"
+#include "designer/kinds/canvasslots.h"
 
 namespace kestrune {
 

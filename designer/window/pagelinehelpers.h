@@ -4,7 +4,7 @@
 // invalid and repeated names, clearing the multi-selection, and restoring the page's
 // widgets on the canvas. Every step reaches the kinds through the kind table.
 
-#include "designer/widgets/kinds.h"
+#include "designer/kinds/kinds.h"
 
 #include <QString>
 #include <QStringList>

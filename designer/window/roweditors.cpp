@@ -8,7 +8,7 @@
 #include "designer/common/paths.h"
 #include "designer/common/valuetext.h"
 #include "designer/dialogs/hosteddialogs.h"
-#include "designer/widgets/kinds.h"
+#include "designer/kinds/kinds.h"
 #include "designer/window/mainwindow.h"
 #include "designer/window/optionmenus.h"
 #include "designer/window/propertyapply.h"

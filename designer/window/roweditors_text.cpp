@@ -1,11 +1,11 @@
 #include "designer/window/roweditors_text.h"
 
 #include "designer/common/designerstate.h"
-#include "designer/widgets/label.h"
-#include "designer/widgets/pngnumber.h"
-#include "designer/widgets/rtc.h"
-#include "designer/widgets/textroll.h"
-#include "designer/widgets/uitimer.h"
+#include "designer/kinds/label/label.h"
+#include "designer/kinds/pngnumber/pngnumber.h"
+#include "designer/kinds/rtc/rtc.h"
+#include "designer/kinds/textroll/textroll.h"
+#include "designer/kinds/uitimer/uitimer.h"
 #include "designer/window/pickers.h"
 #include "designer/window/roweditors.h"
 

@@ -1,6 +1,6 @@
 #include "designer/window/widgetcopy.h"
 
-#include "designer/widgets/canvasslots.h"
+#include "designer/kinds/canvasslots.h"
 #include "designer/window/canvasmodel.h"
 
 namespace kestrune {

@@ -1,6 +1,6 @@
 #include "designer/window/widgetfocus.h"
 
-#include "designer/widgets/canvasslots.h"
+#include "designer/kinds/canvasslots.h"
 #include "designer/window/canvaslooks.h"
 #include "designer/window/canvasmodel.h"
 

@@ -3,8 +3,8 @@
 // is (the first flagged widget line of the page) and how it looks then, by its kind's
 // focus row (kindfocus.h). Plain picture work; the window puts the results on the labels.
 
-#include "designer/widgets/kindfocus.h"
-#include "designer/widgets/kinds.h"
+#include "designer/kinds/kindfocus.h"
+#include "designer/kinds/kinds.h"
 
 #include <QImage>
 #include <QStringList>

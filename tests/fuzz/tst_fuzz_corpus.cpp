@@ -3,8 +3,8 @@
 // report (SANITIZE builds) or a hang here is a reader that fails on that input again.
 #include "fuzz/entries.h"
 
-#include "designer/build/elementcompilers.h"
-#include "designer/widgets/kinds.h"
+#include "designer/flash/elementcompilers.h"
+#include "designer/kinds/kinds.h"
 #include "emulator/elements/registration.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/frameloop.h"

@@ -3,7 +3,7 @@
 #include "designer/project/pagefiles.h"
 #include "designer/project/projectcheck.h"
 #include "designer/project/projectsession.h"
-#include "designer/widgets/label.h"
+#include "designer/kinds/label/label.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QDir>

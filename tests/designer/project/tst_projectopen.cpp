@@ -7,7 +7,7 @@
 #include "designer/project/pageload.h"
 #include "designer/project/projectopen.h"
 #include "designer/project/projectsession.h"
-#include "designer/widgets/label.h"
+#include "designer/kinds/label/label.h"
 #include "shared/packedtext.h"
 #include "tests/support/scripteddialogs.h"
 

@@ -5,9 +5,9 @@
 
 #include "designer/common/designerstate.h"
 #include "designer/project/pageproperties.h"
-#include "designer/widgets/canvasslots.h"
-#include "designer/widgets/qrcode.h"
-#include "designer/widgets/textroll.h"
+#include "designer/kinds/canvasslots.h"
+#include "designer/kinds/qrcode/qrcode.h"
+#include "designer/kinds/textroll/textroll.h"
 #include "designer/window/mainwindow.h"
 #include "tests/designer/window/canvastestsupport.h"
 #include "tests/designer/window/windowinput.h"

@@ -6,7 +6,7 @@
 #include "designer/project/pagefiles.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/projectsettings.h"
-#include "designer/widgets/label.h"
+#include "designer/kinds/label/label.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -8,9 +8,9 @@
 #include "designer/common/resourcelist.h"
 #include "designer/project/pageproperties.h"
 #include "designer/project/snapshots.h"
-#include "designer/widgets/canvasslots.h"
+#include "designer/kinds/canvasslots.h"
 #include "designer/window/mainwindow.h"
-#include "tests/designer/build/buildfixture.h"
+#include "tests/designer/flash/buildfixture.h"
 #include "tests/designer/window/windowinput.h"
 #include "tests/support/scripteddialogs.h"
 

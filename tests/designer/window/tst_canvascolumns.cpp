@@ -1,7 +1,7 @@
 // The canvas columns of the kind table, kind by kind: the page redraw's preview rule,
 // the current widget's look rule, what the Add actions create and how a rubber band
 // catches a widget. Each table lists all 32 kinds.
-#include "designer/widgets/kinds.h"
+#include "designer/kinds/kinds.h"
 
 #include <QtTest>
 

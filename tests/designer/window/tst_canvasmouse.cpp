@@ -1,7 +1,7 @@
 // The canvas's mouse and key arithmetic without a window: the resize corner and the hover
 // cursor, dragging, resizing and nudging inside the canvas, the stored position of a
 // moved widget, every kind's live resize rule and the page-table menu.
-#include "designer/widgets/kinds.h"
+#include "designer/kinds/kinds.h"
 #include "designer/window/canvasmouse.h"
 
 #include <QtTest>

@@ -3,9 +3,9 @@
 // and dragging the selection at every zoom.
 #include "designer/common/designerstate.h"
 #include "designer/project/pageproperties.h"
-#include "designer/widgets/canvasslots.h"
-#include "designer/widgets/label.h"
-#include "designer/widgets/number.h"
+#include "designer/kinds/canvasslots.h"
+#include "designer/kinds/label/label.h"
+#include "designer/kinds/number/number.h"
 #include "designer/window/addactions.h"
 #include "designer/window/mainwindow.h"
 #include "tests/support/scripteddialogs.h"

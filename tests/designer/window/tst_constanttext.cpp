@@ -4,7 +4,7 @@
 #include "tests/designer/window/texteditorsfixture.h"
 
 #include "designer/dialogs/hosteddialogs.h"
-#include "designer/widgets/label.h"
+#include "designer/kinds/label/label.h"
 
 #include <QFile>
 

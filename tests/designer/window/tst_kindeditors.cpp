@@ -5,13 +5,13 @@
 // element and initial variables carry what was set.
 #include "tests/designer/window/texteditorsfixture.h"
 
-#include "designer/widgets/number.h"
-#include "designer/widgets/pngnumber.h"
-#include "designer/widgets/previewclock.h"
-#include "designer/widgets/qrcode.h"
-#include "designer/widgets/rtc.h"
-#include "designer/widgets/textroll.h"
-#include "designer/widgets/uitimer.h"
+#include "designer/kinds/number/number.h"
+#include "designer/kinds/pngnumber/pngnumber.h"
+#include "designer/kinds/previewclock.h"
+#include "designer/kinds/qrcode/qrcode.h"
+#include "designer/kinds/rtc/rtc.h"
+#include "designer/kinds/textroll/textroll.h"
+#include "designer/kinds/uitimer/uitimer.h"
 #include "shared/elementrecords.h"
 #include "shared/flashimage.h"
 

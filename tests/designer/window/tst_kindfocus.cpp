@@ -1,11 +1,11 @@
 // The focus and align columns of the kind table over all 32 kinds, the look of a focused
 // widget under each kind of rule, and the alignment of page lines to a reference.
 #include "designer/common/designerstate.h"
-#include "designer/widgets/canvasslots.h"
-#include "designer/widgets/kindfocus.h"
-#include "designer/widgets/label.h"
-#include "designer/widgets/qrcode.h"
-#include "designer/widgets/rtc.h"
+#include "designer/kinds/canvasslots.h"
+#include "designer/kinds/kindfocus.h"
+#include "designer/kinds/label/label.h"
+#include "designer/kinds/qrcode/qrcode.h"
+#include "designer/kinds/rtc/rtc.h"
 #include "designer/window/alignment.h"
 #include "designer/window/widgetcopy.h"
 #include "designer/window/widgetfocus.h"

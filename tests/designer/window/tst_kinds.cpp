@@ -1,5 +1,5 @@
-#include "designer/widgets/canvasslots.h"
-#include "designer/widgets/kinds.h"
+#include "designer/kinds/canvasslots.h"
+#include "designer/kinds/kinds.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,5 +1,5 @@
 #include "designer/project/storagelog.h"
-#include "designer/widgets/canvasslots.h"
+#include "designer/kinds/canvasslots.h"
 #include "designer/window/pagelinehelpers.h"
 
 #include <QLabel>

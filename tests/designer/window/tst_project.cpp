@@ -5,7 +5,7 @@
 #include "designer/common/resourcelist.h"
 #include "designer/dialogs/hosteddialogs.h"
 #include "designer/project/recoveryfile.h"
-#include "designer/widgets/canvasslots.h"
+#include "designer/kinds/canvasslots.h"
 #include "designer/window/mainwindow.h"
 #include "tests/designer/window/projectfixture.h"
 #include "tests/designer/window/windowinput.h"

@@ -5,8 +5,8 @@
 #include "tests/designer/window/texteditorsfixture.h"
 
 #include "designer/dialogs/hosteddialogs.h"
-#include "designer/widgets/label.h"
-#include "designer/widgets/rtc.h"
+#include "designer/kinds/label/label.h"
+#include "designer/kinds/rtc/rtc.h"
 #include "shared/elementrecords.h"
 #include "shared/flashimage.h"
 

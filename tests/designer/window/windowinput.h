@@ -3,7 +3,7 @@
 // mouse events on the canvas, a double click on a row of the parameter table, text typed
 // into a row's cell, and where a widget's line places it.
 
-#include "designer/widgets/kinds.h"
+#include "designer/kinds/kinds.h"
 #include "designer/window/mainwindow.h"
 
 #include <QApplication>

@@ -6,10 +6,10 @@
 // and nothing elsewhere. A second page (two textrolls and an RTC) is where the host
 // switches to: from then on every frame is that page's alone.
 
-#include "designer/widgets/kinds.h"
-#include "designer/widgets/pngnumber.h"
-#include "designer/widgets/rtc.h"
-#include "designer/widgets/textroll.h"
+#include "designer/kinds/kinds.h"
+#include "designer/kinds/pngnumber/pngnumber.h"
+#include "designer/kinds/rtc/rtc.h"
+#include "designer/kinds/textroll/textroll.h"
 #include "emulator/elements/registration.h"
 #include "emulator/engine/clock.h"
 #include "emulator/engine/elementdispatch.h"
@@ -22,7 +22,7 @@
 #include "shared/flashimage.h"
 #include "shared/fontbinformat.h"
 #include "shared/settingsblock.h"
-#include "tests/designer/build/buildfixture.h"
+#include "tests/designer/flash/buildfixture.h"
 #include "tests/emulator/elements/elementfixture.h"
 
 #include <QCryptographicHash>

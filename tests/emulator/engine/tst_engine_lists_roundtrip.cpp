@@ -4,7 +4,7 @@
 #include "emulator/engine/elementlists.h"
 #include "emulator/engine/touchtables.h"
 #include "emulator/engine/variables.h"
-#include "tests/designer/build/buildfixture.h"
+#include "tests/designer/flash/buildfixture.h"
 #include "tests/emulator/engine/elementfixtures.h"
 #include "tests/emulator/engine/imagebuilder.h"
 

@@ -5,7 +5,7 @@
 #include "designer/window/mainwindow.h"
 #include "emulator/window/dialogreg.h"
 #include "emulator/window/mainwindow.h"
-#include "tests/designer/build/buildfixture.h"
+#include "tests/designer/flash/buildfixture.h"
 
 #include "ui_dialogreg.h"
 #include "ui_mainwindow.h"

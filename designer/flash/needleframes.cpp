@@ -1,0 +1,253 @@
+#include "designer/flash/needleframes.h"
+
+#include "designer/common/picturecodec.h"
+#include "designer/common/valuetext.h"
+#include "shared/options.h"
+#include "shared/trigtables.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSaveFile>
+#include <QTransform>
+#include <cmath>
+
+namespace kestrune {
+
+namespace {
+
+constexpr int placeholderSide = 20;
+
+QImage transparentImage(int w, int h)
+{
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// value / 10 truncated, plus 1 when the remainder is above `above`.
+int tenthsRounded(int value, int above)
+{
+    const int q = value / 10;
+    return q + (value - 10 * q > above ? 1 : 0);
+}
+
+struct Crop {
+    int x0 = 0, y0 = 0, w = 0, h = 0;
+};
+
+Crop cropOf(int n, int cw, int ch, int pw, int ph, int l, int t)
+{
+    const double hw = 5.0 * pw;
+    const int quadrantStart = n < 90 ? 0 : n < 180 ? 90 : n < 270 ? 180 : 270;
+    const int m = n - quadrantStart;
+    const double c = 10.0 * t * pelmora::cosDeg(m);
+    const double s = 10.0 * t * pelmora::sinDeg(m);
+    double x0 = 0, y0 = 0, w = 0, h = 0;
+    if (n == 0) {
+        y0 = l <= ph ? 5.0 * ch - 10.0 * t : 5.0 * ch + 10.0 * (l - ph + 1);
+        w = 10.0 * pw;
+        h = 10.0 * ph;
+    } else if (n < 90) {
+        y0 = 5.0 * ch - c - hw;
+        w = 5.0 * cw + s + hw;
+        h = 5.0 * ch + c + hw;
+    } else if (n == 90) {
+        w = 10.0 * ph;
+        h = 10.0 * pw;
+    } else if (n < 180) {
+        w = 5.0 * cw + c + hw;
+        h = 5.0 * ch + s + hw;
+    } else if (n == 180) {
+        w = 10.0 * pw;
+        h = 10.0 * ph;
+    } else if (n < 270) {
+        x0 = 5.0 * cw - s - hw;
+        w = 5.0 * cw + s + hw;
+        h = 5.0 * ch + c + hw;
+    } else if (n == 270) {
+        x0 = l <= ph ? 5.0 * cw - 10.0 * t : 10.0 * cw - 10.0 * (ph + 1);
+        w = 10.0 * ph;
+        h = 10.0 * pw;
+    } else {
+        x0 = 5.0 * cw - c - hw;
+        y0 = 5.0 * ch - s - hw;
+        w = 5.0 * cw + c + hw;
+        h = 5.0 * ch + s + hw;
+    }
+    const auto s16 = [](double v) { return int(qint16(int(v))); };
+    Crop crop;
+    crop.x0 = tenthsRounded(s16(x0), 5);
+    crop.y0 = tenthsRounded(s16(y0), 5);
+    crop.w = s16(w) / 10;
+    crop.h = s16(h) / 10;
+    return crop;
+}
+
+void clearFrameFolder(const QString &folder)
+{
+    const QStringList patterns = {QStringLiteral("*.bin"), QStringLiteral("*.tmp"), QStringLiteral("*.png"),
+                                  QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.bmp")};
+    QDirIterator it(folder, patterns, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        QFile::remove(it.next());
+}
+
+bool sameAnimation(const NeedleAnimation &a, const NeedleUse &b)
+{
+    return a.startAngle == b.startAngle && a.finalAngle == b.finalAngle && a.step == b.step
+           && a.needleIcon == b.needleIcon;
+}
+
+}  // namespace
+
+QString needleFrameName(int frameNumber, int x, int y, const QString &needleIcon)
+{
+    const QFileInfo info(needleIcon);
+    const QString base = info.suffix().isEmpty() ? needleIcon : needleIcon.left(needleIcon.size() - info.suffix().size() - 1);
+    return zeroPadText(frameNumber, 4) + QLatin1Char('_') + decText(x) + QLatin1Char('_') + decText(y) + QLatin1Char('_')
+           + base + QStringLiteral(".png");
+}
+
+QImage renderNeedleFrame(const QImage &needle, int needleL1, int angle, int rotationIndex, int *x, int *y)
+{
+    *x = 0;
+    *y = 0;
+    if (needle.isNull() || needle.width() <= 0 || needleL1 <= 0)
+        return transparentImage(placeholderSide, placeholderSide);
+    const int pw = needle.width();
+    const int ph = needle.height();
+    const int l = needleL1;
+    QImage canvas = transparentImage(pw, 2 * l - 1);
+    {
+        QPainter p(&canvas);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, needle.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    const int t = ph < l ? 0 : ph - l;
+    const float d = std::sqrt(float(pw) * float(pw) + float(2 * l) * float(2 * l));
+    const int k = rotationIndex;
+    const int r = (k >= 1 && k <= 3) ? angle - 180 + 90 * k : angle - 180;
+    const QImage rotated = canvas.transformed(QTransform().rotate(r), Qt::SmoothTransformation);
+    const int cw = rotated.width();
+    const int ch = rotated.height();
+    const int n = ((r + 180) % 360 + 360) % 360;
+    Crop crop = cropOf(n, cw, ch, pw, ph, l, t);
+    const int ox = tenthsRounded(int(10.0f * (d - float(cw)) / 2.0f), 4);
+    const int oy = tenthsRounded(int(10.0f * (d - float(ch)) / 2.0f), 5);
+    if (l > ph) {
+        const int lim = pw / 2 + ph;
+        const bool cutLeft = n >= 180;
+        const bool cutTop = n < 90 || n >= 270;
+        if (crop.w > lim) {
+            if (cutLeft)
+                crop.x0 += crop.w - lim;
+            crop.w = lim;
+        }
+        if (crop.h > lim) {
+            if (cutTop)
+                crop.y0 += crop.h - lim;
+            crop.h = lim;
+        }
+    }
+    *x = ox + crop.x0;
+    *y = oy + crop.y0;
+    // A rectangle without area still gives a (transparent) frame of one pixel.
+    QImage frame = transparentImage(qMax(1, crop.w), qMax(1, crop.h));
+    QPainter p(&frame);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, rotated.convertToFormat(QImage::Format_ARGB32_Premultiplied), crop.x0, crop.y0, crop.w, crop.h);
+    return frame;
+}
+
+const NeedleAnimation *findNeedleAnimation(const QVector<NeedleAnimation> &animations, const NeedleUse &needle)
+{
+    for (const NeedleAnimation &a : animations) {
+        if (sameAnimation(a, needle))
+            return &a;
+    }
+    return nullptr;
+}
+
+bool buildNeedleAnimations(const QString &projectDir, const QVector<NeedleUse> &needles, int firstFrameNumber,
+                           int rotationIndex, QVector<NeedleAnimation> &animations, StorageLog &log)
+{
+    animations.clear();
+    const QString folder = projectDir + QStringLiteral("Needle");
+    if (QFileInfo(folder).isDir()) {
+        clearFrameFolder(folder);
+    } else if (!QDir(projectDir).mkdir(QStringLiteral("Needle"))) {
+        log.append(QStringLiteral("Error: can't make the folder ") + folder);
+        return false;
+    }
+    QVector<const NeedleUse *> counted;
+    for (const NeedleUse &use : needles) {
+        const int type = pelmora::needleTypeCode(use.needleType);
+        if (type == 3 || type == 5)
+            counted.append(&use);
+    }
+    log.append(QStringLiteral("ndl_Ani_number:") + decText(counted.size()));
+    if (counted.isEmpty())
+        return true;
+    for (const NeedleUse *use : counted) {
+        if (use->step <= 0 && use->finalAngle > use->startAngle) {
+            log.append(QStringLiteral("Page") + decText(use->page) + QStringLiteral(": ") + use->lineKey
+                       + QStringLiteral(" step must be above 0: the needle gets no frames"));
+            continue;
+        }
+        if (use->needleL1 <= 0) {
+            log.append(QStringLiteral("Page") + decText(use->page) + QStringLiteral(": ") + use->lineKey
+                       + QStringLiteral(" needle_L1 must be above 0: the needle gets no frames"));
+            continue;
+        }
+        if (findNeedleAnimation(animations, *use))
+            continue;
+        if (animations.size() >= maxNeedleAnimations) {
+            log.append(QStringLiteral("Needle's animation is over than 256"));
+            continue;
+        }
+        NeedleAnimation a;
+        a.startAngle = use->startAngle;
+        a.finalAngle = use->finalAngle;
+        a.step = use->step;
+        a.needleL1 = use->needleL1;
+        a.needleIcon = use->needleIcon;
+        animations.append(a);
+    }
+    log.append(QStringLiteral("Needle_Ani_Number:") + decText(animations.size()));
+
+    int f = firstFrameNumber;
+    for (NeedleAnimation &a : animations) {
+        QImage needle;
+        loadPictureFile(projectDir + QStringLiteral("Icon/") + a.needleIcon, &needle);
+        const auto render = [&](int frameNumber, int angle) {
+            int x = 0;
+            int y = 0;
+            const QImage frame = renderNeedleFrame(needle, a.needleL1, angle, rotationIndex, &x, &y);
+            const QString path = folder + QLatin1Char('/') + needleFrameName(frameNumber, x, y, a.needleIcon);
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || !frame.save(&file, "PNG", 100) || !file.commit()) {
+                log.append(QStringLiteral("Error: can't write ") + path);
+                return false;
+            }
+            return true;
+        };
+        a.firstFrame = f;
+        if (!render(f, a.startAngle))
+            return false;
+        for (qint64 j = 1; qint64(a.startAngle) + j * a.step < a.finalAngle; ++j) {
+            ++f;
+            if (!render(f, int(a.startAngle + j * a.step)))
+                return false;
+        }
+        a.lastFrame = f + 1;
+        if (!render(f + 1, a.finalAngle))
+            return false;
+        f += 2;
+    }
+    return true;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,52 @@
+#pragma once
+// The page parameter part (Plugin/Page_para_all.bin): a table of one PageEntry per page,
+// then each page's display list and touch list, compiled from its page file (or the first
+// section of its cross-page overlap file) and, for a cross-page menu page, from the
+// sections of the pages its menu lists. Also the helpers the vice page part shares: the
+// compile context of a build, the page line lists and the overlap member tests.
+
+#include "designer/flash/buildstate.h"
+#include "designer/flash/elementcompilers.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace kestrune {
+
+// Builds the page part and the page blob files Plugin/<page>.bin.
+bool buildPageParaAll(BuildState &state, quint32 start, PartOutput *out);
+
+// The compiler of a page's own touch record from its header line ("Page:..."); 0 bytes
+// when the page has no swipe links. Empty until the swipe record is built.
+void setPageSwipeCompiler(CompileFunction compiler);
+CompileFunction pageSwipeCompiler();
+
+// The compile context of a build: rotation, colour format, the fonts of FontBin/ and the
+// build's parameter area.
+void prepareCompileContext(BuildState &state, CompileContext *context);
+
+// A page's line lists: the lines of the own pass and the cross-page tail. For a page that
+// is a key of the cross-page map the lines come from its .cfc file, up to its first
+// "Mergerboundaryline" line; the tail holds that line and all after it.
+struct PageLines {
+    QStringList lines;   // every line read
+    int passLength = 0;  // lines of the own pass
+    QStringList tail;
+};
+PageLines readPageLines(BuildState &state, int page, const QString &pageName);
+
+// An element list of fixed capacity: an element that does not fit is refused and logged.
+struct ElementList {
+    QByteArray bytes;
+    bool append(BuildState &state, const uchar *element, int size, const QString &what);
+};
+
+// Of the lines that share the candidate's group (the kinds given, the candidate's own line
+// left out by object name within its own kind), whether the last one in line order does not
+// lie wholly inside the candidate; `initial` when no line shares it.
+bool lastGroupMateOutside(const WidgetFields &candidate, const char *candidatePrefix, const QStringList &lines,
+                          const QList<const char *> &mateKinds, bool initial);
+
+bool fileExists(const QString &path);
+
+}  // namespace kestrune

@@ -1,0 +1,105 @@
+#include "designer/flash/partbuild.h"
+
+#include "designer/common/valuetext.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace kestrune {
+
+void failPart(PartResult &result, StorageLog &log, const QString &text)
+{
+    result.ok = false;
+    log.append(QStringLiteral("Error: ") + text);
+}
+
+namespace {
+
+// The result of a part whose file holds pieces: its path, size and bytes.
+void keepPieces(PartResult &result, const QString &path, const QVector<QByteArray> &pieces)
+{
+    result.filePath = path;
+    result.fileSize = piecesSize(pieces);
+    result.bytes = pieces;
+}
+
+}  // namespace
+
+qint64 piecesSize(const QVector<QByteArray> &pieces)
+{
+    qint64 size = 0;
+    for (const QByteArray &piece : pieces)
+        size += piece.size();
+    return size;
+}
+
+bool writeScratchFile(const QString &path, const QVector<QByteArray> &pieces)
+{
+    const QString temporary = path + QStringLiteral(".tmp");
+    QFile file(temporary);
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    for (const QByteArray &piece : pieces)
+        written = written && file.write(piece) == piece.size();
+    written = written && file.flush() && file.size() == piecesSize(pieces);
+    file.close();
+    // rename replaces the old file in one step.
+    if (!written || std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+bool writePartFile(const QVector<QByteArray> &pieces, const QString &path, PartResult &result, StorageLog &log)
+{
+    if (!writeScratchFile(path, pieces)) {
+        result.fileSize = 0;
+        failPart(result, log, QStringLiteral("can't write ") + path);
+        return false;
+    }
+    keepPieces(result, path, pieces);
+    return true;
+}
+
+bool putPartFile(const PartContext &context, const QVector<QByteArray> &pieces, const QString &path,
+                 PartResult &result)
+{
+    if (!context.partInMemory)
+        return writePartFile(pieces, path, result, *context.log);
+    keepPieces(result, path, pieces);
+    return true;
+}
+
+bool readResourceFile(const QString &path, QByteArray *bytes, PartResult &result, StorageLog &log)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failPart(result, log, QStringLiteral("can't read ") + path);
+        return false;
+    }
+    const qint64 size = file.size();
+    if (size >= 0x7FFFFFF0) {
+        failPart(result, log, QStringLiteral("file too large: ") + path);
+        return false;
+    }
+    QByteArray data = file.readAll();
+    if (data.size() != size) {
+        failPart(result, log, QStringLiteral("can't read ") + path);
+        return false;
+    }
+    *bytes = data;
+    return true;
+}
+
+QString fileOfId(const QStringList &names, int id)
+{
+    const QString prefix = zeroPadText(id, 4);
+    for (const QString &name : names) {
+        if (name.startsWith(prefix))
+            return name;
+    }
+    return QString();
+}
+
+}  // namespace kestrune

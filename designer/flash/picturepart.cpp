@@ -1,0 +1,162 @@
+#include "designer/flash/picturepart.h"
+
+#include "designer/flash/pictureitems.h"
+#include "designer/common/colors.h"
+#include "designer/common/picturecodec.h"
+#include "designer/common/valuetext.h"
+
+#include <QColor>
+#include <QHash>
+
+namespace kestrune {
+
+using pelmora::parts::PictureEntry;
+using pelmora::parts::kPictureDescriptorSize;
+
+namespace {
+
+bool zipPagesOn(int icTypeIndex) { return icTypeIndex == 4 || icTypeIndex == 6 || icTypeIndex == 7; }
+
+quint32 colourValue(const QColor &c, int colourFormat)
+{
+    if (colourFormat == 0)
+        return quint32(((c.red() << 8) & 0xF800) | ((c.green() << 3) & 0x07E0) | ((c.blue() >> 3) & 0x1F));
+    return quint32((c.red() << 16) | (c.green() << 8) | c.blue());
+}
+
+}  // namespace
+
+QVector<PictureJob> pagePictureJobs(const PartContext &ctx, const QStringList &backgrounds,
+                                    const PicturePartOptions &opt, QVector<int> *jobOfPage, QVector<int> *firstPageOf)
+{
+    const int n = backgrounds.size();
+    const int request = !isModel3(ctx) && zipPagesOn(opt.icTypeIndex) && opt.pageImageZip
+                      ? pelmora::picture::RGB565Zip : pelmora::picture::RGB565;
+    QVector<PictureJob> jobs;
+    QVector<int> pageJob(n, -1);
+    QVector<int> pageFirst(n, -1);
+    QHash<QString, int> firstPage;
+    for (int i = 0; i < n; ++i) {
+        const QString &e = backgrounds.at(i);
+        if (e.contains(QLatin1String("RGBColor")))
+            continue;
+        const auto it = firstPage.constFind(e);
+        if (it != firstPage.constEnd()) {
+            pageFirst[i] = it.value();
+            continue;
+        }
+        firstPage.insert(e, i);
+        pageJob[i] = jobs.size();
+        jobs.append({ctx.projectDir + QStringLiteral("Picture/") + e, request, true, true});
+    }
+    if (jobOfPage)
+        *jobOfPage = pageJob;
+    if (firstPageOf)
+        *firstPageOf = pageFirst;
+    return jobs;
+}
+
+PartResult buildPictureAll(const PartContext &ctx, const QStringList &backgrounds, const PicturePartOptions &opt)
+{
+    StorageLog &log = *ctx.log;
+    PartResult result;
+    const int n = backgrounds.size();
+    log.append(QString());
+    const bool model3 = isModel3(ctx);
+    const bool pad = !model3 && (ctx.startAddress & 1u) != 0;
+    result.tableAddress = model3 ? model3Placement(ctx.startAddress, quint64(kPictureDescriptorSize) * n)
+                                 : ctx.startAddress + (pad ? 1 : 0);
+    result.count = quint32(n);
+    log.append(QStringLiteral("Page_Number: ") + decText(n));
+    log.append(QString());
+    log.append(QStringLiteral("Picture list----"));
+    for (const QString &entry : backgrounds)
+        log.append(entry);
+    log.append(QStringLiteral("Picture list----"));
+
+    QVector<int> jobOfPage;
+    QVector<int> firstPageOf;
+    const QVector<PictureJob> jobs = pagePictureJobs(ctx, backgrounds, opt, &jobOfPage, &firstPageOf);
+    QVector<ConvertedPicture> converted;
+    if (!opt.convertedAhead || !opt.convertedAhead->take(ctx.codec, jobs, &converted))
+        converted = convertPictureJobs(ctx.codec, jobs, opt.threads);
+
+    // First the places: each picture's address, and where its bytes go in the file.
+    QVector<PictureEntry> entries(n);
+    QVector<qint64> fileOffsetOfJob(jobs.size(), -1);
+    const qint64 tableStart = result.tableAddress - ctx.startAddress;  // the lead byte or the 0xFF run
+    quint32 address = result.tableAddress + quint32(kPictureDescriptorSize * n);
+    for (int i = 0; i < n; ++i) {
+        const QString &e = backgrounds.at(i);
+        log.append(QStringLiteral("Page") + decText(i) + QStringLiteral(": ") + e);
+        if (e.contains(QLatin1String("RGBColor"))) {
+            PictureEntry &d = entries[i];
+            d.address = address;
+            d.width = quint16(opt.panelWidth);
+            d.height = quint16(opt.panelHeight);
+            d.length = colourValue(colorOfRgbText(e), ctx.colourFormat);
+            d.format = pelmora::parts::kPlainColourFormat;
+        } else if (firstPageOf[i] >= 0) {
+            entries[i] = entries[firstPageOf[i]];
+        } else {
+            const ConvertedPicture &c = converted.at(jobOfPage[i]);
+            PictureEntry &d = entries[i];
+            d = c.entry;
+            d.address = address;
+            if (c.undrawable) {
+                failPart(result, log, c.error);
+                return result;
+            }
+            if (!c.bytes.isEmpty()) {
+                address = model3 ? model3Placement(address, quint64(c.bytes.size())) : address;
+                d.address = address;
+                d.length = quint32(c.bytes.size());
+                fileOffsetOfJob[jobOfPage[i]] = qint64(address) - ctx.startAddress;
+                address += d.length;
+                log.append(QStringLiteral("Scan image:") + e + QStringLiteral(" ..."));
+            } else {
+                d.length = 0;
+                log.append(QStringLiteral("The image does not exist or cannot be opened"));
+            }
+        }
+        log.append(QString());
+    }
+
+    // Then the file as its pieces, each picture's bytes once and not copied: the lead byte
+    // of an odd start or the 0xFF run in front of a moved model-3 table, the table, and
+    // the pictures with the 0xFF runs in front of moved model-3 items.
+    QByteArray table(int(tableStart), char(0xFF));
+    table.resize(int(tableStart) + kPictureDescriptorSize * n);
+    for (int i = 0; i < n; ++i)
+        pelmora::parts::writePictureEntry(reinterpret_cast<uchar *>(table.data()) + tableStart + kPictureDescriptorSize * i,
+                                          entries.at(i));
+    QVector<QByteArray> file{table};
+    qint64 end = table.size();
+    for (int j = 0; j < jobs.size(); ++j) {
+        const qint64 at = fileOffsetOfJob.at(j);
+        if (at < 0)
+            continue;
+        if (at > end)
+            file.append(QByteArray(int(at - end), char(0xFF)));
+        file.append(converted.at(j).bytes);
+        end = at + converted.at(j).bytes.size();
+    }
+    if (!putPartFile(ctx, file, ctx.projectDir + QStringLiteral("Picture/picture_all.bin"), result))
+        return result;
+    log.append(QStringLiteral("Make Picture_all.bin"));
+    return result;
+}
+
+QSize pictureSize(const QString &projectDir, const QStringList &backgrounds, int page, int rotation, int designWidth,
+                  int designHeight)
+{
+    QSize size(designWidth, designHeight);
+    if (page >= 0 && page < backgrounds.size() && !backgrounds.at(page).contains(QLatin1String("RGBColor"))) {
+        QImage image;
+        size = loadPictureFile(projectDir + QStringLiteral("Picture/") + backgrounds.at(page), &image) ? image.size()
+                                                                                                        : QSize(0, 0);
+    }
+    return rotation == 1 || rotation == 3 ? size.transposed() : size;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,102 @@
+#include "designer/flash/vicepart.h"
+
+#include "designer/flash/pagepart.h"
+#include "designer/project/pagefiles.h"
+
+#include <array>
+
+namespace kestrune {
+
+using pelmora::flash::PartSlot;
+
+namespace {
+
+const QList<const char *> kCandidateOrder = {"label", "number", "icon", "bitIcon", "pngNumber", "RTC"};
+const QList<const char *> kMateOrder = {"icon", "label", "number", "pngNumber", "RTC", "bitIcon"};
+
+struct VicePass {
+    BuildState &state;
+    CompileContext &context;
+    bool crossPage;
+    bool constantTableExists;
+    ElementList &list;
+    std::array<uchar, pelmora::flash::kElementScratchSize> scratch{};
+
+    void candidate(const QString &line, const QStringList &search)
+    {
+        const KindBuildOps *ops = firstMatchingKind(line, kCandidateOrder);
+        WidgetFields f;
+        if (!ops || !ops->readFields || !ops->readFields(line, &f) || f.overlay == kNoOverlay)
+            return;
+        const QByteArray prefix(ops->prefix);
+        if (prefix == "label" && !crossPage && f.labelMode != 0 && !(f.labelMode == 1 && constantTableExists))
+            return;
+        // An icon or bit icon that holds the last member of its group is the owner, drawn
+        // with the page; only a member is drawn again.
+        if ((prefix == "icon" || prefix == "bitIcon") && !lastGroupMateOutside(f, ops->prefix, search, kMateOrder, true))
+            return;
+        const QString compiled = (prefix == "RTC" && ops->withOverlay) ? ops->withOverlay(line, f.overlay) : line;
+        if (!ops->compileVicePage)
+            return;
+        const int r = ops->compileVicePage(scratch.data(), compiled, context);
+        if (r > 0)
+            list.append(state, scratch.data(), qMin(r, int(scratch.size())), f.objectName);
+    }
+};
+
+}  // namespace
+
+bool makeVicePageParaBin(BuildState &state, quint32 start, PartOutput *out)
+{
+    state.log.append(QString());
+    state.log.append(QStringLiteral("Get page widget data..."));
+    const QStringList names = pageNameList(state.session);
+    const int count = names.size();
+    if (count == 0)
+        return true;  // the page part has said so
+    state.log.append(QStringLiteral("Page_Number:") + QString::number(count));
+    CompileContext context;
+    prepareCompileContext(state, &context);
+    const bool constantTable = fileExists(state.projectDir + QStringLiteral("Constant_text.csv"));
+
+    QByteArray table(count * pelmora::flash::kViceEntrySize, '\0');
+    QByteArray lists;
+    quint32 address = start + quint32(table.size());
+    bool ok = true;
+    for (int i = 0; i < count; ++i) {
+        const QString cfgPath = state.projectDir + QStringLiteral("Plugin/") + names.at(i) + QStringLiteral(".cfg");
+        state.log.append(QString());
+        state.log.append(QStringLiteral("Page %1 backImageW.H = %2, %3")
+                             .arg(i).arg(context.pagePictureWidth).arg(context.pagePictureHeight));
+        state.log.append(QStringLiteral("page_cfg_name: ") + cfgPath);
+        const PageLines page = readPageLines(state, i, names.at(i));
+        ElementList list;
+        if (page.passLength > 0 && !state.crossPageTargets.contains(i)) {
+            context.pagePassFlag = 0;
+            VicePass own{state, context, false, constantTable, list, {}};
+            for (int l = 0; l < page.passLength; ++l)
+                own.candidate(page.lines.at(l), page.lines);
+            if (!page.tail.isEmpty()) {
+                context.pagePassFlag = 1;
+                VicePass cross{state, context, true, constantTable, list, {}};
+                for (const QString &line : page.tail)
+                    cross.candidate(line, page.tail);
+                context.pagePassFlag = 0;
+            }
+            ok = writeBuildFile(state, state.projectDir + QStringLiteral("Plugin/Vice") + names.at(i)
+                                           + QStringLiteral(".bin"), list.bytes) && ok;
+            lists += list.bytes;
+        }
+        pelmora::flash::writeViceEntry(reinterpret_cast<uchar *>(table.data()) + i * pelmora::flash::kViceEntrySize,
+                                       {address, quint16(list.bytes.size())});
+        address += quint32(list.bytes.size());
+    }
+    if (!ok || !writePartFile(state, PartSlot::Vice, table + lists))
+        return false;
+    out->present = true;
+    out->count = quint32(count);
+    state.log.append(QStringLiteral("Make VicePage_para_all.bin"));
+    return true;
+}
+
+}  // namespace kestrune

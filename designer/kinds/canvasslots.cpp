@@ -1,0 +1,154 @@
+#include "designer/kinds/canvasslots.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+#include <map>
+
+namespace kestrune {
+
+namespace {
+
+// Every kind's tables, made on first use. Keyed by descriptor, so a kind added later
+// (or a test's own kind) gets its tables the same way.
+std::map<const KindDescriptor *, CanvasSlots> &allSlots()
+{
+    static std::map<const KindDescriptor *, CanvasSlots> tables;
+    return tables;
+}
+
+}  // namespace
+
+CanvasSlots &canvasSlotsOf(const KindDescriptor &kind)
+{
+    auto &tables = allSlots();
+    auto it = tables.find(&kind);
+    if (it == tables.end()) {
+        CanvasSlots table;
+        table.widgets.resize(kind.capacity);
+        table.selectedFlags.fill(0, kind.capacity);
+        if (kind.hasIconLabels)
+            table.iconLabels.resize(kind.capacity);
+        it = tables.emplace(&kind, std::move(table)).first;
+    }
+    return it->second;
+}
+
+QLabel *canvasWidgetAt(const KindDescriptor &kind, int slot)
+{
+    const CanvasSlots &table = canvasSlotsOf(kind);
+    if (slot < 0 || slot >= table.widgets.size())
+        return nullptr;
+    return table.widgets[slot];
+}
+
+int freeSlot(const KindDescriptor &kind)
+{
+    const CanvasSlots &table = canvasSlotsOf(kind);
+    for (int i = 0; i < table.widgets.size(); ++i) {
+        if (!table.widgets[i])
+            return i;
+    }
+    return -1;
+}
+
+bool setSelectedFlag(const KindDescriptor &kind, int slot, quint8 value)
+{
+    CanvasSlots &table = canvasSlotsOf(kind);
+    if (slot < 0 || slot >= table.selectedFlags.size())
+        return false;
+    table.selectedFlags[slot] = value;
+    return true;
+}
+
+quint8 selectedFlag(const KindDescriptor &kind, int slot)
+{
+    const CanvasSlots &table = canvasSlotsOf(kind);
+    if (slot < 0 || slot >= table.selectedFlags.size())
+        return 0;
+    return table.selectedFlags[slot];
+}
+
+void resetCanvasSlots()
+{
+    for (auto &entry : allSlots()) {
+        CanvasSlots &table = entry.second;
+        for (auto &widget : table.widgets)
+            widget = nullptr;
+        table.selectedFlags.fill(0);
+    }
+}
+
+void deleteCanvasWidgets()
+{
+    for (auto &entry : allSlots()) {
+        CanvasSlots &table = entry.second;
+        for (int i = 0; i < table.widgets.size(); ++i) {
+            delete table.widgets[i].data();
+            table.widgets[i] = nullptr;
+            table.selectedFlags[i] = 0;
+        }
+        for (auto &icon : table.iconLabels) {
+            delete icon.data();
+            icon = nullptr;
+        }
+    }
+}
+
+QLabel *createCanvasLabel(const KindDescriptor &kind, int slot, const QString &name, const QRect &geometry,
+                          QLabel *canvas, const QString &normalStyle)
+{
+    CanvasSlots &table = canvasSlotsOf(kind);
+    if (slot < 0 || slot >= table.widgets.size())
+        return nullptr;
+    auto *label = new QLabel(canvas);
+    label->setObjectName(name);
+    label->setAutoFillBackground(true);
+    label->setFrameShape(QFrame::NoFrame);
+    label->setFrameShadow(QFrame::Plain);
+    label->setAttribute(Qt::WA_DeleteOnClose);
+    label->setStyleSheet(normalStyle);
+    label->setGeometry(geometry);
+    table.widgets[slot] = label;
+    return label;
+}
+
+QString restoreCanvasWidget(const KindDescriptor &kind, const QString &line, QLabel *canvas, float zoom,
+                            const QString &normalStyle)
+{
+    if (!kind.readPlacement)
+        return QString();
+    WidgetPlacement placement;
+    if (!kind.readPlacement(line, &placement))
+        return QString();
+    if (placement.slot < 0 || placement.slot >= kind.capacity) {
+        if (!*kind.restoreErrorText)
+            return QString();
+        return QLatin1String(kind.restoreErrorText) + QString::number(placement.slot);
+    }
+    CanvasSlots &table = canvasSlotsOf(kind);
+    // A line naming a slot that is already on the canvas replaces nothing: the older
+    // label keeps the slot, so no label is left without an owner.
+    if (table.widgets[placement.slot])
+        return QString();
+
+    int w = truncated(placement.w * double(zoom));
+    int h = truncated(placement.h * double(zoom));
+    if (w < 10)
+        w = 25;
+    if (h < 10)
+        h = 25;
+    QLabel *label = createCanvasLabel(kind, placement.slot, placement.name,
+                                      QRect(truncated(placement.x * double(zoom)), truncated(placement.y * double(zoom)), w, h),
+                                      canvas, normalStyle);
+    if (kind.preview) {
+        const QImage picture = kind.preview(line);
+        if (!picture.isNull())
+            label->setPixmap(QPixmap::fromImage(
+                picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    }
+    label->show();
+    return QString();
+}
+
+}  // namespace kestrune

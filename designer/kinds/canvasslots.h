@@ -1,0 +1,60 @@
+#pragma once
+// The canvas slot tables: per widget kind one label per slot (null = free) and one
+// selected flag per slot, sized by the kind's capacity. The tables live here, in one
+// place; the kinds and the main window reach them through the functions below.
+
+#include "designer/kinds/kinds.h"
+
+#include <QPointer>
+#include <QVector>
+
+class QLabel;
+
+namespace kestrune {
+
+// A design value times the zoom (or a canvas value divided by it), truncated toward zero.
+inline int truncated(double value)
+{
+    return int(value);
+}
+
+struct CanvasSlots {
+    QVector<QPointer<QLabel>> widgets;  // capacity entries
+    QVector<quint8> selectedFlags;      // capacity entries, 1 = in the multi-selection
+    QVector<QPointer<QLabel>> iconLabels;  // kinds with a picture label beside the widget
+};
+
+// The tables of a kind (created on first use with the kind's capacity).
+CanvasSlots &canvasSlotsOf(const KindDescriptor &kind);
+
+// The label in a slot, or null (also for a slot outside the table).
+QLabel *canvasWidgetAt(const KindDescriptor &kind, int slot);
+// The lowest free slot of the kind, -1 when all are taken.
+int freeSlot(const KindDescriptor &kind);
+// Sets the selected flag of a slot; a slot outside the table is ignored. False then.
+bool setSelectedFlag(const KindDescriptor &kind, int slot, quint8 value);
+quint8 selectedFlag(const KindDescriptor &kind, int slot);
+
+// Forgets every slot and flag of every kind without deleting any label.
+void resetCanvasSlots();
+// Deletes every canvas label of every kind (and the picture labels beside them) and
+// empties every table.
+void deleteCanvasWidgets();
+
+// A new canvas label in the kind's slot, as every widget's label is made: a child of
+// the canvas with the object name, auto-filled background, no frame, the normal style,
+// the geometry (canvas pixels), deleted on close; not shown yet. Null for a slot
+// outside the table.
+QLabel *createCanvasLabel(const KindDescriptor &kind, int slot, const QString &name, const QRect &geometry,
+                          QLabel *canvas, const QString &normalStyle);
+
+// Creates the canvas label of one widget line of the kind, as a restored page shows it:
+// a child of the canvas named by the line's object name, in the line's slot, at its
+// geometry times zoom (a side below 10 drawn 25), normal style, showing the kind's
+// preview scaled to the label. Returns the empty text, or the kind's error text and the
+// slot number when the slot does not fit the kind's table (nothing is created then).
+// A kind that cannot read its lines yet creates nothing and returns the empty text.
+QString restoreCanvasWidget(const KindDescriptor &kind, const QString &line, QLabel *canvas, float zoom,
+                            const QString &normalStyle);
+
+}  // namespace kestrune

@@ -1,0 +1,30 @@
+#include "designer/kinds/compilecontext.h"
+
+#include "shared/rotation.h"
+
+namespace kestrune {
+
+BuildFont CompileContext::fontFor(int fontId, const QString &objectName) const
+{
+    if (fontId >= 0 && fontId < fontCount && fontId < int(fonts.size()))
+        return fonts[size_t(fontId)];
+    if (area)
+        area->log(objectName, QStringLiteral(": fontlib id is more than max value"));
+    return BuildFont{};
+}
+
+void CompileContext::rotateRect(int x, int y, int w, int h, int *rx, int *ry, int *rw, int *rh) const
+{
+    const quint32 position = quint32(x & 0xFFFF) | (quint32(y & 0xFFFF) << 16);
+    const quint32 size = quint32(w & 0xFFFF) | (quint32(h & 0xFFFF) << 16);
+    const bool vice = pagePassFlag != 0;
+    const quint64 r = pelmora::rotateRectInFrame(position, size, screenRotation,
+                                                 vice ? vicePageWidth : pagePictureWidth,
+                                                 vice ? vicePageHeight : pagePictureHeight);
+    *rx = int(r & 0xFFFF);
+    *ry = int((r >> 16) & 0xFFFF);
+    *rw = int((r >> 32) & 0xFFFF);
+    *rh = int((r >> 48) & 0xFFFF);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,218 @@
+#include "designer/kinds/kinds.h"
+
+#include "designer/common/valuetext.h"
+#include "designer/kinds/label/label.h"
+#include "designer/kinds/number/number.h"
+#include "designer/kinds/pngnumber/pngnumber.h"
+#include "designer/kinds/qrcode/qrcode.h"
+#include "designer/kinds/rtc/rtc.h"
+#include "designer/kinds/textroll/textroll.h"
+#include "designer/kinds/uitimer/uitimer.h"
+
+namespace kestrune {
+
+namespace {
+
+// The kinds whose files come later; their operations are null until then. Their canvas
+// columns are filled already: the redraw rule, the look rule, the live resize rule, the
+// Add action's rule and, for the video, the rubber band's corner rule.
+using EC = ElementClass;
+using LS = LockedStyle;
+
+constexpr PreviewRule styleOnly = styleOnlyRule();
+
+constexpr KindDescriptor buttonKind = makeKind("button", EC::Touch, 128, "Error button index:")
+    .withCanvas(iconPictureRule("unpressedIcon"), iconPictureRule("unpressedIcon", LS::IfNoPreview, LookButtonLogLine),
+                createRule("Button", 0))
+    .withLiveResize(iconSizedResize("unpressedIcon", ResizeLogMove));
+constexpr KindDescriptor iconKind = makeKind("icon", EC::Display, 128, "Error edit index:")
+    .withCanvas(iconPictureRule("firstIcon"), iconPictureRule("firstIcon"), createRule("Icon", 1))
+    .withLiveResize(iconSizedResize("firstIcon"));
+constexpr KindDescriptor bitIconKind = makeKind("bitIcon", EC::Display, 128, "Error edit index:")
+    .withCanvas(iconPictureRule("offStateIcon"), iconPictureRule("offStateIcon"), createRule("BitIcon", 1))
+    .withLiveResize(iconSizedResize("offStateIcon"));
+constexpr KindDescriptor gifKind = makeKind("gif", EC::Display, 32, "Error gif index:")
+    .withCanvas(previewIfSet("gifName"), previewIfSet("gifName"), createRule("Gif", 1))
+    .withLiveResize(previewSizedResize("gifName"));
+constexpr KindDescriptor varAdjKind = makeKind("varAdj", EC::Touch, 256, "Error varAdj index:")
+    .withCanvas(iconPictureRule("unpressedIcon"), iconPictureRule("unpressedIcon"), createRule("VarAdjust", 1))
+    .withLiveResize(iconSizedResize("unpressedIcon"));
+// The page redraw gives a locked slider the locked style even over its picture.
+constexpr KindDescriptor sliderKind = makeKind("slider", EC::Touch, 32, "Error Slider index:")
+    .withCanvas(previewIfSet("barIcon", nullptr, LS::Always), previewIfSet("barIcon"), createRule("Slider", 1))
+    .withLiveResize(previewSizedResize("barIcon", nullptr, ResizePictureSizeIfField, "background"));
+constexpr KindDescriptor ClockKind = makeKind("Clock", EC::Display, 8, "Error edit index:")
+    .withCanvas(previewIfSet("background"), previewIfSet("background"), createRule("Clock", 0))
+    .withLiveResize(previewSizedResize("background"));
+constexpr KindDescriptor keypadKind = makeKind("keypad", EC::Touch, 128, "Error keypad index:")
+    .withCanvas(styleOnly, styleOnly, createRule("Keypad", 0))
+    .withLiveResize(followWidgetResize());
+constexpr KindDescriptor kbkeyKind = makeKind("kbkey", EC::Touch, 200, "Error KBKey index:")
+    .withCanvas(styleOnly, styleOnly, createRule("KBkey", 0))
+    .withLiveResize(followWidgetResize());
+constexpr KindDescriptor wavKind = makeKind("wav", EC::Display, 32, "Error edit index:")
+    .withCanvas(styleOnly, styleOnly, createRule("Wav", 0))
+    .withLiveResize(followWidgetResize());
+// The band picture is as wide (vertical) or as high (horizontal) as the background
+// picture, whichever picture the caller measures; the kind's preview makes it.
+constexpr KindDescriptor slmenuKind = makeKind("slmenu", EC::Touch, 64, "Error SlMenu index:")
+    .withCanvas(previewIfSet("foreground"), previewIfSet("foreground"), createRule("SlideMenu", 1))
+    .withLiveResize(previewSizedResize("foreground"));
+constexpr PreviewRule sideIcon =
+    previewRule(PreviewSource::SideIconLabel, PreviewCondition::AllSet, "sIcon", nullptr, LS::Always);
+constexpr KindDescriptor slidemenuProKind = makeKind("slidemenuPro", EC::Touch, 1, "Error SlMenu index:")
+    .withIconLabels()
+    .withCanvas(sideIcon, sideIcon, createRule("SlideMenuPro", 1))
+    .withLiveResize(makeResizeRule(ResizeMode::SideIconOnly))
+    .withMoveRule(MoveRule::PositionAndSideIcon);
+// One of the two ring pictures is enough for a preview here.
+constexpr KindDescriptor rtouchKind = makeKind("rtouch", EC::Touch, 32, "Error RTouch index:")
+    .withCanvas(previewIfEither("background", "foreground"), previewIfEither("foreground", "background"),
+                createRule("RingTouch", 1))
+    .withLiveResize(previewSizedIfEither("background", "foreground"));
+constexpr KindDescriptor progressKind = makeKind("progress", EC::Display, 32, "Error Progress index:")
+    .withCanvas(previewIfSet("barIcon"), previewIfSet("barIcon"), createRule("Progress", 1))
+    .withLiveResize(previewSizedResize("barIcon"));
+constexpr KindDescriptor rProgressKind = makeKind("rProgress", EC::Display, 32, "Error RProg index:")
+    .withCanvas(previewIfEither("background", "foreground"), previewIfEither("foreground", "background"),
+                createRule("RingProgress", 1))
+    .withLiveResize(previewSizedIfEither("background", "foreground"));
+constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", EC::Touch, 128, "Error EN_KB index:")
+    .withCanvas(styleOnly, styleOnly, createRule("EN_KeyBoard", 0))
+    .withLiveResize(followWidgetResize());
+constexpr KindDescriptor cnkeyBKind = makeKind("cnkeyB", EC::Touch, 128, "Error CN_KB index:")
+    .withCanvas(styleOnly, styleOnly, createRule("CN_KeyBoard", 0))
+    .withLiveResize(followWidgetResize());
+constexpr KindDescriptor batVarKind = makeKind("batVar", EC::Touch, 128, "Error BatchVar index:").withTrace("Draw batVar")
+    .withCanvas(iconPictureRule("unpressedIcon", LS::Always), iconPictureRule("unpressedIcon"), createRule("BatchVar", 0))
+    .withLiveResize(iconSizedResize("unpressedIcon"));
+constexpr KindDescriptor curveKind = makeKind("curve", EC::Display, 12, "Error edit index:").withTrace("Draw curve")
+    .withCanvas(styleOnly, styleOnly, createRule("Curve", 0))
+    .withLiveResize(alwaysPreviewResize(ResizeMode::PictureSized, ResizeWidgetFirst | ResizeUnframed));
+constexpr KindDescriptor popboxKind = makeKind("popbox", EC::Touch, 64, "Error PopBox index:").withTrace("Draw popupbox")
+    .withCanvas(iconPictureRule("unpressedIcon", LS::Always), iconPictureRule("unpressedIcon"), createRule("PopupBox", 0))
+    .withLiveResize(iconSizedResize("unpressedIcon"));
+constexpr KindDescriptor encoderKind = makeKind("encoder", EC::Touch, 8, "Error Encoder index:").withTrace("Draw encoder")
+    .withCanvas(styleOnly, styleOnly, createRule("Encoder", 1))
+    .withLiveResize(followWidgetResize());
+constexpr KindDescriptor cameraKind = makeKind("camera", EC::Display, 4, "Error Camera index:")
+    .withCanvas(styleOnly, styleOnly, createRule("Camera", 1))
+    .withLiveResize(followWidgetResize());
+// The page redraw shows the placeholder once one is drawn; the look asks for a video id.
+// A rubber band catches a video by its top-left corner.
+constexpr KindDescriptor videoKind = makeKind("video", EC::Display, 1, "Error Video index:")
+    .withCanvas(previewRule(PreviewSource::ScratchImage, PreviewCondition::ScratchWide, nullptr, nullptr, LS::Never),
+                previewRule(PreviewSource::ScratchImage, PreviewCondition::AllSet, "videoID", nullptr, LS::IfNoPreview),
+                createRule("Video", 0), BandRule::TopLeftInside)
+    .withLiveResize(makeResizeRule(ResizeMode::PictureSized, previewRule(PreviewSource::ScratchImage,
+                                                                         PreviewCondition::AllSet, "videoID",
+                                                                         nullptr, LS::Never)));
+constexpr KindDescriptor autoVarKind = makeKind("autoVar", EC::Display, 64, "Error AutoVar index:")
+    .withCanvas(styleOnly, styleOnly, createRule("AutoVar", 1))
+    .withLiveResize(followWidgetResize());
+// A needle beyond its table creates nothing and says nothing. Its look is drawn
+// unframed and shows the lock by the style sheet.
+constexpr KindDescriptor needleKind = makeKind("needle", EC::Display, 16, "")
+    .withCanvas(previewIfSet("background"),
+                previewRule(PreviewSource::KindPreview, PreviewCondition::Always, nullptr, nullptr, LS::Always,
+                            LookUnframed),
+                createRule("Needle", 1))
+    .withLiveResize(alwaysPreviewResize(ResizeMode::PictureSized, ResizeWidgetFirst, "background"));
+
+}  // namespace
+
+const std::array<const KindDescriptor *, kindCount> &kindTable()
+{
+    static const std::array<const KindDescriptor *, kindCount> table = {
+        &labelKind,   &buttonKind,  &numberKind,       &iconKind,   &bitIconKind,  &gifKind,
+        &varAdjKind,  &sliderKind,  &RTCKind,          &qrcodeKind, &ClockKind,    &keypadKind,
+        &kbkeyKind,   &textrollKind, &pngNumberKind,   &wavKind,    &slmenuKind,   &slidemenuProKind,
+        &rtouchKind,  &progressKind, &rProgressKind,   &enkeyBKind, &cnkeyBKind,   &batVarKind,
+        &curveKind,   &popboxKind,  &encoderKind,      &uitimerKind, &cameraKind,  &videoKind,
+        &autoVarKind, &needleKind,
+    };
+    return table;
+}
+
+const KindOrder &kindTestOrder()
+{
+    // The null entry is the page header test "Page:".
+    static const KindOrder order = {
+        &labelKind,   &numberKind,  &iconKind,    &bitIconKind,   &gifKind,     &RTCKind,       &uitimerKind,
+        &qrcodeKind,  &ClockKind,   &textrollKind, &pngNumberKind, &wavKind,    &progressKind,  &rProgressKind,
+        &curveKind,   &cameraKind,  &videoKind,   &autoVarKind,   &needleKind,  nullptr,        &buttonKind,
+        &varAdjKind,  &sliderKind,  &keypadKind,  &kbkeyKind,     &slmenuKind,  &slidemenuProKind, &rtouchKind,
+        &enkeyBKind,  &cnkeyBKind,  &batVarKind,  &popboxKind,    &encoderKind,
+    };
+    return order;
+}
+
+const KindOrder &addKindOrder()
+{
+    static const KindOrder order = {
+        &labelKind,    &numberKind,  &buttonKind,   &iconKind,    &bitIconKind,      &gifKind,     &varAdjKind,
+        &sliderKind,   &RTCKind,     &uitimerKind,  &qrcodeKind,  &ClockKind,        &keypadKind,  &kbkeyKind,
+        &textrollKind, &pngNumberKind, &wavKind,    &slmenuKind,  &slidemenuProKind, &rtouchKind,  &progressKind,
+        &rProgressKind, &enkeyBKind, &cnkeyBKind,   &batVarKind,  &curveKind,        &popboxKind,  &encoderKind,
+        &cameraKind,   &videoKind,   &autoVarKind,  &needleKind,  nullptr,
+    };
+    return order;
+}
+
+const KindOrder &loadKindOrder()
+{
+    static const KindOrder order = {
+        &labelKind,    &numberKind,  &buttonKind,   &iconKind,    &bitIconKind,      &gifKind,     &varAdjKind,
+        &sliderKind,   &RTCKind,     &qrcodeKind,   &ClockKind,   &keypadKind,       &kbkeyKind,   &textrollKind,
+        &pngNumberKind, &wavKind,    &slmenuKind,   &slidemenuProKind, &rtouchKind,  &progressKind, &rProgressKind,
+        &enkeyBKind,   &cnkeyBKind,  &batVarKind,   &curveKind,   &popboxKind,       &encoderKind, &uitimerKind,
+        &cameraKind,   &videoKind,   &autoVarKind,  &needleKind,  nullptr,
+    };
+    return order;
+}
+
+KindMatch kindOf(const QString &text, const KindOrder &order)
+{
+    KindMatch match;
+    const bool withPageTest = &order == &kindTestOrder();
+    for (const KindDescriptor *kind : order) {
+        if (!kind) {
+            if (withPageTest && text.startsWith(QLatin1String("Page:"))) {
+                match.pageHeader = true;
+                return match;
+            }
+            continue;
+        }
+        if (text.startsWith(QLatin1String(kind->prefix))) {
+            match.kind = kind;
+            return match;
+        }
+    }
+    return match;
+}
+
+const KindDescriptor *kindByPrefix(const QString &prefix)
+{
+    for (const KindDescriptor *kind : kindTable()) {
+        if (prefix == QLatin1String(kind->prefix))
+            return kind;
+    }
+    return nullptr;
+}
+
+int kindIndex(const KindDescriptor *kind)
+{
+    const auto &table = kindTable();
+    for (int i = 0; i < kindCount; ++i) {
+        if (table[size_t(i)] == kind)
+            return i;
+    }
+    return -1;
+}
+
+int slotNumberOf(const QString &name)
+{
+    return parseDecField(name);
+}
+
+}  // namespace kestrune

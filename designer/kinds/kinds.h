@@ -1,0 +1,269 @@
+#pragma once
+// The widget kinds of the designer and how every caller reaches them: one const
+// descriptor per kind (its prefix, element class, capacity, restore error text and its
+// operations) and the three orders in which callers test a text against the prefixes.
+// Callers find a kind with kindOf() and call through the descriptor; no caller tests the
+// prefixes itself. An operation that a kind does not have yet is null.
+
+#include "designer/kinds/compilecontext.h"
+#include "designer/kinds/kindcanvas.h"
+#include "designer/kinds/kindgeometry.h"
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class QLabel;
+class QStandardItemModel;
+
+namespace kestrune {
+
+// Where a kind's compiled element lives in a page's parameter block.
+enum class ElementClass { Display, Touch };
+
+// What the canvas needs of a widget line: its object name, slot and design geometry.
+struct WidgetPlacement {
+    QString name;
+    int slot = 0;
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    int lockState = 1;  // 1 free, 2 locked
+};
+
+// What a new widget is made from: the canvas, the rectangle drawn on it (canvas pixels),
+// the zoom, the style of an unselected widget and the next free variable word, which a
+// kind that takes an address advances by its write words.
+struct NewWidgetRequest {
+    QLabel *canvas = nullptr;
+    QRect rect;
+    float zoom = 1.0f;
+    QString normalStyle;
+    quint16 *nextWriteAddress = nullptr;
+    int mode = 0;  // the label kind: 1 makes a static text
+};
+
+// The page that a property edit keeps the widget inside (design pixels) and the zoom
+// by which its canvas label follows.
+struct PageFrame {
+    int pageWidth = 0;
+    int pageHeight = 0;
+    float zoom = 1.0f;
+};
+
+// How the property editor lets the user change a row's value.
+enum class RowEditor {
+    InPlace,           // typed into the cell
+    ReadOnly,          // not edited
+    FontChooser,       // the project's FontBin files
+    AlignmentChooser,  // the nine alignment names
+    EnableChooser,     // "Enable" / "Disable"
+    ConstantTextChooser,
+    DataTypeChooser,
+    ColourChooser,
+    LanguageTextEditor,  // the multi-language text editor on the widget
+};
+
+// One widget kind: its fixed facts and its operations. A kind that lacks an operation
+// leaves it null and callers skip it. The descriptors are built with makeKind() and the
+// with...() setters, so a column added later is filled only by the kinds that have it:
+//     constexpr KindDescriptor labelKind =
+//         makeKind("label", ElementClass::Display, 512, "Error label index:").withPreview(label_previewOf);
+struct KindDescriptor {
+    const char *prefix = "";            // object-name prefix ("label")
+    ElementClass elementClass = ElementClass::Display;
+    int capacity = 0;                   // slots of the kind's canvas table
+    const char *restoreErrorText = "";  // followed by the slot number when a line does not fit
+    const char *restoreTrace = nullptr; // log line written before a widget of this kind is restored, or null
+    bool hasIconLabels = false;         // a second label per slot beside the widget (cross-page menu)
+    int maxElementSize = 0;             // bytes the compile operations may write
+
+    // Creates a widget in the lowest free slot and fills the work record with the kind's
+    // defaults; 1 when created, 0 when every slot is taken (nothing changes then).
+    int (*createWidget)(const NewWidgetRequest &request) = nullptr;
+    // Reads the placement fields of one of the kind's lines; false when the line is not one.
+    bool (*readPlacement)(const QString &line, WidgetPlacement *placement) = nullptr;
+    // Parses a line into the kind's work record (the widget being shown and edited).
+    void (*loadWorkRecord)(const QString &line) = nullptr;
+    // The line of the work record.
+    QString (*workRecordLine)() = nullptr;
+    // The lock state of the kind's work record (1 free, 2 locked).
+    int (*workRecordLockState)() = nullptr;
+    // Puts the work record's line in place of the line that begins with name + ":" (or appends it).
+    void (*storeLine)(const QString &name, QStringList &lines) = nullptr;
+    // Rewrites a line whose shown text comes from the constant-text table; the line unchanged otherwise.
+    QString (*refreshConstantText)(const QString &line) = nullptr;
+    // The widget's preview in design pixels for its line; a null image draws a plain box.
+    QImage (*preview)(const QString &line) = nullptr;
+    // The preview of the work record after an edit; the kind may adjust the record to its look
+    // (a label grows to its text's height).
+    QImage (*look)() = nullptr;
+    // Fills the property table with the work record's rows in the language of the index
+    // (0 English, 1 Chinese).
+    void (*paramTable)(QStandardItemModel *model, int languageIndex) = nullptr;
+    // Reads the table's values back into the work record, keeps the widget inside the page
+    // and moves its canvas label; the lines are those of the page.
+    void (*applyTable)(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame) = nullptr;
+    // How the value of a table row is edited.
+    RowEditor (*rowEditor)(int row) = nullptr;
+    // The element of a line for the page's display or touch list; returns its size
+    // (at most maxElementSize), 0 or less for none.
+    int (*compilePage)(uchar *out, const QString &line, CompileContext &context) = nullptr;
+    // The element of a display line for the vice list (owner first); returns its size.
+    int (*compileVicePage)(uchar *out, const QString &line, CompileContext &context) = nullptr;
+
+    // How the canvas treats the kind (kindcanvas.h): the page redraw's preview rule, the
+    // current widget's look rule, what its Add action creates and how a rubber band
+    // catches it.
+    PreviewRule redrawRule;
+    PreviewRule lookRule;
+    CreateRule createRule;
+    BandRule bandRule = BandRule::WholeRect;
+    // Index of the X field among the line's fields (Y follows it); -1 while unknown, and a
+    // dragged widget of the kind then keeps its line.
+    int placeField = -1;
+    // The text of a named field of one of the kind's lines (the picture names that the
+    // preview rules test); empty for a field the kind does not have.
+    QString (*fieldText)(const QString &line, const char *field) = nullptr;
+    // How the current widget follows the mouse (kindgeometry.h): what a move places again
+    // besides the position, and where a resized widget's size comes from.
+    MoveRule moveRule = MoveRule::PositionOnly;
+    ResizeRule liveResize;
+    // The work record's X, Y, W and H (design pixels), read and written while the widget
+    // is moved or resized; null while the kind has no record.
+    QRect (*workRecordRect)() = nullptr;
+    void (*setWorkRecordRect)(const QRect &rect) = nullptr;
+
+    constexpr KindDescriptor withTrace(const char *trace) const { auto d = *this; d.restoreTrace = trace; return d; }
+    constexpr KindDescriptor withIconLabels() const { auto d = *this; d.hasIconLabels = true; return d; }
+    constexpr KindDescriptor withCreate(int (*f)(const NewWidgetRequest &)) const
+    {
+        auto d = *this;
+        d.createWidget = f;
+        return d;
+    }
+    constexpr KindDescriptor withRecord(bool (*placement)(const QString &, WidgetPlacement *),
+                                        void (*load)(const QString &), QString (*line)(),
+                                        int (*lockState)(), void (*store)(const QString &, QStringList &)) const
+    {
+        auto d = *this;
+        d.readPlacement = placement;
+        d.loadWorkRecord = load;
+        d.workRecordLine = line;
+        d.workRecordLockState = lockState;
+        d.storeLine = store;
+        return d;
+    }
+    constexpr KindDescriptor withConstantText(QString (*f)(const QString &)) const
+    {
+        auto d = *this;
+        d.refreshConstantText = f;
+        return d;
+    }
+    constexpr KindDescriptor withPreview(QImage (*linePreview)(const QString &), QImage (*recordLook)() = nullptr) const
+    {
+        auto d = *this;
+        d.preview = linePreview;
+        d.look = recordLook;
+        return d;
+    }
+    constexpr KindDescriptor withTable(void (*fill)(QStandardItemModel *, int),
+                                       void (*apply)(const QStandardItemModel *, QStringList &, const PageFrame &),
+                                       RowEditor (*editor)(int)) const
+    {
+        auto d = *this;
+        d.paramTable = fill;
+        d.applyTable = apply;
+        d.rowEditor = editor;
+        return d;
+    }
+    constexpr KindDescriptor withCanvas(PreviewRule redraw, PreviewRule look, CreateRule create,
+                                        BandRule band = BandRule::WholeRect) const
+    {
+        auto d = *this;
+        d.redrawRule = redraw;
+        d.lookRule = look;
+        d.createRule = create;
+        d.bandRule = band;
+        return d;
+    }
+    constexpr KindDescriptor withLineFields(int xField, QString (*named)(const QString &, const char *) = nullptr) const
+    {
+        auto d = *this;
+        d.placeField = xField;
+        d.fieldText = named;
+        return d;
+    }
+    constexpr KindDescriptor withMoveRule(MoveRule rule) const { auto d = *this; d.moveRule = rule; return d; }
+    constexpr KindDescriptor withLiveResize(const ResizeRule &rule) const
+    {
+        auto d = *this;
+        d.liveResize = rule;
+        return d;
+    }
+    constexpr KindDescriptor withGeometry(QRect (*get)(), void (*set)(const QRect &)) const
+    {
+        auto d = *this;
+        d.workRecordRect = get;
+        d.setWorkRecordRect = set;
+        return d;
+    }
+    constexpr KindDescriptor withCompile(int maxSize, int (*page)(uchar *, const QString &, CompileContext &),
+                                         int (*vice)(uchar *, const QString &, CompileContext &) = nullptr) const
+    {
+        auto d = *this;
+        d.maxElementSize = maxSize;
+        d.compilePage = page;
+        d.compileVicePage = vice;
+        return d;
+    }
+};
+
+// The base of a descriptor: a kind's fixed facts with every operation null.
+constexpr KindDescriptor makeKind(const char *prefix, ElementClass elementClass, int capacity,
+                                  const char *restoreErrorText)
+{
+    KindDescriptor d;
+    d.prefix = prefix;
+    d.elementClass = elementClass;
+    d.capacity = capacity;
+    d.restoreErrorText = restoreErrorText;
+    return d;
+}
+
+inline constexpr int kindCount = 32;
+
+// The 32 descriptors, in the order in which the canvas tables are emptied.
+const std::array<const KindDescriptor *, kindCount> &kindTable();
+
+// The test orders. kindTestOrder holds a null entry where the page header "Page:" is
+// tested (its 20th test); the other two hold the 32 kinds only.
+using KindOrder = std::array<const KindDescriptor *, kindCount + 1>;
+const KindOrder &kindTestOrder();
+const KindOrder &addKindOrder();   // last entry null
+const KindOrder &loadKindOrder();  // last entry null
+
+// The outcome of testing a text against an order.
+struct KindMatch {
+    const KindDescriptor *kind = nullptr;  // the kind whose prefix begins the text
+    bool pageHeader = false;               // the text begins with "Page:" (kindTestOrder only)
+    explicit operator bool() const { return kind || pageHeader; }
+};
+
+// Tests the prefixes in the given order; the first with which the text begins wins.
+KindMatch kindOf(const QString &text, const KindOrder &order);
+
+// The descriptor of a prefix (exact), or null.
+const KindDescriptor *kindByPrefix(const QString &prefix);
+// Index of the kind in kindTable(), -1 for null.
+int kindIndex(const KindDescriptor *kind);
+
+// The slot number of an object name (its decimal digits); -1 when the name has none.
+int slotNumberOf(const QString &name);
+
+}  // namespace kestrune

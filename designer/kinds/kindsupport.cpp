@@ -1,0 +1,233 @@
+#include "designer/kinds/kindsupport.h"
+
+#include "designer/common/designerstate.h"
+
+#include "shared/codepage.h"
+#include "shared/rotation.h"
+
+#include <QStandardItemModel>
+#include <QTextCodec>
+
+namespace kestrune {
+
+using pelmora::elements::ParameterArea;
+
+quint16 readOverlayField(CfgLineReader &in)
+{
+    const QByteArray field = in.nextField(true);
+    if (field.isEmpty())
+        return 0xFFFF;
+    const int v = parseHexAddrField(QString::fromUtf8(field));
+    return quint16(v > 0x7FFF && v != 0xFFFF ? 0x7FFF : v);
+}
+
+quint16 readLockField(CfgLineReader &in, bool endsAtSemicolon)
+{
+    const quint16 lock = quint16(in.number(endsAtSemicolon));
+    return lock == 0 ? 1 : lock;
+}
+
+quint16 readWholeNumberField(CfgLineReader &in, bool endsAtSemicolon)
+{
+    bool ok = false;
+    const qint64 v = QString::fromUtf8(in.nextField(endsAtSemicolon)).trimmed().toLongLong(&ok);
+    return ok ? quint16(v & 0xFFFF) : 0;
+}
+
+QString numberTextOf(const QByteArray &field)
+{
+    QString out;
+    bool dot = false;
+    for (const char c : field) {
+        if (c >= '0' && c <= '9') {
+            out += QLatin1Char(c);
+        } else if (c == '.') {
+            if (dot)
+                break;
+            dot = true;
+            out += QLatin1Char(c);
+        } else if (c == '-' && out.isEmpty()) {
+            out += QLatin1Char(c);
+        }
+    }
+    return out;
+}
+
+quint32 rotateAnchor(const CompileContext &c, int x, int y)
+{
+    const bool vice = c.pagePassFlag != 0;
+    return pelmora::rotatePoint(quint32(x & 0xFFFF) | (quint32(y & 0xFFFF) << 16),
+                                quint16(vice ? c.vicePageWidth : c.pagePictureWidth),
+                                quint16(vice ? c.vicePageHeight : c.pagePictureHeight), c.screenRotation);
+}
+
+void boundDigitCounts(quint8 &integerDigits, quint8 &decimalDigits)
+{
+    decimalDigits = quint8(qMin(int(decimalDigits), pelmora::elements::kMaxShownDecimals));
+    integerDigits = quint8(qMin(int(integerDigits), pelmora::elements::kMaxShownDigits - decimalDigits));
+}
+
+QSize previewSize(int w, int h)
+{
+    int pageWidth = canvasPageWidth > 0 ? canvasPageWidth : designWidth;
+    int pageHeight = canvasPageHeight > 0 ? canvasPageHeight : designHeight;
+    if (pageWidth <= 0 || pageHeight <= 0) {
+        pageWidth = previewSideWithoutPage;
+        pageHeight = previewSideWithoutPage;
+    }
+    return QSize(qBound(0, w, pageWidth), qBound(0, h, pageHeight));
+}
+
+int anchorX(int x, int w, int alignment)
+{
+    if (alignment == 1)
+        return x + w / 2;
+    if (alignment == 2)
+        return x + w;
+    return x;
+}
+
+int typedValueWidth(int dataTypeCode)
+{
+    switch (dataTypeCode & 0x7F) {
+    case 0:
+    case 4:
+        return 1;
+    case 1:
+        return 2;
+    case 2:
+        return 4;
+    default:
+        return 8;
+    }
+}
+
+bool storeTypedValue(ParameterArea &area, int writeAddr, int dataTypeCode, qint64 value)
+{
+    const int code = dataTypeCode & 0x7F;
+    const qint64 a = 2 * qint64(writeAddr);
+    const int width = typedValueWidth(code);
+    // One-byte values use one byte of the word; the last byte written must lie below the limit.
+    const qint64 last = code == 0 ? a + 1 : a + width - 1;
+    if (a < 0 || last >= area.limit || last >= area.bytes.size())
+        return false;
+    if (code == 0) {
+        area.bytes[int(a + 1)] = char(value & 0xFF);
+    } else if (code == 4) {
+        area.bytes[int(a)] = char(value & 0xFF);
+    } else {
+        for (int i = 0; i < width; ++i)
+            area.bytes[int(a + i)] = char((quint64(value) >> (8 * (width - 1 - i))) & 0xFF);
+    }
+    return true;
+}
+
+bool storeWord(ParameterArea &area, int wordAddr, quint16 value)
+{
+    const qint64 a = 2 * qint64(wordAddr);
+    if (a < 0 || a + 1 >= area.limit || a + 1 >= area.bytes.size())
+        return false;
+    area.bytes[int(a)] = char(value >> 8);
+    area.bytes[int(a + 1)] = char(value & 0xFF);
+    return true;
+}
+
+namespace {
+
+bool isUnicodeEncoding(int encoding)
+{
+    return encoding == 3 || encoding == 6 || encoding == 9;
+}
+
+QByteArray gbkBytes(const QString &text)
+{
+    static QTextCodec *const gbk = QTextCodec::codecForName("GBK");
+    return gbk ? gbk->fromUnicode(text) : text.toLatin1();
+}
+
+}  // namespace
+
+QByteArray fontTextBytes(const QString &text, int encoding)
+{
+    if (isUnicodeEncoding(encoding)) {
+        QByteArray bytes;
+        bytes.reserve(2 * text.size());
+        for (const QChar ch : text)
+            bytes.append(char(ch.unicode() >> 8)).append(char(ch.unicode() & 0xFF));
+        return bytes;
+    }
+    QByteArray bytes = gbkBytes(text);
+    if (encoding == 2)
+        bytes = pelmora::convertCp936To950(bytes);
+    return bytes;
+}
+
+QByteArray fontTextBytesCut(const QString &text, int encoding, int maxBytes, bool *cut)
+{
+    QByteArray bytes = fontTextBytes(text, encoding);
+    *cut = bytes.size() > maxBytes;
+    if (!*cut)
+        return bytes;
+    // Grow a prefix character by character (a surrogate pair counts as one) while it fits.
+    QByteArray fitting;
+    int i = 0;
+    while (i < text.size()) {
+        const int n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QByteArray longer = fontTextBytes(text.left(i + n), encoding);
+        if (longer.size() > maxBytes)
+            break;
+        fitting = longer;
+        i += n;
+    }
+    return fitting;
+}
+
+QByteArray utf8BytesCut(const QString &text, int maxBytes, bool *cut)
+{
+    QByteArray bytes = text.toUtf8();
+    *cut = bytes.size() > maxBytes;
+    if (!*cut)
+        return bytes;
+    int end = qMax(0, maxBytes);
+    // Step back over continuation bytes so that no character is split.
+    while (end > 0 && (uchar(bytes.at(end)) & 0xC0) == 0x80)
+        --end;
+    bytes.truncate(end);
+    return bytes;
+}
+
+quint16 takeWriteAddress(const NewWidgetRequest &request, int words)
+{
+    if (!request.nextWriteAddress)
+        return 0;
+    const quint16 address = *request.nextWriteAddress;
+    *request.nextWriteAddress = quint16(address + words);
+    return address;
+}
+
+QString cellText(const QStandardItemModel *model, int row)
+{
+    if (!model || row < 0 || row >= model->rowCount())
+        return QString();
+    return model->index(row, 1).data(Qt::DisplayRole).toString();
+}
+
+QString plainCell(const QStandardItemModel *model, int row, const QString &old)
+{
+    const QString text = cellText(model, row);
+    return text.contains(QLatin1Char(',')) || text.contains(QLatin1Char(';')) ? old : text;
+}
+
+QString tableLine(const QString &objectName, const QStringList &fields)
+{
+    return objectName + QLatin1Char(':') + fields.join(QLatin1Char(',')) + QLatin1Char(';');
+}
+
+void placeCanvasLabel(const KindDescriptor &kind, int slot, const QRect &design, float zoom)
+{
+    if (QLabel *label = canvasWidgetAt(kind, slot))
+        label->setGeometry(truncated(design.x() * double(zoom)), truncated(design.y() * double(zoom)),
+                           truncated(design.width() * double(zoom)), truncated(design.height() * double(zoom)));
+}
+
+}  // namespace kestrune

@@ -1,0 +1,309 @@
+#include "designer/flash/resourcebuilders.h"
+#include "tests/designer/flash/buildfixture.h"
+
+#include "designer/flash/pagepart.h"
+#include "designer/common/designerstate.h"
+#include "designer/common/valuetext.h"
+#include "designer/kinds/label/label.h"
+#include "designer/kinds/number/number.h"
+#include "shared/elementrecords.h"
+#include "shared/flashimage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace kestrune;
+using namespace buildtest;
+namespace flash = pelmora::flash;
+using flash::FlashImageReader;
+using flash::PartSlot;
+
+namespace {
+
+// Page 0: a header, three labels and two numbers; page 1: one label.
+struct SmallProject : Project {
+    QStringList page0;
+    QStringList page1;
+    SmallProject()
+    {
+        replacedParts[PartSlot::Sound] = {};  // no sound part
+        setPages({QStringLiteral("0000"), QStringLiteral("0001")});
+        page0 = QStringList{pageHeaderLine(QStringLiteral("0000")),
+                 labelLine({1, 10, 10, 100, 20, 0x100, 10, 0, QStringLiteral("Hello"), 0xFFFF, 1}),
+                 numberLine(1, 10, 40, 0x200),
+                 labelLine({2, 10, 70, 100, 20, 0x110, 8, 0, QStringLiteral("World")}),
+                 numberLine(2, 10, 100, 0x210),
+                 labelLine({3, 10, 130, 100, 20, 0x120, 6, 0, QStringLiteral("Third")})};
+        page1 = QStringList{pageHeaderLine(QStringLiteral("0001")),
+                 labelLine({4, 200, 10, 100, 20, 0x130, 4, 0, QStringLiteral("P1")})};
+        writePage(QStringLiteral("0000"), page0);
+        writePage(QStringLiteral("0001"), page1);
+        writeFont(0, asciiFont());
+    }
+};
+
+// The elements the page's label and number lines compile to, in line order.
+QList<QByteArray> expectedElements(Project &p, const QStringList &lines)
+{
+    BuildState state(p.session, p.options(), p.pane);
+    CompileContext c;
+    prepareCompileContext(state, &c);
+    QList<QByteArray> out;
+    uchar scratch[flash::kElementScratchSize];
+    for (const QString &line : lines) {
+        int n = 0;
+        if (line.startsWith(QLatin1String("label")))
+            n = label_compilePage(scratch, line, c);
+        else if (line.startsWith(QLatin1String("number")))
+            n = number_compilePage(scratch, line, c);
+        if (n > 0)
+            out << QByteArray(reinterpret_cast<const char *>(scratch), n);
+    }
+    return out;
+}
+
+QList<QByteArray> walkDisplayList(const QByteArray &list)
+{
+    QList<QByteArray> out;
+    int at = 0;
+    pelmora::elements::DisplayView view;
+    while (at < list.size() && pelmora::elements::readDisplayElement(list, at, &view)) {
+        out << list.mid(at, view.size);
+        at += view.size;
+    }
+    if (at != list.size())
+        out << QByteArray("<cut>");
+    return out;
+}
+
+QString languageRow(int slot, const QStringList &texts)
+{
+    QString row = QStringLiteral("label_%1,0x0100,10,").arg(slot);
+    for (const QString &t : texts)
+        row += QLatin1Char(',') + utf8ToHexText(t);
+    return row;
+}
+
+void writeText(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+}  // namespace
+
+class TestFlashBuild : public QObject {
+    Q_OBJECT
+private slots:
+    void readerFindsEveryElement();
+    void fontAndLanguageParts();
+    void twoBuildsAreByteIdentical();
+    void failedWriteGivesNoImage_data();
+    void failedWriteGivesNoImage();
+    void staleAndShiftedPartFiles();
+    void placedPartsAndAbsentSlots();
+    void fullListsRefuseAndLog();
+    void flashSizeWarning();
+};
+
+void TestFlashBuild::readerFindsEveryElement()
+{
+    SmallProject p;
+    const BuildResult result = p.build();
+    QVERIFY2(result.ok, qPrintable(result.failures.join('\n')));
+    QVERIFY(p.messages.contains(QStringLiteral("Note|Pelmora_Flash.bin is ready!")));
+    const QByteArray image = p.image();
+    FlashImageReader r(image);
+    QVERIFY(r.checkFieldsValid());
+    QCOMPARE(r.word(flash::ParameterAreaStart), 384u);
+    QCOMPARE(r.partStart(PartSlot::Page), 384u + 0x10000u);
+    QCOMPARE(r.pageCount(), 2);
+    QCOMPARE(walkDisplayList(r.displayList(0)), expectedElements(p, p.page0));
+    QCOMPARE(walkDisplayList(r.displayList(1)), expectedElements(p, p.page1));
+    QVERIFY(r.touchList(0).isEmpty());
+    // Page 1's lists follow page 0's directly behind the 24-byte table.
+    flash::PageEntry e0, e1;
+    QVERIFY(r.pageEntry(0, &e0) && r.pageEntry(1, &e1));
+    QCOMPARE(e0.displayAddress, r.partStart(PartSlot::Page) + 24);
+    QCOMPARE(e1.displayAddress, e0.displayAddress + e0.displayLength + e0.touchLength);
+    // Initial texts sit in the variable memory at 2 * writeAddr.
+    QCOMPARE(r.parameterArea().mid(2 * 0x110, 5), QByteArray("World"));
+    // No overlap groups: the vice part holds two empty lists.
+    QVERIFY(r.partPresent(PartSlot::Vice));
+    QCOMPARE(r.partStart(PartSlot::Vice), r.partStart(PartSlot::Page) + 24 + quint32(e1.displayAddress + e1.displayLength
+                                                                                     - e0.displayAddress));
+    QCOMPARE(r.vicePageCount(), 2);
+    QVERIFY(r.viceList(0).isEmpty());
+    QCOMPARE(result.imageSize, qint64(image.size()));
+    QFile handOver(p.handOverFile());
+    QVERIFY(handOver.open(QIODevice::ReadOnly));
+    QVERIFY(handOver.readAll().endsWith(p.path(QStringLiteral("Pelmora_Flash.bin")).toUtf8()));
+    QVERIFY(!QFile::exists(p.path(QStringLiteral("Pelmora_Flash.tmp"))));
+    QVERIFY(!QFile::exists(p.path(QStringLiteral("Plugin/Page_para_all.bin"))));
+}
+
+void TestFlashBuild::fontAndLanguageParts()
+{
+    SmallProject p;
+    p.writeFont(2, asciiFont().left(500));   // unused: length 0
+    writeText(p.path(QStringLiteral("MultiLanguage/Page0000.csv")),
+              languageRow(1, {QStringLiteral("Hello"), QStringLiteral("Hallo-und-mehr-als-zehn")}).toUtf8() + "\r\n"
+                  + languageRow(10, {QStringLiteral("x"), QStringLiteral("y")}).toUtf8() + "\r\n");
+    BuildOptions o = p.options();
+    o.languageCountText = QStringLiteral("2");
+    QVERIFY(p.build(o).ok);
+    FlashImageReader r(p.image());
+    QCOMPARE(r.fontCount(), 3);
+    QCOMPARE(r.fontData(0), asciiFont());
+    flash::SpanEntry f1, f2;
+    QVERIFY(r.fontEntry(1, &f1) && r.fontEntry(2, &f2));
+    QCOMPARE(f1.length, 0u);
+    QCOMPARE(f2.length, 0u);
+    QCOMPARE(f2.address, r.partStart(PartSlot::Font) + 24 + quint32(asciiFont().size()));
+    QCOMPARE(r.languageCount(), 2);
+    QVERIFY(r.partPresent(PartSlot::Language));
+    QCOMPARE(r.partStart(PartSlot::Language), r.partStart(PartSlot::Font) + 24 + quint32(asciiFont().size()));
+    QList<flash::LanguageRecord> l0, l1;
+    QVERIFY(r.languageRecords(0, &l0) && r.languageRecords(1, &l1));
+    QCOMPARE(l0.size(), 1);  // label_10 has no widget on the page
+    QCOMPARE(l0.at(0).writeAddr, quint16(0x100));
+    QCOMPARE(l0.at(0).bytes, QByteArray("Hello\0\0", 7));
+    // wordLength 10: 18 text bytes and two zero bytes.
+    QCOMPARE(l1.at(0).bytes, QByteArray("Hallo-und-mehr-als") + QByteArray(2, '\0'));
+    QCOMPARE(quint32(8 * 2 + 4 + 7 + 4 + 20), r.partCount(PartSlot::Language));
+}
+
+void TestFlashBuild::twoBuildsAreByteIdentical()
+{
+    SmallProject p;
+    BuildOptions one = p.options();
+    one.threads = 1;
+    QVERIFY(p.build(one).ok);
+    const QByteArray first = p.image();
+    QVERIFY(p.build().ok);
+    QCOMPARE(p.image(), first);
+    QVERIFY(!first.isEmpty());
+}
+
+void TestFlashBuild::failedWriteGivesNoImage_data()
+{
+    QTest::addColumn<QString>("blocked");  // a folder standing where the build writes a file
+    QTest::newRow("image") << "Pelmora_Flash.bin";
+    QTest::newRow("temporary image") << "Pelmora_Flash.tmp";
+    QTest::newRow("page blob") << "Plugin/Page0001.bin";
+    QTest::newRow("font part") << "FontBin/Font_all.bin";
+}
+
+void TestFlashBuild::failedWriteGivesNoImage()
+{
+    QFETCH(QString, blocked);
+    SmallProject p;
+    QVERIFY(p.build().ok);  // an earlier image and its hand-over file
+    QVERIFY(QFile::exists(p.handOverFile()));
+    QFile::remove(p.path(blocked));
+    QVERIFY(QDir(p.dir.path()).mkpath(blocked));
+    p.messages.clear();
+    const BuildResult result = p.build();
+    QVERIFY(!result.ok);
+    QVERIFY(!result.failures.isEmpty());
+    QVERIFY(!p.messages.contains(QStringLiteral("Note|Pelmora_Flash.bin is ready!")));
+    QVERIFY(p.messages.last().startsWith(QStringLiteral("Warning|")));
+    QVERIFY(!QFile::exists(p.handOverFile()));
+    QVERIFY(!QFileInfo(p.path(QStringLiteral("Pelmora_Flash.bin"))).isFile());
+}
+
+void TestFlashBuild::staleAndShiftedPartFiles()
+{
+    SmallProject p;
+    // A font part left by an interrupted build is not built on.
+    writeText(p.path(QStringLiteral("FontBin/Font_all.bin")), QByteArray(777, 'x'));
+    QVERIFY(p.build().ok);
+    QCOMPARE(FlashImageReader(p.image()).fontData(0), asciiFont());
+    // A later builder that appends to an earlier part's file shifts every part behind it:
+    // the assembly refuses to place it.
+    BuildOptions shifting = p.options();
+    shifting.replacedParts[PartSlot::Sound].build = [](BuildState &state, quint32, PartOutput *out) {
+        QFile font(state.partPath(PartSlot::Font));
+        if (!font.open(QIODevice::Append))
+            return false;
+        font.write("extra");
+        font.close();
+        out->present = writePartFile(state, PartSlot::Sound, QByteArray(4, 's'));
+        out->count = 1;
+        return out->present;
+    };
+    const BuildResult result = p.build(shifting);
+    QVERIFY(!result.ok);
+    QVERIFY(result.failures.join('\n').contains(QStringLiteral("font part does not lie where")));
+}
+
+void TestFlashBuild::placedPartsAndAbsentSlots()
+{
+    SmallProject p;
+    BuildOptions o = p.options();
+    o.replacedParts[PartSlot::Sound].build = [](BuildState &state, quint32, PartOutput *out) {
+        out->present = writePartFile(state, PartSlot::Sound, QByteArray::fromHex("FF0102030405"));
+        out->count = 2;
+        out->leadingFill = 1;
+        return out->present;
+    };
+    o.replacedParts[PartSlot::Picture] = {};  // the pages' pictures and the icon table would follow the sound
+    o.replacedParts[PartSlot::Icon] = {};
+    o.modbusMaster = true;
+    const BuildResult result = p.build(o);
+    QVERIFY(result.ok);
+    FlashImageReader r(p.image());
+    const quint32 soundStart = r.partStart(PartSlot::Sound);
+    QCOMPARE(r.bytesAt(soundStart, 5), QByteArray::fromHex("0102030405"));
+    QCOMPARE(soundStart, r.partStart(PartSlot::Font) + 8 + quint32(asciiFont().size()) + 1);
+    QCOMPARE(r.partStart(PartSlot::Page), 384u + 0xE000u);
+    QCOMPARE(r.word(flash::CommandListStart), flash::kAbsentAddress);  // no command.list
+    for (PartSlot slot : {PartSlot::Gif, PartSlot::Picture, PartSlot::Icon, PartSlot::ConstantText, PartSlot::Language}) {
+        QVERIFY2(r.partStart(slot) == flash::kAbsentAddress, flash::partSlotInfo(slot).name);
+        QCOMPARE(r.partCount(slot), 0u);
+    }
+    QCOMPARE(r.word(flash::PinyinStart), flash::kAbsentAddress);
+    for (int w : {1, 14, 15, 26, 31})
+        QCOMPARE(r.word(w), 0u);
+    QCOMPARE(quint32(r.size()), soundStart + 5);
+}
+
+void TestFlashBuild::fullListsRefuseAndLog()
+{
+    Project p;
+    p.setPages({QStringLiteral("0000")});
+    QStringList lines{pageHeaderLine(QStringLiteral("0000"))};
+    for (int i = 0; i < 1500; ++i)
+        lines << labelLine({i, 0, 0, 10, 10, 0, 1, 0, QString()});
+    p.writePage(QStringLiteral("0000"), lines);
+    QVERIFY(p.build().ok);
+    FlashImageReader r(p.image());
+    const int fit = flash::kElementListCapacity / labelElementSize;
+    QCOMPARE(r.displayList(0).size(), fit * labelElementSize);
+    QFile errors(p.path(QStringLiteral("Make_error_info.txt")));
+    QVERIFY(errors.open(QIODevice::ReadOnly));
+    QCOMPARE(errors.readAll().count("element left out, its page list would pass 49152 bytes"), 1500 - fit);
+}
+
+void TestFlashBuild::flashSizeWarning()
+{
+    SmallProject p;
+    BuildOptions o = p.options();
+    o.flashSizeIndex = 0;   // 2 MiB: the image fits
+    QVERIFY(p.build(o).ok);
+    QVERIFY(!p.messages.contains(QStringLiteral("Warning|Pelmora_Flash.bin is over spi flash!")));
+    o.replacedParts[PartSlot::Sound].build = [](BuildState &state, quint32, PartOutput *out) {
+        out->present = writePartFile(state, PartSlot::Sound, QByteArray(2 * 1048576, '\0'));
+        out->count = 1;
+        return out->present;
+    };
+    const BuildResult big = p.build(o);
+    QVERIFY(big.ok);  // written all the same
+    QVERIFY(p.messages.contains(QStringLiteral("Warning|Pelmora_Flash.bin is over spi flash!")));
+    QVERIFY(p.pane.lines.contains(QStringLiteral("Flash max size 2097152 < bin size %1").arg(big.imageSize)));
+}
+
+QTEST_MAIN(TestFlashBuild)
+#include "tst_flashbuild.moc"

@@ -1,0 +1,114 @@
+// The label's constant texts: the blocks the module reads and the look-up of a row.
+#include "designer/common/designerstate.h"
+#include "designer/kinds/label/labeltexts.h"
+#include "tests/support/fstree.h"
+
+#include <QTextCodec>
+#include <QtTest>
+
+using namespace kestrune;
+using pelmora::test::hexBytes;
+using pelmora::test::writeFixture;
+
+class TestLabelTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { resetDesignerState(); }
+
+    void encodeBlock_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<int>("colourFormat");
+        QTest::addColumn<QByteArray>("block");
+        QTest::newRow("empty text") << "" << 0 << 0 << hexBytes("00 F8 00 07 00 00");
+        QTest::newRow("AB, GB2312, 16-bit colour") << "AB" << 0 << 0 << hexBytes("00 F8 00 07 02 00 41 42");
+        QTest::newRow("AB, Unicode") << "AB" << 3 << 0 << hexBytes("00 F8 00 07 04 00 00 41 00 42");
+        QTest::newRow("AB, custom font, 24-bit colour") << "AB" << 9 << 1 << hexBytes("00 00 FF 07 04 00 00 41 00 42");
+        QTest::newRow("two-byte GBK character") << QString::fromUtf8("中") << 1 << 0 << hexBytes("00 F8 00 07 02 00 D6 D0");
+    }
+
+    void encodeBlock()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, encoding);
+        QFETCH(int, colourFormat);
+        QFETCH(QByteArray, block);
+        QCOMPARE(label_encodeConstantText(text, 0xFF0000, 7, encoding, colourFormat), block);
+    }
+
+    void overlongTextIsCutToWholeCharacters()
+    {
+        // 40000 two-byte characters: 80000 bytes do not fit a 16-bit length.
+        const QString text(40000, QChar(0x4E2D));
+        const QByteArray gbk = label_encodeConstantText(text, 0, 0, 1, 0);
+        QCOMPARE(int(uchar(gbk[4]) | (uchar(gbk[5]) << 8)), 65534);
+        QCOMPARE(gbk.size(), 6 + 65534);
+        const QByteArray units = label_encodeConstantText(text, 0, 0, 3, 0);
+        QCOMPARE(units.size(), 6 + 65534);
+    }
+
+    void lookUp_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<int>("fontId");
+        // "*Hex:4142" is "AB", "*Hex:4344" is "CD".
+        QTest::newRow("row found") << QByteArray("1,*Hex:4142,0xFF0000,2\r\n3,*Hex:4344,0x00FF00,4\r\n") << "3"
+                                   << true << "CD" << 0x00FF00 << 4;
+        QTest::newRow("a later equal row wins") << QByteArray("3,*Hex:4142,0x0000FF,1\n3,*Hex:4344,0x00FF00,4\n")
+                                                << "3" << true << "CD" << 0x00FF00 << 4;
+        QTest::newRow("03 is not 3") << QByteArray("03,*Hex:4142,0xFF0000,2\n3 ,*Hex:4142,0xFF0000,2\n") << "3"
+                                     << false << "" << 0 << 0;
+        QTest::newRow("short row reads empty fields") << QByteArray("5,*Hex:4142\n") << "5" << true << "AB" << 0 << 0;
+        QTest::newRow("font id keeps its low byte") << QByteArray("6,x,0x1,300\n") << "6" << true << "x" << 1 << 44;
+    }
+
+    void lookUp()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, number);
+        QFETCH(bool, found);
+        QFETCH(QString, text);
+        QFETCH(int, colour);
+        QFETCH(int, fontId);
+        QTemporaryDir dir;
+        writeFixture(dir.path(), "Constant_text.csv", csv);
+        projectDir = dir.path() + QLatin1Char('/');
+        const ConstantTextEntry entry = label_constantTextsOf(number);
+        QCOMPARE(entry.found, found);
+        QCOMPARE(entry.text, text);
+        QCOMPARE(int(entry.colour), colour);
+        QCOMPARE(int(entry.fontId), fontId);
+        if (found)
+            QCOMPARE(entry.number, quint16(number.toInt()));
+    }
+
+    void gbkTableIsRead()
+    {
+        QTemporaryDir dir;
+        QTextCodec *gbk = QTextCodec::codecForName("GBK");
+        QVERIFY(gbk);
+        writeFixture(dir.path(), "Constant_text.csv", gbk->fromUnicode(QString::fromUtf8("1,中文,0x1,2\n2,*Hex:4142,0x2,3\n")));
+        projectDir = dir.path() + QLatin1Char('/');
+        QCOMPARE(label_constantTextsOf("1").text, QString::fromUtf8("中文"));
+        QCOMPARE(label_constantTextsOf("2").text, QStringLiteral("AB"));
+    }
+
+    void missingTableFindsNothing()
+    {
+        QTemporaryDir dir;
+        projectDir = dir.path() + QLatin1Char('/');
+        const ConstantTextEntry entry = label_constantTextsOf("1");
+        QVERIFY(!entry.found);
+        QVERIFY(entry.text.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestLabelTexts)
+#include "tst_labeltexts.moc"
