@@ -1,6 +1,6 @@
 #pragma once
-// Start-up: the kinds of texts, pictures, time and media of this layer take their rows in
-// the engine's dispatch table and their hooks in the frame loop.
+// Start-up: each element kind of this layer takes its rows in the engine's dispatch table
+// (drawing, refresh, tick, its touch table and touch) and its hooks in the frame loop.
 
 namespace vimbrel::elements {
 
