@@ -7,6 +7,10 @@
 #include "emulator/elements/textelements.h"
 #include "emulator/elements/textroll.h"
 #include "emulator/engine/elementdispatch.h"
+#include "emulator/engine/elementlists.h"
+#include "emulator/engine/enginestate.h"
+#include "emulator/engine/pagerefresh.h"
+#include "emulator/engine/variables.h"
 #include "shared/elementrecords.h"
 
 namespace vimbrel::elements {
@@ -89,6 +93,127 @@ void rtcVice(const ElementRecord &e, const ViceRect &o)
     RTC_drawVice(e.fromVariableMemory, recordOf(e), o.x, o.y, o.width);
 }
 
+// --- what the page refresh compares ----------------------------------------------------------
+
+quint8 memoryByte(quint32 at) { return at < kVariableBytes ? variableMemory.bytes[at] : quint8(0); }
+quint8 shadowByte(quint32 at) { return at < kVariableBytes ? variableShadow.bytes[at] : quint8(0); }
+
+// Label text: words 0..W-1 compared, ending at the first word that is equal and zero.
+bool labelTextChanged(quint32 from, quint32 words)
+{
+    for (quint32 i = 0; i < words; ++i) {
+        const quint32 at = from + 2 * i;
+        const quint16 now = quint16(memoryByte(at) << 8 | memoryByte(at + 1));
+        const quint16 drawn = quint16(shadowByte(at) << 8 | shadowByte(at + 1));
+        if (now != drawn)
+            return true;
+        if (now == 0)
+            return false;
+    }
+    return false;
+}
+
+// qrcode text: bytes compared, ending after a zero byte that is followed by a zero byte.
+bool qrcodeTextChanged(quint32 from, quint32 words)
+{
+    for (quint32 i = 0; i < 2 * words; ++i) {
+        if (memoryByte(from + i) != shadowByte(from + i))
+            return true;
+        if (memoryByte(from + i) == 0 && memoryByte(from + i + 1) == 0)
+            return false;
+    }
+    return false;
+}
+
+// textroll text: bytes compared, ending where both copies hold two zero bytes in a row.
+bool textrollTextChanged(quint32 from, quint32 words)
+{
+    for (quint32 i = 0; i < 2 * words; ++i) {
+        if (memoryByte(from + i) != shadowByte(from + i))
+            return true;
+        if (i >= 1 && memoryByte(from + i) == 0 && memoryByte(from + i - 1) == 0 && shadowByte(from + i) == 0
+            && shadowByte(from + i - 1) == 0)
+            return false;
+    }
+    return false;
+}
+
+// The vice owner id of an icon or bitIcon: always in the record's own payload (a
+// parameter block in the variable memory ends before it).
+quint16 recordOwner(const ElementRecord &e, int payloadOffset)
+{
+    const int at = er::kDisplayHeaderSize + payloadOffset;
+    return quint16(e.recordU8(at) | e.recordU8(at + 1) << 8);
+}
+
+bool bitChanged(quint16 address, int bit)
+{
+    return ((readVariable(address) ^ readShadowVariable(address)) >> (bit & 15)) & 1;
+}
+
+quint32 textFrom(const ElementRecord &e) { return 2u * e.payloadU16(0); }
+
+template <int Code>
+bool variableSpanChanged(quint16, const ElementRecord &e)
+{
+    quint32 from = 0;
+    const quint32 length = variableSpan(Code, e, &from);
+    return rangeChanged(from, length);
+}
+
+bool labelChanged(quint16, const ElementRecord &e) { return labelTextChanged(textFrom(e), textWords(er::Label, e)); }
+bool qrcodeChanged(quint16, const ElementRecord &e) { return qrcodeTextChanged(textFrom(e), textWords(er::Qrcode, e)); }
+bool textrollChanged(quint16, const ElementRecord &e)
+{
+    return textrollTextChanged(textFrom(e), textWords(er::Textroll, e));
+}
+
+bool ownerChanged(quint16 page, quint16 owner)
+{
+    return owner != er::kNoAddress && viceOwnerVariablesChanged(page, owner) == 1;
+}
+
+bool iconChanged(quint16 page, const ElementRecord &e)
+{
+    return rangeChanged(textFrom(e), 2) || ownerChanged(page, recordOwner(e, 14));
+}
+
+bool bitIconChanged(quint16 page, const ElementRecord &e)
+{
+    return bitChanged(e.payloadU16(0), e.payloadU8(6)) || ownerChanged(page, recordOwner(e, 12));
+}
+
+// On a page with an encoder an icon whose variable changed is drawn in the encoder's mode.
+void iconEncoderRefresh(const ElementRecord &e, int index)
+{
+    if (!rangeChanged(2u * e.payloadU16(0), 2))
+        return;
+    engine.iconRedrawMode = 2;
+    if (const DisplayKindOps *icon = displayKindOps(er::Icon))
+        if (icon->draw)
+            icon->draw(e, index);
+}
+
+bool labelViceChanged(const ElementRecord &e)
+{
+    return blockChanged(e) || labelTextChanged(textFrom(e), textWords(er::Label, e));
+}
+
+template <int Code>
+bool spanViceChanged(const ElementRecord &e)
+{
+    return blockChanged(e) || variableSpanChanged<Code>(0, e);
+}
+
+bool rtcViceChanged(const ElementRecord &) { return pageOps().rtcSecondFlag && pageOps().rtcSecondFlag(); }
+
+bool bitIconViceChanged(const ElementRecord &e)
+{
+    return !e.fromVariableMemory && bitChanged(e.payloadU16(0), e.payloadU8(6));
+}
+
+void keepNoVariables(const ElementRecord &) {}
+
 DisplayKindOps ops(void (*draw)(const ElementRecord &, int), void (*drawVice)(const ElementRecord &, const ViceRect &))
 {
     DisplayKindOps o;
@@ -97,22 +222,60 @@ DisplayKindOps ops(void (*draw)(const ElementRecord &, int), void (*drawVice)(co
     return o;
 }
 
+// A show kind: drawn again in the passes when `changed` finds its variable changed.
+DisplayKindOps show(DisplayKindOps o, bool (*changed)(quint16, const ElementRecord &), quint8 refresh)
+{
+    o.changed = changed;
+    o.refresh = refresh;
+    return o;
+}
+
+constexpr quint8 kShowAnywhere = RedrawWhenChanged | RedrawAfterWrite | DrawOffscreen;
+
 }  // namespace
 
 void registerTextPictureKinds()
 {
-    registerDisplayKind(er::Label, ops(drawShow<label_show>, labelVice));
-    registerDisplayKind(er::Number, ops(drawNumber, numberVice));
-    registerDisplayKind(er::Icon, ops(drawShow<icon_show>, iconVice));
-    registerDisplayKind(er::BitIcon, ops(drawShow<bitIcon_show>, bitIconVice));
-    registerDisplayKind(er::PngNumber, ops(drawPngNumber, pngNumberVice));
-    registerDisplayKind(er::Qrcode, ops(drawShow<qrcode_show>, nullptr));
-    DisplayKindOps textroll = ops(loadTextroll, nullptr);
+    DisplayKindOps label = show(ops(drawShow<label_show>, labelVice), labelChanged, kShowAnywhere | ViceKind);
+    label.viceChanged = labelViceChanged;
+    registerDisplayKind(er::Label, label);
+
+    DisplayKindOps number = show(ops(drawNumber, numberVice), variableSpanChanged<er::Number>, kShowAnywhere | ViceKind);
+    number.ordinal = &elementLists.numberIndex;
+    number.viceChanged = spanViceChanged<er::Number>;
+    registerDisplayKind(er::Number, number);
+
+    DisplayKindOps icon = show(ops(drawShow<icon_show>, iconVice), iconChanged, kShowAnywhere | ViceKind);
+    icon.viceChanged = spanViceChanged<er::Icon>;
+    icon.encoderRefresh = iconEncoderRefresh;
+    registerDisplayKind(er::Icon, icon);
+
+    DisplayKindOps bitIcon = show(ops(drawShow<bitIcon_show>, bitIconVice), bitIconChanged, kShowAnywhere | ViceKind);
+    bitIcon.viceChanged = bitIconViceChanged;
+    registerDisplayKind(er::BitIcon, bitIcon);
+
+    DisplayKindOps pngNumber =
+        show(ops(drawPngNumber, pngNumberVice), variableSpanChanged<er::PngNumber>, kShowAnywhere | ViceKind);
+    pngNumber.ordinal = &elementLists.pngNumberIndex;
+    pngNumber.viceChanged = spanViceChanged<er::PngNumber>;
+    registerDisplayKind(er::PngNumber, pngNumber);
+
+    registerDisplayKind(er::Qrcode,
+                        show(ops(drawShow<qrcode_show>, nullptr), qrcodeChanged, RedrawWhenChanged | DrawOffscreen));
+
+    DisplayKindOps textroll = show(ops(loadTextroll, nullptr), textrollChanged, RedrawWhenChanged);
+    textroll.ordinal = &elementLists.textrollCount;
     textroll.tick = textroll_tick;
+    textroll.tickOrder = 5;
     registerDisplayKind(er::Textroll, textroll);
+
     DisplayKindOps rtc = ops(loadRtc, rtcVice);
+    rtc.refresh = RefillWhenChanged | ViceKind;
     rtc.refill = refillRtc;
+    rtc.shadowVariables = keepNoVariables;
+    rtc.viceChanged = rtcViceChanged;
     rtc.tick = RTC_tick;
+    rtc.tickOrder = 3;
     registerDisplayKind(er::Rtc, rtc);
 
     ElementHooks hooks = elementHooks();

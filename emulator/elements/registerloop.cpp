@@ -25,20 +25,39 @@ void registerFrameLoopHooks()
     };
 }
 
+void registerKinds()
+{
+    registerTextPictureKinds();
+    registerProgressKinds();
+    registerRuntimeKinds();
+    registerButton();
+    registerKeypad();
+    registerVarAdj();
+    registerSlider();
+    registerKbkey();
+    registerSlmenu();
+    registerRtouch();
+    registerPopbox();
+    registerKeyboards();
+    registerBatVar();
+    registerPageRecords();
+}
+
 void prepareForImage()
 {
     resetEngineState();
     resetVariables();
     resetClock();
     resetElementLists();
-    resetTouchTables();
     resetSlideDrag();
     resetElementRuntime();
     // The engine runtime first: it sets the frame hooks that the registrations extend.
     resetEngineRuntime();
     resetElementDispatch();
-    registerTextPictureKinds();
+    registerKinds();
     registerFrameLoopHooks();
+    // The tables take the sizes the touch kinds registered.
+    resetTouchTables();
 }
 
 }  // namespace vimbrel::elements

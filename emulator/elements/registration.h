@@ -1,12 +1,30 @@
 #pragma once
-// Start-up: the kinds of texts, pictures, time and media of this layer take their rows in
-// the engine's dispatch table and their hooks in the frame loop.
+// Start-up: each element kind of this layer takes its rows in the engine's dispatch table
+// (drawing, refresh, tick, its touch table and touch) and its hooks in the frame loop.
 
 namespace vimbrel::elements {
 
 // Rows for label, number, icon, pngNumber, bitIcon, qrcode, textroll and RTC, and the
 // sound and camera hooks of the element lists.
 void registerTextPictureKinds();
+// The refresh rows of progress and rProgress, and of the runtime-table kinds (gif, Clock,
+// uitimer, curve, autoVar, needle).
+void registerProgressKinds();
+void registerRuntimeKinds();
+// The touch kinds' rows, one unit each (elements/touchkinds/).
+void registerButton();
+void registerKeypad();
+void registerVarAdj();
+void registerSlider();
+void registerKbkey();
+void registerSlmenu();
+void registerRtouch();
+void registerPopbox();
+void registerKeyboards();  // enkeyB, cnkeyB
+void registerBatVar();
+void registerPageRecords();  // page swipe, slidemenuPro
+// Every kind's rows above.
+void registerKinds();
 // The element runtime hooks of the frame loop and page changes: the device ticks and
 // emptying the page tables; device-tick hooks already set keep running before these.
 void registerFrameLoopHooks();

@@ -52,6 +52,20 @@ struct ViceRect {
     int height = 0;
 };
 
+// What the page refresh does with a display kind's records (flags of DisplayKindOps::refresh).
+enum DisplayRefresh : quint8 {
+    // The full pass draws the element again when its variable or block changed (changed).
+    RedrawWhenChanged = 0x01,
+    // The short pass after a write does so too, and brings its shadow up to date.
+    RedrawAfterWrite = 0x02,
+    // The full pass refills the kind's runtime record when its block changed (refill).
+    RefillWhenChanged = 0x04,
+    // Drawn when another page is rendered off screen (the sliding page's neighbours).
+    DrawOffscreen = 0x08,
+    // May stand in a vice list: drawn over its owner (drawVice) and kept in the shadow.
+    ViceKind = 0x10,
+};
+
 // Operations of a display kind (codes 1..63: label 1, number 2, icon 3, ... see
 // pelmora::elements::DisplayCode). Null where the kind has no such operation.
 struct DisplayKindOps {
@@ -72,12 +86,56 @@ struct DisplayKindOps {
     void (*refreshOwned)(quint16 page, int index) = nullptr;
     // The vice owner id runtime record `index` holds, 0xFFFF for none (gif).
     quint16 (*runtimeOwnerId)(int index) = nullptr;
-    // Advances the kind's elements of the current page by one frame.
+    // Advances the kind's elements of the current page by one frame; the frame loop ticks
+    // the kinds in ascending tickOrder.
     void (*tick)() = nullptr;
+    quint8 tickOrder = 0;
+
+    // --- the page refresh --------------------------------------------------------------
+    quint8 refresh = 0;  // DisplayRefresh flags
+    // The counter of elementLists that numbers the kind's elements across the passes of a
+    // page (number, pngNumber, textroll); null: each pass counts them from 0.
+    quint8 *ordinal = nullptr;
+    // Whether the element needs drawing again although its parameter block is unchanged:
+    // its variable (or its vice owner's) changed. Null: never.
+    bool (*changed)(quint16 page, const ElementRecord &element) = nullptr;
+    // The shadow copy of the element's variables after a pass (the block is copied for
+    // every kind); null: the variable span of the element lists.
+    void (*shadowVariables)(const ElementRecord &element) = nullptr;
+    // Runs for each of the kind's records after the full pass has refilled them
+    // (`index` counts the kind's records).
+    void (*afterRefresh)(const ElementRecord &element, int index) = nullptr;
+    // On a page with an encoder, the short pass after a write runs it for each of the
+    // kind's records with the exact type word (`index` counts them).
+    void (*encoderRefresh)(const ElementRecord &element, int index) = nullptr;
+    // As a vice element: whether it needs drawing again with its owner.
+    bool (*viceChanged)(const ElementRecord &element) = nullptr;
 };
 
-// Operations of a touch kind (codes 1..15 of the touch type word AND 0xB0FF without
-// 0x8000: button 1, keypad 2, varAdj 3, slider 4, ...). Null where the kind has none.
+struct TouchListItem;
+
+// The moments of a page refresh at which a touch kind's refresh runs.
+enum class TouchRefreshStep : quint8 {
+    None,
+    Values,   // first: the kinds that follow their write variable (slider, rtouch)
+    Owners,   // then the kinds whose pictures own vice elements (button, batVar)
+    Late,     // after the vice shadow in the full pass, after Values in the short pass
+};
+
+// One refresh of the touch kinds: the page, whether the kinds clear their state byte, and
+// whether an owner's changed vice elements redraw the element (full and short pass).
+struct TouchRefreshPass {
+    quint16 page = 0;
+    bool clearState = false;
+    bool ownerBranch = false;
+};
+
+// When the frame loop polls a kind's touch.
+enum class TouchPoll : quint8 { None, First, Second };
+
+// Operations of a touch kind (codes 0..15 of the touch type word AND 0xB0FF without
+// 0x8000: page swipe 0, button 1, keypad 2, varAdj 3, slider 4, ...). Null where the kind
+// has none.
 struct TouchKindOps {
     // Polls the touch state for the kind's records of the touch tables (touchtables.h).
     void (*touch)() = nullptr;
@@ -89,6 +147,39 @@ struct TouchKindOps {
     void (*drawAtAngle)(int index, int angle) = nullptr;
     // button_refresh, batVar_refresh: redraws record `index` when its vice elements changed.
     void (*refreshOwned)(quint16 page, int index) = nullptr;
+
+    // --- the kind's table (touchtables.h) -------------------------------------------------
+    // Bytes of one record of the kind's table; 0: the kind keeps no table.
+    int recordSize = 0;
+    // The record begins with the short header (type word, length) instead of the nibble
+    // header (flag nibble, type word, length).
+    bool shortHeader = false;
+    // Copies the payload's fields into a record whose header is written. Off screen (the
+    // sliding page's neighbours) the kinds fill what the off-screen drawing reads.
+    void (*fill)(const quint8 *payload, quint8 *record, bool offscreen) = nullptr;
+    // Adds the pop-up position and draws what the element shows before it is touched,
+    // right after record `index` is filled.
+    void (*load)(int index, quint8 *record, bool offscreen) = nullptr;
+    // Takes the kind's record from a page's touch list; null: the record goes into the
+    // kind's table (fill, load). listStart runs before each page's list is walked.
+    void (*listRecord)(const TouchListItem &item) = nullptr;
+    void (*listStart)() = nullptr;
+    // Rendered off screen for the sliding page's neighbours.
+    bool drawnOffscreen = false;
+    // A drag of the sliding page clears the state byte (dragClearsState) and closes the
+    // keyboard (dragClosesKeyboard); a drag that takes over the touch clears the state and
+    // active flag of kinds with pressState.
+    bool dragClearsState = false;
+    bool dragClosesKeyboard = false;
+    bool pressState = false;
+    TouchPoll poll = TouchPoll::None;
+    quint8 pollRank = 0;  // order within its poll, ascending
+
+    // --- the page refresh -----------------------------------------------------------------
+    TouchRefreshStep refreshStep = TouchRefreshStep::None;
+    void (*refresh)(const TouchRefreshPass &pass) = nullptr;
+    // Copies the kind's write variables to the shadow after a pass.
+    void (*shadowWriteVariables)() = nullptr;
 };
 
 // Operations that belong to no one row.

@@ -14,23 +14,41 @@ namespace vimbrel {
 
 namespace {
 
-namespace codes = pelmora::elements;
-
-void tickKinds(std::initializer_list<int> kinds)
+// The display kinds with a tick, in their tick order.
+void tickKinds()
 {
-    for (int code : kinds) {
-        const DisplayKindOps *ops = displayKindOps(code);
-        if (ops && ops->tick)
-            ops->tick();
+    for (int order = 1; order <= 255; ++order) {
+        bool later = false;
+        for (int code = 0; code < kDisplayKindSlots; ++code) {
+            const DisplayKindOps *ops = displayKindOps(code);
+            if (!ops || !ops->tick || ops->tickOrder < order)
+                continue;
+            if (ops->tickOrder == order)
+                ops->tick();
+            else
+                later = true;
+        }
+        if (!later)
+            return;
     }
 }
 
-void touchKinds(std::initializer_list<int> kinds)
+// The touch kinds polled at this point of the frame, in their rank order.
+void touchKinds(TouchPoll poll)
 {
-    for (int code : kinds) {
-        const TouchKindOps *ops = touchKindOps(code);
-        if (ops && ops->touch)
-            ops->touch();
+    for (int rank = 0; rank <= 255; ++rank) {
+        bool later = false;
+        for (int code = 0; code < kTouchKindSlots; ++code) {
+            const TouchKindOps *ops = touchKindOps(code);
+            if (!ops || ops->poll != poll || !ops->touch || ops->pollRank < rank)
+                continue;
+            if (ops->pollRank == rank)
+                ops->touch();
+            else
+                later = true;
+        }
+        if (!later)
+            return;
     }
 }
 
@@ -69,14 +87,12 @@ FrameHooks elementRuntimeHooks()
         if (elementHooks().cameraPoll)
             elementHooks().cameraPoll();
     };
-    h.animatedTicks = [] {
-        tickKinds({codes::Gif, codes::Clock, codes::Rtc, codes::Uitimer, codes::Textroll, codes::Curve,
-                   codes::AutoVar, codes::Needle});
-    };
-    h.firstTouchLoops = [] { touchKinds({TouchButton, TouchVarAdj, TouchBatVar, TouchPopbox}); };
+    h.animatedTicks = [] { tickKinds(); };
+    h.firstTouchLoops = [] { touchKinds(TouchPoll::First); };
     h.pageSwipeTouch = [] {
-        if (touchTables.pageSwipe.present)
-            touchKinds({TouchPageSwipe});
+        const TouchKindOps *swipe = touchKindOps(TouchPageSwipe);
+        if (touchTables.pageSwipe.present && swipe && swipe->touch)
+            swipe->touch();
     };
     h.slidePageDrag = [] {
         if (touchTables.slidingPage.present)
@@ -89,20 +105,17 @@ FrameHooks elementRuntimeHooks()
         if (hooks.slidemenuProAnimate)
             hooks.slidemenuProAnimate();
     };
-    h.secondTouchLoops = [] {
-        touchKinds({TouchSlider, TouchSlmenu, TouchRtouch, TouchKeypad, TouchEnkeyB, TouchCnkeyB});
-    };
+    h.secondTouchLoops = [] { touchKinds(TouchPoll::Second); };
     h.encoderPoll = [] {
         if (elementHooks().encoderPoll)
             elementHooks().encoderPoll();
     };
     h.activeKeyboardInputs = [] {
+        // Only the keyboards set inputActive.
         int active = 0;
-        for (int code : {TouchKeypad, TouchEnkeyB, TouchCnkeyB}) {
-            const TouchTable *table = touchTable(code);
-            if (table && table->inputActive)
+        for (const TouchTable &table : touchTables.tables)
+            if (table.inputActive)
                 ++active;
-        }
         return active;
     };
     return h;

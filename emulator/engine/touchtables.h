@@ -16,8 +16,10 @@
 
 #include "shared/swiperecord.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
+#include <initializer_list>
 #include <vector>
 
 namespace vimbrel {
@@ -92,24 +94,25 @@ struct TouchTables {
     SlidingPageRecord slidingPage;
     SlidemenuProRecord slidemenuPro;
     quint8 touchBusy = 0;  // the touch belongs to a sliding-page drag
+    bool sized = false;    // resetTouchTables has sized the tables
 };
 
 extern TouchTables touchTables;
 
 // The table of a touch kind code 1..11, or null.
 TouchTable *touchTable(int code);
-// Record sizes: button 24, keypad 52, varAdj 36, slider 44, kbkey 16, slmenu 34, rtouch 72,
-// popbox 28, enkeyB 44, cnkeyB 68, batVar 54; 0 for other codes.
+// The record size of a kind's table as its row of the dispatch table gives it; 0 for codes
+// without a row or a table.
 int touchRecordSize(int code);
 
-// Sizes the tables and zeroes every record, count, flag and single record (program start,
-// tests).
+// Sizes the tables by the registered kinds and zeroes every record, count, flag and single
+// record (program start, tests).
 void resetTouchTables();
 // Empties the tables for a new page: counts, state bytes and flags 0, single records
 // absent; record bytes are kept (page switching, pop-ups).
 void emptyTouchTables();
-// Clears the pressed and active state of the button, varAdj, slider, keypad, kbkey, enkeyB,
-// cnkeyB, batVar and slmenu tables (a drag takes over the touch).
+// Clears the pressed and active state of the tables of kinds with a pressed state (a drag
+// takes over the touch).
 void clearPressedTouchState();
 
 // Reads page P's touch list into the tables, draws the touch elements that show something
@@ -118,9 +121,53 @@ void clearPressedTouchState();
 // and by the keyboards for their keyboard page.
 void loadTouchElements(quint16 page);
 
-// Draws page P's button, varAdj, slider, slmenu, rtouch, popbox and batVar records without
-// vice elements, into the tables (the sliding page's neighbours, off screen).
+// Draws page P's records of the kinds drawn off screen, without flag bits and without vice
+// elements, into the tables (the sliding page's neighbours).
 void renderTouchElements(quint16 page);
+
+// --- for the touch kinds -------------------------------------------------------------------
+
+// One record of a page's touch list: type word, length and a zero-padded copy of its payload,
+// with the list and the record's offset in it.
+struct TouchListItem {
+    quint16 typeWord = 0;
+    quint8 length = 0;
+    quint8 payload[256] = {};
+    const QByteArray *list = nullptr;
+    int offset = 0;
+};
+// The kind code of a list record: its type word AND 0xB0FF without 0x8000.
+int touchItemCode(const TouchListItem &item);
+
+// Puts the record into its kind's table (skipped beyond the capacity, or when the kind keeps
+// no table): the header, then the kind's fill and load.
+void addTouchTableRecord(const TouchListItem &item, bool offscreen);
+
+// One run of payload bytes copied into a record; u24 fields copy 3 bytes and clear the fourth.
+struct TouchFieldCopy {
+    quint8 at;
+    quint8 from;
+    quint8 count;
+    bool u24 = false;
+};
+void copyTouchFields(const TouchFieldCopy *fields, int count, const quint8 *payload, quint8 *record);
+
+// While a pop-up is open: its position added to the corners at 6, 8, 10, 12 (unless x1 is
+// 0xFFFF and not always), or to the x and y words at the given offsets.
+void addPopupToCorners(quint8 *record, bool always);
+void addPopupToPoints(quint8 *record, std::initializer_list<int> xs, std::initializer_list<int> ys);
+// Draws the icon at iconAt of the record at its corner (6, 8), with the vice elements of the
+// owner at ownerAt (-1: none); off screen without the flag nibble and without vice elements.
+void drawTouchIcon(const quint8 *record, int iconAt, int ownerAt, bool offscreen);
+// The page picture of `page` becomes the current one (and the page the current page).
+void setCurrentPagePicture(quint16 page, bool setPageNumber);
+
+// A touch element whose write variable changed may be drawn unless a finger drives it.
+bool touchMayRedraw(const TouchTable &table, int index);
+// Whether the variable whose address is the record's word at `at` changed since drawn.
+bool touchWriteVariableChanged(const quint8 *record, int at);
+// Copies the variables whose addresses the records of table `code` hold at `at` to the shadow.
+void copyTouchWriteVariablesToShadow(int code, int at);
 
 // The angle of an rtouch for a value between its signed limits (degrees); the load passes
 // the variable as unsigned, the refresh of an owner change as signed.

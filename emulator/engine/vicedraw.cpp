@@ -12,8 +12,6 @@
 
 namespace vimbrel {
 
-namespace el = pelmora::elements;
-
 void drawViceElements(quint16 page, quint16 owner, int x, int y, int width, int height)
 {
     const int length = viceWalkLength(page);
@@ -23,16 +21,9 @@ void drawViceElements(quint16 page, quint16 owner, int x, int y, int width, int 
         const ElementRecord e = viceElement(list, offset);
         if (e.ownerId != owner)
             continue;
-        const int code = e.typeWord & 0xF0FF;
-        switch (code) {
-        case el::Label: case el::Number: case el::Icon: case el::BitIcon: case el::PngNumber: case el::Rtc:
-            if (const DisplayKindOps *ops = displayKindOps(code))
-                if (ops->drawVice)
-                    ops->drawVice(e, rect);
-            break;
-        default:
-            break;
-        }
+        const DisplayKindOps *ops = displayKindOps(e.typeWord & 0xF0FF);
+        if (ops && (ops->refresh & ViceKind) && ops->drawVice)
+            ops->drawVice(e, rect);
     }
 }
 

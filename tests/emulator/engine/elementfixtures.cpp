@@ -1,5 +1,6 @@
 #include "tests/emulator/engine/elementfixtures.h"
 
+#include "emulator/elements/registration.h"
 #include "emulator/engine/enginestate.h"
 #include "tests/emulator/engine/imagebuilder.h"
 #include "emulator/engine/variables.h"
@@ -61,7 +62,8 @@ template <int Code> void angle(int index, int degrees)
 template <int Code> void owned(quint16, int index) { record(QStringLiteral("ownedTouch"), Code, index); }
 template <int Code> void registerTouch()
 {
-    TouchKindOps ops;
+    const TouchKindOps *kind = touchKindOps(Code);
+    TouchKindOps ops = kind ? *kind : TouchKindOps();
     ops.draw = &touchDraw<Code>;
     ops.prepare = &prepare<Code>;
     ops.drawAtAngle = &angle<Code>;
@@ -176,18 +178,23 @@ void startWithPages(const QVector<PageLists> &pages)
 
 void installRecorder()
 {
+    // The kinds' own rows, with the recorder in place of their drawing operations.
     resetElementDispatch();
+    elements::registerKinds();
     kindCalls.clear();
-    DisplayKindOps ops;
-    ops.draw = &draw;
-    ops.refill = &refill;
-    ops.drawVice = &vice;
-    for (int code = 1; code < kDisplayKindSlots; ++code)
+    for (int code = 1; code < kDisplayKindSlots; ++code) {
+        const DisplayKindOps *kind = displayKindOps(code);
+        DisplayKindOps ops = kind ? *kind : DisplayKindOps();
+        ops.draw = &draw;
+        ops.refill = &refill;
+        ops.drawVice = &vice;
+        ops.tick = nullptr;
+        if (code == 5) {
+            ops.refreshOwned = &ownedGif;
+            ops.runtimeOwnerId = &gifOwner;
+        }
         registerDisplayKind(code, ops);
-    DisplayKindOps gif = ops;
-    gif.refreshOwned = &ownedGif;
-    gif.runtimeOwnerId = &gifOwner;
-    registerDisplayKind(5, gif);
+    }
     registerTouch<1>();
     registerTouch<3>();
     registerTouch<4>();

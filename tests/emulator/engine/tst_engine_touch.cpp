@@ -1,6 +1,8 @@
 // The touch element tables of a page and the sliding page drag.
 
+#include "emulator/elements/registration.h"
 #include "emulator/engine/elementlists.h"
+#include "emulator/engine/pagerefresh.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/layers.h"
 #include "emulator/engine/sliding.h"
@@ -220,6 +222,54 @@ private slots:
         loadTouchPage(adjusters);
         QCOMPARE(touchTable(TouchVarAdj)->count, quint16(256));
         QCOMPARE(at16(touchTable(TouchVarAdj)->record(255), 14), quint16(0x1FF));
+    }
+
+    // A kind's table, load and refresh come from its own registration: with the dispatch
+    // table emptied and one kind registered, only that kind's records are taken and drawn.
+    void onlyTheRegisteredKindReacts_data()
+    {
+        QTest::addColumn<int>("registered");
+        QTest::newRow("slider alone") << int(TouchSlider);
+        QTest::newRow("slmenu alone") << int(TouchSlmenu);
+        QTest::newRow("none") << 0;
+    }
+    void onlyTheRegisteredKindReacts()
+    {
+        QFETCH(int, registered);
+        const QByteArray list = touchRecord(0x8004, words({0x10, 0, 0, 0x10}, 29))
+                                + touchRecord(0x8006, slmenuPayload(0x20, 0, 100, 1));
+        startWithPages({{{}, list, {}}});
+        resetElementDispatch();
+        if (registered == TouchSlider)
+            elements::registerSlider();
+        else if (registered == TouchSlmenu)
+            elements::registerSlmenu();
+        kindCalls.clear();
+        TouchKindOps ops = touchKindOps(registered) ? *touchKindOps(registered) : TouchKindOps();
+        ops.draw = [](int index) {
+            KindCall c;
+            c.what = QStringLiteral("touchDraw");
+            c.index = index;
+            kindCalls.append(c);
+        };
+        if (registered)
+            registerTouchKind(registered, ops);
+        resetTouchTables();
+        emptyTouchTables();
+        loadTouchElements(0);
+        for (int code : {int(TouchSlider), int(TouchSlmenu)})
+            QCOMPARE(touchTable(code)->count, quint16(code == registered ? 1 : 0));
+        QCOMPARE(kindCalls.size(), registered ? 1 : 0);
+
+        // Both write variables change: only the registered kind draws again.
+        kindCalls.clear();
+        writeVariable(0x10, 7);
+        writeVariable(0x20, 9);
+        refreshPage(0);
+        QCOMPARE(kindCalls.size(), registered ? 1 : 0);
+        kindCalls.clear();
+        refreshPage(0);
+        QCOMPARE(kindCalls.size(), 0);  // the shadow took the new values
     }
 
     void varAdjLimitSlotsAndBatVarPairs()

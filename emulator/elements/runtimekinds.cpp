@@ -1,0 +1,59 @@
+// The refresh rows of the kinds that keep a runtime table (gif, Clock, uitimer, autoVar,
+// needle): their runtime record is refilled when their parameter block changed, and the
+// shadow keeps their block (the uitimer also its variable, time variable and control).
+
+#include "emulator/elements/registration.h"
+
+#include "emulator/engine/elementdispatch.h"
+#include "emulator/engine/elementlists.h"
+#include "emulator/engine/variables.h"
+#include "shared/elementrecords.h"
+
+namespace vimbrel::elements {
+
+namespace er = pelmora::elements;
+
+namespace {
+
+void keepNoVariables(const ElementRecord &) {}
+
+void uitimerShadow(const ElementRecord &e)
+{
+    for (int word = 0; word < 3; ++word)
+        copyRangeToShadow(2u * e.payloadU16(2 * word), 2);
+}
+
+// A stopped timer whose time variable changed shows the new time.
+void uitimerAfterRefresh(const ElementRecord &e, int index)
+{
+    if (rangeChanged(2u * e.payloadU16(2), 2) && readVariable(e.payloadU16(4)) == 0 && elementHooks().uitimerDraw)
+        elementHooks().uitimerDraw(index);
+}
+
+DisplayKindOps runtimeKind(quint8 tickOrder)
+{
+    DisplayKindOps o;
+    o.refresh = RefillWhenChanged;
+    o.shadowVariables = keepNoVariables;
+    o.tickOrder = tickOrder;
+    return o;
+}
+
+}  // namespace
+
+void registerRuntimeKinds()
+{
+    registerDisplayKind(er::Gif, runtimeKind(1));
+    registerDisplayKind(er::Clock, runtimeKind(2));
+    DisplayKindOps uitimer = runtimeKind(4);
+    uitimer.shadowVariables = uitimerShadow;
+    uitimer.afterRefresh = uitimerAfterRefresh;
+    registerDisplayKind(er::Uitimer, uitimer);
+    DisplayKindOps curve;
+    curve.tickOrder = 6;
+    registerDisplayKind(er::Curve, curve);
+    registerDisplayKind(er::AutoVar, runtimeKind(7));
+    registerDisplayKind(er::Needle, runtimeKind(8));
+}
+
+}  // namespace vimbrel::elements
