@@ -1,6 +1,7 @@
 #include "emulator/elements/pictureelements.h"
 
 #include "emulator/elements/elementsupport.h"
+#include "emulator/elements/kindfields.h"
 #include "emulator/engine/layers.h"
 #include "emulator/engine/vicedraw.h"
 #include "emulator/engine/pictures.h"
@@ -9,32 +10,40 @@
 
 namespace vimbrel::elements {
 
+IconFields iconFields(quint8 mode, const QByteArray &record)
+{
+    namespace f_ = pelmora::records::icon;
+    const Payload p = readPayload(mode, record, f_::layout.payloadLength);
+    IconFields f;
+    f.writeAddr = quint16(payloadField(p, f_::writeAddr));
+    f.x = int(payloadField(p, f_::x)) + popupOffsetX();
+    f.y = int(payloadField(p, f_::y)) + popupOffsetY();
+    f.firstIcon = int(payloadField(p, f_::firstIcon));
+    f.minDisplayID = quint16(payloadField(p, f_::minDisplayID));
+    f.maxDisplayID = quint16(payloadField(p, f_::maxDisplayID));
+    f.ownerId = quint16(payloadField(readPayload(0, record, f_::layout.payloadLength), f_::overlay));
+    return f;
+}
+
+BitIconFields bitIconFields(quint8 mode, const QByteArray &record)
+{
+    namespace f_ = pelmora::records::bitIcon;
+    const Payload p = readPayload(mode, record, f_::layout.blockCount);
+    BitIconFields f;
+    f.writeAddr = quint16(payloadField(p, f_::writeAddr));
+    f.x = int(payloadField(p, f_::x)) + popupOffsetX();
+    f.y = int(payloadField(p, f_::y)) + popupOffsetY();
+    f.bit = quint8(payloadField(p, f_::bitIndex) & 0x0F);
+    f.iconOff = int(payloadField(p, f_::offStateIcon));
+    f.iconOn = int(payloadField(p, f_::onStateIcon));
+    f.ownerId = quint16(payloadField(readPayload(0, record, f_::layout.payloadLength), f_::overlay));
+    return f;
+}
+
 namespace {
 
 constexpr quint16 kNoOwner = 0xFFFF;
 constexpr int kLastIconNumber = 9999;
-
-struct IconFields {
-    quint16 writeAddr;
-    int x, y;
-    int firstIcon;
-    quint16 minDisplayID, maxDisplayID, ownerId;
-};
-
-IconFields iconFields(quint8 mode, const QByteArray &record)
-{
-    const Payload p = readPayload(mode, record, 16);
-    IconFields f;
-    f.writeAddr = p.u16(0);
-    f.x = p.u16(2) + popupOffsetX();
-    f.y = p.u16(4) + popupOffsetY();
-    f.firstIcon = p.u16(6);
-    f.minDisplayID = p.u16(10);
-    f.maxDisplayID = p.u16(12);
-    // The parameter block ends before the owner id: it comes from the record in both modes.
-    f.ownerId = readPayload(0, record, 16).u16(14);
-    return f;
-}
 
 // The picture the value selects; false when the value is out of range.
 bool chosenIcon(const IconFields &f, int *icon)
@@ -134,23 +143,11 @@ void icon_drawVice(quint8 mode, const QByteArray &record, int ownerX, int ownerY
 
 namespace {
 
-struct BitIconFields {
-    int x, y;
-    int icon;
-    quint16 ownerId;
-};
-
-BitIconFields bitIconFields(quint8 mode, const QByteArray &record)
+// The picture the tested bit of the variable selects.
+int bitIconChosen(const BitIconFields &f)
 {
-    // The parameter block ends before the owner id: it comes from the record in both modes.
-    const Payload p = readPayload(mode, record, 12);
-    BitIconFields f;
-    f.x = p.u16(2) + popupOffsetX();
-    f.y = p.u16(4) + popupOffsetY();
-    const bool on = (readVariable(p.u16(0)) >> (p.u8(6) & 0x0F)) & 1;
-    f.icon = on ? p.u16(9) : p.u16(7);
-    f.ownerId = readPayload(0, record, 14).u16(12);
-    return f;
+    const bool on = (readVariable(f.writeAddr) >> f.bit) & 1;
+    return on ? f.iconOn : f.iconOff;
 }
 
 }  // namespace
@@ -158,12 +155,13 @@ BitIconFields bitIconFields(quint8 mode, const QByteArray &record)
 void bitIcon_show(quint8 mode, const QByteArray &record)
 {
     const BitIconFields f = bitIconFields(mode, record);
+    const int icon = bitIconChosen(f);
     const quint8 overlay = overlayFlag(record);
     if (f.ownerId == kNoOwner) {
-        drawIcon(f.icon, f.x, f.y, lengthBit7(mode, record) ? 1 : 0, overlay);
+        drawIcon(icon, f.x, f.y, lengthBit7(mode, record) ? 1 : 0, overlay);
         return;
     }
-    const PictureDescriptor d = iconDescriptor(f.icon);
+    const PictureDescriptor d = iconDescriptor(icon);
     if (isDrawable(d))
         composeIconWithVice(d, f.x, f.y, f.ownerId, overlay, false);
 }
@@ -173,7 +171,7 @@ void bitIcon_drawVice(quint8 mode, const QByteArray &record, int ownerX, int own
     Q_UNUSED(ownerWidth)
     Q_UNUSED(ownerHeight)
     const BitIconFields f = bitIconFields(mode, record);
-    const PictureDescriptor d = iconDescriptor(f.icon);
+    const PictureDescriptor d = iconDescriptor(bitIconChosen(f));
     if (isDrawable(d))
         drawPicture(f.x - ownerX, f.y - ownerY, engine.layers.composeLayer, 0, 0, d.width, d.address, d.width,
                     d.height, d.format);

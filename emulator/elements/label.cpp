@@ -1,6 +1,7 @@
 #include "emulator/elements/textelements.h"
 
 #include "emulator/elements/elementsupport.h"
+#include "emulator/elements/kindfields.h"
 #include "emulator/engine/flashaccess.h"
 #include "emulator/engine/text.h"
 #include "emulator/engine/variables.h"
@@ -12,40 +13,6 @@ namespace vimbrel::elements {
 namespace fl = pelmora::flash;
 
 namespace {
-
-struct LabelFields {
-    quint16 writeAddr, wordLength, x, y, right, bottom;
-    quint8 fontWidth, fontHeight, fontID, encoding, alignment;
-    quint32 background, foreground;
-    quint8 flags, labelMode;
-    quint16 constantNum;
-};
-
-// Payload bytes 0-23 are the same in page and vice records; the static-text fields follow
-// the owner id in the page record (26, 27) and directly in the vice record (24, 25).
-LabelFields labelFields(quint8 mode, const QByteArray &record, bool vice)
-{
-    const Payload p = readPayload(mode, record, mode == 1 ? 24 : 29);
-    LabelFields f;
-    f.writeAddr = p.u16(0);
-    f.wordLength = p.u16(2);
-    f.x = quint16(p.u16(4) + popupOffsetX());
-    f.y = quint16(p.u16(6) + popupOffsetY());
-    f.right = quint16(p.u16(8) + popupOffsetX());
-    f.bottom = quint16(p.u16(10) + popupOffsetY());
-    f.fontWidth = p.u8(12);
-    f.fontHeight = p.u8(13);
-    f.fontID = p.u8(14);
-    f.encoding = p.u8(15);
-    f.alignment = p.u8(16);
-    f.background = p.u24(17);
-    f.foreground = p.u24(20);
-    f.flags = p.u8(23);
-    const int staticAt = vice ? 24 : 26;
-    f.labelMode = mode == 1 ? 0 : p.u8(staticAt);
-    f.constantNum = mode == 1 ? 0 : p.u16(staticAt + 1);
-    return f;
-}
 
 // Static text constantNum (from 1) of the current language: its bytes (cut to the
 // buffer), colour and font. False when the table holds no such text.
@@ -123,6 +90,33 @@ bool labelDraw(quint8 mode, const QByteArray &record, bool vice, LabelDraw *d)
 }
 
 }  // namespace
+
+LabelFields labelFields(quint8 mode, const QByteArray &record, bool vice)
+{
+    namespace lf = pelmora::records::label;
+    const Payload p = readPayload(mode, record, mode == 1 ? lf::layout.blockCount : lf::layout.payloadLength);
+    LabelFields f;
+    f.writeAddr = quint16(payloadField(p, lf::writeAddr));
+    f.wordLength = quint16(payloadField(p, lf::wordLength));
+    f.x = quint16(payloadField(p, lf::left) + popupOffsetX());
+    f.y = quint16(payloadField(p, lf::top) + popupOffsetY());
+    f.right = quint16(payloadField(p, lf::right) + popupOffsetX());
+    f.bottom = quint16(payloadField(p, lf::bottom) + popupOffsetY());
+    f.fontWidth = quint8(payloadField(p, lf::fontWidth));
+    f.fontHeight = quint8(payloadField(p, lf::fontHeight));
+    f.fontID = quint8(payloadField(p, lf::fontID));
+    f.encoding = quint8(payloadField(p, lf::encoding));
+    f.alignment = quint8(payloadField(p, lf::alignment));
+    f.background = payloadField(p, lf::background);
+    f.foreground = payloadField(p, lf::foreground);
+    f.flags = quint8(payloadField(p, lf::flags));
+    const int overlay = vice ? lf::layout.overlayOffset : -1;
+    const pelmora::records::Field labelMode = pelmora::records::viceField(lf::labelMode, overlay);
+    const pelmora::records::Field constantNum = pelmora::records::viceField(lf::constantNum, overlay);
+    f.labelMode = mode == 1 ? 0 : quint8(payloadField(p, labelMode));
+    f.constantNum = mode == 1 ? 0 : quint16(payloadField(p, constantNum));
+    return f;
+}
 
 QByteArray label_text(quint8 mode, const QByteArray &record, bool vice)
 {

@@ -2,6 +2,7 @@
 
 #include "emulator/elements/elementstate.h"
 #include "emulator/elements/elementsupport.h"
+#include "emulator/elements/kindfields.h"
 #include "emulator/elements/mediarequests.h"
 #include "emulator/engine/flashaccess.h"
 #include "emulator/engine/layers.h"
@@ -44,14 +45,26 @@ int qrcodeSide(int size)
     return qMin(qBound(0, size, kQrcodeMaxSize) * 50, screenSide);
 }
 
+QrcodeFields qrcodeFields(quint8 mode, const QByteArray &record)
+{
+    namespace qf = pelmora::records::qrcode;
+    const Payload p = readPayload(mode, record, qf::layout.payloadLength);
+    QrcodeFields f;
+    f.writeAddr = quint16(payloadField(p, qf::writeAddr));
+    f.byteLength = quint16(payloadField(p, qf::byteLength));
+    f.x = int(payloadField(p, qf::x)) + popupOffsetX();
+    f.y = int(payloadField(p, qf::y)) + popupOffsetY();
+    f.size = quint8(payloadField(p, qf::size));
+    return f;
+}
+
 void qrcode_show(quint8 mode, const QByteArray &record)
 {
-    const Payload p = readPayload(mode, record, 9);
-    const int x = p.u16(4) + popupOffsetX();
-    const int y = p.u16(6) + popupOffsetY();
-    const int side = qrcodeSide(p.u8(8));
+    const QrcodeFields f = qrcodeFields(mode, record);
+    const int x = f.x, y = f.y;
+    const int side = qrcodeSide(f.size);
     // The designer writes the content as UTF-8: its bytes are encoded as they stand.
-    const QImage symbol = qrcode_render(qrcodeText(quint16(2u * p.u16(0)), p.u16(2)), side, side)
+    const QImage symbol = qrcode_render(qrcodeText(quint16(2u * f.writeAddr), f.byteLength), side, side)
                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage &target = overlayFlag(record) ? engine.layers.overlayLayer : engine.layers.displayLayer;
     copyLayerRect(0, 0, symbol, x, y, symbol.width(), symbol.height(), target);

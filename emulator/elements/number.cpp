@@ -2,44 +2,13 @@
 
 #include "emulator/elements/elementstate.h"
 #include "emulator/elements/elementsupport.h"
+#include "emulator/elements/kindfields.h"
 #include "emulator/engine/flashaccess.h"
 #include "emulator/engine/text.h"
 
 namespace vimbrel::elements {
 
 namespace {
-
-struct NumberFields {
-    quint16 writeAddr;
-    int x, y;
-    quint32 foreground;
-    quint8 fontID, fontWidth, alignment;
-    bool leadingZero;
-    int integerDigits, decimalDigits;
-    quint8 dataType;
-    QByteArray unit;
-};
-
-NumberFields numberFields(quint8 mode, const QByteArray &record)
-{
-    const Payload p = readPayload(mode, record, kMaxPayload);
-    NumberFields f;
-    f.writeAddr = p.u16(0);
-    f.x = p.u16(2) + popupOffsetX();
-    f.y = p.u16(4) + popupOffsetY();
-    f.foreground = p.u24(6);
-    f.fontID = p.u8(9);
-    f.fontWidth = p.u8(10);
-    f.alignment = p.u8(11) & 0x7F;
-    f.leadingZero = p.u8(11) & 0x80;
-    f.integerDigits = p.u8(12);
-    f.decimalDigits = p.u8(13);
-    f.dataType = p.u8(14);
-    // The unit lies inside the payload: a length byte beyond it is cut there.
-    const int n = qMin<int>(p.u8(15), kMaxPayload - 16);
-    f.unit = QByteArray(reinterpret_cast<const char *>(p.bytes) + 16, n);
-    return f;
-}
 
 QByteArray cutToBuffer(QByteArray text)
 {
@@ -66,6 +35,24 @@ quint32 measure(quint32 font, quint8 fontWidth, quint8 glyphHeight, quint8 align
 }
 
 }  // namespace
+
+NumberElementFields numberFields(quint8 mode, const QByteArray &record)
+{
+    namespace nf = pelmora::records::number;
+    const Payload p = readPayload(mode, record, kMaxPayload);
+    NumberElementFields f;
+    static_cast<pelmora::records::NumberFields &>(f) =
+        pelmora::records::readNumberFields(p.bytes, kMaxPayload, pelmora::records::kNumberFields);
+    f.x += popupOffsetX();
+    f.y += popupOffsetY();
+    f.foreground = payloadField(p, nf::foreground);
+    f.fontID = quint8(payloadField(p, nf::fontID));
+    f.fontWidth = quint8(payloadField(p, nf::fontWidth));
+    // The unit lies inside the payload: a length byte beyond it is cut there.
+    const int n = qMin<int>(int(payloadField(p, nf::unitLength)), kMaxPayload - nf::unitOffset);
+    f.unit = QByteArray(reinterpret_cast<const char *>(p.bytes) + nf::unitOffset, n);
+    return f;
+}
 
 QByteArray numberText(quint8 dataType, quint32 byteAddress, int integerDigits, int decimalDigits, bool leadingZero,
                       const QByteArray &unit)
@@ -117,7 +104,7 @@ QByteArray numberViceText(quint8 dataType, quint32 byteAddress, int integerDigit
 
 void number_show(quint8 mode, const QByteArray &record)
 {
-    const NumberFields f = numberFields(mode, record);
+    const NumberElementFields f = numberFields(mode, record);
     quint32 address = 0;
     if (!textByteAddress(f.writeAddr, &address))
         return;
@@ -170,7 +157,7 @@ void number_drawVice(quint8 mode, const QByteArray &record, int ownerX, int owne
 {
     Q_UNUSED(ownerWidth)
     Q_UNUSED(ownerHeight)
-    const NumberFields f = numberFields(mode, record);
+    const NumberElementFields f = numberFields(mode, record);
     const QByteArray text = numberViceText(f.dataType, quint16(2u * f.writeAddr), f.integerDigits, f.decimalDigits,
                                            f.leadingZero, f.unit);
     const quint32 font = fontAddress(f.fontID);

@@ -2,6 +2,7 @@
 
 #include "emulator/elements/elementstate.h"
 #include "emulator/elements/elementsupport.h"
+#include "emulator/elements/kindfields.h"
 #include "emulator/elements/textelements.h"
 #include "emulator/engine/layers.h"
 #include "emulator/engine/pictures.h"
@@ -14,34 +15,6 @@ namespace {
 
 constexpr int kPoint = 10;
 constexpr int kMinus = 11;
-
-struct PngNumberFields {
-    quint16 writeAddr;
-    quint8 dataType;
-    int x, y;
-    int integerDigits, decimalDigits;
-    quint8 alignment;
-    bool leadingZero;
-    int firstIcon, lastIcon;
-};
-
-PngNumberFields pngNumberFields(quint8 mode, const QByteArray &record)
-{
-    const Payload p = readPayload(mode, record, 16);
-    PngNumberFields f;
-    f.writeAddr = p.u16(0);
-    f.dataType = p.u8(2);
-    f.x = p.u16(3) + popupOffsetX();
-    f.y = p.u16(5) + popupOffsetY();
-    f.integerDigits = p.u8(7);
-    f.decimalDigits = p.u8(8);
-    f.alignment = p.u8(9) & 0x7F;
-    f.leadingZero = p.u8(9) & 0x80;
-    f.firstIcon = p.u16(10);
-    f.lastIcon = p.u16(12);
-    return f;
-}
-
 
 // The glyphs' pictures; the minus sign only when the set holds one (or always, for the
 // vice variant).
@@ -58,6 +31,20 @@ QVector<PictureDescriptor> glyphPictures(const PngNumberFields &f, const QByteAr
 }
 
 }  // namespace
+
+PngNumberFields pngNumberFields(quint8 mode, const QByteArray &record)
+{
+    namespace pf = pelmora::records::pngNumber;
+    const Payload p = readPayload(mode, record, pf::layout.payloadLength);
+    PngNumberFields f;
+    static_cast<pelmora::records::NumberFields &>(f) =
+        pelmora::records::readNumberFields(p.bytes, kMaxPayload, pelmora::records::kPngNumberFields);
+    f.x += popupOffsetX();
+    f.y += popupOffsetY();
+    f.firstIcon = int(payloadField(p, pf::firstIcon));
+    f.lastIcon = int(payloadField(p, pf::lastIcon));
+    return f;
+}
 
 QByteArray pngNumberGlyphs(quint8 dataType, quint32 byteAddress, int integerDigits, int decimalDigits,
                            bool leadingZero)

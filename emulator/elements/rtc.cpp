@@ -1,6 +1,7 @@
 #include "emulator/elements/rtc.h"
 
 #include "emulator/elements/elementsupport.h"
+#include "emulator/elements/kindfields.h"
 #include "emulator/engine/layers.h"
 #include "emulator/engine/pictures.h"
 #include "emulator/engine/clock.h"
@@ -87,20 +88,21 @@ void measureRun(const RtcEntry &e, const QVector<int> &offsets, int from, int to
     }
 }
 
-RtcEntry entryFrom(quint8 mode, const QByteArray &record)
+}  // namespace
+
+RtcEntry rtcEntry(quint8 mode, const QByteArray &record)
 {
-    const Payload p = readPayload(mode, record, 11);
+    namespace rf = pelmora::records::rtc;
+    const Payload p = readPayload(mode, record, rf::layout.payloadLength);
     RtcEntry e;
     e.overlay = overlayFlag(record);
-    e.x = quint16(p.u16(0) + popupOffsetX());
-    e.y = quint16(p.u16(2) + popupOffsetY());
-    e.firstIcon = p.u16(4);
-    e.displayFormat = p.u8(8);
-    e.overlayOwner = p.u16(9);
+    e.x = quint16(payloadField(p, rf::x) + popupOffsetX());
+    e.y = quint16(payloadField(p, rf::y) + popupOffsetY());
+    e.firstIcon = quint16(payloadField(p, rf::firstIcon));
+    e.displayFormat = quint8(payloadField(p, rf::displayFormat));
+    e.overlayOwner = quint16(payloadField(p, rf::overlay));
     return e;
 }
-
-}  // namespace
 
 QVector<int> rtcIconOffsets(int displayFormat, const RtcTime &t, bool fourDigitYear)
 {
@@ -188,7 +190,7 @@ void RTC_load(quint8 mode, const QByteArray &record)
     // A page with more RTCs than the table holds shows the first ones only.
     if (elementRuntime.rtcCount >= kRtcCapacity)
         return;
-    elementRuntime.rtcs[elementRuntime.rtcCount] = entryFrom(mode, record);
+    elementRuntime.rtcs[elementRuntime.rtcCount] = rtcEntry(mode, record);
     RTC_draw(elementRuntime.rtcCount, false);
     ++elementRuntime.rtcCount;
 }
@@ -197,7 +199,7 @@ void RTC_refill(quint8 mode, const QByteArray &record, int index)
 {
     if (index < 0 || index >= kRtcCapacity)
         return;
-    const RtcEntry fresh = entryFrom(mode, record);
+    const RtcEntry fresh = rtcEntry(mode, record);
     RtcEntry &e = elementRuntime.rtcs[index];
     e.x = fresh.x;
     e.y = fresh.y;
@@ -220,7 +222,7 @@ void RTC_tick()
 void RTC_drawVice(quint8 mode, const QByteArray &record, int ownerX, int ownerY, int ownerWidth)
 {
     Q_UNUSED(ownerWidth)
-    const RtcEntry e = entryFrom(mode, record);
+    const RtcEntry e = rtcEntry(mode, record);
     const bool fourDigits = e.displayFormat != 0 && e.displayFormat != 8;
     const QVector<int> offsets = rtcIconOffsets(e.displayFormat, rtcNow(), fourDigits);
     if (offsets.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "emulator/elements/elementstate.h"
 #include "emulator/elements/elementsupport.h"
+#include "emulator/elements/kindfields.h"
 #include "emulator/engine/flashaccess.h"
 #include "emulator/engine/glyphs.h"
 #include "emulator/engine/layers.h"
@@ -185,36 +186,61 @@ int textroll_drawStrip(int index, int offset)
     return 0;
 }
 
+TextrollFields textrollFields(quint8 mode, const QByteArray &record)
+{
+    namespace tf = pelmora::records::textroll;
+    const Payload p = readPayload(mode, record, tf::layout.payloadLength);
+    TextrollFields f;
+    f.writeAddr = quint16(payloadField(p, tf::writeAddr));
+    f.x = quint16(payloadField(p, tf::left) + popupOffsetX());
+    f.y = quint16(payloadField(p, tf::top) + popupOffsetY());
+    f.right = quint16(payloadField(p, tf::right) + popupOffsetX());
+    f.bottom = quint16(payloadField(p, tf::bottom) + popupOffsetY());
+    f.wordLength = quint16(payloadField(p, tf::wordLength));
+    f.fontID = quint8(payloadField(p, tf::fontID));
+    f.fontWidth = quint8(payloadField(p, tf::fontWidth));
+    f.fontHeight = quint8(payloadField(p, tf::fontHeight));
+    f.encoding = quint8(payloadField(p, tf::encoding));
+    f.alignment = quint8(payloadField(p, tf::alignment));
+    f.scrollMode = quint8(payloadField(p, tf::scrollMode));
+    f.fontColor = payloadField(p, tf::fontColor);
+    f.interval = quint8(payloadField(p, tf::interval));
+    f.backgroundColor = payloadField(p, tf::backgroundColor);
+    f.trailingSpace = quint16(payloadField(p, tf::trailingSpace));
+    f.opaque = quint8(payloadField(p, tf::opaque));
+    return f;
+}
+
 void textroll_load(quint8 mode, const QByteArray &record)
 {
     // A page with more textrolls than the table holds scrolls the first ones only.
     if (elementRuntime.textrollCount >= kTextrollCapacity)
         return;
-    const Payload p = readPayload(mode, record, 28);
+    const TextrollFields f = textrollFields(mode, record);
     quint32 address = 0;
-    if (!textByteAddress(p.u16(0), &address))
+    if (!textByteAddress(f.writeAddr, &address))
         return;
     TextrollEntry &e = elementRuntime.textrolls[elementRuntime.textrollCount];
     e = TextrollEntry();
-    e.x = quint16(p.u16(2) + popupOffsetX());
-    e.y = quint16(p.u16(4) + popupOffsetY());
-    e.right = quint16(p.u16(6) + popupOffsetX());
-    e.bottom = quint16(p.u16(8) + popupOffsetY());
+    e.x = f.x;
+    e.y = f.y;
+    e.right = f.right;
+    e.bottom = f.bottom;
     e.width = quint16(e.right + 1 - e.x);
     e.height = quint16(e.bottom + 1 - e.y);
-    e.wordLength = p.u16(10);
+    e.wordLength = f.wordLength;
     e.textByteAddress = address;
-    e.fontAddress = fontAddress(p.u8(12));
-    e.fontWidth = p.u8(13);
-    e.fontHeight = p.u8(14);
-    e.encoding = p.u8(15);
-    e.alignment = p.u8(16);
-    e.scrollMode = p.u8(17);
-    e.fontColor = p.u24(18);
-    e.interval = p.u8(21);
-    e.backgroundColor = p.u24(22);
-    e.trailingSpace = p.u16(25);
-    e.opaque = p.u8(27);
+    e.fontAddress = fontAddress(f.fontID);
+    e.fontWidth = f.fontWidth;
+    e.fontHeight = f.fontHeight;
+    e.encoding = f.encoding;
+    e.alignment = f.alignment;
+    e.scrollMode = f.scrollMode;
+    e.fontColor = f.fontColor;
+    e.interval = f.interval;
+    e.backgroundColor = f.backgroundColor;
+    e.trailingSpace = f.trailingSpace;
+    e.opaque = f.opaque;
     if (textroll_drawStrip(elementRuntime.textrollCount, 0) == 0)
         blitToDisplay(0, 0, engine.layers.composeLayer, e.x, e.y, e.width, e.height);
     resetComposeLayer();

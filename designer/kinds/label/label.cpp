@@ -3,10 +3,12 @@
 #include "designer/common/valuetext.h"
 #include "designer/kinds/cfgline.h"
 #include "designer/kinds/label/labeltexts.h"
+#include "shared/kindrecords.h"
 
 namespace kestrune {
 
 using namespace pelmora::elements;
+using pelmora::records::putField;
 
 void label_toCfgLine(QString &line, LabelRecord r)
 {
@@ -74,28 +76,29 @@ LabelRecord writePageElement(uchar *out, const QString &line, CompileContext &c,
 {
     LabelRecord r;
     label_fromCfgLine(r, line);
-    writeDisplayHeader(out, *displayKind(Label), c.pagePassFlag, r.parameterAddr, 29);
+    namespace f = pelmora::records::label;
+    writeDisplayHeader(out, *displayKind(Label), c.pagePassFlag, r.parameterAddr, f::layout.payloadLength);
     uchar *p = out + kDisplayHeaderSize;
-    putU16(p + 0, r.writeAddr);
-    putU16(p + 2, r.wordLength);
+    putField(p, f::writeAddr, r.writeAddr);
+    putField(p, f::wordLength, r.wordLength);
     int x, y, w, h;
     c.rotateRect(r.x, r.y, r.w, r.h, &x, &y, &w, &h);
-    putU16(p + 4, quint32(x));
-    putU16(p + 6, quint32(y));
-    putU16(p + 8, quint32(x + w - 1));
-    putU16(p + 10, quint32(y + h - 1));
+    putField(p, f::left, quint32(x));
+    putField(p, f::top, quint32(y));
+    putField(p, f::right, quint32(x + w - 1));
+    putField(p, f::bottom, quint32(y + h - 1));
     *font = c.fontFor(r.fontID, r.objectName);
-    putU8(p + 12, quint32(font->width));
-    putU8(p + 13, quint32(font->height));
-    putU8(p + 14, r.fontID);
-    putU8(p + 15, quint32(font->encoding));
-    putU8(p + 16, r.alignment);
-    putColour(p + 17, r.background_Color, c.colourFormat);
-    putColour(p + 20, r.fontColor, c.colourFormat);
-    putU8(p + 23, quint32(r.backgroundColor | (r.passwordMode == QLatin1String("Enable") ? 2 : 0)));
-    putU16(p + 24, r.overlay);
-    putU8(p + 26, r.staticText);
-    putU16(p + 27, r.Constant_Num);
+    putField(p, f::fontWidth, quint32(font->width));
+    putField(p, f::fontHeight, quint32(font->height));
+    putField(p, f::fontID, r.fontID);
+    putField(p, f::encoding, quint32(font->encoding));
+    putField(p, f::alignment, r.alignment);
+    putColour(p + f::background.offset, r.background_Color, c.colourFormat);
+    putColour(p + f::foreground.offset, r.fontColor, c.colourFormat);
+    putField(p, f::flags, quint32(r.backgroundColor | (r.passwordMode == QLatin1String("Enable") ? 2 : 0)));
+    putField(p, f::overlay, r.overlay);
+    putField(p, f::labelMode, r.staticText);
+    putField(p, f::constantNum, r.Constant_Num);
     return r;
 }
 

@@ -5,6 +5,7 @@
 
 #include "designer/kinds/compilecontext.h"
 #include "designer/kinds/kinds.h"
+#include "shared/kindrecords.h"
 
 #include <QImage>
 #include <QString>
@@ -46,8 +47,8 @@ struct LabelRecord {
 extern LabelRecord label_workRecord;
 
 constexpr int labelElementSize = 34;
-constexpr int labelOverlayOffset = 24;  // payload byte of the overlay pair
-constexpr int labelBlockCount = 24;     // payload bytes copied into the parameter block
+constexpr int labelOverlayOffset = pelmora::records::label::layout.overlayOffset;
+constexpr int labelBlockCount = pelmora::records::label::layout.blockCount;
 
 // Writes the record's line; a variable text's Constant_Num is written (and set) as 0.
 void label_toCfgLine(QString &line, LabelRecord record);

@@ -4,11 +4,14 @@
 #include "designer/kinds/cfgline.h"
 #include "designer/kinds/kindsupport.h"
 #include "shared/datatypes.h"
+#include "shared/kindrecords.h"
 #include "shared/rotation.h"
 
 namespace kestrune {
 
 using namespace pelmora::elements;
+using pelmora::records::alignmentByte;
+using pelmora::records::putField;
 
 void number_toCfgLine(QString &line, const NumberRecord &r)
 {
@@ -122,6 +125,12 @@ bool number_initialValue(const QString &text, int decimalDigit, qint64 *value)
 
 namespace {
 
+// The unit length of a page element of `size` bytes.
+int unitLengthOf(int size)
+{
+    return size - kDisplayHeaderSize - pelmora::records::number::layout.payloadLength;
+}
+
 // Writes the page element; returns its size and the record.
 int writePageElement(uchar *out, NumberRecord &r, const QString &line, CompileContext &c)
 {
@@ -132,9 +141,10 @@ int writePageElement(uchar *out, NumberRecord &r, const QString &line, CompileCo
             c.area->log(r.objectName, QStringLiteral(": unit is longer than %1 bytes").arg(numberMaxUnitLength));
         n = numberMaxUnitLength;
     }
-    writeDisplayHeader(out, *displayKind(Number), c.pagePassFlag, r.parameterAddr, 18 + n);
+    namespace f = pelmora::records::number;
+    writeDisplayHeader(out, *displayKind(Number), c.pagePassFlag, r.parameterAddr, f::layout.payloadLength + n);
     uchar *p = out + kDisplayHeaderSize;
-    putU16(p, r.writeAddr);
+    putField(p, f::writeAddr, r.writeAddr);
     int ax = r.x;
     if (r.alignment == 1)
         ax = r.x + r.w / 2;
@@ -145,22 +155,22 @@ int writePageElement(uchar *out, NumberRecord &r, const QString &line, CompileCo
                                                quint16(vice ? c.vicePageWidth : c.pagePictureWidth),
                                                quint16(vice ? c.vicePageHeight : c.pagePictureHeight),
                                                c.screenRotation);
-    putU16(p + 2, point & 0xFFFF);
-    putU16(p + 4, point >> 16);
-    putColour(p + 6, r.fontColor, c.colourFormat);
-    putU8(p + 9, r.fontID);
-    putU8(p + 10, r.fontWidth);
-    putU8(p + 11, quint32(r.alignment | (r.leadingZero == QLatin1String("Enable") ? 0x80 : 0)));
-    putU8(p + 12, r.integerDigit);
-    putU8(p + 13, r.decimalDigit);
-    putU8(p + 14, pelmora::dataTypeCode(r.dataType));
-    putU8(p + 15, quint32(n));
+    putField(p, f::x, point & 0xFFFF);
+    putField(p, f::y, point >> 16);
+    putColour(p + f::foreground.offset, r.fontColor, c.colourFormat);
+    putField(p, f::fontID, r.fontID);
+    putField(p, f::fontWidth, r.fontWidth);
+    putField(p, f::alignment, alignmentByte(r.alignment, r.leadingZero == QLatin1String("Enable")));
+    putField(p, f::integerDigits, r.integerDigit);
+    putField(p, f::decimalDigits, r.decimalDigit);
+    putField(p, f::dataType, pelmora::dataTypeCode(r.dataType));
+    putField(p, f::unitLength, quint32(n));
     // The unit's Latin-1 bytes, zero-filled past its end.
     const QByteArray unit = r.unitSymbol.toLatin1();
     for (int i = 0; i < n; ++i)
-        p[16 + i] = i < unit.size() ? uchar(unit.at(i)) : 0;
-    putU16(p + 16 + n, r.overlay);
-    return 23 + n;
+        p[f::unitOffset + i] = i < unit.size() ? uchar(unit.at(i)) : 0;
+    putField(p, f::overlayAfter(n), r.overlay);
+    return kDisplayHeaderSize + f::layout.payloadLength + n;
 }
 
 void writeVariables(const NumberRecord &r, const uchar *payload, int n, CompileContext &c)
@@ -186,7 +196,7 @@ void writeVariables(const NumberRecord &r, const uchar *payload, int n, CompileC
                 area.bytes[a + i] = char((quint64(v) >> (8 * (size - 1 - i))) & 0xFF);
         }
     }
-    area.placeBlock(r.parameterAddr, payload, 16 + n, r.objectName, "number");
+    area.placeBlock(r.parameterAddr, payload, pelmora::records::number::overlayOffset(n), r.objectName, "number");
 }
 
 }  // namespace
@@ -195,7 +205,7 @@ int number_compilePage(uchar *out, const QString &line, CompileContext &context)
 {
     NumberRecord r;
     const int size = writePageElement(out, r, line, context);
-    writeVariables(r, out + kDisplayHeaderSize, size - 23, context);
+    writeVariables(r, out + kDisplayHeaderSize, unitLengthOf(size), context);
     return size;
 }
 
@@ -204,8 +214,8 @@ int number_compileVicePage(uchar *out, const QString &line, CompileContext &cont
     uchar page[numberMaxElementSize];
     NumberRecord r;
     const int size = writePageElement(page, r, line, context);
-    writeVariables(r, page + kDisplayHeaderSize, size - 23, context);
-    return writeViceFromDisplay(out, page, size, size - 23 + 16);
+    writeVariables(r, page + kDisplayHeaderSize, unitLengthOf(size), context);
+    return writeViceFromDisplay(out, page, size, pelmora::records::number::overlayOffset(unitLengthOf(size)));
 }
 
 }  // namespace kestrune

@@ -14,6 +14,8 @@
 namespace kestrune {
 
 using namespace pelmora::elements;
+using pelmora::records::alignmentByte;
+using pelmora::records::putField;
 
 void pngNumber_toCfgLine(QString &line, const PngNumberRecord &r)
 {
@@ -75,20 +77,21 @@ PngNumberRecord writePageElement(uchar *out, const QString &line, const CompileC
 {
     PngNumberRecord r;
     pngNumber_fromCfgLine(r, line);
-    writeDisplayHeader(out, *displayKind(PngNumber), c.pagePassFlag, r.parameterAddr, 16);
+    namespace f = pelmora::records::pngNumber;
+    writeDisplayHeader(out, *displayKind(PngNumber), c.pagePassFlag, r.parameterAddr, f::layout.payloadLength);
     uchar *p = out + kDisplayHeaderSize;
-    putU16(p + 0, r.writeAddr);
-    putU8(p + 2, pelmora::dataTypeCode(r.dataType));
+    putField(p, f::writeAddr, r.writeAddr);
+    putField(p, f::dataType, pelmora::dataTypeCode(r.dataType));
     const int alignment = pelmora::horizontalAlignmentOf(r.alignment);
     const quint32 anchor = rotateAnchor(c, anchorX(r.x, r.w, alignment), r.y);
-    putU16(p + 3, anchor & 0xFFFF);
-    putU16(p + 5, anchor >> 16);
-    putU8(p + 7, r.integerDigit);
-    putU8(p + 8, r.decimalDigit);
-    putU8(p + 9, quint32(alignment | (r.leadingZero == QLatin1String("Enable") ? 0x80 : 0)));
-    putU16(p + 10, iconIdField(r.firstIcon));
-    putU16(p + 12, iconIdField(r.lastIcon));
-    putU16(p + 14, r.overlay);
+    putField(p, f::x, anchor & 0xFFFF);
+    putField(p, f::y, anchor >> 16);
+    putField(p, f::integerDigits, r.integerDigit);
+    putField(p, f::decimalDigits, r.decimalDigit);
+    putField(p, f::alignment, alignmentByte(alignment, r.leadingZero == QLatin1String("Enable")));
+    putField(p, f::firstIcon, iconIdField(r.firstIcon));
+    putField(p, f::lastIcon, iconIdField(r.lastIcon));
+    putField(p, f::overlay, r.overlay);
     return r;
 }
 

@@ -5,6 +5,7 @@
 
 #include "designer/kinds/compilecontext.h"
 #include "designer/kinds/kinds.h"
+#include "shared/kindrecords.h"
 
 #include <QImage>
 #include <QString>
@@ -39,8 +40,8 @@ extern const KindDescriptor pngNumberKind;
 extern PngNumberRecord pngNumber_workRecord;
 
 constexpr int pngNumberElementSize = 21;
-constexpr int pngNumberBlockCount = 14;     // payload bytes copied into the parameter block
-constexpr int pngNumberOverlayOffset = 14;  // payload byte of the overlay pair
+constexpr int pngNumberBlockCount = pelmora::records::pngNumber::layout.blockCount;
+constexpr int pngNumberOverlayOffset = pelmora::records::pngNumber::layout.overlayOffset;
 
 void pngNumber_toCfgLine(QString &line, const PngNumberRecord &record);
 void pngNumber_fromCfgLine(PngNumberRecord &record, const QString &line);

@@ -7,6 +7,7 @@
 namespace kestrune {
 
 using namespace pelmora::elements;
+using pelmora::records::putField;
 
 void qrcode_toCfgLine(QString &line, const QrcodeRecord &r)
 {
@@ -67,15 +68,16 @@ int qrcode_compilePage(uchar *out, const QString &line, CompileContext &c)
 {
     QrcodeRecord r;
     qrcode_fromCfgLine(r, line);
+    namespace f = pelmora::records::qrcode;
     writeDisplayHeader(out, *displayKind(Qrcode), c.pagePassFlag, r.parameterAddr, qrcodePayloadLength);
     uchar *p = out + kDisplayHeaderSize;
-    putU16(p + 0, r.writeAddr);
-    putU16(p + 2, r.byteLength);
+    putField(p, f::writeAddr, r.writeAddr);
+    putField(p, f::byteLength, r.byteLength);
     int x, y, w, h;
     c.rotateRect(r.x, r.y, r.w, r.h, &x, &y, &w, &h);
-    putU16(p + 4, quint32(x));
-    putU16(p + 6, quint32(y));
-    putU8(p + 8, r.size);
+    putField(p, f::x, quint32(x));
+    putField(p, f::y, quint32(y));
+    putField(p, f::size, r.size);
     if (!c.area)
         return qrcodeElementSize;
     ParameterArea &area = *c.area;
@@ -101,7 +103,7 @@ int qrcode_compilePage(uchar *out, const QString &line, CompileContext &c)
         std::memcpy(area.bytes.data() + start, bytes.constData(), size_t(bytes.size()));
         area.bytes[int(start + bytes.size())] = '\0';
     }
-    area.placeBlock(r.parameterAddr, p, qrcodePayloadLength, r.objectName, "PRCode");
+    area.placeBlock(r.parameterAddr, p, f::layout.blockCount, r.objectName, "PRCode");
     return qrcodeElementSize;
 }
 

@@ -4,6 +4,7 @@
 
 #include "designer/kinds/compilecontext.h"
 #include "designer/kinds/kinds.h"
+#include "shared/kindrecords.h"
 
 #include <QImage>
 #include <QString>
@@ -32,7 +33,7 @@ extern const KindDescriptor qrcodeKind;
 extern QrcodeRecord qrcode_workRecord;
 
 constexpr int qrcodeElementSize = 14;
-constexpr int qrcodePayloadLength = 9;
+constexpr int qrcodePayloadLength = pelmora::records::qrcode::layout.payloadLength;
 constexpr int qrcodeMaxSize = 50;
 
 void qrcode_toCfgLine(QString &line, const QrcodeRecord &record);

@@ -13,6 +13,7 @@
 namespace kestrune {
 
 using namespace pelmora::elements;
+using pelmora::records::putField;
 
 void RTC_toCfgLine(QString &line, const RTCRecord &r)
 {
@@ -55,15 +56,16 @@ RTCRecord writePageElement(uchar *out, const QString &line, const CompileContext
 {
     RTCRecord r;
     RTC_fromCfgLine(r, line);
-    writeDisplayHeader(out, *displayKind(Rtc), c.pagePassFlag, r.parameterAddr, 11);
+    namespace f = pelmora::records::rtc;
+    writeDisplayHeader(out, *displayKind(Rtc), c.pagePassFlag, r.parameterAddr, f::layout.payloadLength);
     uchar *p = out + kDisplayHeaderSize;
     const quint32 position = rotateAnchor(c, r.x, r.y);
-    putU16(p + 0, position & 0xFFFF);
-    putU16(p + 2, position >> 16);
-    putU16(p + 4, quint16(iconIdOf(r.firstIcon)));
-    putU16(p + 6, quint16(iconIdOf(r.lastIcon)));
-    putU8(p + 8, quint32(pelmora::dateFormatCode(r.displayFormat)));
-    putU16(p + 9, r.overlay);
+    putField(p, f::x, position & 0xFFFF);
+    putField(p, f::y, position >> 16);
+    putField(p, f::firstIcon, quint16(iconIdOf(r.firstIcon)));
+    putField(p, f::lastIcon, quint16(iconIdOf(r.lastIcon)));
+    putField(p, f::displayFormat, quint32(pelmora::dateFormatCode(r.displayFormat)));
+    putField(p, f::overlay, r.overlay);
     return r;
 }
 

@@ -5,6 +5,7 @@
 
 #include "designer/kinds/compilecontext.h"
 #include "designer/kinds/kinds.h"
+#include "shared/kindrecords.h"
 
 #include <QImage>
 #include <QString>
@@ -33,8 +34,8 @@ extern const KindDescriptor RTCKind;
 extern RTCRecord RTC_workRecord;
 
 constexpr int rtcElementSize = 16;
-constexpr int rtcBlockCount = 9;     // payload bytes copied into the parameter block
-constexpr int rtcOverlayOffset = 9;  // payload byte of the overlay pair
+constexpr int rtcBlockCount = pelmora::records::rtc::layout.blockCount;
+constexpr int rtcOverlayOffset = pelmora::records::rtc::layout.overlayOffset;
 
 void RTC_toCfgLine(QString &line, const RTCRecord &record);
 void RTC_fromCfgLine(RTCRecord &record, const QString &line);

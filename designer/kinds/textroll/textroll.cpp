@@ -10,6 +10,7 @@
 namespace kestrune {
 
 using namespace pelmora::elements;
+using pelmora::records::putField;
 
 void textroll_toCfgLine(QString &line, const TextrollRecord &r)
 {
@@ -69,27 +70,28 @@ int textroll_compilePage(uchar *out, const QString &line, CompileContext &c)
     TextrollRecord r;
     textroll_fromCfgLine(r, line);
     writeDisplayHeader(out, *displayKind(Textroll), c.pagePassFlag, r.parameterAddr, textrollPayloadLength);
+    namespace f = pelmora::records::textroll;
     uchar *p = out + kDisplayHeaderSize;
-    putU16(p + 0, r.writeAddr);
+    putField(p, f::writeAddr, r.writeAddr);
     int x, y, w, h;
     c.rotateRect(r.x, r.y, r.w, r.h, &x, &y, &w, &h);
-    putU16(p + 2, quint32(x));
-    putU16(p + 4, quint32(y));
-    putU16(p + 6, quint32(x + w - 1));
-    putU16(p + 8, quint32(y + h - 1));
-    putU16(p + 10, r.wordLength);
-    putU8(p + 12, r.fontID);
+    putField(p, f::left, quint32(x));
+    putField(p, f::top, quint32(y));
+    putField(p, f::right, quint32(x + w - 1));
+    putField(p, f::bottom, quint32(y + h - 1));
+    putField(p, f::wordLength, r.wordLength);
+    putField(p, f::fontID, r.fontID);
     const BuildFont font = c.fontFor(r.fontID, r.objectName);
-    putU8(p + 13, quint32(font.width));
-    putU8(p + 14, quint32(font.height));
-    putU8(p + 15, quint32(font.encoding));
-    putU8(p + 16, quint32(pelmora::horizontalAlignmentOf(r.alignment)));
-    putU8(p + 17, r.scrollMode == QLatin1String("Enable") ? 1 : 0);
-    putColour(p + 18, r.fontColor, c.colourFormat);
-    putU8(p + 21, r.interval);
-    putColour(p + 22, r.backgroundColor, c.colourFormat);
-    putU16(p + 25, r.trailingSpace);
-    putU8(p + 27, r.transparency == QLatin1String("Enable") ? 0 : 1);
+    putField(p, f::fontWidth, quint32(font.width));
+    putField(p, f::fontHeight, quint32(font.height));
+    putField(p, f::encoding, quint32(font.encoding));
+    putField(p, f::alignment, quint32(pelmora::horizontalAlignmentOf(r.alignment)));
+    putField(p, f::scrollMode, r.scrollMode == QLatin1String("Enable") ? 1 : 0);
+    putColour(p + f::fontColor.offset, r.fontColor, c.colourFormat);
+    putField(p, f::interval, r.interval);
+    putColour(p + f::backgroundColor.offset, r.backgroundColor, c.colourFormat);
+    putField(p, f::trailingSpace, r.trailingSpace);
+    putField(p, f::opaque, r.transparency == QLatin1String("Enable") ? 0 : 1);
 
     if (c.area) {
         ParameterArea &area = *c.area;
@@ -110,7 +112,7 @@ int textroll_compilePage(uchar *out, const QString &line, CompileContext &c)
                     area.log(r.objectName, QStringLiteral(":  more than Max value"));
             }
         }
-        area.placeBlock(r.parameterAddr, p, textrollPayloadLength, r.objectName, "Textroll");
+        area.placeBlock(r.parameterAddr, p, f::layout.blockCount, r.objectName, "Textroll");
     }
     return textrollElementSize;
 }

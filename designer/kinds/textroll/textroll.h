@@ -5,6 +5,7 @@
 
 #include "designer/kinds/compilecontext.h"
 #include "designer/kinds/kinds.h"
+#include "shared/kindrecords.h"
 
 #include <QImage>
 #include <QString>
@@ -43,7 +44,7 @@ extern const KindDescriptor textrollKind;
 extern TextrollRecord textroll_workRecord;
 
 constexpr int textrollElementSize = 33;
-constexpr int textrollPayloadLength = 28;
+constexpr int textrollPayloadLength = pelmora::records::textroll::layout.payloadLength;
 
 void textroll_toCfgLine(QString &line, const TextrollRecord &record);
 void textroll_fromCfgLine(TextrollRecord &record, const QString &line);

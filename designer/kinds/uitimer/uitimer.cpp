@@ -12,6 +12,7 @@
 namespace kestrune {
 
 using namespace pelmora::elements;
+using pelmora::records::putField;
 
 void uitimer_toCfgLine(QString &line, const UitimerRecord &r)
 {
@@ -91,21 +92,23 @@ int uitimer_compilePage(uchar *out, const QString &line, CompileContext &c)
     UitimerRecord r;
     uitimer_fromCfgLine(r, line);
     writeDisplayHeader(out, *displayKind(Uitimer), c.pagePassFlag, r.parameterAddr, uitimerPayloadLength);
+    namespace f = pelmora::records::uitimer;
     uchar *p = out + kDisplayHeaderSize;
-    putU16(p + 0, r.presetAddr);
-    putU16(p + 2, r.countAddr);
-    putU16(p + 4, r.controlAddr);
+    putField(p, f::presetAddr, r.presetAddr);
+    putField(p, f::countAddr, r.countAddr);
+    putField(p, f::controlAddr, r.controlAddr);
     const quint32 position = rotateAnchor(c, r.x, r.y);
-    putU16(p + 6, position & 0xFFFF);
-    putU16(p + 8, position >> 16);
-    putU16(p + 10, quint16(iconIdOf(r.firstIcon)));
-    putU8(p + 12, quint32(pelmora::timeFormatCode(r.displayFormat)));
-    putU8(p + 13, r.countMode == QLatin1String("+") ? 1 : 0);
-    putU8(p + 14, r.globalCounting == QLatin1String("Enable") ? 1 : 0);
-    putU8(p + 15, r.reportToHost == QLatin1String("Enable") ? 1 : 0);
-    for (size_t i = 0; i < r.writeAddr.size(); ++i) {
-        putU16(p + 16 + 4 * int(i), r.writeAddr[i]);
-        putU16(p + 18 + 4 * int(i), r.writeAddr_value[i]);
+    putField(p, f::x, position & 0xFFFF);
+    putField(p, f::y, position >> 16);
+    putField(p, f::firstIcon, quint16(iconIdOf(r.firstIcon)));
+    putField(p, f::displayFormat, quint32(pelmora::timeFormatCode(r.displayFormat)));
+    putField(p, f::countUp, r.countMode == QLatin1String("+") ? 1 : 0);
+    putField(p, f::globalCounting, r.globalCounting == QLatin1String("Enable") ? 1 : 0);
+    putField(p, f::reportToHost, r.reportToHost == QLatin1String("Enable") ? 1 : 0);
+    static_assert(std::tuple_size<decltype(r.writeAddr)>::value == f::kWritePairs, "one field value per pair");
+    for (int i = 0; i < f::kWritePairs; ++i) {
+        putField(p, f::writeAddr, r.writeAddr[size_t(i)], i);
+        putField(p, f::writeValue, r.writeAddr_value[size_t(i)], i);
     }
     if (c.area) {
         // A start value whose word lies outside the area is dropped without a word; the
@@ -113,7 +116,7 @@ int uitimer_compilePage(uchar *out, const QString &line, CompileContext &c)
         storeWord(*c.area, r.presetAddr, r.presetAddr_value);
         storeWord(*c.area, r.countAddr, r.countAddr_value);
         storeWord(*c.area, r.controlAddr, r.controlAddr_value);
-        c.area->placeBlock(r.parameterAddr, p, uitimerPayloadLength, r.objectName, "UITimer");
+        c.area->placeBlock(r.parameterAddr, p, f::layout.blockCount, r.objectName, "UITimer");
     }
     return uitimerElementSize;
 }

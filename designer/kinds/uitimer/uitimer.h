@@ -5,6 +5,7 @@
 
 #include "designer/kinds/compilecontext.h"
 #include "designer/kinds/kinds.h"
+#include "shared/kindrecords.h"
 
 #include <QImage>
 #include <QString>
@@ -44,7 +45,7 @@ extern const KindDescriptor uitimerKind;
 extern UitimerRecord uitimer_workRecord;
 
 constexpr int uitimerElementSize = 53;
-constexpr int uitimerPayloadLength = 48;
+constexpr int uitimerPayloadLength = pelmora::records::uitimer::layout.payloadLength;
 
 void uitimer_toCfgLine(QString &line, const UitimerRecord &record);
 void uitimer_fromCfgLine(UitimerRecord &record, const QString &line);

@@ -1,0 +1,198 @@
+// The payload field lists of the built kinds: every field written through putField reads
+// back through getField, touching no byte outside it; each layout's fields fit its payload
+// without overlapping; the parameter block ends where the overlay pair begins; vice
+// offsets and the number fields that number and pngNumber share.
+#include "shared/kindrecords.h"
+
+#include <QtTest>
+
+#include <vector>
+
+using namespace pelmora::records;
+
+Q_DECLARE_METATYPE(const Layout *)
+
+namespace {
+
+const Layout *const kLayouts[] = {&label::layout,   &number::layout,  &pngNumber::layout,
+                                  &rtc::layout,     &qrcode::layout,  &textroll::layout,
+                                  &uitimer::layout, &icon::layout,    &bitIcon::layout};
+
+constexpr uchar kFill = 0xA5;
+
+quint32 widthMask(int width)
+{
+    return width >= 4 ? 0xFFFFFFFFu : (1u << (8 * width)) - 1;
+}
+
+}  // namespace
+
+class TestKindRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layout_data();
+    void layout();
+    void fieldRoundTrip_data();
+    void fieldRoundTrip();
+    void readsPastAvailableAsZero();
+    void viceField_data();
+    void viceField();
+    void numberFields_data();
+    void numberFields();
+};
+
+void TestKindRecords::layout_data()
+{
+    QTest::addColumn<const Layout *>("layout");
+    for (const Layout *l : kLayouts)
+        QTest::newRow(l->kind) << l;
+}
+
+void TestKindRecords::layout()
+{
+    QFETCH(const Layout *, layout);
+    QVERIFY(layout->fieldCount > 0);
+    std::vector<int> owner(size_t(layout->payloadLength), -1);
+    for (int i = 0; i < layout->fieldCount; ++i) {
+        const Field &f = layout->fields[i];
+        QVERIFY2(f.width >= 1 && f.width <= 3, f.name);
+        QVERIFY2(f.count >= 1, f.name);
+        QVERIFY2(f.offset >= 0 && f.end() <= layout->payloadLength, f.name);
+        for (int v = 0; v < f.count; ++v)
+            for (int k = 0; k < f.width; ++k) {
+                const int at = f.offset + v * f.stride + k;
+                QVERIFY2(owner[size_t(at)] < 0,
+                         qPrintable(QStringLiteral("%1 overlaps %2 at byte %3")
+                                        .arg(QLatin1String(f.name),
+                                             QLatin1String(layout->fields[owner[size_t(at)]].name))
+                                        .arg(at)));
+                owner[size_t(at)] = i;
+            }
+    }
+    // The block holds the payload up to the overlay pair, or all of it.
+    QCOMPARE(layout->blockCount, layout->overlayOffset >= 0 ? layout->overlayOffset : layout->payloadLength);
+    if (layout->overlayOffset >= 0 && layout != &number::layout) {
+        bool found = false;
+        for (int i = 0; i < layout->fieldCount; ++i)
+            if (QByteArray(layout->fields[i].name) == "overlay") {
+                QCOMPARE(layout->fields[i].offset, layout->overlayOffset);
+                QCOMPARE(layout->fields[i].width, 2);
+                found = true;
+            }
+        QVERIFY(found);
+    }
+}
+
+void TestKindRecords::fieldRoundTrip_data()
+{
+    QTest::addColumn<const Layout *>("layout");
+    QTest::addColumn<quint32>("seed");
+    for (const Layout *l : kLayouts) {
+        QTest::addRow("%s all ones", l->kind) << l << 0xFFFFFFFFu;
+        QTest::addRow("%s distinct bytes", l->kind) << l << 0x00C3B2A1u;
+        QTest::addRow("%s zero", l->kind) << l << 0u;
+    }
+}
+
+// Each field, written alone into a filled payload, reads back its value cut to its width
+// and leaves every other byte as it was.
+void TestKindRecords::fieldRoundTrip()
+{
+    QFETCH(const Layout *, layout);
+    QFETCH(quint32, seed);
+    for (int i = 0; i < layout->fieldCount; ++i) {
+        const Field &f = layout->fields[i];
+        for (int v = 0; v < f.count; ++v) {
+            std::vector<uchar> payload(size_t(layout->payloadLength), kFill);
+            const quint32 value = seed ^ quint32(v * 0x010101);
+            putField(payload.data(), f, value, v);
+            QCOMPARE(getField(payload.data(), layout->payloadLength, f, v), value & widthMask(f.width));
+            const int first = f.offset + v * f.stride;
+            for (int k = 0; k < layout->payloadLength; ++k)
+                if (k < first || k >= first + f.width)
+                    QVERIFY2(payload[size_t(k)] == kFill, qPrintable(QStringLiteral("%1[%2] wrote byte %3")
+                                                                         .arg(QLatin1String(f.name)).arg(v).arg(k)));
+            // Little-endian: the low byte comes first.
+            QCOMPARE(payload[size_t(first)], uchar(value & 0xFF));
+        }
+    }
+}
+
+void TestKindRecords::readsPastAvailableAsZero()
+{
+    const uchar payload[] = {0x11, 0x22, 0x33, 0x44};
+    const Field colour{"colour", 1, 3};
+    QCOMPARE(getField(payload, 4, colour), 0x443322u);
+    QCOMPARE(getField(payload, 3, colour), 0x003322u);
+    QCOMPARE(getField(payload, 1, colour), 0u);
+    QCOMPARE(getField(payload, 0, Field{"first", 0, 1}), 0u);
+    const Field repeated{"pair", 0, 2, 2, 2};
+    QCOMPARE(getField(payload, 4, repeated, 1), 0x4433u);
+    QCOMPARE(getField(payload, 3, repeated, 1), 0x0033u);
+}
+
+void TestKindRecords::viceField_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("overlayOffset");
+    QTest::addColumn<int>("viceOffset");
+    QTest::newRow("label static text after the overlay")
+        << label::labelMode.offset << label::layout.overlayOffset << 24;
+    QTest::newRow("label constant number") << label::constantNum.offset << label::layout.overlayOffset << 25;
+    QTest::newRow("label flags before the overlay") << label::flags.offset << label::layout.overlayOffset << 23;
+    QTest::newRow("first byte") << 0 << label::layout.overlayOffset << 0;
+    QTest::newRow("kind without overlay") << textroll::opaque.offset << textroll::layout.overlayOffset << 27;
+}
+
+void TestKindRecords::viceField()
+{
+    QFETCH(int, offset);
+    QFETCH(int, overlayOffset);
+    QFETCH(int, viceOffset);
+    const Field moved = pelmora::records::viceField(Field{"f", offset, 1}, overlayOffset);
+    QCOMPARE(moved.offset, viceOffset);
+    QCOMPARE(moved.width, 1);
+}
+
+void TestKindRecords::numberFields_data()
+{
+    QTest::addColumn<bool>("png");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("leadingZero");
+    QTest::newRow("number centred, leading zeros") << false << 1 << true;
+    QTest::newRow("number right, no leading zeros") << false << 2 << false;
+    QTest::newRow("pngNumber left, leading zeros") << true << 0 << true;
+    QTest::newRow("pngNumber highest alignment bits") << true << 0x7F << false;
+}
+
+// Both kinds write the same values at their own offsets; the one reader gives them back.
+void TestKindRecords::numberFields()
+{
+    QFETCH(bool, png);
+    QFETCH(int, alignment);
+    QFETCH(bool, leadingZero);
+    const NumberFieldSet &set = png ? kPngNumberFields : kNumberFields;
+    const Layout &layout = png ? pngNumber::layout : number::layout;
+    std::vector<uchar> payload(size_t(layout.payloadLength), 0);
+    putField(payload.data(), set.writeAddr, 0xFEDC);
+    putField(payload.data(), set.dataType, 0x83);
+    putField(payload.data(), set.x, 0x1234);
+    putField(payload.data(), set.y, 0xFFFF);
+    putField(payload.data(), set.integerDigits, 42);
+    putField(payload.data(), set.decimalDigits, 18);
+    putField(payload.data(), set.alignment, alignmentByte(alignment, leadingZero));
+    const NumberFields f = readNumberFields(payload.data(), layout.payloadLength, set);
+    QCOMPARE(f.writeAddr, quint16(0xFEDC));
+    QCOMPARE(f.dataType, quint8(0x83));
+    QCOMPARE(f.x, 0x1234);
+    QCOMPARE(f.y, 0xFFFF);
+    QCOMPARE(f.integerDigits, 42);
+    QCOMPARE(f.decimalDigits, 18);
+    QCOMPARE(int(f.alignment), alignment);
+    QCOMPARE(f.leadingZero, leadingZero);
+}
+
+QTEST_GUILESS_MAIN(TestKindRecords)
+#include "tst_kindrecords.moc"
