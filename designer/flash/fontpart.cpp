@@ -1,6 +1,7 @@
 #include "designer/flash/fontpart.h"
 
 #include "designer/flash/elementcompilers.h"
+#include "designer/kinds/kinds.h"
 #include "designer/common/csvreaders.h"
 #include "designer/common/resourcelist.h"
 #include "designer/common/valuetext.h"
@@ -43,20 +44,19 @@ void markConstantTextFonts(BuildState &state, QVector<char> &flags, int n)
 
 void checkFontId(BuildState &state, QVector<char> &flags)
 {
-    static const QList<const char *> order = {"label", "number", "textroll", "rProgress", "keypad", "rtouch",
-                                              "enkeyB", "cnkeyB"};
     const QStringList names = pageNameList(state.session);
     for (int p = 0; p < names.size(); ++p) {
         const QStringList lines = readPageCfgLines(
             state.session, state.projectDir + QStringLiteral("Plugin/") + names.at(p) + QStringLiteral(".cfg"));
         for (const QString &line : lines) {
-            const KindBuildOps *ops = firstMatchingKind(line, order);
+            const KindBuildOps *ops = matchingKind(line, [](const KindDescriptor &kind) { return kind.namesFonts; });
             WidgetFields f;
             if (!ops || !ops->readFields || !ops->readFields(line, &f))
                 continue;
             for (int id : f.fontIds)
                 markFont(state, flags, id, p, line);
-            if (qstrcmp(ops->prefix, "label") == 0 && f.labelMode == 1)
+            // A static text also draws with the fonts of its constant-text row.
+            if (f.labelMode == 1)
                 markConstantTextFonts(state, flags, f.constantNumber);
         }
     }

@@ -4,6 +4,7 @@
 // reference that is missing, beyond the icons or in conflict with an earlier one.
 
 #include "designer/project/storagelog.h"
+#include "designer/kinds/kindbuild.h"
 
 #include <QStringList>
 #include <QVector>
@@ -11,15 +12,6 @@
 namespace kestrune {
 
 constexpr int autoIconFormat = 16;
-
-// How a widget's range of icons (first, last) is checked.
-enum class IconRangeRule {
-    None,
-    IconWidget,   // the icon kind: format from dataFormat, a lone first image is marked
-    TimeDigits,   // RTC, uitimer
-    Digits,       // pngNumber, the digit ranges of rProgress and rtouch
-    NeedleDigits, // the number range of needle
-};
 
 // One widget's references, in the order the check examines them.
 struct IconRefWidget {

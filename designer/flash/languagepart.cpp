@@ -1,6 +1,7 @@
 #include "designer/flash/languagepart.h"
 
 #include "designer/flash/elementcompilers.h"
+#include "designer/kinds/kinds.h"
 #include "designer/common/csvreaders.h"
 #include "designer/common/valuetext.h"
 #include "designer/project/buildstorage.h"
@@ -51,7 +52,8 @@ QByteArray languageBlock(BuildState &state, const QStringList &pages, int langua
         const QStringList rows = readListFileLines(state.projectDir + QStringLiteral("MultiLanguage/") + page
                                                    + QStringLiteral(".csv"));
         for (const QString &line : lines) {
-            const KindBuildOps *ops = firstMatchingKind(line, {"label", "textroll"});
+            const KindBuildOps *ops =
+                matchingKind(line, [](const KindDescriptor &kind) { return kind.languageTexts; });
             WidgetFields f;
             if (!ops || !ops->readFields || !ops->readFields(line, &f) || f.multiLanguage != 1)
                 continue;

@@ -8,31 +8,8 @@ namespace kestrune {
 
 namespace {
 
-// Positions after the ":"; fields: the count with the lock state.
-struct Layout {
-    int x;              // X, Y, W, H follow one another
-    int overlay;
-    int unpressedIcon;  // -1: none
-    int fields;
-    bool lockOptional;  // a gif line may end with its overlay
-};
-
-const Layout &layoutOf(OwnerLayout kind)
-{
-    static const Layout layouts[] = {
-        {4, 34, -1, 36, true},   // gif
-        {0, 12, 5, 14, false},   // button
-        {0, 27, 4, 29, false},   // batVar
-        {2, 24, -1, 26, false},  // rProgress
-        {1, 28, -1, 30, false},  // rtouch
-        {4, 16, -1, 18, false},  // icon
-        {3, 11, -1, 13, false},  // bitIcon
-    };
-    return layouts[int(kind)];
-}
-
 // The object name and the fields of a line whose field count fits the layout.
-bool splitLine(const Layout &layout, const QString &line, QString *name, QStringList *fields)
+bool splitLine(const OverlapLayout &layout, const QString &line, QString *name, QStringList *fields)
 {
     const int colon = line.indexOf(QLatin1Char(':'));
     if (colon < 0)
@@ -57,9 +34,10 @@ int overlayValue(const QString &text)
 
 }  // namespace
 
-bool layoutFields(OwnerLayout kind, const QString &line, WidgetFields *f)
+bool layoutFields(const OverlapLayout &layout, const QString &line, WidgetFields *f)
 {
-    const Layout &layout = layoutOf(kind);
+    if (layout.fields <= 0)
+        return false;
     QString name;
     QStringList fields;
     if (!splitLine(layout, line, &name, &fields))
@@ -74,9 +52,10 @@ bool layoutFields(OwnerLayout kind, const QString &line, WidgetFields *f)
     return true;
 }
 
-QString layoutWithOverlay(OwnerLayout kind, const QString &line, quint16 overlay)
+QString layoutWithOverlay(const OverlapLayout &layout, const QString &line, quint16 overlay)
 {
-    const Layout &layout = layoutOf(kind);
+    if (layout.fields <= 0)
+        return line;
     QString name;
     QStringList fields;
     if (!splitLine(layout, line, &name, &fields))

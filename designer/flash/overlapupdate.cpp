@@ -2,20 +2,18 @@
 
 #include "designer/flash/elementcompilers.h"
 #include "designer/project/pagefiles.h"
+#include "designer/kinds/kinds.h"
+
+#include <QHash>
 
 namespace kestrune {
 
 namespace {
 
-const QList<const char *> kGroupKinds = {"gif", "button", "batVar", "icon", "label", "number", "pngNumber",
-                                         "RTC", "rProgress", "rtouch", "bitIcon"};
-const QList<const char *> kMemberKinds = {"label", "number", "icon", "pngNumber", "RTC", "bitIcon"};
-
-struct OwnerPass {
-    const char *kind;
-    bool needsUnpressedIcon;
-    bool recordsMembers;   // passes 1-5 note the icons and bit icons they group
-};
+bool isOwner(const KindDescriptor &kind) { return kind.overlap.ownerRank > 0; }
+bool isMember(const KindDescriptor &kind) { return kind.overlap.member; }
+bool inGroups(const KindDescriptor &kind) { return isOwner(kind) || isMember(kind); }
+int ownerRank(const KindDescriptor &kind) { return kind.overlap.ownerRank; }
 
 }  // namespace
 
@@ -23,7 +21,7 @@ QStringList pageLinesWithOverlaps(const QStringList &lines, int chipType, int *g
 {
     QStringList reset = lines;
     for (int i = 0; i < reset.size(); ++i) {
-        const KindBuildOps *ops = firstMatchingKind(reset.at(i), kGroupKinds);
+        const KindBuildOps *ops = matchingKind(reset.at(i), inGroups);
         if (ops && ops->withOverlay)
             reset[i] = ops->withOverlay(reset.at(i), kNoOverlay);
     }
@@ -31,41 +29,35 @@ QStringList pageLinesWithOverlaps(const QStringList &lines, int chipType, int *g
     if (chipType == 0 || lines.isEmpty())
         return result;
 
-    static const OwnerPass passes[] = {{"gif", false, true},    {"button", true, true}, {"batVar", true, true},
-                                       {"rProgress", false, true}, {"rtouch", false, true}, {"icon", false, false},
-                                       {"bitIcon", false, false}};
-    QStringList memberIcons;
-    QStringList memberBitIcons;
+    // The widgets of each owner kind that is also a member, once an owner that is no
+    // member has put them in its group: they own no group of their own then.
+    QHash<const KindDescriptor *, QStringList> groupedOwners;
     int group = groupCounter ? *groupCounter : 1;
-    for (const OwnerPass &pass : passes) {
-        const KindBuildOps *ownerOps = kindBuildOps(pass.kind);
+    for (const KindBuildOps *ownerOps : kindsByRank(isOwner, ownerRank)) {
+        const KindDescriptor &ownerKind = *ownerOps->kind;
+        const bool recordsMembers = !ownerKind.overlap.member;
         for (int o = 0; o < reset.size(); ++o) {
             WidgetFields owner;
-            if (!reset.at(o).startsWith(QLatin1String(pass.kind)) || !ownerOps->readFields
+            if (!reset.at(o).startsWith(QLatin1String(ownerOps->prefix)) || !ownerOps->readFields
                 || !ownerOps->readFields(reset.at(o), &owner) || !ownerOps->withOverlay)
                 continue;
-            if (pass.needsUnpressedIcon && !owner.hasUnpressedIcon)
+            if (ownerKind.overlap.ownerNeedsUnpressedIcon && !owner.hasUnpressedIcon)
                 continue;
-            const bool iconOwner = qstrcmp(pass.kind, "icon") == 0;
-            const bool bitIconOwner = qstrcmp(pass.kind, "bitIcon") == 0;
-            if ((iconOwner && memberIcons.contains(owner.objectName))
-                || (bitIconOwner && memberBitIcons.contains(owner.objectName)))
+            if (groupedOwners.value(&ownerKind).contains(owner.objectName))
                 continue;
             int members = 0;
             for (int m = 0; m < reset.size(); ++m) {
-                const KindBuildOps *memberOps = firstMatchingKind(reset.at(m), kMemberKinds);
+                const KindBuildOps *memberOps = matchingKind(reset.at(m), isMember);
                 WidgetFields member;
                 if (!memberOps || !memberOps->readFields || !memberOps->withOverlay
                     || !memberOps->readFields(reset.at(m), &member) || !widgetInside(owner, member))
                     continue;
-                if (qstrcmp(memberOps->prefix, pass.kind) == 0 && member.objectName == owner.objectName)
+                if (memberOps == ownerOps && member.objectName == owner.objectName)
                     continue;
                 ++members;
                 result[m] = memberOps->withOverlay(reset.at(m), quint16(group));
-                if (pass.recordsMembers && qstrcmp(memberOps->prefix, "icon") == 0)
-                    memberIcons.append(member.objectName);
-                if (pass.recordsMembers && qstrcmp(memberOps->prefix, "bitIcon") == 0)
-                    memberBitIcons.append(member.objectName);
+                if (recordsMembers && isOwner(*memberOps->kind))
+                    groupedOwners[memberOps->kind].append(member.objectName);
             }
             if (members > 0) {
                 result[o] = ownerOps->withOverlay(reset.at(o), quint16(group));

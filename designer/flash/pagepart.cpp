@@ -4,9 +4,12 @@
 #include "designer/common/resourcelist.h"
 #include "designer/common/valuetext.h"
 #include "designer/project/pagefiles.h"
+#include "designer/kinds/kinds.h"
+#include "shared/elementrecords.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 
 #include <array>
 
@@ -21,6 +24,12 @@ CompileFunction g_pageSwipeCompiler = nullptr;
 
 const QString kSeparator = QStringLiteral("Mergerboundaryline");
 
+bool isLead(const KindDescriptor &kind) { return kind.pageStep == PageStep::Lead; }
+bool isOwner(const KindDescriptor &kind) { return kind.pageStep == PageStep::Owner; }
+int pageScanRank(const KindDescriptor &kind) { return kind.overlap.pageScanRank; }
+// An owner kind whose widgets are also members of other owners' groups.
+bool isGroupedOwner(const KindDescriptor &kind) { return kind.overlap.ownerRank > 0 && kind.overlap.member; }
+
 struct PagePass {
     BuildState &state;
     CompileContext &context;
@@ -29,8 +38,9 @@ struct PagePass {
     bool constantTableExists;
     ElementList &display;
     ElementList &touch;
-    QStringList memberIcons;
-    QStringList memberBitIcons;
+    // The widgets of each owner kind that is also a member, once an owner scan has put
+    // them in its group.
+    QHash<const KindDescriptor *, QStringList> groupedOwners;
     std::array<uchar, pelmora::flash::kElementScratchSize> scratch{};
 
     void compile(const QString &line, CompileFunction compiler, ElementList &list, const QString &what)
@@ -53,64 +63,60 @@ struct PagePass {
         if (owner.overlay == kNoOverlay)
             return;
         for (const QString &line : lines) {
+            const KindBuildOps *ops = matchingKind(line, isGroupedOwner);
             WidgetFields f;
-            if (line.startsWith(QLatin1String("icon"))) {
-                if (readWidgetFields(line, "icon", &f) && f.overlay == owner.overlay)
-                    memberIcons.append(f.objectName);
-            } else if (line.startsWith(QLatin1String("bitIcon"))) {
-                if (readWidgetFields(line, "bitIcon", &f) && f.overlay == owner.overlay)
-                    memberBitIcons.append(f.objectName);
-            }
+            if (ops && readWidgetFields(line, *ops, &f) && f.overlay == owner.overlay)
+                groupedOwners[ops->kind].append(f.objectName);
         }
     }
 
-    void ownerScan(const char *prefix, ElementList &list, bool needsUnpressedIcon)
+    // The element list of a kind's elements: the display list for a kind whose element is
+    // a display element, else the touch list.
+    ElementList &listOf(const KindDescriptor &kind)
     {
-        const KindBuildOps *ops = kindBuildOps(prefix);
+        return pelmora::elements::displayKindByPrefix(kind.prefix) ? display : touch;
+    }
+
+    void ownerScan(const KindBuildOps &ops)
+    {
         for (const QString &line : lines) {
-            if (!line.startsWith(QLatin1String(prefix)))
+            if (!line.startsWith(QLatin1String(ops.prefix)))
                 continue;
             WidgetFields f;
-            const bool readable = ops->readFields && ops->readFields(line, &f);
-            compile(readable ? rewritten(*ops, line, f) : line, ops->compilePage, list, f.objectName);
-            if (readable && (!needsUnpressedIcon || f.hasUnpressedIcon))
+            const bool readable = readWidgetFields(line, ops, &f);
+            compile(readable ? rewritten(ops, line, f) : line, ops.compilePage, listOf(*ops.kind), f.objectName);
+            if (readable && (!ops.kind->overlap.ownerNeedsUnpressedIcon || f.hasUnpressedIcon))
                 registerMembers(f);
         }
     }
 
-    void memberScan(const char *prefix, const QStringList &members)
+    // An owner that is also a member: compiled here unless an owner scan grouped it or the
+    // last owner-member of its group lies outside it.
+    void memberScan(const KindBuildOps &ops)
     {
-        const KindBuildOps *ops = kindBuildOps(prefix);
+        const QStringList members = groupedOwners.value(ops.kind);
         for (const QString &line : lines) {
-            if (!line.startsWith(QLatin1String(prefix)))
+            if (!line.startsWith(QLatin1String(ops.prefix)))
                 continue;
             WidgetFields f;
-            if (!ops->readFields || !ops->readFields(line, &f))
+            if (!readWidgetFields(line, ops, &f))
                 continue;
             const bool outside = f.overlay != kNoOverlay
-                && lastGroupMateOutside(f, prefix, lines, {"icon", "bitIcon"}, false);
+                && lastGroupMateOutside(f, *ops.kind, lines, isGroupedOwner, false);
             if (!members.contains(f.objectName) && !outside)
-                compile(rewritten(*ops, line, f), ops->compilePage, display, f.objectName);
+                compile(rewritten(ops, line, f), ops.compilePage, display, f.objectName);
         }
     }
 
     void lastScan()
     {
-        static const QList<const char *> displayKinds = {"label", "number", "RTC", "uitimer", "qrcode", "Clock",
-            "textroll", "pngNumber", "wav", "progress", "curve", "encoder", "camera", "video", "autoVar", "needle"};
-        static const QList<const char *> touchKinds = {"varAdj", "slider", "keypad", "kbkey", "slmenu", "enkeyB",
-                                                       "cnkeyB", "popbox"};
-        static const QList<const char *> order = displayKinds + touchKinds;
-        static const QList<const char *> grouped = {"label", "number", "RTC", "pngNumber"};
         for (const QString &line : lines) {
-            const KindBuildOps *ops = firstMatchingKind(line, order);
+            const KindBuildOps *ops =
+                matchingKind(line, [](const KindDescriptor &kind) { return kind.pageStep == PageStep::Last; });
             if (!ops)
                 continue;
-            ElementList &list = touchKinds.contains(ops->prefix) ? touch : display;
-            bool isGrouped = false;
-            for (const char *g : grouped)
-                isGrouped = isGrouped || qstrcmp(g, ops->prefix) == 0;
-            if (!isGrouped) {
+            ElementList &list = listOf(*ops->kind);
+            if (!ops->kind->overlap.member) {
                 compile(line, ops->compilePage, list, QString());
                 continue;
             }
@@ -119,7 +125,7 @@ struct PagePass {
                 continue;
             // A static-text label takes its text from Constant_text.csv; the own pass
             // leaves it out while the table is missing.
-            if (qstrcmp(ops->prefix, "label") == 0 && !crossPage && f.labelMode != 0
+            if (!crossPage && f.labelMode != 0
                 && !(f.labelMode == 1 && constantTableExists))
                 continue;
             compile(rewritten(*ops, line, f), ops->compilePage, list, f.objectName);
@@ -130,18 +136,17 @@ struct PagePass {
     {
         if (!crossPage)
             for (const QString &line : lines)
-                if (line.startsWith(QLatin1String("slidemenuPro")))
-                    compile(line, kindBuildOps("slidemenuPro")->compilePage, touch, QString());
+                if (const KindBuildOps *ops = matchingKind(line, isLead))
+                    compile(line, ops->compilePage, listOf(*ops->kind), QString());
         for (const QString &line : lines)
             if (line.startsWith(QLatin1String("Page:")))
                 compile(line, g_pageSwipeCompiler, touch, QStringLiteral("Page"));
-        ownerScan("gif", display, false);
-        ownerScan("button", touch, true);
-        ownerScan("batVar", touch, true);
-        ownerScan("rProgress", display, false);
-        ownerScan("rtouch", touch, false);
-        memberScan("bitIcon", memberBitIcons);
-        memberScan("icon", memberIcons);
+        for (const KindBuildOps *ops : kindsByRank(isOwner, pageScanRank)) {
+            if (ops->kind->overlap.member)
+                memberScan(*ops);
+            else
+                ownerScan(*ops);
+        }
         lastScan();
     }
 };
@@ -166,21 +171,16 @@ bool ElementList::append(BuildState &state, const uchar *element, int size, cons
     return true;
 }
 
-bool lastGroupMateOutside(const WidgetFields &candidate, const char *candidatePrefix, const QStringList &lines,
-                          const QList<const char *> &mateKinds, bool initial)
+bool lastGroupMateOutside(const WidgetFields &candidate, const KindDescriptor &candidateKind,
+                          const QStringList &lines, bool (*isMateKind)(const KindDescriptor &kind), bool initial)
 {
     bool outside = initial;
     for (const QString &line : lines) {
-        const char *kind = nullptr;
-        for (const char *k : mateKinds)
-            if (line.startsWith(QLatin1String(k))) {
-                kind = k;
-                break;
-            }
+        const KindBuildOps *ops = matchingKind(line, isMateKind);
         WidgetFields mate;
-        if (!kind || !readWidgetFields(line, kind, &mate) || mate.overlay != candidate.overlay)
+        if (!ops || !readWidgetFields(line, *ops, &mate) || mate.overlay != candidate.overlay)
             continue;
-        if (qstrcmp(kind, candidatePrefix) == 0 && mate.objectName == candidate.objectName)
+        if (ops->kind == &candidateKind && mate.objectName == candidate.objectName)
             continue;
         outside = !widgetInside(candidate, mate);
     }
@@ -259,10 +259,10 @@ bool buildPageParaAll(BuildState &state, quint32 start, PartOutput *out)
         if (page.passLength > 0 && !state.crossPageTargets.contains(i)) {
             context.pagePassFlag = 0;
             const QStringList own = page.lines.mid(0, page.passLength);
-            PagePass{state, context, own, false, constantTable, display, touch, {}, {}, {}}.run();
+            PagePass{state, context, own, false, constantTable, display, touch, {}, {}}.run();
             if (state.crossPageMap.contains(i) && !page.tail.isEmpty()) {
                 context.pagePassFlag = 1;
-                PagePass{state, context, page.tail, true, constantTable, display, touch, {}, {}, {}}.run();
+                PagePass{state, context, page.tail, true, constantTable, display, touch, {}, {}}.run();
             }
             context.pagePassFlag = 0;
             const QByteArray blob = display.bytes + touch.bytes;

@@ -17,7 +17,7 @@ namespace kestrune {
 bool buildPageParaAll(BuildState &state, quint32 start, PartOutput *out);
 
 // The compiler of a page's own touch record from its header line ("Page:..."); 0 bytes
-// when the page has no swipe links. Empty until the swipe record is built.
+// when the page has no swipe links. While none is set, a page header compiles to nothing.
 void setPageSwipeCompiler(CompileFunction compiler);
 CompileFunction pageSwipeCompiler();
 
@@ -41,11 +41,11 @@ struct ElementList {
     bool append(BuildState &state, const uchar *element, int size, const QString &what);
 };
 
-// Of the lines that share the candidate's group (the kinds given, the candidate's own line
+// Of the lines that share the candidate's group (the kinds that pass the test, the candidate's own line
 // left out by object name within its own kind), whether the last one in line order does not
 // lie wholly inside the candidate; `initial` when no line shares it.
-bool lastGroupMateOutside(const WidgetFields &candidate, const char *candidatePrefix, const QStringList &lines,
-                          const QList<const char *> &mateKinds, bool initial);
+bool lastGroupMateOutside(const WidgetFields &candidate, const KindDescriptor &candidateKind,
+                          const QStringList &lines, bool (*isMateKind)(const KindDescriptor &kind), bool initial);
 
 bool fileExists(const QString &path);
 

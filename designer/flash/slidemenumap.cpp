@@ -2,6 +2,7 @@
 
 #include "designer/common/valuetext.h"
 #include "designer/kinds/cfgline.h"
+#include "designer/kinds/kinds.h"
 
 namespace kestrune {
 
@@ -19,7 +20,9 @@ void buildCrossPageMenuMap(const QVector<QStringList> &pageLines, CrossPageMenus
     for (int page = 0; page < pageCount; ++page) {
         QMap<QString, int> inner;
         for (const QString &line : pageLines.at(page)) {
-            if (!line.startsWith(QLatin1String("slidemenuPro")))
+            // The lines of the cross-page menu kind, the one with icon labels beside its widgets.
+            const KindMatch match = kindOf(line, kindTestOrder());
+            if (!match.kind || !match.kind->hasIconLabels)
                 continue;
             const QString pageGoto = slidemenuProPageGoto(line);
             if (pageGoto.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "designer/flash/pagepart.h"
 #include "designer/project/pagefiles.h"
+#include "designer/kinds/kinds.h"
 
 #include <array>
 
@@ -11,8 +12,7 @@ using pelmora::flash::PartSlot;
 
 namespace {
 
-const QList<const char *> kCandidateOrder = {"label", "number", "icon", "bitIcon", "pngNumber", "RTC"};
-const QList<const char *> kMateOrder = {"icon", "label", "number", "pngNumber", "RTC", "bitIcon"};
+bool isMember(const KindDescriptor &kind) { return kind.overlap.member; }
 
 struct VicePass {
     BuildState &state;
@@ -24,18 +24,18 @@ struct VicePass {
 
     void candidate(const QString &line, const QStringList &search)
     {
-        const KindBuildOps *ops = firstMatchingKind(line, kCandidateOrder);
+        const KindBuildOps *ops = matchingKind(line, isMember);
         WidgetFields f;
         if (!ops || !ops->readFields || !ops->readFields(line, &f) || f.overlay == kNoOverlay)
             return;
-        const QByteArray prefix(ops->prefix);
-        if (prefix == "label" && !crossPage && f.labelMode != 0 && !(f.labelMode == 1 && constantTableExists))
+        const OverlapRole &role = ops->kind->overlap;
+        if (!crossPage && f.labelMode != 0 && !(f.labelMode == 1 && constantTableExists))
             return;
         // An icon or bit icon that holds the last member of its group is the owner, drawn
         // with the page; only a member is drawn again.
-        if ((prefix == "icon" || prefix == "bitIcon") && !lastGroupMateOutside(f, ops->prefix, search, kMateOrder, true))
+        if (role.ownerRank > 0 && !lastGroupMateOutside(f, *ops->kind, search, isMember, true))
             return;
-        const QString compiled = (prefix == "RTC" && ops->withOverlay) ? ops->withOverlay(line, f.overlay) : line;
+        const QString compiled = (role.viceLineRewritten && ops->withOverlay) ? ops->withOverlay(line, f.overlay) : line;
         if (!ops->compileVicePage)
             return;
         const int r = ops->compileVicePage(scratch.data(), compiled, context);

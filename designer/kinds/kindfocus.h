@@ -1,6 +1,6 @@
 #pragma once
-// Two more canvas columns of the kind table, one row per kind in the order in which a
-// page line is tested against the prefixes: how a widget looks when a rubber band makes
+// Two canvas columns of the kind table (each descriptor's focus columns), as one row per
+// kind in the order in which a page line is tested against the prefixes: how a widget looks when a rubber band makes
 // it the current widget (whether a preview is drawn, from which fields, and when the
 // locked style applies), and whether aligning a widget draws its preview again.
 //

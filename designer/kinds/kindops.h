@@ -63,6 +63,51 @@ void setRectOf(const QRect &rect)
     Work->h = qint16(rect.height());
 }
 
+// The overlap fields of a member's record: name, group, rectangle and slot.
+template <typename Record>
+void overlapFieldsOfRecord(const Record &r, WidgetFields *f)
+{
+    f->objectName = r.objectName;
+    f->overlay = r.overlay;
+    f->x = r.x;
+    f->y = r.y;
+    f->w = r.w;
+    f->h = r.h;
+    f->slot = r.slot;
+}
+
+// The overlap fields of a line read through the kind's line reader.
+template <typename Record, auto FromCfgLine>
+bool overlapFieldsOf(const QString &line, WidgetFields *f)
+{
+    Record r;
+    FromCfgLine(r, line);
+    overlapFieldsOfRecord(r, f);
+    return true;
+}
+
+// The icon range (first and last picture) of a line read through the kind's reader.
+template <typename Record, auto FromCfgLine>
+void iconRangeOf(const QString &line, QString *first, QString *last)
+{
+    Record r;
+    FromCfgLine(r, line);
+    *first = r.firstIcon;
+    *last = r.lastIcon;
+}
+
+// The line read through its kind's reader with the overlay replaced, written back.
+template <typename Record, auto FromCfgLine, auto ToCfgLine>
+QString lineWithOverlay(const QString &line, quint16 overlay)
+{
+    Record r;
+    FromCfgLine(r, line);
+    r.overlay = overlay;
+    QString out;
+    ToCfgLine(out, r);
+    return out;
+}
+
 template <auto *Work, auto ToCfgLine>
 void storeLineOf(const QString &name, QStringList &lines)
 {

@@ -6,6 +6,7 @@
 // prefixes itself. An operation that a kind does not have yet is null.
 
 #include "designer/kinds/compilecontext.h"
+#include "designer/kinds/kindbuild.h"
 #include "designer/kinds/kindcanvas.h"
 #include "designer/kinds/kindgeometry.h"
 
@@ -67,6 +68,15 @@ enum class RowEditor {
     DataTypeChooser,
     ColourChooser,
     LanguageTextEditor,  // the multi-language text editor on the widget
+};
+
+// The rows of a kind's property table that back the values the adjustment dialog adjusts,
+// for one mode of the kind (0: any mode; an entry for any mode stands after the specific
+// ones).
+struct AdjustModeRows {
+    int mode = 0;
+    std::array<int, 6> rows{};
+    int rowCount = 0;
 };
 
 // One widget kind: its fixed facts and its operations. A kind that lacks an operation
@@ -138,6 +148,32 @@ struct KindDescriptor {
     // is moved or resized; null while the kind has no record.
     QRect (*workRecordRect)() = nullptr;
     void (*setWorkRecordRect)(const QRect &rect) = nullptr;
+
+    // How a widget looks when a rubber band makes it the current widget (kindfocus.h): the
+    // preview rule, a field reader and picture in place of fieldText and preview (null: those
+    // serve), and whether aligning a widget draws its preview again.
+    PreviewRule focusRule;
+    QString (*focusFieldText)(const QString &line, const char *field) = nullptr;
+    QImage (*focusPicture)(const QString &line) = nullptr;
+    bool alignRedrawsPreview = false;
+
+    // What the flash build reads of the kind's lines (kindbuild.h): the overlap fields, by
+    // the kind's own reader or by the field positions of overlapLayout, and the line written
+    // again with another overlap group; both null for a kind read by position.
+    bool (*readFields)(const QString &line, WidgetFields *fields) = nullptr;
+    QString (*withOverlay)(const QString &line, quint16 overlay) = nullptr;
+    OverlapLayout overlapLayout;
+    OverlapRole overlap;
+    PageStep pageStep = PageStep::None;
+    // The adjustment dialog's rows of the kind, by mode (none: the dialog adjusts nothing of
+    // the kind), and whether an answer for an inactive widget gives a message.
+    const AdjustModeRows *adjustModes = nullptr;
+    int adjustModeCount = 0;
+    bool adjustMessageWhenInactive = false;
+    IconColumn icons;
+    bool pageRangeChecked = true;  // the project check reports its widgets outside the page
+    bool namesFonts = false;     // the font step marks the fonts its lines name
+    bool languageTexts = false;  // the language part takes its texts from the page's language table
 
     constexpr KindDescriptor withTrace(const char *trace) const { auto d = *this; d.restoreTrace = trace; return d; }
     constexpr KindDescriptor withIconLabels() const { auto d = *this; d.hasIconLabels = true; return d; }
@@ -213,6 +249,62 @@ struct KindDescriptor {
         d.setWorkRecordRect = set;
         return d;
     }
+    constexpr KindDescriptor withFocus(PreviewRule rule, bool alignRedraws = false,
+                                       QString (*fieldText)(const QString &, const char *) = nullptr,
+                                       QImage (*picture)(const QString &) = nullptr) const
+    {
+        auto d = *this;
+        d.focusRule = rule;
+        d.alignRedrawsPreview = alignRedraws;
+        d.focusFieldText = fieldText;
+        d.focusPicture = picture;
+        return d;
+    }
+    constexpr KindDescriptor withBuildFields(bool (*read)(const QString &, WidgetFields *),
+                                             QString (*overlay)(const QString &, quint16)) const
+    {
+        auto d = *this;
+        d.readFields = read;
+        d.withOverlay = overlay;
+        return d;
+    }
+    constexpr KindDescriptor withOverlapLayout(const OverlapLayout &layout) const
+    {
+        auto d = *this;
+        d.overlapLayout = layout;
+        return d;
+    }
+    // An owner of overlap groups with its two turns.
+    constexpr KindDescriptor withOwnerRanks(int ownerRank, int pageScanRank, bool needsUnpressedIcon = false) const
+    {
+        auto d = *this;
+        d.overlap.ownerRank = ownerRank;
+        d.overlap.pageScanRank = pageScanRank;
+        d.overlap.ownerNeedsUnpressedIcon = needsUnpressedIcon;
+        d.pageStep = PageStep::Owner;
+        return d;
+    }
+    constexpr KindDescriptor asOverlapMember(bool viceLineRewritten = false) const
+    {
+        auto d = *this;
+        d.overlap.member = true;
+        d.overlap.viceLineRewritten = viceLineRewritten;
+        return d;
+    }
+    template <std::size_t N>
+    constexpr KindDescriptor withAdjustRows(const AdjustModeRows (&modes)[N], bool messageWhenInactive) const
+    {
+        auto d = *this;
+        d.adjustModes = modes;
+        d.adjustModeCount = int(N);
+        d.adjustMessageWhenInactive = messageWhenInactive;
+        return d;
+    }
+    constexpr KindDescriptor withIcons(const IconColumn &column) const { auto d = *this; d.icons = column; return d; }
+    constexpr KindDescriptor withoutPageRangeCheck() const { auto d = *this; d.pageRangeChecked = false; return d; }
+    constexpr KindDescriptor withPageStep(PageStep step) const { auto d = *this; d.pageStep = step; return d; }
+    constexpr KindDescriptor withFonts() const { auto d = *this; d.namesFonts = true; return d; }
+    constexpr KindDescriptor withLanguageTexts() const { auto d = *this; d.languageTexts = true; return d; }
     constexpr KindDescriptor withCompile(int maxSize, int (*page)(uchar *, const QString &, CompileContext &),
                                          int (*vice)(uchar *, const QString &, CompileContext &) = nullptr) const
     {

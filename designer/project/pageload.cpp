@@ -46,7 +46,7 @@ PageRead readPageForEditor(ProjectSession &session, const QString &path)
 
 QString refreshStaticLabelLine(const QString &line, const QString &constantTextPath)
 {
-    if (!line.startsWith(QLatin1String("label")) || line.startsWith(QLatin1String("label_Show")))
+    if (kindOf(line, kindTestOrder()).kind != &labelKind || line.startsWith(QLatin1String("label_Show")))
         return line;
     LabelRecord record;
     label_fromCfgLine(record, line);

@@ -108,10 +108,7 @@ QString widgetsOffScreenReport(ProjectSession &session, const QString &projectFo
             continue;
         for (const QString &line : readPageCfgLines(session, pageCfgPath(projectFolder, id4))) {
             const KindMatch match = kindOf(line, kindTestOrder());
-            if (!match.kind)
-                continue;
-            const QString prefix = QLatin1String(match.kind->prefix);
-            if (prefix == QLatin1String("RTC") || prefix == QLatin1String("wav"))
+            if (!match.kind || !match.kind->pageRangeChecked)
                 continue;
             WidgetPlacement p;
             if (!readPlacement(*match.kind, line, &p))

@@ -73,8 +73,6 @@ void MainWindow::Update_from_DialogLanguage(QString)
 {
     const QString current = currentWidget ? currentWidget->objectName() : QString();
     showWidgetParams(current);
-    const KindDescriptor *labelKind = kindByPrefix(QStringLiteral("label"));
-    const KindDescriptor *textrollKind = kindByPrefix(QStringLiteral("textroll"));
     const PageProperties &page = session.pageProperties;  // the open page's size
     for (QLabel *widget : ui->label_Show->findChildren<QLabel *>()) {
         const QString name = widget->objectName();
@@ -83,14 +81,15 @@ void MainWindow::Update_from_DialogLanguage(QString)
             continue;
         const QString &line = session.pageLines.at(index);
         qDebug().noquote() << line;
-        if (name.startsWith(QLatin1String("label")) && labelKind) {
+        const KindDescriptor *kind = kindOf(name, kindTestOrder()).kind;
+        if (kind == &labelKind) {
             LabelRecord r;
             label_fromCfgLine(r, line);
-            redrawTextWidget(r, labelPreview, *labelKind, page.pageWidth, page.pageHeight, zoomFactor, name == current);
-        } else if (name.startsWith(QLatin1String("textroll")) && textrollKind) {
+            redrawTextWidget(r, labelPreview, labelKind, page.pageWidth, page.pageHeight, zoomFactor, name == current);
+        } else if (kind == &textrollKind) {
             TextrollRecord r;
             textroll_fromCfgLine(r, line);
-            redrawTextWidget(r, textrollPreview, *textrollKind, page.pageWidth, page.pageHeight, zoomFactor, name == current);
+            redrawTextWidget(r, textrollPreview, textrollKind, page.pageWidth, page.pageHeight, zoomFactor, name == current);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "designer/common/colors.h"
 #include "designer/common/valuetext.h"
+#include "designer/kinds/kinds.h"
 
 #include <QStandardItemModel>
 
@@ -18,51 +19,20 @@ void resetPropertyEditState()
     listPageCount = 0;
 }
 
-namespace {
-
-struct AdjustModeRows {
-    int mode;  // 0: any mode
-    QVector<int> rows;
-};
-
-struct AdjustKind {
-    const char *prefix;
-    bool messageWhenInactive;
-    QVector<AdjustModeRows> modes;
-};
-
-// In the order the answer's prefix is tested. The rows are those of each kind's table
-// that back the values the dialog adjusts.
-const QVector<AdjustKind> &adjustKinds()
-{
-    static const QVector<AdjustKind> kinds = {
-        {"slider", true, {{0, {6, 7, 8, 9, 13, 14}}}},
-        {"rtouch", true, {{1, {9}}, {0, {16, 17}}}},
-        {"rProgress", false, {{2, {14, 15}}}},
-        {"progress", true, {{0, {7, 8}}}},
-        {"keypad", true, {{1, {7, 8}}, {2, {9, 10}}}},
-        {"enkeyB", true, {{1, {15, 16}}, {2, {12, 13}}}},
-        {"cnkeyB", true, {{1, {23, 24}}, {2, {15, 16}}, {3, {18, 19}}, {4, {20, 21}}}},
-        {"popbox", true, {{1, {9, 10}}}},
-        {"needle", false, {{1, {8, 9}}, {2, {27, 28}}}},
-    };
-    return kinds;
-}
-
-}  // namespace
-
 AdjustAnswer adjustAnswerOf(const QString &answer, int mode)
 {
     AdjustAnswer result;
-    for (const AdjustKind &kind : adjustKinds()) {
-        if (!answer.startsWith(QLatin1String(kind.prefix)))
+    for (const KindDescriptor *kind : kindTable()) {
+        if (kind->adjustModeCount == 0 || !answer.startsWith(QLatin1String(kind->prefix)))
             continue;
-        result.prefix = kind.prefix;
-        result.messageWhenInactive = kind.messageWhenInactive;
+        result.prefix = kind->prefix;
+        result.messageWhenInactive = kind->adjustMessageWhenInactive;
         // The first entry of the mode wins; an entry for any mode stands after the specific ones.
-        for (const AdjustModeRows &entry : kind.modes) {
+        for (int m = 0; m < kind->adjustModeCount; ++m) {
+            const AdjustModeRows &entry = kind->adjustModes[m];
             if (entry.mode == 0 || entry.mode == mode) {
-                result.rows = entry.rows;
+                for (int r = 0; r < entry.rowCount; ++r)
+                    result.rows.append(entry.rows[size_t(r)]);
                 break;
             }
         }

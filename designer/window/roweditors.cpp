@@ -9,6 +9,12 @@
 #include "designer/common/valuetext.h"
 #include "designer/dialogs/hosteddialogs.h"
 #include "designer/kinds/kinds.h"
+#include "designer/kinds/label/label.h"
+#include "designer/kinds/number/number.h"
+#include "designer/kinds/pngnumber/pngnumber.h"
+#include "designer/kinds/rtc/rtc.h"
+#include "designer/kinds/textroll/textroll.h"
+#include "designer/kinds/uitimer/uitimer.h"
 #include "designer/window/mainwindow.h"
 #include "designer/window/optionmenus.h"
 #include "designer/window/propertyapply.h"
@@ -18,38 +24,30 @@
 #include <QLineEdit>
 #include <QStandardItemModel>
 
-#include <cstring>
 
 namespace kestrune {
 
 namespace {
 
 struct KindRowEditor {
-    const char *prefix;
+    const KindDescriptor *kind;
     RowEditorFn edit;
 };
 
-// One entry per kind; null where the kind's row editor does not exist yet. qrcode has
-// no editor on any row.
+// The window's column of row editors, for the kinds that open dialogs on their rows; every
+// other kind (qrcode among them) edits its rows in place.
 const KindRowEditor kindRowEditors[] = {
-    {"label", label_editRow},      {"number", number_editRow},      {"button", nullptr},       {"icon", nullptr},
-    {"bitIcon", nullptr},    {"gif", nullptr},         {"video", nullptr},        {"autoVar", nullptr},
-    {"varAdj", nullptr},     {"slider", nullptr},      {"RTC", RTC_editRow},          {"uitimer", uitimer_editRow},
-    {"camera", nullptr},     {"qrcode", nullptr},      {"Clock", nullptr},        {"keypad", nullptr},
-    {"kbkey", nullptr},      {"textroll", textroll_editRow},    {"pngNumber", pngNumber_editRow},    {"wav", nullptr},
-    {"slmenu", nullptr},     {"slidemenuPro", nullptr}, {"rtouch", nullptr},      {"progress", nullptr},
-    {"rProgress", nullptr},  {"enkeyB", nullptr},      {"cnkeyB", nullptr},       {"batVar", nullptr},
-    {"popbox", nullptr},     {"curve", nullptr},       {"needle", nullptr},       {"encoder", nullptr},
+    {&labelKind, label_editRow},         {&numberKind, number_editRow},   {&RTCKind, RTC_editRow},
+    {&uitimerKind, uitimer_editRow},     {&textrollKind, textroll_editRow},
+    {&pngNumberKind, pngNumber_editRow},
 };
-
-static_assert(sizeof(kindRowEditors) / sizeof(kindRowEditors[0]) == kindCount, "one row editor entry per kind");
 
 }  // namespace
 
 RowEditorFn rowEditorOf(const KindDescriptor &kind)
 {
     for (const KindRowEditor &entry : kindRowEditors) {
-        if (std::strcmp(entry.prefix, kind.prefix) == 0)
+        if (entry.kind == &kind)
             return entry.edit;
     }
     return nullptr;

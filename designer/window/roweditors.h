@@ -3,7 +3,7 @@
 // function that looks at the clicked row and opens what belongs to it (an option menu, a
 // picker, a file or colour dialog, the adjustment dialog), writes the answer back through
 // the RowEdit it is given and lets RowEdit apply the table. The window finds a kind's editor
-// with rowEditorOf(); a kind whose editor does not exist yet has a null entry (roweditors.cpp)
+// with rowEditorOf(); a kind that opens no dialog on its rows has none (roweditors.cpp)
 // and its rows open nothing. A row editor never writes into a work record itself.
 //
 //     void number_editRow(RowEdit &edit)

@@ -26,6 +26,7 @@ QImage label_look();
 void label_fillTable(QStandardItemModel *model, int languageIndex);
 void label_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor label_rowEditor(int row);
+bool label_buildFields(const QString &line, WidgetFields *f);
 }  // namespace
 
 constexpr KindDescriptor labelKind = makeKind("label", ElementClass::Display, 512, "Error label index:")
@@ -40,7 +41,13 @@ constexpr KindDescriptor labelKind = makeKind("label", ElementClass::Display, 51
     .withCanvas(alwaysPreviewRule(), alwaysPreviewRule(LookStaticTextRefresh), createRule("Label", 20, true, "Statictext"))
     .withLineFields(2)
     .withLiveResize(alwaysPreviewResize(ResizeMode::TextHeight))
-    .withGeometry(rectOf<&label_workRecord>, setRectOf<&label_workRecord>);
+    .withGeometry(rectOf<&label_workRecord>, setRectOf<&label_workRecord>)
+    .withBuildFields(label_buildFields, lineWithOverlay<LabelRecord, label_fromCfgLine, label_toCfgLine>)
+    .asOverlapMember()
+    .withPageStep(PageStep::Last)
+    .withFonts()
+    .withLanguageTexts()
+    .withFocus(alwaysPreviewRule(), true);
 
 LabelRecord label_workRecord;
 
@@ -205,6 +212,21 @@ void label_applyTable(const QStandardItemModel *model, QStringList &, const Page
         takeConstantText(r);
         refreshFont(r);
     }
+}
+
+bool label_buildFields(const QString &line, WidgetFields *f)
+{
+    LabelRecord r;
+    label_fromCfgLine(r, line);
+    overlapFieldsOfRecord(r, f);
+    f->fontIds = {r.fontID};
+    f->writeAddr = r.writeAddr;
+    f->encoding = r.encoding;
+    f->labelMode = r.staticText;
+    f->constantNumber = r.Constant_Num;
+    f->multiLanguage = r.multiLanguage;
+    f->wordLength = r.wordLength;
+    return true;
 }
 
 RowEditor label_rowEditor(int row)

@@ -24,6 +24,7 @@ QImage number_look();
 void number_fillTable(QStandardItemModel *model, int languageIndex);
 void number_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor number_rowEditor(int row);
+bool number_buildFields(const QString &line, WidgetFields *f);
 }  // namespace
 
 constexpr KindDescriptor numberKind = makeKind("number", ElementClass::Display, 512, "Error Number index:")
@@ -37,7 +38,12 @@ constexpr KindDescriptor numberKind = makeKind("number", ElementClass::Display, 
     .withCanvas(alwaysPreviewRule(), alwaysPreviewRule(), createRule("Number", 4))
     .withLineFields(2)
     .withLiveResize(alwaysPreviewResize(ResizeMode::TableThenLook))
-    .withGeometry(rectOf<&number_workRecord>, setRectOf<&number_workRecord>);
+    .withGeometry(rectOf<&number_workRecord>, setRectOf<&number_workRecord>)
+    .withBuildFields(number_buildFields, lineWithOverlay<NumberRecord, number_fromCfgLine, number_toCfgLine>)
+    .asOverlapMember()
+    .withPageStep(PageStep::Last)
+    .withFonts()
+    .withFocus(alwaysPreviewRule(), true);
 
 NumberRecord number_workRecord;
 
@@ -158,6 +164,17 @@ void number_applyTable(const QStandardItemModel *model, QStringList &, const Pag
     r.byteLength = code == 0x80 || code == 0x00 ? 1 : code == 0x82 || code == 0x02 ? 4 : code == 0x83 ? 8 : 2;
     if (r.unitSymbol_length > numberMaxUnitLength)
         r.unitSymbol_length = numberMaxUnitLength;  // an element holds no longer unit
+}
+
+bool number_buildFields(const QString &line, WidgetFields *f)
+{
+    NumberRecord r;
+    number_fromCfgLine(r, line);
+    overlapFieldsOfRecord(r, f);
+    f->fontIds = {r.fontID};
+    f->writeAddr = r.writeAddr;
+    f->encoding = r.encoding;
+    return true;
 }
 
 RowEditor number_rowEditor(int row)

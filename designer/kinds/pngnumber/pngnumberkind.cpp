@@ -34,7 +34,13 @@ constexpr KindDescriptor pngNumberKind = makeKind("pngNumber", ElementClass::Dis
     .withGeometry(rectOf<&pngNumber_workRecord>, setRectOf<&pngNumber_workRecord>)
     // Its picture fields, which the canvas tests before it draws the preview; the line has
     // no place field a drag could rewrite.
-    .withLineFields(-1, iconRunField<PngNumberRecord, pngNumber_fromCfgLine>);
+    .withLineFields(-1, iconRunField<PngNumberRecord, pngNumber_fromCfgLine>)
+    .withIcons(iconRangeReader(IconRangeRule::Digits, iconRangeOf<PngNumberRecord, pngNumber_fromCfgLine>))
+    .withBuildFields(overlapFieldsOf<PngNumberRecord, pngNumber_fromCfgLine>,
+                     lineWithOverlay<PngNumberRecord, pngNumber_fromCfgLine, pngNumber_toCfgLine>)
+    .asOverlapMember()
+    .withPageStep(PageStep::Last)
+    .withFocus(previewIfSet("firstIcon", "lastIcon"));
 
 PngNumberRecord pngNumber_workRecord;
 

@@ -19,6 +19,7 @@ QImage qrcode_look();
 void qrcode_fillTable(QStandardItemModel *model, int languageIndex);
 void qrcode_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 QString qrcode_fieldText(const QString &line, const char *field);
+QImage qrcode_focusPicture(const QString &line);
 }  // namespace
 
 constexpr KindDescriptor qrcodeKind = makeKind("qrcode", ElementClass::Display, 16, "Error edit index:")
@@ -35,11 +36,23 @@ constexpr KindDescriptor qrcodeKind = makeKind("qrcode", ElementClass::Display, 
     .withGeometry(rectOf<&qrcode_workRecord>, setRectOf<&qrcode_workRecord>)
     // Its content and size, which the canvas tests before it draws the code; the line has
     // no place field a drag could rewrite.
-    .withLineFields(-1, qrcode_fieldText);
+    .withLineFields(-1, qrcode_fieldText)
+    .withPageStep(PageStep::Last)
+    .withFocus(previewIfSet("content", nullptr, LockedStyle::IfNoPreview, LookSquareFromSize), false, nullptr,
+               qrcode_focusPicture);
 
 QrcodeRecord qrcode_workRecord;
 
 namespace {
+
+// The focused code is drawn size x 50 pixels square, whatever the record's W and H say.
+QImage qrcode_focusPicture(const QString &line)
+{
+    QrcodeRecord r;
+    qrcode_fromCfgLine(r, line);
+    const int side = r.size * 50;
+    return qrcode_drawPreview(r.content, side, side);
+}
 
 const ParamRow qrcodeRows[] = {
     {"name", "name", "控件名称"},

@@ -32,7 +32,14 @@ constexpr KindDescriptor RTCKind = makeKind("RTC", ElementClass::Display, 16, "E
     .withGeometry(rectOf<&RTC_workRecord>, setRectOf<&RTC_workRecord>)
     // Its picture fields, which the canvas tests before it draws the preview; the line has
     // no place field a drag could rewrite.
-    .withLineFields(-1, iconRunField<RTCRecord, RTC_fromCfgLine>);
+    .withLineFields(-1, iconRunField<RTCRecord, RTC_fromCfgLine>)
+    .withBuildFields(overlapFieldsOf<RTCRecord, RTC_fromCfgLine>,
+                     lineWithOverlay<RTCRecord, RTC_fromCfgLine, RTC_toCfgLine>)
+    .asOverlapMember(true)
+    .withoutPageRangeCheck()
+    .withIcons(iconRangeReader(IconRangeRule::TimeDigits, iconRangeOf<RTCRecord, RTC_fromCfgLine>))
+    .withPageStep(PageStep::Last)
+    .withFocus(previewIfSet("firstIcon", "lastIcon"));
 
 RTCRecord RTC_workRecord;
 

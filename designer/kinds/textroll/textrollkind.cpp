@@ -33,7 +33,11 @@ constexpr KindDescriptor textrollKind = makeKind("textroll", ElementClass::Displ
     .withCanvas(alwaysPreviewRule(), alwaysPreviewRule(), createRule("TextRoll", 32, true))
     .withLiveResize(alwaysPreviewResize(ResizeMode::TableThenLook))
     .withGeometry(rectOf<&textroll_workRecord>, setRectOf<&textroll_workRecord>)
-    .withLineFields(1);
+    .withLineFields(1)
+    .withPageStep(PageStep::Last)
+    .withFonts()
+    .withLanguageTexts()
+    .withFocus(alwaysPreviewRule(), true);
 
 TextrollRecord textroll_workRecord;
 

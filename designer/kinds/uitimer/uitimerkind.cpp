@@ -32,7 +32,10 @@ constexpr KindDescriptor uitimerKind = makeKind("uitimer", ElementClass::Display
     .withGeometry(rectOf<&uitimer_workRecord>, setRectOf<&uitimer_workRecord>)
     // Its picture fields, which the canvas tests before it draws the preview; the line has
     // no place field a drag could rewrite.
-    .withLineFields(-1, iconRunField<UitimerRecord, uitimer_fromCfgLine>);
+    .withLineFields(-1, iconRunField<UitimerRecord, uitimer_fromCfgLine>)
+    .withIcons(iconRangeReader(IconRangeRule::TimeDigits, iconRangeOf<UitimerRecord, uitimer_fromCfgLine>))
+    .withPageStep(PageStep::Last)
+    .withFocus(previewIfSet("firstIcon", "lastIcon"));
 
 UitimerRecord uitimer_workRecord;
 
