@@ -111,8 +111,9 @@ int main(int argc, char **argv)
         BuildOptions options;
         options.fixedTime = true;
         options.fixedDateTime = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
-        BuildState state(session, options, quiet);
+        // The build's set-up takes the designer's state and loads the pages: it is timed too.
         timer.restart();
+        BuildState state(session, options, quiet);
         const BuildResult result = makeFlashBin(state);
         const qint64 build = timer.nsecsElapsed();
         if (!result.ok) {

@@ -9,7 +9,12 @@ namespace kestrune {
 
 int roundUpToBlock(int n)
 {
-    const qint64 block = qint64(flashBlockSizeKB) * 1024;
+    return roundUpToBlock(n, flashBlockSizeKB);
+}
+
+int roundUpToBlock(int n, int blockSizeKB)
+{
+    const qint64 block = qint64(blockSizeKB) * 1024;
     if (block <= 0)
         return n;
     const qint64 rounded = (n / block + (n % block >= 1 ? 1 : 0)) * block;

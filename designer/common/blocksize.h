@@ -7,5 +7,7 @@ namespace kestrune {
 // block size is not set (0) n is returned as it is; a result beyond the int range
 // gives the largest int.
 int roundUpToBlock(int n);
+// The same for blocks of blockSizeKB KB.
+int roundUpToBlock(int n, int blockSizeKB);
 
 }  // namespace kestrune

@@ -47,6 +47,11 @@ int lastCsvRowNumber(const QString &path)
 
 QStringList readConstantTextRows(const QString &path)
 {
+    return readConstantTextRows(path, languageCount);
+}
+
+QStringList readConstantTextRows(const QString &path, int languageCount)
+{
     const QStringList lines = readListFileLines(path);
     if (lines.isEmpty())
         return QStringList();

@@ -31,5 +31,7 @@ int lastCsvRowNumber(const QString &path);
 // languages, for each constant number 1..N (N = the number of the last line), the
 // four texts number, colour, font and text. Numbers the file lacks give four "0".
 QStringList readConstantTextRows(const QString &path);
+// The same for the given number of languages (1 to 32).
+QStringList readConstantTextRows(const QString &path, int languageCount);
 
 }  // namespace kestrune

@@ -102,10 +102,15 @@ QString fontIdTextOfFile(const QString &fileName)
 
 FontFileInfo fontInfoById(int fontId)
 {
-    FontFileInfo info;
     fontBinFiles = listFontBins(fontFolder());
+    return fontInfoIn(fontFolder(), fontBinFiles, fontId);
+}
+
+FontFileInfo fontInfoIn(const QString &folder, const QStringList &fontFiles, int fontId)
+{
+    FontFileInfo info;
     QString entry;
-    for (const QString &name : qAsConst(fontBinFiles)) {
+    for (const QString &name : fontFiles) {
         if (fontIdOf(name) == fontId) {
             entry = name;
             break;
@@ -113,7 +118,7 @@ FontFileInfo fontInfoById(int fontId)
     }
     if (entry.isEmpty())
         return info;
-    QFile file(fontFolder() + entry);
+    QFile file(folder + entry);
     if (!file.open(QIODevice::ReadOnly))
         return info;
     // Only the head is needed; the size is the file system's.

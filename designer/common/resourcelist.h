@@ -40,6 +40,8 @@ void resetResourceLists();
 QString fontIdTextOfFile(const QString &fileName);
 // The first font file of projectDir + "FontBin/" with the id (0 to 99).
 FontFileInfo fontInfoById(int fontId);
+// The first font file with the id among fontFiles (a listing of folder), read from folder.
+FontFileInfo fontInfoIn(const QString &folder, const QStringList &fontFiles, int fontId);
 
 // For each entry of the page list, in order: its picture name, or its colour text when
 // the page has no picture.

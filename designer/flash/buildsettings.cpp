@@ -1,6 +1,5 @@
 #include "designer/flash/buildsettings.h"
 
-#include "designer/common/designerstate.h"
 #include "designer/common/valuetext.h"
 #include "designer/project/projectsettings.h"
 
@@ -118,15 +117,6 @@ BuildSettings collectBuildSettings(const ProjectSettings &p, const QDateTime &co
     d.languageCount = b.languageCount;
     b.block = pelmora::writeSettingsBlock(d, projectStamp);
     return b;
-}
-
-void applyBuildSettings(const BuildSettings &b)
-{
-    screenRotation = b.screenRotation;
-    panelWidth = b.panelWidth;
-    panelHeight = b.panelHeight;
-    designWidth = b.designWidth;
-    designHeight = b.designHeight;
 }
 
 PictureCodecSettings codecSettingsOf(const BuildSettings &b, bool byteSwap565)

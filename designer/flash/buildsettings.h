@@ -37,9 +37,6 @@ void commandHeaderBytes(const QString &text, quint8 out[2]);
 BuildSettings collectBuildSettings(const ProjectSettings &settings, const QDateTime &compileDateTime,
                                    quint32 projectStamp, StorageLog &log);
 
-// Puts the values into the designer-wide state the compile steps read (designerstate.h).
-void applyBuildSettings(const BuildSettings &settings);
-
 // The picture codec's settings of the build.
 PictureCodecSettings codecSettingsOf(const BuildSettings &settings, bool byteSwap565);
 

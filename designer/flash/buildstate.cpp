@@ -1,7 +1,7 @@
 #include "designer/flash/buildstate.h"
 
 #include "designer/flash/partbuild.h"
-#include "designer/common/designerstate.h"
+#include "designer/project/projectsettings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,10 +11,42 @@ namespace kestrune {
 
 using pelmora::flash::PartSlot;
 
-BuildState::BuildState(ProjectSession &s, const BuildOptions &o, StorageLog &l)
-    : session(s), options(o), log(l), projectDir(kestrune::projectDir),
-      area(pelmora::elements::widgetAreaLimit(o.modbusMaster))
+namespace {
+
+// The project settings a build runs with: those it was started with (the defaults when
+// none), overridden by the values the options carry.
+ProjectSettings projectSettingsOf(const BuildOptions &o)
 {
+    ProjectSettings p = o.projectSettings ? *o.projectSettings : ProjectSettings();
+    p.checkBox_ModbusM = o.modbusMaster;
+    p.checkBox_ByteSwap = o.byteSwap;
+    p.checkBox_GBKCode = o.pinyinTable;
+    p.comboBox_ICType = o.chipType;
+    p.comboBox_FlhSize = o.flashSizeIndex;
+    p.lineEdit_LangueNum = o.languageCountText;
+    p.comboBox_Rotate = o.rotation;
+    p.comboBox_RGBIF = o.colourFormat;
+    p.lineEdit_XSIZE = QString::number(o.panelWidth);
+    p.lineEdit_YSIZE = QString::number(o.panelHeight);
+    return p;
+}
+
+}  // namespace
+
+BuildState::BuildState(const ProjectSession &s, const BuildOptions &o, StorageLog &l)
+    : BuildState(captureBuildInput(s), o, l)
+{
+}
+
+BuildState::BuildState(BuildInput in, const BuildOptions &o, StorageLog &l)
+    : input(std::move(in)), options(o), log(l), projectDir(input.projectDir),
+      buildDateTime(o.fixedTime && o.fixedDateTime.isValid() ? o.fixedDateTime : QDateTime::currentDateTime()),
+      blockSizeKB(o.pinyinTable ? 256 : 128), area(pelmora::elements::widgetAreaLimit(o.modbusMaster))
+{
+    const ProjectSettings project = projectSettingsOf(options);
+    pageImageZip = project.checkBox_PageImageZip;
+    NullLog quiet;
+    settings = collectBuildSettings(project, buildDateTime, input.projectStamp, quiet);
 }
 
 void BuildState::setAbsent(PartSlot slot)

@@ -4,6 +4,8 @@
 // and the list of part builders that fill the parts behind the page parts. A failed
 // write, read or size check marks the build failed; the driver then reports no image.
 
+#include "designer/flash/buildinput.h"
+#include "designer/flash/buildsettings.h"
 #include "designer/flash/needleframes.h"
 #include "designer/project/storagelog.h"
 #include "shared/elementrecords.h"
@@ -24,6 +26,11 @@ namespace kestrune {
 
 class ProjectSession;
 struct ProjectSettings;
+struct CompileContext;
+
+// Compiles a page's own touch record from its header line ("Page:..."); 0 bytes when the
+// page has no swipe links. The same shape as a kind's element compiler.
+using PageSwipeCompileFunction = int (*)(uchar *out, const QString &line, CompileContext &context);
 
 struct BuildState;
 struct PartOutput;
@@ -66,6 +73,8 @@ struct BuildOptions {
     std::function<QByteArray()> pinyinTableSource;
     // Parts this build makes otherwise than the builder table says (tests), by slot.
     QMap<pelmora::flash::PartSlot, PartReplacement> replacedParts;
+    // The compiler of the pages' own touch records; null: the pages get none.
+    PageSwipeCompileFunction pageSwipeCompiler = nullptr;
 };
 
 // The material-address table of the seven placed parts (Font, MultiLanguage, WAV, GIF,
@@ -114,13 +123,26 @@ struct PartBuilder {
 class PictureConversions;
 
 struct BuildState {
-    BuildState(ProjectSession &session, const BuildOptions &options, StorageLog &log);
+    // Takes the session's state (captureBuildInput) when the build is set up: what the
+    // window changes afterwards does not reach the build.
+    BuildState(const ProjectSession &session, const BuildOptions &options, StorageLog &log);
+    BuildState(BuildInput input, const BuildOptions &options, StorageLog &log);
 
-    ProjectSession &session;
+    BuildInput input;
     BuildOptions options;
     BuildLog log;
-    QString projectDir;             // ends in "/"
+    QString projectDir;             // ends in "/" (input.projectDir)
+    // The build's time stamp: the options' fixed time, else the time the build was set up.
     QDateTime buildDateTime;
+    // The project settings with the options' values, parsed once (the settings block is
+    // made of them; every step reads them from here).
+    BuildSettings settings;
+    // Flash block size in KB the material placement rounds to: 256 with the pinyin
+    // table, else 128.
+    int blockSizeKB = 128;
+    bool pageImageZip = false;      // checkBox_PageImageZip of the project settings
+    // The records of the cross-page overlap files (.cfc) this build wrote, by page index.
+    QMap<int, QStringList> crossPageLines;
 
     std::array<quint32, pelmora::flash::kDirectoryWordCount> directory{};
     QByteArray configBlock = QByteArray(pelmora::flash::kConfigBlockSize, char(0xFF));

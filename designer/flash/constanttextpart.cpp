@@ -2,7 +2,6 @@
 
 #include "designer/common/colors.h"
 #include "designer/common/csvreaders.h"
-#include "designer/common/designerstate.h"
 #include "designer/common/valuetext.h"
 #include "designer/project/buildstorage.h"
 #include "shared/resourceparts.h"
@@ -36,10 +35,8 @@ PartResult buildConstantParaAll(const PartContext &ctx, FontScan &scan)
     StorageLog &log = *ctx.log;
     PartResult result;
     const int languages = qMax(1, ctx.languageCount);
-    // The rows are laid out by the designer-wide count: it is set from the same value.
-    languageCount = languages;
     const QString csv = ctx.projectDir + QStringLiteral("Constant_text.csv");
-    const QStringList fields = readConstantTextRows(csv);
+    const QStringList fields = readConstantTextRows(csv, languages);
     const int rowCount = fields.size() / 4;
     const int n = rowCount / languages;
     log.append(QString());

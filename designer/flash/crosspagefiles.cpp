@@ -5,23 +5,15 @@
 #include "designer/common/valuetext.h"
 #include "designer/project/pagefiles.h"
 #include "shared/fileio.h"
+#include "shared/packedtext.h"
 
 namespace kestrune {
-
-namespace {
-
-QString pageCfgPath(const BuildState &state, const QString &pageName)
-{
-    return state.projectDir + QStringLiteral("Plugin/") + pageName + QStringLiteral(".cfg");
-}
-
-}  // namespace
 
 void collectCrossPageMenus(BuildState &state)
 {
     QVector<QStringList> pages;
-    for (const QString &name : pageNameList(state.session))
-        pages.append(readPageCfgLines(state.session, pageCfgPath(state, name)));
+    for (const BuildPage &page : state.input.pages)
+        pages.append(page.lines);
     CrossPageMenus menus;
     buildCrossPageMenuMap(pages, menus, state.log);
     state.crossPageMap = menus.crossPageMenuMap;
@@ -30,10 +22,9 @@ void collectCrossPageMenus(BuildState &state)
 
 QString collectPageOverlaps(BuildState &state, int pageIndex, int *groupCounter)
 {
-    const QStringList names = pageNameList(state.session);
-    if (pageIndex < 0 || pageIndex >= names.size())
+    if (pageIndex < 0 || pageIndex >= state.input.pages.size())
         return QString();
-    const QStringList lines = readPageCfgLines(state.session, pageCfgPath(state, names.at(pageIndex)));
+    const QStringList &lines = state.input.pages.at(pageIndex).lines;
     QString text;
     for (const QString &line : pageLinesWithOverlaps(lines, state.options.chipType, groupCounter))
         text += line + QLatin1Char('\n');
@@ -42,30 +33,36 @@ QString collectPageOverlaps(BuildState &state, int pageIndex, int *groupCounter)
 
 bool writeCfcFiles(BuildState &state)
 {
-    const QStringList names = pageNameList(state.session);
-    if (names.isEmpty())
+    const QVector<BuildPage> &pages = state.input.pages;
+    state.crossPageLines.clear();
+    if (pages.isEmpty())
         return true;
     for (auto it = state.crossPageMap.cbegin(); it != state.crossPageMap.cend(); ++it) {
-        if (it.key() < 0 || it.key() >= names.size())
+        if (it.key() < 0 || it.key() >= pages.size())
             continue;
         QList<int> sections{it.key()};
         sections += it.value().values();  // the inner map is ordered by the menus' names
         int groups = 1;
         QString text;
         for (int page : sections) {
-            if (page < 0 || page >= names.size())
+            if (page < 0 || page >= pages.size())
                 state.log.append(QStringLiteral("Page") + decText(it.key()) + QStringLiteral(": the cross-page menu shows page ")
                                  + decText(page) + QStringLiteral(", which is not a page of this project"));
             text += collectPageOverlaps(state, page, &groups);
             text += QStringLiteral("Mergerboundaryline;\n");
         }
         text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        const QString path = state.projectDir + QStringLiteral("Plugin/") + names.at(it.key()) + QStringLiteral(".cfc");
+        const QString path = state.projectDir + QStringLiteral("Plugin/") + pages.at(it.key()).name + QStringLiteral(".cfc");
         QString error;
-        if (!pelmora::writeFileAtomically(path, text.toUtf8(), &error)) {
+        const QByteArray bytes = text.toUtf8();
+        if (!pelmora::writeFileAtomically(path, bytes, &error)) {
             state.fail(QStringLiteral("Fail to write ") + path + (error.isEmpty() ? QString() : QStringLiteral(": ") + error));
             return false;
         }
+        // The page steps take the file's records as a page file read gives them.
+        state.crossPageLines[it.key()] = pelmora::checkPackedBytes(bytes, state.input.projectStamp) == pelmora::PackedCheck::NotPacked
+            ? recordsOfPageText(bytes)
+            : readPageCfgLines(state.input.projectStamp, *state.input.pageFileLog, path);
     }
     return true;
 }

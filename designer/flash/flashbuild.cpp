@@ -9,10 +9,8 @@
 #include "designer/flash/pinyintable.h"
 #include "designer/flash/resourcebuilders.h"
 #include "designer/flash/vicepart.h"
-#include "designer/common/designerstate.h"
 #include "designer/project/buildstorage.h"
 #include "designer/project/commandlist.h"
-#include "designer/project/projectsession.h"
 #include "designer/project/projectsettings.h"
 
 #include <QCoreApplication>
@@ -167,8 +165,6 @@ BuildResult makeFlashBin(BuildState &state)
     state.area.errorLog.clear();
     for (const char *name : {"Picture", "FontBin", "Gif", "Icon", "Music", "Plugin", "Video", "WavBin", "MultiLanguage"})
         QDir(state.projectDir).mkpath(QLatin1String(name));
-    state.buildDateTime = state.options.fixedTime && state.options.fixedDateTime.isValid()
-                        ? state.options.fixedDateTime : QDateTime::currentDateTime();
     // The old image goes whatever the outcome (a failed build leaves none); freeing a large
     // file takes a while, so that happens on another thread while the parts are built.
     std::future<void> oldImageRemoval = std::async(std::launch::async, removeImageFiles, state.projectDir);
@@ -188,8 +184,7 @@ BuildResult makeFlashBin(BuildState &state)
                                                          : builtInPinyinTable();
     if (state.options.pinyinTable && pinyin.size() != flash::kPinyinSize)
         state.fail(QStringLiteral("The pinyin table is missing or not %1 bytes").arg(flash::kPinyinSize));
-    flashBlockSizeKB = state.options.pinyinTable ? 256 : 128;
-    state.configBlock = settingsConfigBlock(state);
+    state.configBlock = state.settings.block;
     log.append(QStringLiteral("Get UI message"));
     prepareDirectory(state, pinyin.size() == flash::kPinyinSize ? pinyin : QByteArray());
     state.area.bytes.fill('\0');
@@ -217,6 +212,7 @@ BuildResult makeFlashBin(BuildState &state)
     }
 
     BuildResult result;
+    result.flashBlockSizeKB = state.blockSizeKB;
     const QString imagePath = state.projectDir + QStringLiteral("Pelmora_Flash.bin");
     oldImageRemoval.wait();
     if (!state.failed())
@@ -230,12 +226,12 @@ BuildResult makeFlashBin(BuildState &state)
                                   QCoreApplication::translate("MainWindow", "Pelmora_Flash.bin is over spi flash!"));
     }
     result.ok = !state.failed();
-    if (result.ok && !writeCurrentBinPath(state.session, imagePath))
-        state.fail(QStringLiteral("Fail to write ") + currentBinPathFile(state.session));
+    if (result.ok && !writeCurrentBinPath(state.input.programDir, imagePath))
+        state.fail(QStringLiteral("Fail to write ") + currentBinPathFile(state.input.programDir));
     result.ok = !state.failed();
     if (!result.ok) {
         QFile::remove(imagePath);
-        removeCurrentBinPath(state.session);
+        removeCurrentBinPath(state.input.programDir);
     }
     QFile::remove(state.projectDir + QStringLiteral("Pelmora_Flash.tmp"));
     writeTextFile(state.projectDir + QStringLiteral("Make_info.txt"), log.allText());

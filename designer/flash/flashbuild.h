@@ -20,9 +20,13 @@ struct BuildResult {
     QString imagePath;
     qint64 imageSize = 0;
     QStringList failures;
+    // The flash block size in KB the build placed its parts by (the window keeps it as the
+    // project's block size).
+    int flashBlockSizeKB = 0;
 };
 
-// Runs every step. Shows "Pelmora_Flash.bin is ready!" (title "Note") and writes the
+// Runs every step. The build reads only the state's input and options and writes no
+// designer-wide value: it may run on another thread while the window goes on. Shows "Pelmora_Flash.bin is ready!" (title "Note") and writes the
 // hand-over file only for a complete image; a failed build shows what failed (title
 // "Warning").
 BuildResult makeFlashBin(BuildState &state);

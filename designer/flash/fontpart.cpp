@@ -5,7 +5,6 @@
 #include "designer/common/csvreaders.h"
 #include "designer/common/resourcelist.h"
 #include "designer/common/valuetext.h"
-#include "designer/project/pagefiles.h"
 #include "shared/fileio.h"
 
 namespace kestrune {
@@ -44,11 +43,8 @@ void markConstantTextFonts(BuildState &state, QVector<char> &flags, int n)
 
 void checkFontId(BuildState &state, QVector<char> &flags)
 {
-    const QStringList names = pageNameList(state.session);
-    for (int p = 0; p < names.size(); ++p) {
-        const QStringList lines = readPageCfgLines(
-            state.session, state.projectDir + QStringLiteral("Plugin/") + names.at(p) + QStringLiteral(".cfg"));
-        for (const QString &line : lines) {
+    for (int p = 0; p < state.input.pages.size(); ++p) {
+        for (const QString &line : state.input.pages.at(p).lines) {
             const KindBuildOps *ops = matchingKind(line, [](const KindDescriptor &kind) { return kind.namesFonts; });
             WidgetFields f;
             if (!ops || !ops->readFields || !ops->readFields(line, &f))

@@ -174,7 +174,7 @@ void beginPlacement(BuildState &state)
     state.partPadBytes.fill(0);
     state.firstMaterialStart = 0;
     if (state.options.materialAddressMode) {
-        state.nextFlashAddress = roundUpToBlock(int(state.nextFlashAddress));
+        state.nextFlashAddress = roundUpToBlock(int(state.nextFlashAddress), state.blockSizeKB);
         state.firstMaterialStart = state.nextFlashAddress;
     }
 }
@@ -186,7 +186,7 @@ void placePart(BuildState &state, PartSlot slot)
         return;
     MaterialEntry &m = state.material[size_t(k)];
     const QString &reserve = state.options.reserveKB[size_t(k)];
-    const qint64 candidate = roundUpToBlock(int(state.nextFlashAddress + qint64(reserve.toInt()) * 1024));
+    const qint64 candidate = roundUpToBlock(int(state.nextFlashAddress + qint64(reserve.toInt()) * 1024), state.blockSizeKB);
     bool recompute = state.nextFlashAddress > m.endAddr.toLongLong() || reserve != m.savedReserveLength;
     if (k > 0) {
         const MaterialEntry &before = state.material[size_t(k - 1)];

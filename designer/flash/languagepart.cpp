@@ -5,7 +5,6 @@
 #include "designer/common/csvreaders.h"
 #include "designer/common/valuetext.h"
 #include "designer/project/buildstorage.h"
-#include "designer/project/pagefiles.h"
 
 #include <QFile>
 
@@ -41,17 +40,15 @@ QByteArray languageRecord(const WidgetFields &f, const QString &text)
     return record;
 }
 
-QByteArray languageBlock(BuildState &state, const QStringList &pages, int language)
+QByteArray languageBlock(BuildState &state, int language)
 {
     state.log.append(QStringLiteral("MultiLanguage scan ") + QString::number(language));
     QByteArray block;
-    for (const QString &page : pages) {
+    for (const BuildPage &page : state.input.pages) {
         state.log.append(QString());
-        const QStringList lines = readPageCfgLines(
-            state.session, state.projectDir + QStringLiteral("Plugin/") + page + QStringLiteral(".cfg"));
-        const QStringList rows = readListFileLines(state.projectDir + QStringLiteral("MultiLanguage/") + page
+        const QStringList rows = readListFileLines(state.projectDir + QStringLiteral("MultiLanguage/") + page.name
                                                    + QStringLiteral(".csv"));
-        for (const QString &line : lines) {
+        for (const QString &line : page.lines) {
             const KindBuildOps *ops =
                 matchingKind(line, [](const KindDescriptor &kind) { return kind.languageTexts; });
             WidgetFields f;
@@ -106,12 +103,11 @@ bool makeMultiLanguageBin(BuildState &state, quint32 start, PartOutput *out)
                    + QString::number(kMaxLanguageCount) + QStringLiteral(" languages"));
         return false;
     }
-    const QStringList pages = pageNameList(state.session);
     QByteArray table(count * pelmora::flash::kLanguageEntrySize, '\0');
     QByteArray blocks;
     quint32 address = start + quint32(table.size());
     for (int language = 0; language < count; ++language) {
-        const QByteArray block = languageBlock(state, pages, language);
+        const QByteArray block = languageBlock(state, language);
         pelmora::flash::writeSpanEntry(
             reinterpret_cast<uchar *>(table.data()) + language * pelmora::flash::kLanguageEntrySize,
             {address, quint32(block.size())});

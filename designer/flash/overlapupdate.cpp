@@ -73,20 +73,22 @@ QStringList pageLinesWithOverlaps(const QStringList &lines, int chipType, int *g
 bool updateOverlapsInCfg(BuildState &state)
 {
     bool ok = true;
-    for (const QString &name : pageNameList(state.session)) {
-        const QString path = state.projectDir + QStringLiteral("Plugin/") + name + QStringLiteral(".cfg");
-        bool readOk = false;
-        const QStringList lines = readPageCfgLines(state.session, path, &readOk);
+    const BuildInput &in = state.input;
+    for (BuildPage &page : state.input.pages) {
         // An unreadable or foreign page is never replaced by the empty result.
-        if (!readOk || lines.isEmpty())
+        if (!page.readOk || page.lines.isEmpty())
             continue;
-        const QStringList updated = pageLinesWithOverlaps(lines, state.options.chipType);
-        if (updated == lines)
+        const QStringList updated = pageLinesWithOverlaps(page.lines, state.options.chipType);
+        if (updated == page.lines)
             continue;
-        if (!writePageCfg(state.session, path, updated)) {
+        const QString path = in.pageFilePath(page);
+        if (!writePageCfg(in.projectStamp, *in.pageFileLog, path, updated)) {
             state.fail(QStringLiteral("Fail to write ") + path);
             ok = false;
+            continue;
         }
+        // The later steps take the page as its file now reads.
+        page.lines = readPageCfgLines(in.projectStamp, *in.pageFileLog, path, &page.readOk);
     }
     return ok;
 }

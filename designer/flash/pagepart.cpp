@@ -1,9 +1,7 @@
 #include "designer/flash/pagepart.h"
 
-#include "designer/common/designerstate.h"
 #include "designer/common/resourcelist.h"
 #include "designer/common/valuetext.h"
-#include "designer/project/pagefiles.h"
 #include "designer/kinds/kinds.h"
 #include "shared/elementrecords.h"
 
@@ -19,8 +17,6 @@ using pelmora::flash::PageEntry;
 using pelmora::flash::PartSlot;
 
 namespace {
-
-CompileFunction g_pageSwipeCompiler = nullptr;
 
 const QString kSeparator = QStringLiteral("Mergerboundaryline");
 
@@ -140,7 +136,7 @@ struct PagePass {
                     compile(line, ops->compilePage, listOf(*ops->kind), QString());
         for (const QString &line : lines)
             if (line.startsWith(QLatin1String("Page:")))
-                compile(line, g_pageSwipeCompiler, touch, QStringLiteral("Page"));
+                compile(line, state.options.pageSwipeCompiler, touch, QStringLiteral("Page"));
         for (const KindBuildOps *ops : kindsByRank(isOwner, pageScanRank)) {
             if (ops->kind->overlap.member)
                 memberScan(*ops);
@@ -152,9 +148,6 @@ struct PagePass {
 };
 
 }  // namespace
-
-void setPageSwipeCompiler(CompileFunction compiler) { g_pageSwipeCompiler = compiler; }
-CompileFunction pageSwipeCompiler() { return g_pageSwipeCompiler; }
 
 bool fileExists(const QString &path) { return QFileInfo(path).isFile(); }
 
@@ -196,25 +189,27 @@ void prepareCompileContext(BuildState &state, CompileContext *c)
     c->pagePictureHeight = turned ? state.options.panelWidth : state.options.panelHeight;
     c->vicePageWidth = c->pagePictureWidth;
     c->vicePageHeight = c->pagePictureHeight;
-    const QStringList fonts = listFontBins(state.projectDir + QStringLiteral("FontBin/"));
+    const QString fontFolder = state.projectDir + QStringLiteral("FontBin/");
+    const QStringList fonts = listFontBins(fontFolder);
     c->fontCount = 0;
     if (!fonts.isEmpty())
         c->fontCount = qMin(int(c->fonts.size()), fontIdOf(fonts.last()) + 1);
     for (int id = 0; id < c->fontCount; ++id) {
-        const FontFileInfo info = fontInfoById(id);
+        const FontFileInfo info = fontInfoIn(fontFolder, fonts, id);
         c->fonts[size_t(id)] = BuildFont{info.width, info.height, info.encoding};
     }
     c->area = &state.area;
 }
 
-PageLines readPageLines(BuildState &state, int page, const QString &pageName)
+PageLines readPageLines(const BuildState &state, int page)
 {
     PageLines out;
-    const QString plugin = state.projectDir + QStringLiteral("Plugin/");
-    out.lines = readPageCfgLines(state.session, plugin + pageName + QStringLiteral(".cfg"));
+    if (page < 0 || page >= state.input.pages.size())
+        return out;
+    out.lines = state.input.pages.at(page).lines;
     out.passLength = out.lines.size();
     if (state.crossPageMap.contains(page)) {
-        out.lines = readPageCfgLines(state.session, plugin + pageName + QStringLiteral(".cfc"));
+        out.lines = state.crossPageLines.value(page);
         out.passLength = out.lines.size();
         for (int i = 0; i < out.lines.size(); ++i)
             if (out.lines.at(i).startsWith(kSeparator)) {
@@ -230,8 +225,8 @@ bool buildPageParaAll(BuildState &state, quint32 start, PartOutput *out)
 {
     state.log.append(QString());
     state.log.append(QStringLiteral("Get page widget data..."));
-    const QStringList names = pageNameList(state.session);
-    const int count = names.size();
+    const QVector<BuildPage> &pages = state.input.pages;
+    const int count = pages.size();
     if (count == 0) {
         state.message(QCoreApplication::translate("MainWindow", "Warning"),
                                   QCoreApplication::translate("MainWindow", "There aren't any page to bin!"));
@@ -251,9 +246,8 @@ bool buildPageParaAll(BuildState &state, quint32 start, PartOutput *out)
         state.log.append(QStringLiteral("Page %1 backImageW.H = %2, %3")
                              .arg(i).arg(context.pagePictureWidth).arg(context.pagePictureHeight));
         state.area.errorLog += QStringLiteral("Page") + QString::number(i) + QStringLiteral(":\n");
-        const QString cfgPath = state.projectDir + QStringLiteral("Plugin/") + names.at(i) + QStringLiteral(".cfg");
-        state.log.append(QStringLiteral("page_cfg_name: ") + cfgPath);
-        const PageLines page = readPageLines(state, i, names.at(i));
+        state.log.append(QStringLiteral("page_cfg_name: ") + state.input.pageFilePath(pages.at(i)));
+        const PageLines page = readPageLines(state, i);
         ElementList display;
         ElementList touch;
         if (page.passLength > 0 && !state.crossPageTargets.contains(i)) {
@@ -266,7 +260,7 @@ bool buildPageParaAll(BuildState &state, quint32 start, PartOutput *out)
             }
             context.pagePassFlag = 0;
             const QByteArray blob = display.bytes + touch.bytes;
-            ok = writeBuildFile(state, state.projectDir + QStringLiteral("Plugin/") + names.at(i)
+            ok = writeBuildFile(state, state.projectDir + QStringLiteral("Plugin/") + pages.at(i).name
                                            + QStringLiteral(".bin"), blob) && ok;
             blobs += blob;
         }

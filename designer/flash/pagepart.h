@@ -16,24 +16,20 @@ namespace kestrune {
 // Builds the page part and the page blob files Plugin/<page>.bin.
 bool buildPageParaAll(BuildState &state, quint32 start, PartOutput *out);
 
-// The compiler of a page's own touch record from its header line ("Page:..."); 0 bytes
-// when the page has no swipe links. While none is set, a page header compiles to nothing.
-void setPageSwipeCompiler(CompileFunction compiler);
-CompileFunction pageSwipeCompiler();
-
 // The compile context of a build: rotation, colour format, the fonts of FontBin/ and the
 // build's parameter area.
 void prepareCompileContext(BuildState &state, CompileContext *context);
 
-// A page's line lists: the lines of the own pass and the cross-page tail. For a page that
-// is a key of the cross-page map the lines come from its .cfc file, up to its first
+// A page's line lists: the lines of the own pass and the cross-page tail, from the pages the
+// build loaded (with the overlap update applied). For a page that is a key of the
+// cross-page map the lines are those of its .cfc file, up to its first
 // "Mergerboundaryline" line; the tail holds that line and all after it.
 struct PageLines {
     QStringList lines;   // every line read
     int passLength = 0;  // lines of the own pass
     QStringList tail;
 };
-PageLines readPageLines(BuildState &state, int page, const QString &pageName);
+PageLines readPageLines(const BuildState &state, int page);
 
 // An element list of fixed capacity: an element that does not fit is refused and logged.
 struct ElementList {

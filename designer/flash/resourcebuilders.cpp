@@ -9,9 +9,6 @@
 #include "designer/flash/wavpart.h"
 #include "designer/common/resourcelist.h"
 #include "designer/project/buildstorage.h"
-#include "designer/project/pagefiles.h"
-#include "designer/project/projectsession.h"
-#include "designer/project/projectsettings.h"
 
 namespace kestrune {
 
@@ -19,29 +16,12 @@ using pelmora::flash::PartSlot;
 
 namespace {
 
-ProjectSettings projectSettingsOf(const BuildState &state)
-{
-    ProjectSettings p = state.options.projectSettings ? *state.options.projectSettings : ProjectSettings();
-    const BuildOptions &o = state.options;
-    p.checkBox_ModbusM = o.modbusMaster;
-    p.checkBox_ByteSwap = o.byteSwap;
-    p.checkBox_GBKCode = o.pinyinTable;
-    p.comboBox_ICType = o.chipType;
-    p.comboBox_FlhSize = o.flashSizeIndex;
-    p.lineEdit_LangueNum = o.languageCountText;
-    p.comboBox_Rotate = o.rotation;
-    p.comboBox_RGBIF = o.colourFormat;
-    p.lineEdit_XSIZE = QString::number(o.panelWidth);
-    p.lineEdit_YSIZE = QString::number(o.panelHeight);
-    return p;
-}
-
 PicturePartOptions picturePartOptionsOf(const BuildState &state)
 {
-    const BuildSettings b = buildSettingsOf(state);
+    const BuildSettings &b = state.settings;
     PicturePartOptions o;
     o.icTypeIndex = state.options.chipType;
-    o.pageImageZip = projectSettingsOf(state).checkBox_PageImageZip;
+    o.pageImageZip = state.pageImageZip;
     o.panelWidth = b.panelWidth;
     o.panelHeight = b.panelHeight;
     o.threads = state.options.threads;
@@ -50,7 +30,7 @@ PicturePartOptions picturePartOptionsOf(const BuildState &state)
 
 PartContext contextOf(BuildState &state, quint32 start)
 {
-    const BuildSettings b = buildSettingsOf(state);
+    const BuildSettings &b = state.settings;
     PartContext c;
     c.projectDir = state.projectDir;
     c.startAddress = start;
@@ -90,26 +70,12 @@ bool takeResult(BuildState &state, PartSlot slot, quint32 start, const PartResul
 template <typename Visit>
 void forEachPageLine(BuildState &state, Visit visit)
 {
-    const QStringList names = pageNameList(state.session);
-    for (int page = 0; page < names.size(); ++page)
-        for (const QString &line : readPageLines(state, page, names.at(page)).lines)
+    for (int page = 0; page < state.input.pages.size(); ++page)
+        for (const QString &line : readPageLines(state, page).lines)
             visit(page, line);
 }
 
 }  // namespace
-
-BuildSettings buildSettingsOf(const BuildState &state)
-{
-    NullLog quiet;
-    return collectBuildSettings(projectSettingsOf(state), state.buildDateTime, state.session.projectStamp, quiet);
-}
-
-QByteArray settingsConfigBlock(const BuildState &state)
-{
-    const BuildSettings b = buildSettingsOf(state);
-    applyBuildSettings(b);
-    return b.block;
-}
 
 bool buildSoundPart(BuildState &state, quint32 start, PartOutput *out)
 {
@@ -130,7 +96,7 @@ bool buildGifPart(BuildState &state, quint32 start, PartOutput *out)
 
 void startPagePictures(BuildState &state)
 {
-    const QStringList backgrounds = pageBackgroundList(state.session.pageInfoList);
+    const QStringList backgrounds = pageBackgroundList(state.input.pageInfoList);
     const PartContext c = contextOf(state, 0);
     const PicturePartOptions o = picturePartOptionsOf(state);
     const QVector<PictureJob> jobs = pagePictureJobs(c, backgrounds, o);
@@ -141,7 +107,7 @@ bool buildPicturePart(BuildState &state, quint32 start, PartOutput *out)
 {
     PicturePartOptions o = picturePartOptionsOf(state);
     o.convertedAhead = state.pagePictures.get();
-    const QStringList backgrounds = pageBackgroundList(state.session.pageInfoList);
+    const QStringList backgrounds = pageBackgroundList(state.input.pageInfoList);
     const bool ok = backgrounds.isEmpty()
                  || takeResult(state, PartSlot::Picture, start, buildPictureAll(contextOf(state, start), backgrounds, o), out);
     state.pagePictures.reset();

@@ -8,14 +8,6 @@
 
 namespace kestrune {
 
-// The build settings of a build: the project settings it was started with (the default
-// settings when none), with the values the build options carry.
-BuildSettings buildSettingsOf(const BuildState &state);
-
-// The sealed settings block of the build (collectBuildSettings); also sets the screen
-// values the compile steps read.
-QByteArray settingsConfigBlock(const BuildState &state);
-
 bool buildSoundPart(BuildState &state, quint32 start, PartOutput *out);
 bool buildGifPart(BuildState &state, quint32 start, PartOutput *out);
 bool buildPicturePart(BuildState &state, quint32 start, PartOutput *out);

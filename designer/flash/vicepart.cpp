@@ -1,7 +1,6 @@
 #include "designer/flash/vicepart.h"
 
 #include "designer/flash/pagepart.h"
-#include "designer/project/pagefiles.h"
 #include "designer/kinds/kinds.h"
 
 #include <array>
@@ -50,8 +49,8 @@ bool makeVicePageParaBin(BuildState &state, quint32 start, PartOutput *out)
 {
     state.log.append(QString());
     state.log.append(QStringLiteral("Get page widget data..."));
-    const QStringList names = pageNameList(state.session);
-    const int count = names.size();
+    const QVector<BuildPage> &pages = state.input.pages;
+    const int count = pages.size();
     if (count == 0)
         return true;  // the page part has said so
     state.log.append(QStringLiteral("Page_Number:") + QString::number(count));
@@ -64,12 +63,12 @@ bool makeVicePageParaBin(BuildState &state, quint32 start, PartOutput *out)
     quint32 address = start + quint32(table.size());
     bool ok = true;
     for (int i = 0; i < count; ++i) {
-        const QString cfgPath = state.projectDir + QStringLiteral("Plugin/") + names.at(i) + QStringLiteral(".cfg");
+        const QString cfgPath = state.input.pageFilePath(pages.at(i));
         state.log.append(QString());
         state.log.append(QStringLiteral("Page %1 backImageW.H = %2, %3")
                              .arg(i).arg(context.pagePictureWidth).arg(context.pagePictureHeight));
         state.log.append(QStringLiteral("page_cfg_name: ") + cfgPath);
-        const PageLines page = readPageLines(state, i, names.at(i));
+        const PageLines page = readPageLines(state, i);
         ElementList list;
         if (page.passLength > 0 && !state.crossPageTargets.contains(i)) {
             context.pagePassFlag = 0;
@@ -83,7 +82,7 @@ bool makeVicePageParaBin(BuildState &state, quint32 start, PartOutput *out)
                     cross.candidate(line, page.tail);
                 context.pagePassFlag = 0;
             }
-            ok = writeBuildFile(state, state.projectDir + QStringLiteral("Plugin/Vice") + names.at(i)
+            ok = writeBuildFile(state, state.projectDir + QStringLiteral("Plugin/Vice") + pages.at(i).name
                                            + QStringLiteral(".bin"), list.bytes) && ok;
             lists += list.bytes;
         }

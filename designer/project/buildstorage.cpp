@@ -64,19 +64,34 @@ bool writeTextFile(const QString &path, const QString &text)
     return true;
 }
 
+QString currentBinPathFile(const QString &programDir)
+{
+    return programDir + QStringLiteral("/currentbin_path.ini");
+}
+
+bool writeCurrentBinPath(const QString &programDir, const QString &imagePath)
+{
+    return pelmora::writeFileAtomically(currentBinPathFile(programDir), QByteArray("\xEF\xBB\xBF") + imagePath.toUtf8());
+}
+
+void removeCurrentBinPath(const QString &programDir)
+{
+    QFile::remove(currentBinPathFile(programDir));
+}
+
 QString currentBinPathFile(const ProjectSession &session)
 {
-    return session.programDir() + QStringLiteral("/currentbin_path.ini");
+    return currentBinPathFile(session.programDir());
 }
 
 bool writeCurrentBinPath(const ProjectSession &session, const QString &imagePath)
 {
-    return pelmora::writeFileAtomically(currentBinPathFile(session), QByteArray("\xEF\xBB\xBF") + imagePath.toUtf8());
+    return writeCurrentBinPath(session.programDir(), imagePath);
 }
 
 void removeCurrentBinPath(const ProjectSession &session)
 {
-    QFile::remove(currentBinPathFile(session));
+    removeCurrentBinPath(session.programDir());
 }
 
 QString fieldAfterColon(const QString &text)

@@ -30,6 +30,10 @@ QString currentBinPathFile(const ProjectSession &session);
 bool writeCurrentBinPath(const ProjectSession &session, const QString &imagePath);
 // Deletes the hand-over file when the designer window goes away.
 void removeCurrentBinPath(const ProjectSession &session);
+// The same for the programs' folder given.
+QString currentBinPathFile(const QString &programDir);
+bool writeCurrentBinPath(const QString &programDir, const QString &imagePath);
+void removeCurrentBinPath(const QString &programDir);
 
 // The text after the first ":" up to the next ";" (from the start when there is no ":").
 QString fieldAfterColon(const QString &text);

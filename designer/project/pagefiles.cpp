@@ -28,11 +28,11 @@ QString joinedWithLineFeeds(const QStringList &records)
     return text;
 }
 
-bool writeRecords(ProjectSession &session, const QString &path, const QStringList &records)
+bool writeRecords(quint32 stamp, StorageLog &log, const QString &path, const QStringList &records)
 {
-    if (session.projectStamp != pelmora::defaultProjectKey) {
-        session.log().append(path);
-        return writePackedTextFile(joinedWithLineFeeds(records), path, session.projectStamp, session.log());
+    if (stamp != pelmora::defaultProjectKey) {
+        log.append(path);
+        return writePackedTextFile(joinedWithLineFeeds(records), path, stamp, log);
     }
     if (!pelmora::writeFileAtomically(path, bomTextWithCrLf(records))) {
         qDebug() << "Fail to open this file";
@@ -41,6 +41,11 @@ bool writeRecords(ProjectSession &session, const QString &path, const QStringLis
         return false;
     }
     return true;
+}
+
+bool writeRecords(ProjectSession &session, const QString &path, const QStringList &records)
+{
+    return writeRecords(session.projectStamp, session.log(), path, records);
 }
 
 }  // namespace
@@ -67,6 +72,11 @@ bool writePageCfg(ProjectSession &session, const QString &path, const QStringLis
     return writeRecords(session, path, records);
 }
 
+bool writePageCfg(quint32 projectStamp, StorageLog &log, const QString &path, const QStringList &records)
+{
+    return writeRecords(projectStamp, log, path, records);
+}
+
 bool saveCurrentPage(ProjectSession &session)
 {
     if (session.currentPageIndex < 0 || session.pageLines.isEmpty())
@@ -83,9 +93,14 @@ bool saveCurrentPage(ProjectSession &session)
 
 QStringList readPageCfgLines(ProjectSession &session, const QString &path, bool *ok)
 {
+    return readPageCfgLines(session.projectStamp, session.log(), path, ok);
+}
+
+QStringList readPageCfgLines(quint32 projectStamp, StorageLog &log, const QString &path, bool *ok)
+{
     if (ok)
         *ok = false;
-    const int check = checkPackedTextFile(session.projectStamp, path);
+    const int check = checkPackedTextFile(projectStamp, path);
     if (check == 2) {
         showMessage(QObject::tr("This is illegal uiprj"),
                                     QObject::tr("Warning"));
@@ -94,15 +109,20 @@ QStringList readPageCfgLines(ProjectSession &session, const QString &path, bool 
     if (check == 1) {
         if (ok)
             *ok = true;
-        return readPackedTextLines(path, session.log());
+        return readPackedTextLines(path, log);
     }
     QByteArray bytes;
     if (path.isEmpty() || !pelmora::readWholeFile(path, &bytes, maxStorageFileBytes)) {
-        session.log().append(QStringLiteral("Can't open this file: ") + path);
+        log.append(QStringLiteral("Can't open this file: ") + path);
         return {};
     }
     if (ok)
         *ok = true;
+    return recordsOfPageText(bytes);
+}
+
+QStringList recordsOfPageText(const QByteArray &bytes)
+{
     const QStringList lines = splitTextLines(decodeUtf8OrGbk(bytes));
     QStringList records;
     QString pending;

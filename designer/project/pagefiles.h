@@ -8,6 +8,7 @@
 namespace kestrune {
 
 class ProjectSession;
+class StorageLog;
 
 // projectDir + "Plugin/Page" + id4 + ".cfg", and its snapshot n.
 QString pageCfgPath(const QString &projectDir, const QString &id4);
@@ -16,6 +17,8 @@ QString cfbSnapshotPath(const QString &projectDir, const QString &id4, int n);
 // Writes a page file or snapshot whole. False (with the "Fail to open this file" box)
 // when it cannot be written; the old file is then left unchanged.
 bool writePageCfg(ProjectSession &session, const QString &path, const QStringList &records);
+// The same for a project of the given stamp, reporting to the log (the session's log).
+bool writePageCfg(quint32 projectStamp, StorageLog &log, const QString &path, const QStringList &records);
 
 // Saves the open page to its page file; nothing without an open page or lines. The work
 // of the main window's slot on_actionSave_current_pgae_triggered.
@@ -25,6 +28,10 @@ bool saveCurrentPage(ProjectSession &session);
 // A packed file of another stamp or with a damaged CRC shows "This is illegal uiprj" and
 // gives an empty list. *ok (when given) is false whenever the file could not be read.
 QStringList readPageCfgLines(ProjectSession &session, const QString &path, bool *ok = nullptr);
+QStringList readPageCfgLines(quint32 projectStamp, StorageLog &log, const QString &path, bool *ok = nullptr);
+// The records of a plain page text (UTF-8 or GBK, with or without byte-order mark): every
+// line that does not begin a record continues the one before it.
+QStringList recordsOfPageText(const QByteArray &bytes);
 
 // Writes pageInfoList to the .uiprj; nothing while no page is open.
 bool writePageList(ProjectSession &session);

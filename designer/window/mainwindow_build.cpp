@@ -2,6 +2,7 @@
 #include "designer/window/mainwindow.h"
 
 #include "designer/flash/flashbuild.h"
+#include "designer/common/designerstate.h"
 #include "designer/project/projectsave.h"
 #include "designer/project/projectsettings.h"
 #include "shared/dialogs.h"
@@ -34,7 +35,8 @@ void MainWindow::makeFlashBin()
         else
             pelmora::dialogs::information(this, title, text);
     };
-    kestrune::makeFlashBin(state);
+    const BuildResult result = kestrune::makeFlashBin(state);
+    flashBlockSizeKB = result.flashBlockSizeKB;
     if (autoSaveTimer && autoSaveIndex == 1)
         autoSaveTimer->start(5000);
 }

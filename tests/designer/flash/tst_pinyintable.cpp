@@ -287,7 +287,7 @@ private slots:
         const QByteArray image = p.image();
         if (asked) {
             checkTableIncluded(image, builtInPinyinTable());
-            QCOMPARE(flashBlockSizeKB, 256);
+            QCOMPARE(result.flashBlockSizeKB, 256);  // the window keeps it as the project's block size
         } else {
             FlashImageReader r(image);
             QCOMPARE(r.word(flash::ParameterAreaStart), 384u);
@@ -295,7 +295,7 @@ private slots:
             QCOMPARE(r.word(flash::PinyinLength), 0u);
             QCOMPARE(r.partStart(flash::PartSlot::Page), 384u + 0x10000u);
             QVERIFY(!image.contains(builtInPinyinTable().left(64)));
-            QCOMPARE(flashBlockSizeKB, 128);
+            QCOMPARE(result.flashBlockSizeKB, 128);
         }
     }
 
