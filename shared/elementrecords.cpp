@@ -1,5 +1,7 @@
 #include "shared/elementrecords.h"
 
+#include "shared/rgb565.h"
+
 #include <cstring>
 
 namespace pelmora::elements {
@@ -134,23 +136,12 @@ int writeViceFromDisplay(uchar *out, const uchar *element, int elementSize, int 
     return kDisplayHeaderSize + length;
 }
 
-quint16 rgb888ToRgb565(quint32 colour)
-{
-    return quint16(((colour >> 8) & 0xF800) + ((colour >> 5) & 0x07E0) + ((colour >> 3) & 0x001F));
-}
-
 void putColour(uchar *out, quint32 colour, int colourFormat)
 {
-    if (colourFormat == 0) {
-        const quint16 v = rgb888ToRgb565(colour);
-        out[0] = uchar(v & 0xFF);
-        out[1] = uchar(v >> 8);
-        out[2] = 0;
-    } else {
-        out[0] = uchar(colour & 0xFF);
-        out[1] = uchar((colour >> 8) & 0xFF);
-        out[2] = uchar((colour >> 16) & 0xFF);
-    }
+    const quint32 v = storedColour(colour, colourFormat);
+    out[0] = uchar(v & 0xFF);
+    out[1] = uchar((v >> 8) & 0xFF);
+    out[2] = uchar((v >> 16) & 0xFF);
 }
 
 bool readDisplayElement(const QByteArray &data, int offset, DisplayView *view)

@@ -103,7 +103,6 @@ inline quint16 getU16(const uchar *p) { return quint16(p[0] | (p[1] << 8)); }
 
 // Colours 0xRRGGBB as 3 element bytes: for 16-bit projects (colourFormat 0) the RGB565
 // value low byte, high byte, 0; else blue, green, red.
-quint16 rgb888ToRgb565(quint32 colour);
 void putColour(uchar *out, quint32 colour, int colourFormat);
 
 // --- reading (lists are untrusted: every step is checked against the data) ----------

@@ -1,12 +1,11 @@
 #include "shared/fontrender.h"
 
-#include "shared/codepage.h"
 #include "shared/fileio.h"
 #include "shared/fontfile.h"
+#include "shared/fonttextbytes.h"
 
 #include <QGuiApplication>
 #include <QPainter>
-#include <QTextCodec>
 
 #include <limits>
 
@@ -138,10 +137,7 @@ int asciiAdvance(const FontBinInfo &info, int c)
 
 QImage renderCodePage(const QByteArray &file, const FontBinInfo &info, const QString &text)
 {
-    QTextCodec *gbk = QTextCodec::codecForName("GBK");
-    QByteArray bytes = gbk ? gbk->fromUnicode(text) : text.toLatin1();
-    if (info.encoding == fb::BIG5 && !bytes.isEmpty())
-        bytes = pelmora::convertCp936To950(bytes);
+    const QByteArray bytes = codePageTextBytes(text, info.encoding == fb::BIG5);
 
     QVector<int> codes;
     for (int i = 0; i < bytes.size(); ++i) {

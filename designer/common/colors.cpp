@@ -36,11 +36,6 @@ QColor colorAfterMarker(const QString &text, const QString &marker)
 
 }  // namespace
 
-int rgb888ToRgb565(quint32 rgb)
-{
-    return int(((rgb >> 8) & 0xF800) + ((rgb >> 5) & 0x07E0) + ((rgb >> 3) & 0x001F));
-}
-
 quint32 colorToRgb888(const QColor &color)
 {
     return (quint32(color.red()) << 16) | (quint32(color.green()) << 8) | quint32(color.blue());

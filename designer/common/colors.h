@@ -1,15 +1,13 @@
 #pragma once
-// Colours in their three forms: the toolkit's colour object, the 24-bit number
-// 0xRRGGBB of widget lines, and the module's RGB565 word; and the text
-// "RGBColor(r,g,b)" that page backgrounds keep.
+// Colours as the toolkit's colour object and as the 24-bit number 0xRRGGBB of widget
+// lines (shared/rgb565.h turns the number into the module's RGB565 word); and the
+// text "RGBColor(r,g,b)" that page backgrounds keep.
 
 #include <QColor>
 #include <QString>
 
 namespace kestrune {
 
-// Drops the low bits of each component (no rounding): 0x808080 -> 0x8410.
-int rgb888ToRgb565(quint32 rgb);
 // 0x00RRGGBB; alpha is dropped.
 quint32 colorToRgb888(const QColor &color);
 // Opaque colour; bits 24-31 are ignored.

@@ -7,9 +7,9 @@
 #include "shared/fileio.h"
 #include "shared/fontfile.h"
 #include "shared/fontrender.h"
+#include "shared/fonttextbytes.h"
 
 #include <QPainter>
-#include <QTextCodec>
 #include <QVector>
 
 #include <limits>
@@ -69,14 +69,9 @@ void fixedGlyph(const FontBinInfo &info, qint64 bitmap, Glyph *g)
 
 QVector<Glyph> codePageGlyphs(const FontBinInfo &info, const QString &text)
 {
-    static QTextCodec *const gbk = QTextCodec::codecForName("GBK");
-    QByteArray bytes = gbk ? gbk->fromUnicode(text) : text.toLatin1();
-    if (info.encoding == fb::BIG5) {
-        pelmora::gb2312ToBig5(bytes);
-        const int end = bytes.indexOf('\0');
-        if (end >= 0)
-            bytes.truncate(end);
-    }
+    // A BIG5 text ends at its first NUL; the other code pages pass over NUL bytes below.
+    const bool big5 = info.encoding == fb::BIG5;
+    const QByteArray bytes = pelmora::codePageTextBytes(big5 ? pelmora::textBeforeNul(text) : text, big5);
     int threshold = std::numeric_limits<int>::max();  // ASCII fonts: no two-byte glyphs
     if (info.encoding == fb::GB2312)
         threshold = 0xA100;

@@ -1,6 +1,7 @@
 #include "designer/common/picturecodec.h"
 
 #include "shared/fileio.h"
+#include "shared/rgb565.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -67,16 +68,11 @@ int PictureEncoder::paddingUnits(int width) const
 
 namespace {
 
-inline quint16 rgb565(QRgb p)
-{
-    return quint16(((qRed(p) >> 3) << 11) | ((qGreen(p) >> 2) << 5) | (qBlue(p) >> 3));
-}
-
 inline quint16 softpng(QRgb p)
 {
     if (qAlpha(p) < 128)
         return 0;
-    const quint16 v = rgb565(p);
+    const quint16 v = pelmora::rgb888ToRgb565(p);
     return v == 0 ? quint16(0x0821) : v;
 }
 
@@ -344,13 +340,13 @@ void PictureEncoder::encodePicture(const QImage &image, uchar *out, int code)
     default:
         if (code == RGB565 && settings.byteSwap565 == 1) {
             encodeRows(image, paddingUnits(image.width()), out, 2, pad16, false, [](uchar *o, QRgb p) {
-                const quint16 v = rgb565(p);
+                const quint16 v = pelmora::rgb888ToRgb565(p);
                 o[0] = uchar(v >> 8);
                 o[1] = uchar(v & 0xFF);
                 return o + 2;
             });
         } else {
-            encodeRows(image, paddingUnits(image.width()), out, 2, pad16, false, [](uchar *o, QRgb p) { return put16(o, rgb565(p)); });
+            encodeRows(image, paddingUnits(image.width()), out, 2, pad16, false, [](uchar *o, QRgb p) { return put16(o, pelmora::rgb888ToRgb565(p)); });
         }
         break;
     }
@@ -364,7 +360,7 @@ void PictureEncoder::encodeArgb8565(const QImage &image, uchar *out) const
 {
     static const uchar pad[3] = {0xFF, 0xFF, 0x00};
     encodeRows(image, paddingUnits(image.width()), out, 3, pad, false, [](uchar *o, QRgb p) {
-        const quint16 v = rgb565(p);
+        const quint16 v = pelmora::rgb888ToRgb565(p);
         o[0] = uchar(v & 0xFF);
         o[1] = uchar(v >> 8);
         o[2] = uchar(qAlpha(p));

@@ -1,10 +1,10 @@
 #include "designer/flash/constanttextpart.h"
 
-#include "designer/common/colors.h"
 #include "designer/common/csvreaders.h"
 #include "designer/common/valuetext.h"
-#include "designer/project/buildstorage.h"
+#include "shared/fonttextbytes.h"
 #include "shared/resourceparts.h"
+#include "shared/rgb565.h"
 
 #include <QtEndian>
 
@@ -12,22 +12,30 @@ namespace kestrune {
 
 QByteArray encodeConstantText(const QString &text, quint32 colour, quint8 fontId, int encoding, int colourFormat)
 {
-    QByteArray body;
-    if (encoding == 3 || encoding == 6 || encoding == 9) {
-        for (const QChar ch : text) {
-            body += char(ch.unicode() >> 8);
-            body += char(ch.unicode() & 0xFF);
+    // A code-page text ends at its first NUL character; UTF-16 keeps it.
+    const bool utf16 = pelmora::isUtf16FontEncoding(encoding);
+    QByteArray body = pelmora::fontTextBytes(utf16 ? text : pelmora::textBeforeNul(text), encoding);
+    if (body.size() > kMaxConstantRecordText) {
+        int cut = kMaxConstantRecordText;
+        if (utf16) {
+            cut &= ~1;
+        } else {
+            // Never end on the lead byte of a two-byte character.
+            int i = 0;
+            while (i < cut)
+                i += quint8(body[i]) >= 0x81 && quint8(body[i]) <= 0xFE ? 2 : 1;
+            if (i > cut)
+                cut = i - 2;
         }
-    } else {
-        body = encodeTextForFont(text, encoding);
+        body.truncate(cut);
     }
     pelmora::parts::ConstantTextHead head;
-    head.colour = colourFormat == 0 ? quint32(rgb888ToRgb565(colour)) : (colour & 0xFFFFFF);
+    head.colour = pelmora::storedColour(colour, colourFormat);
     head.fontId = fontId;
-    head.count = quint16(qMin(body.size(), 0xFFFF));
+    head.count = quint16(body.size());
     QByteArray record(pelmora::parts::kConstantRecordHeaderSize, '\0');
     pelmora::parts::writeConstantTextHead(reinterpret_cast<uchar *>(record.data()), head);
-    return record + body.left(0xFFFF);
+    return record + body;
 }
 
 PartResult buildConstantParaAll(const PartContext &ctx, FontScan &scan)

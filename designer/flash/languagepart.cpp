@@ -27,7 +27,7 @@ namespace {
 // One record: writeAddr, N = min(n + 2, 2 * wordLength), the text cut to N - 2 bytes, 0, 0.
 QByteArray languageRecord(const WidgetFields &f, const QString &text)
 {
-    const QByteArray encoded = encodeTextForFont(text, f.encoding);
+    const QByteArray encoded = terminatedFontTextBytes(text, f.encoding);
     const int n = qMin(encoded.size() + 2, 2 * f.wordLength);
     QByteArray record(pelmora::flash::kLanguageRecordHeaderSize, '\0');
     auto *h = reinterpret_cast<uchar *>(record.data());

@@ -4,6 +4,7 @@
 #include "designer/common/colors.h"
 #include "designer/common/picturecodec.h"
 #include "designer/common/valuetext.h"
+#include "shared/rgb565.h"
 
 #include <QColor>
 #include <QHash>
@@ -16,13 +17,6 @@ using pelmora::parts::kPictureDescriptorSize;
 namespace {
 
 bool zipPagesOn(int icTypeIndex) { return icTypeIndex == 4 || icTypeIndex == 6 || icTypeIndex == 7; }
-
-quint32 colourValue(const QColor &c, int colourFormat)
-{
-    if (colourFormat == 0)
-        return quint32(((c.red() << 8) & 0xF800) | ((c.green() << 3) & 0x07E0) | ((c.blue() >> 3) & 0x1F));
-    return quint32((c.red() << 16) | (c.green() << 8) | c.blue());
-}
 
 }  // namespace
 
@@ -94,7 +88,7 @@ PartResult buildPictureAll(const PartContext &ctx, const QStringList &background
             d.address = address;
             d.width = quint16(opt.panelWidth);
             d.height = quint16(opt.panelHeight);
-            d.length = colourValue(colorOfRgbText(e), ctx.colourFormat);
+            d.length = pelmora::storedColour(colorToRgb888(colorOfRgbText(e)), ctx.colourFormat);
             d.format = pelmora::parts::kPlainColourFormat;
         } else if (firstPageOf[i] >= 0) {
             entries[i] = entries[firstPageOf[i]];

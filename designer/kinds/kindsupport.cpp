@@ -2,11 +2,10 @@
 
 #include "designer/common/designerstate.h"
 
-#include "shared/codepage.h"
+#include "shared/fonttextbytes.h"
 #include "shared/rotation.h"
 
 #include <QStandardItemModel>
-#include <QTextCodec>
 
 namespace kestrune {
 
@@ -132,39 +131,9 @@ bool storeWord(ParameterArea &area, int wordAddr, quint16 value)
     return true;
 }
 
-namespace {
-
-bool isUnicodeEncoding(int encoding)
-{
-    return encoding == 3 || encoding == 6 || encoding == 9;
-}
-
-QByteArray gbkBytes(const QString &text)
-{
-    static QTextCodec *const gbk = QTextCodec::codecForName("GBK");
-    return gbk ? gbk->fromUnicode(text) : text.toLatin1();
-}
-
-}  // namespace
-
-QByteArray fontTextBytes(const QString &text, int encoding)
-{
-    if (isUnicodeEncoding(encoding)) {
-        QByteArray bytes;
-        bytes.reserve(2 * text.size());
-        for (const QChar ch : text)
-            bytes.append(char(ch.unicode() >> 8)).append(char(ch.unicode() & 0xFF));
-        return bytes;
-    }
-    QByteArray bytes = gbkBytes(text);
-    if (encoding == 2)
-        bytes = pelmora::convertCp936To950(bytes);
-    return bytes;
-}
-
 QByteArray fontTextBytesCut(const QString &text, int encoding, int maxBytes, bool *cut)
 {
-    QByteArray bytes = fontTextBytes(text, encoding);
+    QByteArray bytes = pelmora::fontTextBytes(text, encoding);
     *cut = bytes.size() > maxBytes;
     if (!*cut)
         return bytes;
@@ -173,7 +142,7 @@ QByteArray fontTextBytesCut(const QString &text, int encoding, int maxBytes, boo
     int i = 0;
     while (i < text.size()) {
         const int n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QByteArray longer = fontTextBytes(text.left(i + n), encoding);
+        const QByteArray longer = pelmora::fontTextBytes(text.left(i + n), encoding);
         if (longer.size() > maxBytes)
             break;
         fitting = longer;

@@ -58,10 +58,7 @@ int typedValueWidth(int dataTypeCode);
 // Stores a 16-bit word high byte first at byte 2*A when 2A + 1 lies below the limit.
 bool storeWord(pelmora::elements::ParameterArea &area, int wordAddr, quint16 value);
 
-// A text as a font of the encoding keeps it: UTF-16 code units high byte first for
-// encodings 3, 6 and 9; else its GBK bytes, turned into code page 950 for BIG5 (2).
-QByteArray fontTextBytes(const QString &text, int encoding);
-// The longest leading part of the text whose fontTextBytes fit in maxBytes bytes; whole
+// The longest leading part of the text whose pelmora::fontTextBytes fit in maxBytes bytes; whole
 // characters only (a surrogate pair or a two-byte character is never split).
 QByteArray fontTextBytesCut(const QString &text, int encoding, int maxBytes, bool *cut);
 // The UTF-8 bytes of a text cut to at most maxBytes bytes at a character boundary.

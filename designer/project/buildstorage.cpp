@@ -1,16 +1,16 @@
 #include "designer/project/buildstorage.h"
 
 #include "designer/common/filewriters.h"
-#include "shared/fontfile.h"
 #include "designer/common/messages.h"
 #include "designer/common/valuetext.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/storagetext_p.h"
 #include "shared/fileio.h"
+#include "shared/fontbinformat.h"
+#include "shared/fonttextbytes.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
-#include <QTextCodec>
 
 namespace kestrune {
 
@@ -124,26 +124,10 @@ quint32 fileNameNumbers(const QString &fileName)
     return (quint32(high) << 16) | low;
 }
 
-QByteArray encodeTextForFont(const QString &text, int encoding)
+QByteArray terminatedFontTextBytes(const QString &text, int encoding)
 {
-    QByteArray out;
-    if (encoding == 3 || encoding == 6) {
-        for (const QChar c : text) {
-            if (c.unicode() == 0)
-                break;
-            out += char(c.unicode() >> 8);
-            out += char(c.unicode() & 0xFF);
-        }
-        return out;
-    }
-    if (text.isEmpty())
-        return out;
-    QTextCodec *gbk = QTextCodec::codecForName("GBK");
-    out = gbk ? gbk->fromUnicode(text) : text.toLatin1();
-    if (encoding == 2)
-        pelmora::gb2312ToBig5(out);
-    const int zero = out.indexOf('\0');
-    return zero < 0 ? out : out.left(zero);
+    namespace fb = pelmora::fontbin;
+    return pelmora::fontTextBytes(pelmora::textBeforeNul(text), encoding == fb::String ? int(fb::GBK) : encoding);
 }
 
 void updatePageLinesFromWidgetTable(ProjectSession &session, const QAbstractItemModel &widgetTable)

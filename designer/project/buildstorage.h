@@ -43,9 +43,10 @@ int nextFreeFileNumber(const QStringList &fileNames);
 // The second "_" field of the name (low 16 bits) and the third (high 16 bits) as signed
 // 16-bit numbers; a missing or malformed field gives 0.
 quint32 fileNameNumbers(const QString &fileName);
-// The bytes the module's font of the encoding draws for the text: UTF-16 big-endian for
-// 3 and 6, else GBK (converted to BIG5 for 2), up to the first zero.
-QByteArray encodeTextForFont(const QString &text, int encoding);
+// The bytes of a text that the module reads up to a zero: the text ends at its first NUL
+// character, and a string font (9) gets GBK bytes, not UTF-16; otherwise as
+// pelmora::fontTextBytes (UTF-16 big-endian for 3 and 6, GBK, BIG5 for 2).
+QByteArray terminatedFontTextBytes(const QString &text, int encoding);
 
 // The work of the main window's slot UpdatePageWdgList_from_TableView (connected to the
 // widget list's updateTableView signal).

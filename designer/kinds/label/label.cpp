@@ -3,6 +3,7 @@
 #include "designer/common/valuetext.h"
 #include "designer/kinds/cfgline.h"
 #include "designer/kinds/label/labeltexts.h"
+#include "shared/fonttextbytes.h"
 #include "shared/kindrecords.h"
 
 namespace kestrune {
@@ -104,9 +105,9 @@ LabelRecord writePageElement(uchar *out, const QString &line, CompileContext &c,
 
 QByteArray initialTextBytes(const LabelRecord &r, int encoding)
 {
-    const bool units = encoding == 3 || encoding == 6 || encoding == 9;
+    const bool units = pelmora::isUtf16FontEncoding(encoding);
     const QString text = units ? r.defaultText.left(int(r.wordLength)) : r.defaultText;
-    return label_textBytes(text, encoding).left(2 * int(r.wordLength));
+    return pelmora::fontTextBytes(text, encoding).left(2 * int(r.wordLength));
 }
 
 // The initial text and the parameter block of a variable text.

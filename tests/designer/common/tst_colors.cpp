@@ -1,4 +1,4 @@
-// Colour conversions between colour objects, 0xRRGGBB, RGB565 and "RGBColor(r,g,b)".
+// Colour conversions between colour objects, 0xRRGGBB and "RGBColor(r,g,b)".
 #include "designer/common/colors.h"
 
 #include <QtTest>
@@ -9,32 +9,14 @@ class TestColors : public QObject
 {
     Q_OBJECT
 private slots:
-    void rgb888ToRgb565_data()
-    {
-        QTest::addColumn<quint32>("rgb");
-        QTest::addColumn<int>("word");
-        QTest::newRow("white") << quint32(0xFFFFFF) << 0xFFFF;
-        QTest::newRow("red") << quint32(0xFF0000) << 0xF800;
-        QTest::newRow("green") << quint32(0x00FF00) << 0x07E0;
-        QTest::newRow("blue") << quint32(0x0000FF) << 0x001F;
-        QTest::newRow("grey") << quint32(0x808080) << 0x8410;
-        QTest::newRow("low bits dropped") << quint32(0x07FF07) << 0x07E0;
-        QTest::newRow("black") << quint32(0) << 0;
-        QTest::newRow("top byte ignored") << quint32(0xAB000000) << 0;
-    }
-    void rgb888ToRgb565()
-    {
-        QFETCH(quint32, rgb);
-        QFETCH(int, word);
-        QCOMPARE(kestrune::rgb888ToRgb565(rgb), word);
-    }
-
     void colourObjects()
     {
         QCOMPARE(rgb888ToColor(0xFF123456), QColor(0x12, 0x34, 0x56, 255));
         QCOMPARE(rgb888ToColor(0x00123456), QColor(0x12, 0x34, 0x56, 255));
         QCOMPARE(colorToRgb888(QColor(0x12, 0x34, 0x56, 7)), quint32(0x123456));
         QCOMPARE(colorToRgb888(rgb888ToColor(0xA1B2C3)), quint32(0xA1B2C3));
+        // An invalid colour (a component above 255 in "RGBColor(...)") reads as black.
+        QCOMPARE(colorToRgb888(QColor()), quint32(0));
     }
 
     void colorOfRgbText_data()

@@ -137,6 +137,20 @@ private slots:
             QTest::newRow("BIG5") << font << QString::fromUtf8("中汉") << QString("##...........#....");
         }
         {
+            // A BIG5 text passes over a NUL too: both 中 are drawn.
+            QByteArray font = rangeFont("BG", 0xA140, 0xA4FE, 4 * 160);
+            inkColumns(font, rangeOffset(3 * 160 + 0x44), 0, 2);
+            QTest::newRow("BIG5 passes over NUL") << font << QString::fromUtf8("中") + QChar(0) + QString::fromUtf8("中")
+                                                  << QString("##......##......");
+        }
+        {
+            // A GB2312 text passes over a NUL and goes on.
+            QByteArray font = rangeFont("GB", 0xB0A1, 0xB0FE, 94);
+            inkColumns(font, asciiOffset('1'), 0, 8);
+            QTest::newRow("GB2312 passes over NUL") << font << QString("1") + QChar(0) + "1"
+                                                    << QString("########..########..");
+        }
+        {
             // A code whose row the font does not hold advances but draws nothing.
             QByteArray font = rangeFont("GB", 0xB0A1, 0xB0FE, 94);
             inkColumns(font, asciiOffset('1'), 0, 8);

@@ -218,6 +218,12 @@ private slots:
         QTest::newRow("UTF-16, 24-bit") << two << 3 << 1 << pelmora::test::hexBytes("00 00 FF 03 04 00 4F 60 59 7D");
         QTest::newRow("string font is UTF-16") << QStringLiteral("A") << 9 << 0 << pelmora::test::hexBytes("00 F8 00 03 02 00 00 41");
         QTest::newRow("empty") << QString() << 1 << 0 << pelmora::test::hexBytes("00 F8 00 03 00 00");
+        QTest::newRow("ASCII, GB2312") << QStringLiteral("AB") << 0 << 0 << pelmora::test::hexBytes("00 F8 00 03 02 00 41 42");
+        QTest::newRow("ASCII, Unicode") << QStringLiteral("AB") << 3 << 0 << pelmora::test::hexBytes("00 F8 00 03 04 00 00 41 00 42");
+        QTest::newRow("string font, 24-bit") << QStringLiteral("AB") << 9 << 1 << pelmora::test::hexBytes("00 00 FF 03 04 00 00 41 00 42");
+        QTest::newRow("BIG5") << two << 2 << 0 << pelmora::test::hexBytes("00 F8 00 03 04 00 A7 41 A6 6E");
+        QTest::newRow("GBK ends at NUL") << QString("A") + QChar(0) + "B" << 1 << 0 << pelmora::test::hexBytes("00 F8 00 03 01 00 41");
+        QTest::newRow("UTF-16 keeps NUL") << QString("A") + QChar(0) << 3 << 0 << pelmora::test::hexBytes("00 F8 00 03 04 00 00 41 00 00");
     }
     void constantTextRecord()
     {
@@ -226,6 +232,26 @@ private slots:
         QFETCH(int, colourFormat);
         QFETCH(QByteArray, bytes);
         QCOMPARE(encodeConstantText(text, 0xFF0000, 3, encoding, colourFormat), bytes);
+    }
+
+    void overlongConstantTextIsCutToWholeCharacters_data()
+    {
+        QTest::addColumn<int>("encoding");
+        QTest::newRow("GBK") << 1;
+        QTest::newRow("UTF-16") << 3;
+    }
+    void overlongConstantTextIsCutToWholeCharacters()
+    {
+        // 40000 two-byte characters: 80000 bytes do not fit a 16-bit count.
+        QFETCH(int, encoding);
+        const QString text(40000, QChar(0x4E2D));
+        const QByteArray record = encodeConstantText(text, 0, 0, encoding, 0);
+        QCOMPARE(int(uchar(record[4]) | (uchar(record[5]) << 8)), 65534);
+        QCOMPARE(record.size(), 6 + 65534);
+        // A one-byte character first: the cut still falls between two-byte characters.
+        const QByteArray shifted = encodeConstantText(QLatin1Char('A') + text, 0, 0, 1, 0);
+        QCOMPARE(shifted.size(), 6 + 65535);
+        QCOMPARE(shifted.right(2).toHex(), QByteArray("d6d0"));
     }
 };
 

@@ -1,4 +1,4 @@
-// The label's constant texts: the blocks the module reads and the look-up of a row.
+// The label's constant texts: the look-up of a row.
 #include "designer/common/designerstate.h"
 #include "designer/kinds/label/labeltexts.h"
 #include "tests/support/fstree.h"
@@ -16,39 +16,6 @@ class TestLabelTexts : public QObject
 
 private slots:
     void init() { resetDesignerState(); }
-
-    void encodeBlock_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("encoding");
-        QTest::addColumn<int>("colourFormat");
-        QTest::addColumn<QByteArray>("block");
-        QTest::newRow("empty text") << "" << 0 << 0 << hexBytes("00 F8 00 07 00 00");
-        QTest::newRow("AB, GB2312, 16-bit colour") << "AB" << 0 << 0 << hexBytes("00 F8 00 07 02 00 41 42");
-        QTest::newRow("AB, Unicode") << "AB" << 3 << 0 << hexBytes("00 F8 00 07 04 00 00 41 00 42");
-        QTest::newRow("AB, custom font, 24-bit colour") << "AB" << 9 << 1 << hexBytes("00 00 FF 07 04 00 00 41 00 42");
-        QTest::newRow("two-byte GBK character") << QString::fromUtf8("中") << 1 << 0 << hexBytes("00 F8 00 07 02 00 D6 D0");
-    }
-
-    void encodeBlock()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, encoding);
-        QFETCH(int, colourFormat);
-        QFETCH(QByteArray, block);
-        QCOMPARE(label_encodeConstantText(text, 0xFF0000, 7, encoding, colourFormat), block);
-    }
-
-    void overlongTextIsCutToWholeCharacters()
-    {
-        // 40000 two-byte characters: 80000 bytes do not fit a 16-bit length.
-        const QString text(40000, QChar(0x4E2D));
-        const QByteArray gbk = label_encodeConstantText(text, 0, 0, 1, 0);
-        QCOMPARE(int(uchar(gbk[4]) | (uchar(gbk[5]) << 8)), 65534);
-        QCOMPARE(gbk.size(), 6 + 65534);
-        const QByteArray units = label_encodeConstantText(text, 0, 0, 3, 0);
-        QCOMPARE(units.size(), 6 + 65534);
-    }
 
     void lookUp_data()
     {

@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(kestrune::fileNameNumbers(name), numbers);
     }
 
-    void encodeTextForFont_data()
+    void terminatedFontTextBytes_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("encoding");
@@ -125,13 +125,17 @@ private slots:
         QTest::newRow("GB2312 Chinese") << QString::fromUtf8("中文") << 0 << hexBytes("D6 D0 CE C4");
         QTest::newRow("BIG5 Chinese") << QString::fromUtf8("中文") << 2 << hexBytes("A4 A4 A4 E5");
         QTest::newRow("empty") << "" << 1 << QByteArray();
+        QTest::newRow("string font gets GBK") << QString::fromUtf8("中") << 9 << hexBytes("D6 D0");
+        QTest::newRow("GBK stops at zero") << QString("A") + QChar(0) + "B" << 1 << hexBytes("41");
+        QTest::newRow("BIG5 stops at zero") << QString::fromUtf8("中") + QChar(0) + "B" << 2 << hexBytes("A4 A4");
+        QTest::newRow("Unicode surrogate pair") << QString::fromUtf8("😀") << 3 << hexBytes("D8 3D DE 00");
     }
-    void encodeTextForFont()
+    void terminatedFontTextBytes()
     {
         QFETCH(QString, text);
         QFETCH(int, encoding);
         QFETCH(QByteArray, bytes);
-        QCOMPARE(kestrune::encodeTextForFont(text, encoding), bytes);
+        QCOMPARE(kestrune::terminatedFontTextBytes(text, encoding), bytes);
     }
 
     void reorderFollowsWidgetList()
