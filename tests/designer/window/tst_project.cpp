@@ -142,9 +142,9 @@ private slots:
         dialogs.clear();
         open(*again, dialogs, folder + "/demo.uiprj", QMessageBox::No);
         QVERIFY(questionTexts(dialogs).join("|").contains("Last abnormal exit"));
-        QCOMPARE(again->session.currentPageIndex, 0);
-        QCOMPARE(again->session.pageLines, first);
-        QCOMPARE(again->session.pageInfoList, QStringList{"Page0000:RGBColor(0,0,0);RGBColor(0,0,0);RGBColor(0,0,0);"});
+        QCOMPARE(again->projectSession().currentPageIndex, 0);
+        QCOMPARE(again->projectSession().pageLines, first);
+        QCOMPARE(again->projectSession().pageInfoList, QStringList{"Page0000:RGBColor(0,0,0);RGBColor(0,0,0);RGBColor(0,0,0);"});
     }
 
     void newProjectLeavesNothingOfThePreviousOne()
