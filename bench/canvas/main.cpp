@@ -75,7 +75,7 @@ int main(int argc, char **argv)
     projectDir = dir.path() + "/prj/";
     designWidth = 800;
     designHeight = 480;
-    ProjectSession &s = window.session;
+    ProjectSession &s = window.projectSession();
     s.pageInfoList = QStringList{QStringLiteral("Page0001.cfg,,RGBColor(0,0,0),main")};
     s.currentPageIndex = 0;
     s.pageProperties.pageId = 1;
@@ -93,7 +93,7 @@ int main(int argc, char **argv)
 
     QTextStream out(stdout);
     for (float zoom : {1.0f, float(1.0 + 0.2 * 5)}) {
-        window.zoomFactor = zoom;
+        window.canvas().zoomFactor = zoom;
         std::vector<double> ms;
         for (int run = 0; run < runs; ++run) {
             QElapsedTimer timer;
@@ -106,7 +106,7 @@ int main(int argc, char **argv)
             << f.worst << " ms (goal < 50 ms)\n";
     }
 
-    window.zoomFactor = 1.2000000477f;
+    window.canvas().zoomFactor = 1.2000000477f;
     std::vector<double> ms;
     for (int run = 0; run < runs; ++run) {
         QVector<PlacedWidget> moving;
@@ -114,14 +114,14 @@ int main(int argc, char **argv)
             if (selectedFlag(*w.kind, w.place.slot) == 1)
                 moving.append(w);
         }
-        window.selectionDrag.begin(moving);
+        window.canvas().selectionDrag.begin(moving);
         for (int step = 0; step < 20; ++step) {
             QElapsedTimer timer;
             timer.start();
             window.dragSelectedWidgets(step < 10 ? 3 : -3, step < 10 ? 1 : -1);
             ms.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
-        window.selectionDrag.end();
+        window.canvas().selectionDrag.end();
     }
     const Figures f = figuresOf(ms);
     out << "drag step, 50 of 500 widgets selected, at 120 %: median " << f.median << " ms, worst " << f.worst

@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
     QTemporaryDir programDir;
     const QString uiprj = makeProject(dir.path() + QStringLiteral("/bench"));
     MainWindow window(nullptr, programDir.path());
-    window.projectSettings.lineEdit_RV_KEY = QStringLiteral("0x1234ABCD");
+    window.openProjectSettings().lineEdit_RV_KEY = QStringLiteral("0x1234ABCD");
     DialogScript answers;
     QAction *open = window.findChild<QAction *>(QStringLiteral("actionInput_uiprj"));
     QTextStream out(stdout);
@@ -108,15 +108,15 @@ int main(int argc, char *argv[])
     std::vector<double> openTimes;
     for (int run = 0; run < runs; ++run) {
         // Reopening the open project removes its recovery file first: no restore question.
-        if (window.session.currentPageIndex >= 0)
+        if (window.projectSession().currentPageIndex >= 0)
             answers.queueButton(QStringLiteral("No"));  // do not save
         answers.queueText(uiprj);
-        window.session.pageLines.clear();
+        window.projectSession().pageLines.clear();
         QElapsedTimer timer;
         timer.start();
         open->trigger();
         openTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
-        if (window.session.pageLines.size() != 201) {
+        if (window.projectSession().pageLines.size() != 201) {
             out << "the first page did not open:\n" << window.textEdit()->toPlainText().right(2000) << "\n";
             return 1;
         }
@@ -126,14 +126,14 @@ int main(int argc, char *argv[])
         const int row = 100 + run % 2;
         QElapsedTimer timer;
         timer.start();
-        window.currentWidget = nullptr;
+        window.canvas().currentWidget = nullptr;
         deleteCanvasWidgets();
-        window.session.currentPageIndex = row;
-        window.skipNextSnapshot = 1;
+        window.projectSession().currentPageIndex = row;
+        window.setSkipNextSnapshot(true);
         window.loadPage(pageCfgPath(projectDir, QStringLiteral("%1").arg(row, 4, 10, QLatin1Char('0'))));
         switchTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    if (window.session.pageLines.size() != 501) {
+    if (window.projectSession().pageLines.size() != 501) {
         out << "the 500-line page did not load\n";
         return 1;
     }

@@ -103,10 +103,10 @@ void MainWindow::showConstantTextLabel(const LabelRecord &record)
     QLabel *canvasLabel = canvasWidgetAt(labelKind, record.slot);
     if (!canvasLabel)
         return;
-    canvasLabel->setGeometry(int(record.x * zoomFactor), int(record.y * zoomFactor), int(record.w * zoomFactor),
-                             int(record.h * zoomFactor));
+    const float zoom = m_canvas.zoomFactor;
+    canvasLabel->setGeometry(int(record.x * zoom), int(record.y * zoom), int(record.w * zoom), int(record.h * zoom));
     LabelRecord drawn = record;
-    const QImage shown = zoomedPicture(label_drawPreview(drawn), zoomFactor, 1);
+    const QImage shown = zoomedPicture(label_drawPreview(drawn), m_canvas.zoomFactor, 1);
     if (shown.width() > 0) {
         canvasLabel->setPixmap(QPixmap::fromImage(shown));
         canvasLabel->resize(shown.size());
@@ -115,9 +115,9 @@ void MainWindow::showConstantTextLabel(const LabelRecord &record)
 
 void MainWindow::Preview_from_constanttextedit(QString show_str, int fColor, int fontID, int ID)
 {
-    if (!currentWidget)
+    if (!m_canvas.currentWidget)
         return;
-    const QString name = currentWidget->objectName();
+    const QString name = m_canvas.currentWidget->objectName();
     showWidgetParams(name);
     LabelRecord record;
     if (!constantTextLabel(session.pageLines, name, pageWidth, pageHeight, &record))
@@ -128,9 +128,9 @@ void MainWindow::Preview_from_constanttextedit(QString show_str, int fColor, int
 
 void MainWindow::Update_from_constanttextedit(QString)
 {
-    if (!currentWidget)
+    if (!m_canvas.currentWidget)
         return;
-    const QString name = currentWidget->objectName();
+    const QString name = m_canvas.currentWidget->objectName();
     showWidgetParams(name);
     LabelRecord record;
     int index = -1;

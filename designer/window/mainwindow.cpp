@@ -93,6 +93,12 @@ bool dirExists(const QString &path)
 {
     return QFileInfo(path).isDir();
 }
+MainWindow::HostedDialogs MainWindow::hostedDialogs() const
+{
+    return {dialogAdjust,         dialogList,         dialogAbout,        dialogWdgVar, dialogModbus,
+            dialogProjectSetting, languageTextEditor, constantTextEditor, dialogTime,   dialogMaterialAddr};
+}
+
 MainWindow::MainWindow(QWidget *parent, const QString &programDir)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
@@ -103,6 +109,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
     session.programDirOverride = m_programDir;
 
     ui->setupUi(this);
+    connectAddActions();
     m_log.setEdit(ui->textEdit);
     session.setLog(&m_log);
     session.dialogParent = this;
@@ -243,7 +250,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
 
 MainWindow::~MainWindow()
 {
-    currentWidget = nullptr;
+    m_canvas.currentWidget = nullptr;
     deleteCanvasWidgets();
     saveEditorConfig();
     removeCurrentBinPath(session);

@@ -10,16 +10,19 @@
 #include "designer/window/canvaslooks.h"
 #include "designer/window/canvasmodel.h"
 #include "designer/window/canvasmouse.h"
+#include "designer/window/canvasstate.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSize>
 #include <QStandardItemModel>
 
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QCloseEvent;
 class QKeyEvent;
@@ -43,9 +46,11 @@ class DialogWdgVar;
 class DialogModbus;
 class DialogProjectSetting;
 class LanguageTextEditor;
+class RowEdit;
 class Constanttextedit;
 class DialogTime;
 class Dialogmaterialaddr;
+struct AddActionRow;
 struct LabelRecord;
 
 // Appends each line to the window's log pane as a new paragraph.
@@ -76,6 +81,8 @@ QString headerText(const HeaderText &text, int languageIndex);
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
+    // The property editor's row editors open the window's dialogs and write its tables.
+    friend class RowEdit;
 
 public:
     // programDir: the folder of the programs (translations, editorConfig.ini, companions);
@@ -83,95 +90,65 @@ public:
     explicit MainWindow(QWidget *parent = nullptr, const QString &programDir = QString());
     ~MainWindow() override;
 
-    Ui::MainWindow *ui;
-    ProjectSession session;
-    // The open project's settings (the project-setting dialog's values).
-    ProjectSettings projectSettings;
-
-    // Editor state (initial values as the window starts).
-    float zoomFactor = 1.0f;
-    int editLocked = 0;
-    int nextWriteAddress = 0;
-    int pasteAutoAddress = 0;
-    int headerFileIndex = 0;
-    int toolBarTextIndex = 0;
-    int autoSaveIndex = 1;
-    QString lastLoadPath;
-    int copySourcePage = -1;
-    QPointer<QWidget> currentWidget;
-    int cursorState = 0;
-    int addMode = 0;
-    int addDragging = 0;
-    QString pendingKindName;
-    int layoutModeActive = 0;
-    int layoutDragging = 0;
-    int layoutMode = 0;
-    int rubberBandActive = 0;
-    int selectionValid = 0;
-    int selectedCount = 0;
-    int paraClickedRow = 0;
-    int paraScrollPosition = 0;  // the parameter table's scroll position at the last double click
-    QImage scratchImage;
-    // Projects (mainwindow_project.cpp).
-    int skipNextSnapshot = 0;
-    int pageWidth = 0;
-    int pageHeight = 0;
-    QImage pageBackground;  // the open page's background at its own size
-    std::array<int, 2> pageTableColWidths{};
-    std::array<int, 2> paraTableColWidths{};
-    std::array<int, 2> widgetTableColWidths{};
-
-    // Canvas editing state besides the fields above (design pixels unless told).
-    QRect referenceRect;
-    QRect dragRect;          // canvas pixels
-    QRect selectionBox;
-    QRect copyArea;
-    QRect newWidgetRect;     // canvas pixels
-    QPoint pressOffset;
-    QRect pressGeometry;     // canvas pixels
-    QPoint pressToEdge;      // canvas pixels
-    int resizeCornerGrabbed = 0;
-    int widgetMoved = 0;
-    SelectionDrag selectionDrag;
-    // Where the picture label of the page's cross-page menu stands (side 0: none).
-    SideIconPlace sideIcon;
-    // The current widget's design and canvas position when it was grabbed (mainwindow_mouse.cpp).
-    MoveAnchor moveAnchor;
+    // The window's parts and editor state as tests and the program's start reach them.
+    ProjectSession &projectSession() { return session; }
+    ProjectSettings &openProjectSettings() { return projectSettings; }
+    QStandardItemModel *widgetModel() const { return widgetTableModel; }
+    QStandardItemModel *parameterModel() const { return paraTableModel; }
+    QLabel *readyStatus() const { return statusReadyLabel; }
+    QLabel *resolutionStatus() const { return statusResolutionLabel; }
+    QLabel *zoomStatus() const { return statusZoomLabel; }
+    // The selection frame (select_frame): the rubber band, a multi-selection and add mode's rectangle.
+    QLabel *selectionFrame() const { return selectFrame; }
+    QTimer *autoSaveClock() const { return autoSaveTimer; }
+    QWidget *maskWidget() const { return backgroundMask; }
+    struct HostedDialogs {
+        Dialog *adjust;
+        DialogList *list;
+        DialogAbout *about;
+        DialogWdgVar *wdgVar;
+        DialogModbus *modbus;
+        DialogProjectSetting *projectSetting;
+        LanguageTextEditor *languageText;
+        Constanttextedit *constantText;
+        DialogTime *time;
+        Dialogmaterialaddr *materialAddr;
+    };
+    HostedDialogs hostedDialogs() const;
+    const QString &normalStyleSheet() const { return normalWidgetStyle; }
+    const QString &selectedStyleSheet() const { return selectedWidgetStyle; }
+    const QString &lockedStyleSheet() const { return lockedWidgetStyle; }
+    // The open page's size in design pixels.
+    QSize pageSize() const { return QSize(pageWidth, pageHeight); }
+    void setPageSize(const QSize &size)
+    {
+        pageWidth = size.width();
+        pageHeight = size.height();
+    }
+    int writeAddress() const { return nextWriteAddress; }
+    void setWriteAddress(int address) { nextWriteAddress = address; }
+    int autoSaveSwitch() const { return autoSaveIndex; }
+    void setAutoSaveSwitch(int index) { autoSaveIndex = index; }
+    int toolBarTextSwitch() const { return toolBarTextIndex; }
+    int copiedFromPage() const { return copySourcePage; }
+    int clickedParameterRow() const { return paraClickedRow; }
+    bool isEditLocked() const { return editLocked == 1; }
+    void setEditLockedFlag(bool locked) { editLocked = locked ? 1 : 0; }
+    // The next page load takes no snapshot.
+    void setSkipNextSnapshot(bool skip) { skipNextSnapshot = skip ? 1 : 0; }
     // Opens the page table's menu at a global position and returns the chosen action (null
     // for none); tests put their own chooser here. Empty: the menu's own exec().
-    std::function<QAction *(QMenu *menu, const QPoint &globalPos)> execPageMenu;
+    void setPageMenuChooser(std::function<QAction *(QMenu *menu, const QPoint &globalPos)> chooser)
+    {
+        execPageMenu = std::move(chooser);
+    }
     // Runs a page command of the page table's menu ("NewPage", "ClonePage", "CleanPage",
     // "DeletePage"); empty while the page operations are not connected.
-    std::function<void(const QString &word)> pageCommand;
+    void setPageCommand(std::function<void(const QString &word)> command) { pageCommand = std::move(command); }
 
-    QString normalWidgetStyle;
-    QString selectedWidgetStyle;
-    QString lockedWidgetStyle;
-
-    QStandardItemModel *widgetTableModel = nullptr;
-    QStandardItemModel *paraTableModel = nullptr;
-    QLabel *statusReadyLabel = nullptr;
-    QLabel *statusResolutionLabel = nullptr;
-    QLabel *statusZoomLabel = nullptr;
-    QLabel *selectFrame = nullptr;
-    QLabel *pasteArea = nullptr;
-    QTimer *autoSaveTimer = nullptr;
-    QPointer<QWidget> backgroundMask;
-    QTranslator *translator = nullptr;
-    QSettings *editorSettings = nullptr;
-
-    Dialog *dialogAdjust = nullptr;
-    DialogList *dialogList = nullptr;
-    DialogAbout *dialogAbout = nullptr;
-    DialogWdgVar *dialogWdgVar = nullptr;
-    DialogModbus *dialogModbus = nullptr;
-    DialogProjectSetting *dialogProjectSetting = nullptr;
-    LanguageTextEditor *languageTextEditor = nullptr;
-    Constanttextedit *constantTextEditor = nullptr;
-    DialogTime *dialogTime = nullptr;
-    Dialogmaterialaddr *dialogMaterialAddr = nullptr;
-    // Constant_text.csv as it was when the constant-text editor was last shown.
-    std::optional<QByteArray> constantTextsWhenShown;
+    // The canvas's editing state.
+    CanvasState &canvas() { return m_canvas; }
+    const CanvasState &canvas() const { return m_canvas; }
 
     QString programDir() const { return m_programDir; }
     StorageLog &log() { return m_log; }
@@ -312,41 +289,6 @@ private slots:
     void on_actionSondrel_triggered();
     void on_actionEmulator_triggered();
 
-    // Add actions.
-    void on_AddButton_triggered();
-    void on_AddNumber_triggered();
-    void on_AddClcok_triggered();
-    void on_AddGif_triggered();
-    void on_AddSlider_triggered();
-    void on_AddpngNumber_triggered();
-    void on_AddRTC_triggered();
-    void on_AddQRCode_triggered();
-    void on_AddProgress_triggered();
-    void on_AddWav_triggered();
-    void on_AddVarAdj_triggered();
-    void on_AddKeypad_triggered();
-    void on_AddKBkey_triggered();
-    void on_AddIcon_triggered();
-    void on_AddbitIcon_triggered();
-    void on_AddRingTouch_triggered();
-    void on_AddRingProgress_triggered();
-    void on_AddLabel_triggered();
-    void on_AddTextRoll_triggered();
-    void on_AddSlideMemu_triggered();
-    void on_AddEN_KeyBooard_triggered();
-    void on_AddCN_KeyBoard_triggered();
-    void on_AddBatchVar_triggered();
-    void on_AddCurve_triggered();
-    void on_AddPopupBox_triggered();
-    void on_AddEncoder_triggered();
-    void on_AddUITimer_triggered();
-    void on_actionAddCamera_triggered();
-    void on_actionAddVideo_triggered();
-    void on_actionAuto_Variable_triggered();
-    void on_actionNeedle_triggered();
-    void on_AddLabel_2_triggered();
-    void on_actionCrossPageMenu_triggered();
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -361,7 +303,9 @@ private:
     void switchLanguage(int index);
     void setToolBarText(int index);
     void enterLayoutMode(int mode);
-    void armAddWidget(const char *action);
+    // Connects each kind's Add action (the form's action of its create rule's names) to armAddWidget.
+    void connectAddActions();
+    void armAddWidget(const AddActionRow &row);
     void startCompanion(const QString &fileName);
     void setTableHeaders();
     void applyZoom(float zoom, const QString &statusText);
@@ -381,8 +325,67 @@ private:
     void showPlainPage(const QColor &color);
     void showPagePicture();
 
+    Ui::MainWindow *ui;
+    ProjectSession session;
+    // The open project's settings (the project-setting dialog's values).
+    ProjectSettings projectSettings;
+
+    // Editor state (initial values as the window starts).
+    int editLocked = 0;
+    int nextWriteAddress = 0;
+    int pasteAutoAddress = 0;
+    int headerFileIndex = 0;
+    int toolBarTextIndex = 0;
+    int autoSaveIndex = 1;
+    QString lastLoadPath;
+    int copySourcePage = -1;
+    int paraClickedRow = 0;
+    int paraScrollPosition = 0;  // the parameter table's scroll position at the last double click
+    QImage scratchImage;
+    // Projects (mainwindow_project.cpp).
+    int skipNextSnapshot = 0;
+    int pageWidth = 0;
+    int pageHeight = 0;
+    QImage pageBackground;  // the open page's background at its own size
+    std::array<int, 2> pageTableColWidths{};
+    std::array<int, 2> paraTableColWidths{};
+    std::array<int, 2> widgetTableColWidths{};
+
+    std::function<QAction *(QMenu *menu, const QPoint &globalPos)> execPageMenu;
+    std::function<void(const QString &word)> pageCommand;
+
+    QString normalWidgetStyle;
+    QString selectedWidgetStyle;
+    QString lockedWidgetStyle;
+
+    QStandardItemModel *widgetTableModel = nullptr;
+    QStandardItemModel *paraTableModel = nullptr;
+    QLabel *statusReadyLabel = nullptr;
+    QLabel *statusResolutionLabel = nullptr;
+    QLabel *statusZoomLabel = nullptr;
+    QLabel *selectFrame = nullptr;
+    QLabel *pasteArea = nullptr;
+    QTimer *autoSaveTimer = nullptr;
+    QPointer<QWidget> backgroundMask;
+    QTranslator *translator = nullptr;
+    QSettings *editorSettings = nullptr;
+
+    Dialog *dialogAdjust = nullptr;
+    DialogList *dialogList = nullptr;
+    DialogAbout *dialogAbout = nullptr;
+    DialogWdgVar *dialogWdgVar = nullptr;
+    DialogModbus *dialogModbus = nullptr;
+    DialogProjectSetting *dialogProjectSetting = nullptr;
+    LanguageTextEditor *languageTextEditor = nullptr;
+    Constanttextedit *constantTextEditor = nullptr;
+    DialogTime *dialogTime = nullptr;
+    Dialogmaterialaddr *dialogMaterialAddr = nullptr;
+    // Constant_text.csv as it was when the constant-text editor was last shown.
+    std::optional<QByteArray> constantTextsWhenShown;
+
     QString m_programDir;
     TextEditLog m_log;
+    CanvasState m_canvas;
 };
 
 }  // namespace kestrune

@@ -41,29 +41,29 @@ void MainWindow::resetEditState()
     pasteArea->hide();
     selectFrame->setObjectName(QStringLiteral("null"));
     selectFrame->hide();
-    rubberBandActive = 0;
-    selectionValid = 0;
-    if (selectedCount > 0) {
-        selectedCount = 0;
+    m_canvas.rubberBandActive = 0;
+    m_canvas.selectionValid = 0;
+    if (m_canvas.selectedCount > 0) {
+        m_canvas.selectedCount = 0;
         clearWidgetSelection(session.pageLines);
         redrawPageWidgets();
     }
-    layoutModeActive = 0;
-    layoutDragging = 0;
-    layoutMode = 0;
-    addMode = 0;
-    addDragging = 0;
-    pendingKindName.clear();
-    if (cursorState != 0) {
+    m_canvas.layoutModeActive = 0;
+    m_canvas.layoutDragging = 0;
+    m_canvas.layoutMode = 0;
+    m_canvas.addMode = 0;
+    m_canvas.addDragging = 0;
+    m_canvas.pendingKindName.clear();
+    if (m_canvas.cursorState != 0) {
         setCursor(Qt::ArrowCursor);
-        cursorState = 0;
+        m_canvas.cursorState = 0;
     }
     statusReadyLabel->setText(QCoreApplication::translate("MainWindow", "  Ready..."));
 }
 
 void MainWindow::applyPicture(QLabel *label, QImage picture, int frameMode)
 {
-    const QImage shown = zoomedPicture(picture, zoomFactor, frameMode);
+    const QImage shown = zoomedPicture(picture, m_canvas.zoomFactor, frameMode);
     if (shown.width() <= 0)
         return;
     label->setPixmap(QPixmap::fromImage(shown));
@@ -105,19 +105,19 @@ bool MainWindow::placeSideIcon(const KindDescriptor &kind, const QString &line, 
 {
     const QString icon = kind.fieldText ? kind.fieldText(line, "sIcon") : QString();
     if (icon.isEmpty()) {
-        sideIcon = SideIconPlace();
+        m_canvas.sideIcon = SideIconPlace();
         return false;
     }
     const QImage picture(projectDir + QLatin1String("Icon/") + icon);
-    sideIcon = sideIconPlace(QRect(place.x, place.y, place.w, place.h), kind.fieldText(line, "direction"),
+    m_canvas.sideIcon = sideIconPlace(QRect(place.x, place.y, place.w, place.h), kind.fieldText(line, "direction"),
                              kind.fieldText(line, "Interval_H").toInt(), kind.fieldText(line, "Interval_V").toInt(),
-                             picture.size(), zoomFactor);
+                             picture.size(), m_canvas.zoomFactor);
     CanvasSlots &table = canvasSlotsOf(kind);
     if (place.slot < 0 || place.slot >= table.iconLabels.size() || !table.iconLabels[place.slot])
         return true;
     QLabel *iconLabel = table.iconLabels[place.slot];
-    iconLabel->setGeometry(sideIcon.rect);
-    const QImage shown = zoomedPicture(picture, zoomFactor, 0);
+    iconLabel->setGeometry(m_canvas.sideIcon.rect);
+    const QImage shown = zoomedPicture(picture, m_canvas.zoomFactor, 0);
     if (shown.width() > 0) {
         iconLabel->setPixmap(QPixmap::fromImage(shown));
         iconLabel->adjustSize();
@@ -129,12 +129,12 @@ bool MainWindow::placeSideIcon(const KindDescriptor &kind, const QString &line, 
 
 void MainWindow::setCurrentWidgetSelected(bool selected)
 {
-    if (!currentWidget)
+    if (!m_canvas.currentWidget)
         return;
-    currentWidget->setStyleSheet(selected ? selectedWidgetStyle : normalWidgetStyle);
+    m_canvas.currentWidget->setStyleSheet(selected ? selectedWidgetStyle : normalWidgetStyle);
     if (selected)
-        currentWidget->raise();
-    drawWidgetLook(currentWidget->objectName(), selected ? 1 : 0);
+        m_canvas.currentWidget->raise();
+    drawWidgetLook(m_canvas.currentWidget->objectName(), selected ? 1 : 0);
 }
 
 void MainWindow::drawWidgetLook(const QString &name, int selected)
@@ -152,7 +152,7 @@ void MainWindow::drawWidgetLook(const QString &name, int selected)
     kind.readPlacement(kind.workRecordLine(), &place);
     const int frameMode = selected == 1 ? place.lockState : 0;
     QLabel *slotWidget = canvasWidgetAt(kind, place.slot);
-    auto *label = qobject_cast<QLabel *>(currentWidget.data());
+    auto *label = qobject_cast<QLabel *>(m_canvas.currentWidget.data());
     bool drawn = false;
     if (rule.source == PreviewSource::SideIconLabel) {
         placeSideIcon(kind, kind.workRecordLine(), place);
@@ -161,7 +161,8 @@ void MainWindow::drawWidgetLook(const QString &name, int selected)
         const LinePreview preview = previewOfWorkRecord(kind, rule, scratchImage);
         drawn = preview.drawn;
         if (drawn && label) {
-            const QImage shown = zoomedPicture(preview.picture, zoomFactor, (rule.extras & LookUnframed) ? 0 : frameMode);
+            const QImage shown =
+                zoomedPicture(preview.picture, m_canvas.zoomFactor, (rule.extras & LookUnframed) ? 0 : frameMode);
             if (shown.width() > 0) {
                 label->setPixmap(QPixmap::fromImage(shown));
                 label->adjustSize();
@@ -179,7 +180,7 @@ void MainWindow::drawWidgetLook(const QString &name, int selected)
 
 void MainWindow::applyZoom(float zoom, const QString &statusText)
 {
-    zoomFactor = zoom;
+    m_canvas.zoomFactor = zoom;
     statusZoomLabel->setText(statusText);
     resetEditState();
     reloadPageView();
@@ -187,7 +188,7 @@ void MainWindow::applyZoom(float zoom, const QString &statusText)
 
 void MainWindow::on_actionZoomin_triggered()
 {
-    const float zoom = zoomedIn(zoomFactor);
+    const float zoom = zoomedIn(m_canvas.zoomFactor);
     applyZoom(zoom, zoomStatusText(zoom, languageIndex));
 }
 
@@ -198,7 +199,7 @@ void MainWindow::on_toolButton_Zoom_in_clicked()
 
 void MainWindow::on_actionZoomout_triggered()
 {
-    const float zoom = zoomedOut(zoomFactor);
+    const float zoom = zoomedOut(m_canvas.zoomFactor);
     applyZoom(zoom, zoomStatusText(zoom, languageIndex));
 }
 
@@ -224,9 +225,9 @@ void MainWindow::reloadPageView()
     if (session.currentPageIndex < 0 || session.currentPageIndex >= session.snapshotCounters.size())
         return;
     const QImage page = pageBackgroundImage(session, m_log);
-    currentWidget = nullptr;
+    m_canvas.currentWidget = nullptr;
     deleteCanvasWidgets();
-    currentWidget = ui->label_Show;
+    m_canvas.currentWidget = ui->label_Show;
 
     const int counter = session.snapshotCounters.at(session.currentPageIndex);
     const QString file = projectDir + QStringLiteral("Plugin/Page") + zeroPadText(session.pageProperties.pageId, 4);
@@ -238,7 +239,7 @@ void MainWindow::reloadPageView()
     session.pageProperties.pageHeight = page.height();
     canvasPageWidth = page.width();
     canvasPageHeight = page.height();
-    const QSize canvas = designToCanvas(page.size(), zoomFactor);
+    const QSize canvas = designToCanvas(page.size(), m_canvas.zoomFactor);
     QPixmap pixmap;
     if (canvas.width() > 0 && canvas.height() > 0)
         pixmap = QPixmap::fromImage(page.scaled(canvas, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -275,8 +276,8 @@ void MainWindow::createWidgetAtClick(const QString &kindName)
         return;
     NewWidgetRequest request;
     request.canvas = ui->label_Show;
-    request.rect = newWidgetRect;
-    request.zoom = zoomFactor;
+    request.rect = m_canvas.newWidgetRect;
+    request.zoom = m_canvas.zoomFactor;
     request.normalStyle = normalWidgetStyle;
     quint16 address = quint16(nextWriteAddress);
     request.nextWriteAddress = &address;
@@ -295,9 +296,9 @@ void MainWindow::createWidgetAtClick(const QString &kindName)
         kind->paramTable(paraTableModel, languageIndex);
     refreshParaTable();
     storeWidgetLine(place.name, session.pageLines);
-    if (currentWidget && currentWidget->objectName() != canvasObjectName)
+    if (m_canvas.currentWidget && m_canvas.currentWidget->objectName() != canvasObjectName)
         setCurrentWidgetSelected(false);
-    currentWidget = canvasWidgetAt(*kind, place.slot);
+    m_canvas.currentWidget = canvasWidgetAt(*kind, place.slot);
     setCurrentWidgetSelected(true);
 }
 
@@ -316,30 +317,30 @@ void MainWindow::showWidgetParams(const QString &name)
         WidgetPlacement place;
         // A slot beyond the kind's table is never flagged (nor counted).
         if (kind.readPlacement(line, &place) && setSelectedFlag(kind, place.slot, 1))
-            ++selectedCount;
+            ++m_canvas.selectedCount;
     }
     refreshParaTable();
 }
 
 void MainWindow::selectWidgetsInRect()
 {
-    selectedCount = 0;
+    m_canvas.selectedCount = 0;
     if (session.pageLines.isEmpty())
         return;
     const QVector<PlacedWidget> widgets = placedWidgets(session.pageLines);
-    const BandCatch caught = catchInBand(widgets, dragRect, zoomFactor);
+    const BandCatch caught = catchInBand(widgets, m_canvas.dragRect, m_canvas.zoomFactor);
     for (int i : caught.caught) {
         const PlacedWidget &widget = widgets.at(i);
         setSelectedFlag(*widget.kind, widget.place.slot, 1);
-        ++selectedCount;
+        ++m_canvas.selectedCount;
     }
-    selectionBox = caught.box;
+    m_canvas.selectionBox = caught.box;
 }
 
 void MainWindow::fillSelectAreaTable()
 {
     paraTableModel->removeRows(0, paraTableModel->rowCount());
-    const QRect area = canvasToDesign(selectFrame->geometry(), zoomFactor);
+    const QRect area = canvasToDesign(selectFrame->geometry(), m_canvas.zoomFactor);
     const QList<QPair<QString, QString>> rows = {
         {QStringLiteral("name"), QStringLiteral("Select area")},
         {QStringLiteral("X"), decText(area.x())},
@@ -357,22 +358,22 @@ void MainWindow::fillSelectAreaTable()
 void MainWindow::dragSelectedWidgets(int dx, int dy)
 {
     // Outside a mouse drag (an arrow key) each call is a drag of its own.
-    const bool oneStep = !selectionDrag.active();
+    const bool oneStep = !m_canvas.selectionDrag.active();
     if (oneStep) {
         QVector<PlacedWidget> moving;
         for (const PlacedWidget &widget : placedWidgets(session.pageLines)) {
             if (selectedFlag(*widget.kind, widget.place.slot) == 1 && widget.place.lockState != 2)
                 moving.append(widget);
         }
-        selectionDrag.begin(moving);
+        m_canvas.selectionDrag.begin(moving);
     }
-    selectionDrag.step(dx, dy, zoomFactor);
-    const auto &items = selectionDrag.items();
+    m_canvas.selectionDrag.step(dx, dy, m_canvas.zoomFactor);
+    const auto &items = m_canvas.selectionDrag.items();
     for (int i = 0; i < items.size(); ++i) {
         const PlacedWidget &widget = items.at(i).widget;
-        const QPoint at = selectionDrag.positionOf(i);
+        const QPoint at = m_canvas.selectionDrag.positionOf(i);
         if (QLabel *label = canvasWidgetAt(*widget.kind, widget.place.slot))
-            label->move(designToCanvas(at.x(), zoomFactor), designToCanvas(at.y(), zoomFactor));
+            label->move(designToCanvas(at.x(), m_canvas.zoomFactor), designToCanvas(at.y(), m_canvas.zoomFactor));
         // The lines keep their order during a drag; a line that moved is looked up again.
         int index = widget.line;
         if (index >= session.pageLines.size()
@@ -386,7 +387,7 @@ void MainWindow::dragSelectedWidgets(int dx, int dy)
         session.pageLines[index] = line;
     }
     if (oneStep)
-        selectionDrag.end();
+        m_canvas.selectionDrag.end();
 }
 
 }  // namespace kestrune

@@ -164,12 +164,12 @@ void MainWindow::enterLayoutMode(int mode)
 {
     if (session.currentPageIndex < 0)
         return;
-    layoutModeActive = 1;
-    layoutDragging = 0;
-    layoutMode = mode;
-    if (cursorState != 4) {
+    m_canvas.layoutModeActive = 1;
+    m_canvas.layoutDragging = 0;
+    m_canvas.layoutMode = mode;
+    if (m_canvas.cursorState != 4) {
         setCursor(Qt::PointingHandCursor);
-        cursorState = 4;
+        m_canvas.cursorState = 4;
     }
 }
 
@@ -231,39 +231,36 @@ void MainWindow::beginAddWidget()
     if (session.currentPageIndex < 0)
         return;
     resetEditState();
-    if (currentWidget && currentWidget != ui->label_Show)
+    if (m_canvas.currentWidget && m_canvas.currentWidget != ui->label_Show)
         setCurrentWidgetSelected(false);
-    currentWidget = ui->label_Show;
+    m_canvas.currentWidget = ui->label_Show;
 }
 
-void MainWindow::armAddWidget(const char *action)
+void MainWindow::armAddWidget(const AddActionRow &row)
 {
     if (session.currentPageIndex < 0)
         return;
-    const AddActionRow *row = addActionRow(action);
-    if (!row)
-        return;
     beginAddWidget();
-    selectFrame->setObjectName(QLatin1String(row->frameName));
-    selectFrame->setText(QLatin1String(row->frameText));
-    pendingKindName = QLatin1String(row->addName);
-    addMode = 1;
-    addDragging = 0;
-    statusReadyLabel->setText(QCoreApplication::translate("MainWindow", row->status));
-    if (cursorState != 3) {
+    selectFrame->setObjectName(QLatin1String(row.frameName));
+    selectFrame->setText(QLatin1String(row.frameText));
+    m_canvas.pendingKindName = QLatin1String(row.addName);
+    m_canvas.addMode = 1;
+    m_canvas.addDragging = 0;
+    statusReadyLabel->setText(QCoreApplication::translate("MainWindow", row.status));
+    if (m_canvas.cursorState != 3) {
         setCursor(Qt::CrossCursor);
-        cursorState = 3;
+        m_canvas.cursorState = 3;
     }
 }
 
 void MainWindow::restorePageWidgets()
 {
-    kestrune::restorePageWidgets(session.pageLines, ui->label_Show, zoomFactor, normalWidgetStyle, m_log);
+    kestrune::restorePageWidgets(session.pageLines, ui->label_Show, m_canvas.zoomFactor, normalWidgetStyle, m_log);
 }
 
 QImage MainWindow::pageBackgroundCrop(int x, int y, int w, int h)
 {
-    return kestrune::pageBackgroundCrop(session, zoomFactor, x, y, w, h, m_log);
+    return kestrune::pageBackgroundCrop(session, m_canvas.zoomFactor, x, y, w, h, m_log);
 }
 
 QImage MainWindow::videoPlaceholderImage(int w, int h, const QString &name)

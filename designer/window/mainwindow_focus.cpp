@@ -17,9 +17,9 @@ namespace kestrune {
 
 void MainWindow::focusSelectedWidget()
 {
-    if (currentWidget && currentWidget->objectName() != canvasObjectName)
+    if (m_canvas.currentWidget && m_canvas.currentWidget->objectName() != canvasObjectName)
         setCurrentWidgetSelected(false);
-    currentWidget = nullptr;
+    m_canvas.currentWidget = nullptr;
 
     const FlaggedWidget found = firstFlaggedWidget(session.pageLines);
     if (!found.kind)
@@ -32,7 +32,7 @@ void MainWindow::focusSelectedWidget()
     const KindFocus &focus = focusOf(kind);
     if (focus.rule.source == PreviewSource::SideIconLabel)
         placeSideIcon(kind, line, found.place);
-    const FocusLook look = focusLookOf(kind, focus, line, found.place.lockState, zoomFactor);
+    const FocusLook look = focusLookOf(kind, focus, line, found.place.lockState, m_canvas.zoomFactor);
     if (!look.shown.isNull() && look.shown.width() > 0) {
         label->setPixmap(QPixmap::fromImage(look.shown));
         label->adjustSize();
@@ -40,7 +40,7 @@ void MainWindow::focusSelectedWidget()
     if (look.lockedStyle)
         label->setStyleSheet(lockedWidgetStyle);
 
-    currentWidget = label;
+    m_canvas.currentWidget = label;
     if (kind.loadWorkRecord)
         kind.loadWorkRecord(line);
     showWidgetParams(found.place.name);
@@ -48,17 +48,19 @@ void MainWindow::focusSelectedWidget()
 
 void MainWindow::alignWidgetsInRect()
 {
-    const QVector<AlignedWidget> aligned = alignPageLines(session.pageLines, layoutMode, &referenceRect, dragRect,
-                                                          zoomFactor, ui->label_Show->size());
+    const QVector<AlignedWidget> aligned =
+        alignPageLines(session.pageLines, m_canvas.layoutMode, &m_canvas.referenceRect, m_canvas.dragRect,
+                       m_canvas.zoomFactor, ui->label_Show->size());
     for (const AlignedWidget &widget : aligned) {
         QLabel *label = canvasWidgetAt(*widget.kind, widget.place.slot);
         if (!label)
             continue;
         label->setGeometry(designToCanvas(QRect(widget.place.x, widget.place.y, widget.place.w, widget.place.h),
-                                          zoomFactor));
+                                          m_canvas.zoomFactor));
         if (!focusOf(*widget.kind).alignRedrawsPreview || !widget.kind->preview)
             continue;
-        const QImage shown = zoomedPicture(widget.kind->preview(session.pageLines.at(widget.line)), zoomFactor, 0);
+        const QImage shown =
+            zoomedPicture(widget.kind->preview(session.pageLines.at(widget.line)), m_canvas.zoomFactor, 0);
         if (shown.width() > 0) {
             label->setPixmap(QPixmap::fromImage(shown));
             label->adjustSize();

@@ -121,7 +121,7 @@ void MainWindow::switchLanguage(int index)
             dialog->switchToEnglish();
     }
     if (paraTableModel->rowCount() != 1) {
-        if (currentWidget)
+        if (m_canvas.currentWidget)
             setCurrentWidgetSelected(false);
         selectWidgetRow(QStringLiteral("Page"));
         const PageProperties copy = session.pageProperties;
@@ -144,7 +144,7 @@ void MainWindow::on_actionEnglish_triggered()
 
 void MainWindow::statusBar_Switch_Language()
 {
-    const QString percent = QString::number(int(100 * zoomFactor));
+    const QString percent = QString::number(int(100 * m_canvas.zoomFactor));
     const QString width = dialogProjectSetting->lineEdit_XSIZE->text();
     const QString height = dialogProjectSetting->lineEdit_YSIZE->text();
     if (languageIndex == 1) {

@@ -50,7 +50,8 @@ QImage textrollPreview(TextrollRecord &r) { return textroll_drawPreview(r); }
 void MainWindow::Update_from_DialogList(QString answer)
 {
     const DialogListAnswer a = parseDialogListAnswer(answer);
-    const QString current = currentWidget ? currentWidget->objectName() : QString();
+    const QString current = m_canvas.currentWidget ? m_canvas.currentWidget->objectName() : QString();
+    const float zoomFactor = m_canvas.zoomFactor;
     setEditLocked(false);
     if (a.key.isEmpty())
         return;
@@ -71,7 +72,8 @@ void MainWindow::Update_from_DialogList(QString answer)
 
 void MainWindow::Update_from_DialogLanguage(QString)
 {
-    const QString current = currentWidget ? currentWidget->objectName() : QString();
+    const QString current = m_canvas.currentWidget ? m_canvas.currentWidget->objectName() : QString();
+    const float zoomFactor = m_canvas.zoomFactor;
     showWidgetParams(current);
     const PageProperties &page = session.pageProperties;  // the open page's size
     for (QLabel *widget : ui->label_Show->findChildren<QLabel *>()) {

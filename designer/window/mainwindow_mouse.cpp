@@ -103,23 +103,23 @@ void MainWindow::showPageForPress()
     const PageProperties copy = session.pageProperties;
     showPageParams(copy, session.pageProperties, *paraTableModel, languageIndex, ui->tableView_Para,
                    paraTableColWidths);
-    currentWidget = ui->label_Show;
+    m_canvas.currentWidget = ui->label_Show;
 }
 
 void MainWindow::anchorMove(QWidget *widget, const KindDescriptor &kind, bool force)
 {
     const QPoint stored = kind.workRecordRect().topLeft();
-    if (!force && moveAnchor.name == widget->objectName() && moveAnchor.stored == stored)
+    if (!force && m_canvas.moveAnchor.name == widget->objectName() && m_canvas.moveAnchor.stored == stored)
         return;
-    moveAnchor = MoveAnchor{widget->objectName(), stored, widget->pos(), stored};
+    m_canvas.moveAnchor = MoveAnchor{widget->objectName(), stored, widget->pos(), stored};
 }
 
 void MainWindow::grabWidget(QLabel *label, const QPoint &pointer)
 {
-    pressGeometry = label->geometry();
-    pressOffset = pointer - label->pos();
-    pressToEdge = QPoint(pressGeometry.x() + pressGeometry.width() - pointer.x(),
-                         pressGeometry.y() + pressGeometry.height() - pointer.y());
+    m_canvas.pressGeometry = label->geometry();
+    m_canvas.pressOffset = pointer - label->pos();
+    m_canvas.pressToEdge = QPoint(m_canvas.pressGeometry.x() + m_canvas.pressGeometry.width() - pointer.x(),
+                         m_canvas.pressGeometry.y() + m_canvas.pressGeometry.height() - pointer.y());
 }
 
 void MainWindow::mousePressEvent(QMouseEvent *event)
@@ -127,7 +127,7 @@ void MainWindow::mousePressEvent(QMouseEvent *event)
     if (session.currentPageIndex < 0)
         return;
     if (event->button() == Qt::RightButton) {
-        if (currentWidget) {
+        if (m_canvas.currentWidget) {
             setCurrentWidgetSelected(false);
             showPageForPress();
         }
@@ -139,15 +139,15 @@ void MainWindow::mousePressEvent(QMouseEvent *event)
     const QString name = child->objectName();
     const QPoint pointer = pointerOnCanvas(event);
     m_log.append(QStringLiteral("objNameStr: ") + name);
-    if (addMode == 1) {
-        newWidgetRect = QRect(pointer, QSize());
-        addDragging = 1;
+    if (m_canvas.addMode == 1) {
+        m_canvas.newWidgetRect = QRect(pointer, QSize());
+        m_canvas.addDragging = 1;
         selectFrame->setStyleSheet(normalWidgetStyle);
         return;
     }
-    if (layoutModeActive == 1) {
-        dragRect = QRect(pointer, QSize());
-        layoutDragging = 1;
+    if (m_canvas.layoutModeActive == 1) {
+        m_canvas.dragRect = QRect(pointer, QSize());
+        m_canvas.layoutDragging = 1;
         selectFrame->setText(QString());
         selectFrame->setStyleSheet(rectangleStyle);
         return;
@@ -156,13 +156,13 @@ void MainWindow::mousePressEvent(QMouseEvent *event)
         const PageProperties copy = session.pageProperties;
         showPageParams(copy, session.pageProperties, *paraTableModel, languageIndex, ui->tableView_Para,
                        paraTableColWidths);
-        if (currentWidget && currentWidget != ui->label_Show)
+        if (m_canvas.currentWidget && m_canvas.currentWidget != ui->label_Show)
             setCurrentWidgetSelected(false);
-        currentWidget = ui->label_Show;
+        m_canvas.currentWidget = ui->label_Show;
         selectWidgetRow(QStringLiteral("Page"));
         resetEditState();
-        rubberBandActive = 1;
-        dragRect = QRect(pointer, QSize());
+        m_canvas.rubberBandActive = 1;
+        m_canvas.dragRect = QRect(pointer, QSize());
         selectFrame->setText(QString());
         selectFrame->setStyleSheet(rectangleStyle);
         return;
@@ -170,45 +170,45 @@ void MainWindow::mousePressEvent(QMouseEvent *event)
     for (const char *surrounding : surroundingNames) {
         if (name != QLatin1String(surrounding))
             continue;
-        if (currentWidget) {
-            if (currentWidget != ui->label_Show)
+        if (m_canvas.currentWidget) {
+            if (m_canvas.currentWidget != ui->label_Show)
                 setCurrentWidgetSelected(false);
             showPageForPress();
         }
         return;
     }
-    if (currentWidget)
+    if (m_canvas.currentWidget)
         setCurrentWidgetSelected(false);
-    currentWidget = nullptr;
+    m_canvas.currentWidget = nullptr;
     if (child == selectFrame) {
-        currentWidget = selectFrame;
-        pressGeometry = selectFrame->geometry();
-        pressOffset = pointer - selectFrame->pos();
-        pressToEdge = pressGeometry.bottomRight() + QPoint(1, 1) - pointer;
-        resizeCornerGrabbed = 0;
+        m_canvas.currentWidget = selectFrame;
+        m_canvas.pressGeometry = selectFrame->geometry();
+        m_canvas.pressOffset = pointer - selectFrame->pos();
+        m_canvas.pressToEdge = m_canvas.pressGeometry.bottomRight() + QPoint(1, 1) - pointer;
+        m_canvas.resizeCornerGrabbed = 0;
         // Each widget's design position at the press, from which the whole drag is measured.
         QVector<PlacedWidget> moving;
         for (const PlacedWidget &widget : placedWidgets(session.pageLines)) {
             if (selectedFlag(*widget.kind, widget.place.slot) == 1 && widget.place.lockState != 2)
                 moving.append(widget);
         }
-        selectionDrag.begin(moving);
+        m_canvas.selectionDrag.begin(moving);
         return;
     }
     resetEditState();
     auto *label = qobject_cast<QLabel *>(child);
     if (!label)
         return;
-    currentWidget = label;
+    m_canvas.currentWidget = label;
     grabWidget(label, pointer);
-    resizeCornerGrabbed = inResizeCorner(label->geometry(), pointer) ? 1 : 0;
-    selectedCount = 0;
+    m_canvas.resizeCornerGrabbed = inResizeCorner(label->geometry(), pointer) ? 1 : 0;
+    m_canvas.selectedCount = 0;
     showWidgetParams(name);
     if (const KindDescriptor *kind = movableKind(name))
         anchorMove(label, *kind, true);
-    if (selectedCount > 0) {
-        selectionBox = canvasToDesign(label->geometry(), zoomFactor);
-        selectionValid = 1;
+    if (m_canvas.selectedCount > 0) {
+        m_canvas.selectionBox = canvasToDesign(label->geometry(), m_canvas.zoomFactor);
+        m_canvas.selectionValid = 1;
         selectFrame->setGeometry(label->geometry());
         selectFrame->setObjectName(QStringLiteral("select_frame"));
     }
@@ -231,19 +231,19 @@ void MainWindow::mouseMoveEvent(QMouseEvent *event)
             selectFrame->setGeometry(*rect);
         selectFrame->setVisible(shown);
     };
-    if (addMode == 1) {
-        if (addDragging == 1)
-            stretch(&newWidgetRect);
+    if (m_canvas.addMode == 1) {
+        if (m_canvas.addDragging == 1)
+            stretch(&m_canvas.newWidgetRect);
         return;
     }
-    if (layoutModeActive == 1) {
-        if (layoutDragging == 1)
-            stretch(&dragRect);
+    if (m_canvas.layoutModeActive == 1) {
+        if (m_canvas.layoutDragging == 1)
+            stretch(&m_canvas.dragRect);
         return;
     }
-    if (rubberBandActive == 1) {
-        const QRect band = bandRect(dragRect.topLeft(), pointer);
-        dragRect.setSize(band.size());
+    if (m_canvas.rubberBandActive == 1) {
+        const QRect band = bandRect(m_canvas.dragRect.topLeft(), pointer);
+        m_canvas.dragRect.setSize(band.size());
         if (band.width() != 0 && band.height() > 0) {
             selectFrame->setGeometry(band);
             selectFrame->show();
@@ -252,34 +252,35 @@ void MainWindow::mouseMoveEvent(QMouseEvent *event)
         }
         return;
     }
-    if (!currentWidget || currentWidget == ui->label_Show || isWidgetLocked(currentWidget->objectName()))
+    if (!m_canvas.currentWidget || m_canvas.currentWidget == ui->label_Show
+        || isWidgetLocked(m_canvas.currentWidget->objectName()))
         return;
-    if (currentWidget != selectFrame) {
+    if (m_canvas.currentWidget != selectFrame) {
         dragCurrentWidget(pointer);
         return;
     }
     const QPoint before = selectFrame->pos();
-    const QPoint at = clampedMove(pointer - pressOffset, selectFrame->size(), ui->label_Show->size());
+    const QPoint at = clampedMove(pointer - m_canvas.pressOffset, selectFrame->size(), ui->label_Show->size());
     selectFrame->move(at);
     selectFrame->show();
-    pressGeometry.moveTopLeft(at);
+    m_canvas.pressGeometry.moveTopLeft(at);
     dragSelectedWidgets(at.x() - before.x(), at.y() - before.y());
-    if (selectedCount > 0)
-        widgetMoved = 1;
+    if (m_canvas.selectedCount > 0)
+        m_canvas.widgetMoved = 1;
 }
 
 void MainWindow::dragCurrentWidget(const QPoint &pointer)
 {
-    QWidget *widget = currentWidget;
+    QWidget *widget = m_canvas.currentWidget;
     const QString name = widget->objectName();
     const QSize canvas = ui->label_Show->size();
-    if (resizeCornerGrabbed == 1) {
-        const QPoint pressPoint = pressGeometry.topLeft() + pressOffset;
-        widget->setGeometry(resizedGeometry(pressGeometry, pointer - pressPoint, canvas));
+    if (m_canvas.resizeCornerGrabbed == 1) {
+        const QPoint pressPoint = m_canvas.pressGeometry.topLeft() + m_canvas.pressOffset;
+        widget->setGeometry(resizedGeometry(m_canvas.pressGeometry, pointer - pressPoint, canvas));
         widget->show();
         refreshResizedWidget(name);
         storeWidgetLine(name, session.pageLines);
-        widgetMoved = 1;
+        m_canvas.widgetMoved = 1;
         return;
     }
     int side = 0;
@@ -287,20 +288,20 @@ void MainWindow::dragCurrentWidget(const QPoint &pointer)
     QSize iconSize;
     const KindDescriptor *kind = movableKind(name);
     if (kind && kind->moveRule == MoveRule::PositionAndSideIcon) {
-        side = sideIcon.side;
-        gap = sideIcon.gap;  // design pixels, as the menu stores it
+        side = m_canvas.sideIcon.side;
+        gap = m_canvas.sideIcon.gap;  // design pixels, as the menu stores it
         const CanvasSlots &table = canvasSlotsOf(*kind);
         const int slot = workRecordPlacement(*kind).slot;
         if (slot >= 0 && slot < table.iconLabels.size() && table.iconLabels[slot])
             iconSize = table.iconLabels[slot]->size();
     }
-    const QPoint at = clampedMove(pointer - pressOffset, widget->size(), canvas, side, iconSize, gap);
+    const QPoint at = clampedMove(pointer - m_canvas.pressOffset, widget->size(), canvas, side, iconSize, gap);
     widget->move(at);
     widget->show();
-    pressGeometry.moveTopLeft(at);
+    m_canvas.pressGeometry.moveTopLeft(at);
     refreshParamTableLive(name);
     storeWidgetLine(name, session.pageLines);
-    widgetMoved = 1;
+    m_canvas.widgetMoved = 1;
 }
 
 // ---- Release -----------------------------------------------------------------------------
@@ -311,78 +312,79 @@ void MainWindow::mouseReleaseEvent(QMouseEvent *event)
         return;
     const QPoint pointer = pointerOnCanvas(event);
     const QSize canvas = ui->label_Show->size();
-    if (addMode == 1) {
-        if (addDragging != 1)
+    if (m_canvas.addMode == 1) {
+        if (m_canvas.addDragging != 1)
             return;
         selectFrame->hide();
-        newWidgetRect.setWidth(pointer.x() - newWidgetRect.x());
-        newWidgetRect.setHeight(pointer.y() - newWidgetRect.y());
+        m_canvas.newWidgetRect.setWidth(pointer.x() - m_canvas.newWidgetRect.x());
+        m_canvas.newWidgetRect.setHeight(pointer.y() - m_canvas.newWidgetRect.y());
         // The press point is checked like the release: a widget never starts off the canvas.
         if (pointer.x() > canvas.width() - 1 || pointer.y() > canvas.height() - 1
-            || !onCanvas(newWidgetRect.topLeft(), canvas)) {
+            || !onCanvas(m_canvas.newWidgetRect.topLeft(), canvas)) {
             showMessage(QCoreApplication::translate("MainWindow", "The focus is out of the effective range"),
                         QStringLiteral("Warning"));
-        } else if (newWidgetRect.width() > 0 && newWidgetRect.height() > 0) {
-            newWidgetRect.setWidth(qMax(newWidgetRect.width(), 20));
-            newWidgetRect.setHeight(qMax(newWidgetRect.height(), 20));
-            createWidgetAtClick(pendingKindName);
+        } else if (m_canvas.newWidgetRect.width() > 0 && m_canvas.newWidgetRect.height() > 0) {
+            m_canvas.newWidgetRect.setWidth(qMax(m_canvas.newWidgetRect.width(), 20));
+            m_canvas.newWidgetRect.setHeight(qMax(m_canvas.newWidgetRect.height(), 20));
+            createWidgetAtClick(m_canvas.pendingKindName);
             for (const QString &line : session.pageLines)
                 m_log.append(QStringLiteral("list:") + line);
             skipNextSnapshot = 0;
             fillWidgetTable(session.pageLines);
-            if (currentWidget)
-                showWidgetParams(currentWidget->objectName());
+            if (m_canvas.currentWidget)
+                showWidgetParams(m_canvas.currentWidget->objectName());
         }
-        addDragging = 0;
+        m_canvas.addDragging = 0;
         return;
     }
-    if (layoutModeActive == 1) {
-        if (layoutDragging == 1) {
+    if (m_canvas.layoutModeActive == 1) {
+        if (m_canvas.layoutDragging == 1) {
             selectFrame->hide();
-            dragRect.setWidth(pointer.x() - dragRect.x());
-            dragRect.setHeight(pointer.y() - dragRect.y());
+            m_canvas.dragRect.setWidth(pointer.x() - m_canvas.dragRect.x());
+            m_canvas.dragRect.setHeight(pointer.y() - m_canvas.dragRect.y());
             // Even spacing (layout modes 8 and 9) comes with the editing operations.
-            if (dragRect.width() > 0 && dragRect.height() > 0 && layoutMode != 8 && layoutMode != 9)
+            if (m_canvas.dragRect.width() > 0 && m_canvas.dragRect.height() > 0 && m_canvas.layoutMode != 8
+                && m_canvas.layoutMode != 9)
                 alignWidgetsInRect();
-            layoutDragging = 0;
+            m_canvas.layoutDragging = 0;
             saveCfbSnapshot(session, session.currentPageIndex);
         }
         return;
     }
-    if (rubberBandActive == 1) {
+    if (m_canvas.rubberBandActive == 1) {
         selectFrame->raise();
-        const QRect band = bandRect(dragRect.topLeft(), pointer);
+        const QRect band = bandRect(m_canvas.dragRect.topLeft(), pointer);
         if (band.width() != 0 && band.height() > 0) {
-            dragRect = band;
+            m_canvas.dragRect = band;
             widgetClipboard().clear();
             selectWidgetsInRect();
             redrawPageWidgets();
-            if (selectedCount == 0) {
+            if (m_canvas.selectedCount == 0) {
                 selectFrame->hide();
-            } else if (selectedCount == 1) {
+            } else if (m_canvas.selectedCount == 1) {
                 selectFrame->hide();
                 selectFrame->setObjectName(QStringLiteral("null"));
                 focusSelectedWidget();
-                selectionValid = 1;
-                selectFrame->setGeometry(designToCanvas(selectionBox, zoomFactor));
+                m_canvas.selectionValid = 1;
+                selectFrame->setGeometry(designToCanvas(m_canvas.selectionBox, m_canvas.zoomFactor));
                 selectFrame->setObjectName(QStringLiteral("select_frame"));
             } else {
-                selectionValid = 1;
-                selectFrame->setGeometry(designToCanvas(selectionBox, zoomFactor));
+                m_canvas.selectionValid = 1;
+                selectFrame->setGeometry(designToCanvas(m_canvas.selectionBox, m_canvas.zoomFactor));
                 selectFrame->setObjectName(QStringLiteral("select_frame"));
-                currentWidget = selectFrame;
+                m_canvas.currentWidget = selectFrame;
                 fillSelectAreaTable();
             }
         }
-        rubberBandActive = 0;
+        m_canvas.rubberBandActive = 0;
     }
-    if (cursorState != 0) {
+    if (m_canvas.cursorState != 0) {
         setCursor(Qt::ArrowCursor);
-        cursorState = 0;
+        m_canvas.cursorState = 0;
     }
-    selectionDrag.end();
-    if (currentWidget && currentWidget != ui->label_Show && widgetMoved == 1) {
-        widgetMoved = 0;
+    m_canvas.selectionDrag.end();
+    if (m_canvas.currentWidget && m_canvas.currentWidget != ui->label_Show && m_canvas.widgetMoved == 1) {
+        m_canvas.widgetMoved = 0;
         saveCfbSnapshot(session, session.currentPageIndex);
     }
 }
@@ -392,17 +394,18 @@ void MainWindow::mouseReleaseEvent(QMouseEvent *event)
 void MainWindow::refreshParamTableLive(QString name)
 {
     const KindDescriptor *kind = movableKind(name);
-    if (!kind || !currentWidget)
+    if (!kind || !m_canvas.currentWidget)
         return;
     QRect record = kind->workRecordRect();
-    const QPoint canvasPosition = currentWidget->pos();
-    const QPoint position = moveAnchor.name == name
-        ? anchoredPosition(moveAnchor, canvasPosition, zoomFactor)
-        : QPoint(canvasToDesign(canvasPosition.x(), zoomFactor), canvasToDesign(canvasPosition.y(), zoomFactor));
+    const QPoint canvasPosition = m_canvas.currentWidget->pos();
+    const QPoint position = m_canvas.moveAnchor.name == name
+        ? anchoredPosition(m_canvas.moveAnchor, canvasPosition, m_canvas.zoomFactor)
+        : QPoint(canvasToDesign(canvasPosition.x(), m_canvas.zoomFactor),
+                 canvasToDesign(canvasPosition.y(), m_canvas.zoomFactor));
     record.moveTopLeft(position);
     kind->setWorkRecordRect(record);
-    if (moveAnchor.name == name)
-        moveAnchor.stored = position;
+    if (m_canvas.moveAnchor.name == name)
+        m_canvas.moveAnchor.stored = position;
     if (kind->moveRule == MoveRule::PositionAndSideIcon)
         placeSideIcon(*kind, kind->workRecordLine(), workRecordPlacement(*kind));
     if (kind->paramTable)
@@ -413,7 +416,7 @@ void MainWindow::refreshParamTableLive(QString name)
 void MainWindow::refreshResizedWidget(QString name)
 {
     const KindDescriptor *found = movableKind(name);
-    auto *label = qobject_cast<QLabel *>(currentWidget.data());
+    auto *label = qobject_cast<QLabel *>(m_canvas.currentWidget.data());
     if (!found || !label)
         return;
     const KindDescriptor &kind = *found;
@@ -421,9 +424,9 @@ void MainWindow::refreshResizedWidget(QString name)
     QLabel *slotLabel = canvasWidgetAt(kind, place.slot);
     if (!slotLabel)
         slotLabel = label;
-    const QPoint position = moveAnchor.name == name
-        ? anchoredPosition(moveAnchor, label->pos(), zoomFactor)
-        : QPoint(canvasToDesign(label->x(), zoomFactor), canvasToDesign(label->y(), zoomFactor));
+    const QPoint position = m_canvas.moveAnchor.name == name
+        ? anchoredPosition(m_canvas.moveAnchor, label->pos(), m_canvas.zoomFactor)
+        : QPoint(canvasToDesign(label->x(), m_canvas.zoomFactor), canvasToDesign(label->y(), m_canvas.zoomFactor));
     const ResizeRule &rule = kind.liveResize;
 
     LiveResizeHooks hooks;
@@ -446,7 +449,7 @@ void MainWindow::refreshResizedWidget(QString name)
         }
     };
     hooks.show = [&](const QImage &picture, int frameMode) {
-        const QImage shown = zoomedPicture(picture, zoomFactor, frameMode);
+        const QImage shown = zoomedPicture(picture, m_canvas.zoomFactor, frameMode);
         if (shown.width() > 0) {
             slotLabel->setPixmap(QPixmap::fromImage(shown));
             slotLabel->adjustSize();
@@ -460,9 +463,9 @@ void MainWindow::refreshResizedWidget(QString name)
     };
     hooks.sideIcon = [&] { placeSideIcon(kind, kind.workRecordLine(), workRecordPlacement(kind)); };
     hooks.log = [&](const QString &line) { m_log.append(line); };
-    liveResizeStep(rule, name, place.slot, label->geometry(), position, zoomFactor, hooks);
-    if (moveAnchor.name == name)
-        moveAnchor.stored = kind.workRecordRect().topLeft();
+    liveResizeStep(rule, name, place.slot, label->geometry(), position, m_canvas.zoomFactor, hooks);
+    if (m_canvas.moveAnchor.name == name)
+        m_canvas.moveAnchor.stored = kind.workRecordRect().topLeft();
 }
 
 // ---- Keys, cursor feedback and context menus ----------------------------------------------
@@ -474,7 +477,7 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 
 void MainWindow::nudgeCurrentWidget(int key)
 {
-    QWidget *widget = currentWidget;
+    QWidget *widget = m_canvas.currentWidget;
     const QRect geometry = widget->geometry();
     QPoint moved;
     if (!nudgedPosition(key, geometry, ui->label_Show->size(), &moved))
@@ -483,7 +486,7 @@ void MainWindow::nudgeCurrentWidget(int key)
     const KindDescriptor *kind = widget == selectFrame ? nullptr : movableKind(name);
     if (kind)
         anchorMove(widget, *kind, false);
-    pressGeometry.moveTopLeft(moved);
+    m_canvas.pressGeometry.moveTopLeft(moved);
     widget->setGeometry(QRect(moved, geometry.size()));
     if (widget == selectFrame) {
         dragSelectedWidgets(moved.x() - geometry.x(), moved.y() - geometry.y());
@@ -496,13 +499,13 @@ void MainWindow::nudgeCurrentWidget(int key)
 
 void MainWindow::updateHoverCursor()
 {
-    if (!currentWidget || addMode == 1 || layoutModeActive == 1)
+    if (!m_canvas.currentWidget || m_canvas.addMode == 1 || m_canvas.layoutModeActive == 1)
         return;
     const QPoint pointer = QCursor::pos() - ui->label_Show->mapToGlobal(QPoint(0, 0));
-    const int state = hoverCursorState(currentWidget->geometry(), pointer);
-    if (state == cursorState)
+    const int state = hoverCursorState(m_canvas.currentWidget->geometry(), pointer);
+    if (state == m_canvas.cursorState)
         return;
-    cursorState = state;
+    m_canvas.cursorState = state;
     setCursor(state == 1 ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
 }
 
@@ -525,8 +528,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (session.currentPageIndex < 0)
         return QMainWindow::eventFilter(watched, event);
-    if (currentWidget) {
-        const QString name = currentWidget->objectName();
+    if (m_canvas.currentWidget) {
+        const QString name = m_canvas.currentWidget->objectName();
         const bool keyPress = event->type() == QEvent::KeyPress;
         // With a widget or a selection current the arrow keys move it; the scroll area
         // does not scroll by them meanwhile.

@@ -87,8 +87,9 @@ void MainWindow::settingsFromDialog()
 void MainWindow::showPageBackground(const QImage &image)
 {
     pageBackground = image;
-    const QImage scaled = image.scaled(int(image.width() * zoomFactor), int(image.height() * zoomFactor),
-                                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled = image.scaled(int(image.width() * m_canvas.zoomFactor),
+                                       int(image.height() * m_canvas.zoomFactor), Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation);
     ui->label_Show->setPixmap(QPixmap::fromImage(scaled));
     ui->label_Show->adjustSize();
     // The page keeps the picture's own size: worked back from the zoomed size it would
@@ -167,7 +168,7 @@ void MainWindow::openProject()
     const bool restoring = session.backupRestoreMode == 1;
 
     if (projectFilePath.indexOf(QLatin1String(".uiprj")) > 0) {
-        currentWidget = nullptr;
+        m_canvas.currentWidget = nullptr;
         resetEditState();
         deleteCanvasWidgets();
     }
@@ -239,7 +240,7 @@ void MainWindow::openProject()
     if (!dirExists(projectDir + QStringLiteral("MultiLanguage")))
         QDir(projectDir).mkdir(QStringLiteral("MultiLanguage"));
     languageCount = decimalOf(projectSettings.lineEdit_LangueNum);
-    currentWidget = ui->label_Show;
+    m_canvas.currentWidget = ui->label_Show;
     ui->tableView_Para->setEditTriggers(QAbstractItemView::DoubleClicked);
     selectWidgetRow(QStringLiteral("Page"));
     const PageProperties shown = session.pageProperties;
@@ -297,9 +298,9 @@ void MainWindow::loadPage(const QString &path)
 // Shows a page file or snapshot in the editor afresh.
 void MainWindow::reloadPage(const QString &path)
 {
-    currentWidget = nullptr;
+    m_canvas.currentWidget = nullptr;
     deleteCanvasWidgets();
-    currentWidget = ui->label_Show;
+    m_canvas.currentWidget = ui->label_Show;
     m_log.append(path);
     loadPage(path);
     const PageProperties shown = session.pageProperties;
@@ -436,7 +437,7 @@ int MainWindow::importPagePictures()
                                                           projectDir + QStringLiteral("//Picture"),
                                                           tr("file(*.jpg *jpgbin *jpeg *bmp *.png)"));
     if (projectFilePath.indexOf(QLatin1String(".uiprj")) > 0) {
-        currentWidget = nullptr;
+        m_canvas.currentWidget = nullptr;
         deleteCanvasWidgets();
     }
     QStringList names;
@@ -481,7 +482,7 @@ int MainWindow::importPagePictures()
     designHeight = turned ? panelWidth : panelHeight;
     if (session.pageProperties.pageImage.isEmpty())
         session.pageProperties.pageColor = QStringLiteral("RGBColor(0,0,0)");
-    zoomFactor = 1.0f;
+    m_canvas.zoomFactor = 1.0f;
     showPageBackground(pageBackgroundImage(projectDir, session.pageProperties, designWidth, designHeight, m_log));
 
     const QString path = pageFileOfRow(projectDir, 0);
@@ -492,7 +493,7 @@ int MainWindow::importPagePictures()
     skipNextSnapshot = 1;
     loadPage(path);
     session.currentPageIndex = 0;
-    currentWidget = ui->label_Show;
+    m_canvas.currentWidget = ui->label_Show;
     ui->tableView_Para->setEditTriggers(QAbstractItemView::DoubleClicked);
     const PageProperties shown = session.pageProperties;
     showPageParams(shown, session.pageProperties, *paraTableModel, languageIndex, ui->tableView_Para,

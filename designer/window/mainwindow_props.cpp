@@ -44,11 +44,11 @@ bool isPageLinkRow(int row)
 
 void MainWindow::applyParaTable()
 {
-    if (!currentWidget) {
+    if (!m_canvas.currentWidget) {
         saveCfbSnapshot(session, session.currentPageIndex);
         return;
     }
-    const QString name = currentWidget->objectName();
+    const QString name = m_canvas.currentWidget->objectName();
     // The page's rows are applyPageTable's; the selection frame is no kind.
     if (name == canvasObjectName)
         return;
@@ -62,7 +62,7 @@ void MainWindow::applyParaTable()
     PageFrame frame;
     frame.pageWidth = session.pageProperties.pageWidth;
     frame.pageHeight = session.pageProperties.pageHeight;
-    frame.zoom = zoomFactor;
+    frame.zoom = m_canvas.zoomFactor;
     kind.applyTable(paraTableModel, session.pageLines, frame);
     drawWidgetLook(name, 1);
     WidgetPlacement place;
@@ -90,11 +90,12 @@ void MainWindow::applyParaTable()
 
 void MainWindow::Para_TabelView_Edit_End()
 {
-    m_log.append(QStringLiteral("End_Edit:") + (currentWidget ? currentWidget->objectName() : QString()));
-    if (session.currentPageIndex < 0 || !currentWidget)
+    m_log.append(QStringLiteral("End_Edit:")
+                 + (m_canvas.currentWidget ? m_canvas.currentWidget->objectName() : QString()));
+    if (session.currentPageIndex < 0 || !m_canvas.currentWidget)
         return;
     session.pageModified = 1;
-    if (currentWidget->objectName() != canvasObjectName) {
+    if (m_canvas.currentWidget->objectName() != canvasObjectName) {
         applyParaTable();
         return;
     }
@@ -132,10 +133,10 @@ void MainWindow::on_tableView_Para_doubleClicked(const QModelIndex &)
     m_log.append(QStringLiteral("double row=") + decText(row));
     paraScrollPosition = ui->tableView_Para->verticalScrollBar()->sliderPosition();
 
-    if (currentWidget) {
+    if (m_canvas.currentWidget) {
         session.pageModified = 1;
         paraClickedRow = row;
-        const QString name = currentWidget->objectName();
+        const QString name = m_canvas.currentWidget->objectName();
         m_log.append(QStringLiteral("child_Name: ") + name);
         if (name == canvasObjectName) {
             m_log.append(QStringLiteral("label_Show row=") + decText(row));
@@ -205,7 +206,7 @@ void MainWindow::showPagePicture()
 void MainWindow::Update_from_Dialog(QString text)
 {
     const QString answerName = adjustAnswerName(text);
-    const QString currentName = currentWidget ? currentWidget->objectName() : QString();
+    const QString currentName = m_canvas.currentWidget ? m_canvas.currentWidget->objectName() : QString();
     setEditLocked(false);
     if (text.isEmpty())
         return;

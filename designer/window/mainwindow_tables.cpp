@@ -36,16 +36,16 @@ void MainWindow::on_tableView_Wdg_clicked(const QModelIndex &)
         const PageProperties copy = session.pageProperties;
         showPageParams(copy, session.pageProperties, *paraTableModel, languageIndex, ui->tableView_Para,
                        paraTableColWidths);
-        if (currentWidget && currentWidget != ui->label_Show)
+        if (m_canvas.currentWidget && m_canvas.currentWidget != ui->label_Show)
             setCurrentWidgetSelected(false);
-        currentWidget = ui->label_Show;
+        m_canvas.currentWidget = ui->label_Show;
         return;
     }
 
-    if (currentWidget && currentWidget != ui->label_Show)
+    if (m_canvas.currentWidget && m_canvas.currentWidget != ui->label_Show)
         setCurrentWidgetSelected(false);
-    currentWidget = nullptr;
-    selectedCount = 0;
+    m_canvas.currentWidget = nullptr;
+    m_canvas.selectedCount = 0;
 
     // The kind and the slot are checked before anything is flagged or styled: a row whose
     // number lies beyond its kind's table has no canvas widget and only shows its
@@ -59,11 +59,11 @@ void MainWindow::on_tableView_Wdg_clicked(const QModelIndex &)
     QLabel *label = canvasWidgetAt(*match.kind, slot);
     if (!label)
         return;
-    currentWidget = label;
+    m_canvas.currentWidget = label;
     setCurrentWidgetSelected(true);
-    if (selectedCount > 0) {
-        selectionBox = canvasToDesign(label->geometry(), zoomFactor);
-        selectionValid = 1;
+    if (m_canvas.selectedCount > 0) {
+        m_canvas.selectionBox = canvasToDesign(label->geometry(), m_canvas.zoomFactor);
+        m_canvas.selectionValid = 1;
         selectFrame->setGeometry(label->geometry());
         selectFrame->setObjectName(QStringLiteral("select_frame"));
     }
@@ -75,13 +75,13 @@ void MainWindow::on_actionWidget_Copy_triggered()
         return;
     // A copy clears the selection, so a second copy finds none: it is refused with the
     // message instead of emptying the clipboard.
-    if (selectionValid != 1 || selectedWidgetLines(session.pageLines).isEmpty()) {
+    if (m_canvas.selectionValid != 1 || selectedWidgetLines(session.pageLines).isEmpty()) {
         showMessage(QCoreApplication::translate("MainWindow", "Please select the widgets"),
                     QCoreApplication::translate("MainWindow", "Message"));
         return;
     }
     copySourcePage = session.currentPageIndex;
-    copyArea = selectionBox;
+    m_canvas.copyArea = m_canvas.selectionBox;
     copySelectedWidgets(session.pageLines);
     clearWidgetSelection(session.pageLines);
     redrawPageWidgets();

@@ -64,7 +64,7 @@ QWidget *RowEdit::dialogParent() const
 
 QString RowEdit::objectName() const
 {
-    return m_window.currentWidget ? m_window.currentWidget->objectName() : QString();
+    return m_window.canvas().currentWidget ? m_window.canvas().currentWidget->objectName() : QString();
 }
 
 QString RowEdit::cellText(int row) const

@@ -27,7 +27,7 @@ void TestBuildWindow::ctrlBBuildsTheOpenProject()
     MainWindow window(nullptr, p.programs.path());
     projectDir = p.dir.path() + QLatin1Char('/');  // the window starts in its working folder
     projectFilePath = p.dir.path() + QStringLiteral("/Demo.uiprj");
-    ProjectSession &s = window.session;
+    ProjectSession &s = window.projectSession();
     s.programDirOverride = p.programs.path();
     s.pageInfoList = QStringList{QStringLiteral("Page0000:bg.png;A;RGBColor(0,0,0);")};
     s.fillPageTable();

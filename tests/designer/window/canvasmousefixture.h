@@ -72,7 +72,7 @@ struct Window {
 
     void open(const QStringList &widgetLines, int pages = 1)
     {
-        ProjectSession &s = window->session;
+        ProjectSession &s = window->projectSession();
         s.pageInfoList.clear();
         for (int i = 0; i < pages; ++i)
             s.pageInfoList << QStringLiteral("Page%1:RGBColor(0,0,255);p;RGBColor(0,0,255);").arg(i, 4, 10, QChar('0'));
@@ -91,7 +91,7 @@ struct Window {
     QLabel *canvas() const { return window->findChild<QLabel *>("label_Show"); }
     QString log() const { return window->textEdit()->toPlainText(); }
     int snapshots() const { return log().count("cfb NO."); }
-    const QStringList &lines() const { return window->session.pageLines; }
+    const QStringList &lines() const { return window->projectSession().pageLines; }
 
     void mouse(QEvent::Type type, const QPoint &at, Qt::MouseButton button = Qt::LeftButton)
     {

@@ -42,7 +42,7 @@ struct Window {
         projectFilePath = project.dir.path() + QStringLiteral("/Demo.uiprj");
         designWidth = 800;
         designHeight = 480;
-        ProjectSession &s = window->session;
+        ProjectSession &s = window->projectSession();
         s.programDirOverride = project.programs.path();
         s.pageInfoList = QStringList{QStringLiteral("Page0000:RGBColor(0,0,255);A;RGBColor(0,0,255);")};
         s.fillPageTable();
@@ -52,16 +52,15 @@ struct Window {
         s.pageLines = QStringList{pageHeaderLine(s.pageProperties)};
         window->reloadPageView();
         // As loading the page sets them (reloadPageView sets only the page's properties).
-        window->pageWidth = s.pageProperties.pageWidth;
-        window->pageHeight = s.pageProperties.pageHeight;
+        window->setPageSize(QSize(s.pageProperties.pageWidth, s.pageProperties.pageHeight));
     }
 
     // Adds a widget of the Add name at the canvas rectangle; its object name.
     QString add(const char *addName, const QRect &rect = QRect(10, 10, 200, 40))
     {
-        window->newWidgetRect = rect;
+        window->canvas().newWidgetRect = rect;
         window->createWidgetAtClick(QLatin1String(addName));
-        return window->currentWidget ? window->currentWidget->objectName() : QString();
+        return window->canvas().currentWidget ? window->canvas().currentWidget->objectName() : QString();
     }
 
     void doubleClick(int row) { kestrune::test::doubleClickRow(*window, row); }
@@ -84,11 +83,11 @@ struct Window {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QString cell(int row) const { return window->paraTableModel->index(row, 1).data().toString(); }
+    QString cell(int row) const { return window->parameterModel()->index(row, 1).data().toString(); }
 
     QString line(const QString &name) const
     {
-        for (const QString &l : window->session.pageLines) {
+        for (const QString &l : window->projectSession().pageLines) {
             if (l.startsWith(name + QLatin1Char(':')))
                 return l;
         }

@@ -83,7 +83,7 @@ private slots:
         w.open({textrollLine(0, 40, 30, 100, 50)});
         QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
         w.click(QPoint(60, 40));
-        QCOMPARE(w.window->currentWidget->objectName(), QStringLiteral("textroll_0"));
+        QCOMPARE(w.window->canvas().currentWidget->objectName(), QStringLiteral("textroll_0"));
         auto hoverAt = [&](const QPoint &onCanvas) {
             const QPoint global = w.canvas()->mapToGlobal(onCanvas);
             movePointer(global);
@@ -93,17 +93,17 @@ private slots:
             QTest::qWait(50);
         };
         hoverAt(QPoint(135, 75));  // in the last 9 columns and rows
-        QCOMPARE(w.window->cursorState, 1);
+        QCOMPARE(w.window->canvas().cursorState, 1);
         QCOMPARE(w.window->cursor().shape(), Qt::SizeFDiagCursor);
         hoverAt(QPoint(130, 75));  // the tenth column from the right
-        QCOMPARE(w.window->cursorState, 2);
+        QCOMPARE(w.window->canvas().cursorState, 2);
         QCOMPARE(w.window->cursor().shape(), Qt::ArrowCursor);
         hoverAt(QPoint(200, 150));  // outside the widget
-        QCOMPARE(w.window->cursorState, 0);
+        QCOMPARE(w.window->canvas().cursorState, 0);
         // No feedback while an Add command is armed (the page is current then): the cross stays.
         w.window->findChild<QAction *>("AddLabel")->trigger();
         hoverAt(QPoint(135, 75));
-        QCOMPARE(w.window->cursorState, 3);
+        QCOMPARE(w.window->canvas().cursorState, 3);
         QCOMPARE(w.window->cursor().shape(), Qt::CrossCursor);
     }
 };

@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(w.lines().size(), before + (created.isNull() ? 0 : 1));
         if (!created.isNull())
             QCOMPARE(geometryOf(w.lines(), "label_0"), created);
-        QCOMPARE(w.window->addMode, 1);  // armed for the next one
+        QCOMPARE(w.window->canvas().addMode, 1);  // armed for the next one
     }
 
     void cornerResizesAndTheBodyMoves_data()
@@ -74,8 +74,8 @@ private slots:
         QCOMPARE(geometryOf(w.lines(), "textroll_0"), stored);
         QLabel *label = w.window->findChild<QLabel *>("textroll_0");
         QCOMPARE(label->geometry(), stored);
-        QCOMPARE(tableValue(w.window->paraTableModel, "W"), QString::number(stored.width()));
-        QCOMPARE(tableValue(w.window->paraTableModel, "X"), QString::number(stored.x()));
+        QCOMPARE(tableValue(w.window->parameterModel(), "W"), QString::number(stored.width()));
+        QCOMPARE(tableValue(w.window->parameterModel(), "X"), QString::number(stored.x()));
         QCOMPARE(w.snapshots(), snapshots + 1);  // one for the whole drag
         // A click without moving takes none.
         w.click(label->geometry().center());
@@ -115,7 +115,7 @@ private slots:
         Window w;
         w.open({textrollLine(0, 10, 0, 100, 50), textrollLine(1, 150, 100, 60, 40, 2)});
         w.click(QPoint(50, 20));
-        QCOMPARE(w.window->currentWidget->objectName(), QStringLiteral("textroll_0"));
+        QCOMPARE(w.window->canvas().currentWidget->objectName(), QStringLiteral("textroll_0"));
         const int snapshots = w.snapshots();
         w.key(w.canvas(), Qt::Key_Right);
         QCOMPARE(geometryOf(w.lines(), "textroll_0"), QRect(11, 0, 100, 50));
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(geometryOf(w.lines(), "textroll_0"), QRect(11, 1, 100, 50));
         // A locked widget stays put.
         w.click(QPoint(170, 120));
-        QCOMPARE(w.window->currentWidget->objectName(), QStringLiteral("textroll_1"));
+        QCOMPARE(w.window->canvas().currentWidget->objectName(), QStringLiteral("textroll_1"));
         const QStringList before = w.lines();
         w.key(w.canvas(), Qt::Key_Left);
         w.drag(QPoint(170, 120), QPoint(200, 140));
@@ -144,7 +144,7 @@ private slots:
         Window w;
         w.open({textrollLine(0, 10, 10, 70, 30), textrollLine(1, 10, 50, 70, 30), textrollLine(2, 100, 10, 70, 30, 2)});
         w.drag(QPoint(1, 1), QPoint(200, 100));
-        QCOMPARE(w.window->currentWidget.data(), static_cast<QWidget *>(w.window->selectFrame));
+        QCOMPARE(w.window->canvas().currentWidget.data(), static_cast<QWidget *>(w.window->selectionFrame()));
         const int snapshots = w.snapshots();
         w.key(w.canvas(), Qt::Key_Right);
         w.key(w.canvas(), Qt::Key_Down);
@@ -181,11 +181,11 @@ private slots:
         w.zoomIn(1);  // 120 %: the canvas is 288 x 216, which divided back gives 239 x 179
         w.click(QPoint(30, 30));
         w.mouse(QEvent::MouseButtonPress, QPoint(30, 30), Qt::RightButton);
-        QCOMPARE(w.window->currentWidget.data(), static_cast<QWidget *>(w.canvas()));
-        QCOMPARE(w.window->pageWidth, 240);
-        QCOMPARE(w.window->pageHeight, 180);
-        QCOMPARE(tableValue(w.window->paraTableModel, "W"), QStringLiteral("240"));
-        QCOMPARE(tableValue(w.window->paraTableModel, "H"), QStringLiteral("180"));
+        QCOMPARE(w.window->canvas().currentWidget.data(), static_cast<QWidget *>(w.canvas()));
+        QCOMPARE(w.window->pageSize().width(), 240);
+        QCOMPARE(w.window->pageSize().height(), 180);
+        QCOMPARE(tableValue(w.window->parameterModel(), "W"), QStringLiteral("240"));
+        QCOMPARE(tableValue(w.window->parameterModel(), "H"), QStringLiteral("180"));
     }
 
     void canvasContextMenuDisarmsAddMode()
@@ -193,12 +193,12 @@ private slots:
         Window w;
         w.open({});
         w.window->findChild<QAction *>("AddLabel")->trigger();
-        QCOMPARE(w.window->cursorState, 3);
+        QCOMPARE(w.window->canvas().cursorState, 3);
         w.contextMenu(w.canvas());
-        QCOMPARE(w.window->addMode, 0);
-        QCOMPARE(w.window->cursorState, 0);
+        QCOMPARE(w.window->canvas().addMode, 0);
+        QCOMPARE(w.window->canvas().cursorState, 0);
         w.mouse(QEvent::MouseButtonPress, QPoint(200, 150));
-        QCOMPARE(w.window->rubberBandActive, 1);
+        QCOMPARE(w.window->canvas().rubberBandActive, 1);
         QCOMPARE(w.lines().size(), 1);
     }
 
@@ -218,18 +218,18 @@ private slots:
         QFETCH(bool, offered);
         Window w;
         w.open({}, pages);
-        w.window->session.fillPageTable();
+        w.window->projectSession().fillPageTable();
         auto *table = w.window->findChild<QTableView *>("tableView_Page");
-        table->setModel(&w.window->session.pageTableModel);
-        table->setCurrentIndex(w.window->session.pageTableModel.index(row, 0));
+        table->setModel(&w.window->projectSession().pageTableModel);
+        table->setCurrentIndex(w.window->projectSession().pageTableModel.index(row, 0));
         QStringList words;
         QStringList chosen;
-        w.window->execPageMenu = [&](QMenu *menu, const QPoint &) -> QAction * {
+        w.window->setPageMenuChooser([&](QMenu *menu, const QPoint &) -> QAction * {
             for (QAction *action : menu->actions())
                 words << action->whatsThis();
             return menu->actions().value(1);
-        };
-        w.window->pageCommand = [&](const QString &word) { chosen << word; };
+        });
+        w.window->setPageCommand([&](const QString &word) { chosen << word; });
         w.window->findChild<QAction *>("AddLabel")->trigger();
         w.contextMenu(table);
         QStringList expected = {"NewPage", "ClonePage", "CleanPage"};
@@ -237,7 +237,7 @@ private slots:
             expected << "DeletePage";
         QCOMPARE(words, expected);
         QCOMPARE(chosen, QStringList{"ClonePage"});
-        QCOMPARE(w.window->addMode, 0);  // the menu ends the editing mode
+        QCOMPARE(w.window->canvas().addMode, 0);  // the menu ends the editing mode
     }
 };
 

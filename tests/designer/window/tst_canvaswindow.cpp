@@ -77,7 +77,7 @@ struct Fixture {
 
     void openPage(const QStringList &widgetLines, const QString &picture = QString(), int snapshot = 0)
     {
-        ProjectSession &s = window->session;
+        ProjectSession &s = window->projectSession();
         s.pageInfoList = QStringList{QStringLiteral("Page0001.cfg,,RGBColor(0,0,255),main")};
         s.currentPageIndex = 0;
         s.snapshotCounters[0] = quint8(snapshot);
@@ -144,24 +144,24 @@ private slots:
         f.show();
         // A tool button's shortcut clicks it a moment later: wait for each step.
         auto key = [&](Qt::Key k, const QString &expected) {
-            const float before = f.window->zoomFactor;
+            const float before = f.window->canvas().zoomFactor;
             int reloads = f.log().count(".cfg");
             QTest::keyClick(f.window.get(), k, Qt::ControlModifier);
             QTRY_COMPARE(f.log().count(".cfg"), reloads + 1);  // every key reloads the page
-            QCOMPARE(f.window->statusZoomLabel->text(), expected);
+            QCOMPARE(f.window->zoomStatus()->text(), expected);
             Q_UNUSED(before);
         };
         for (int n = 120; n <= 300; n += 20)
             key(Qt::Key_I, QStringLiteral("UI Page: %1%  ").arg(n));
         key(Qt::Key_I, "UI Page: 300%  ");
-        QCOMPARE(f.window->zoomFactor, floatOfBits(0x40400002u));
+        QCOMPARE(f.window->canvas().zoomFactor, floatOfBits(0x40400002u));
 
         for (int n = 280; n >= 100; n -= 20)
             key(Qt::Key_U, QStringLiteral("UI Page: %1%  ").arg(n));
-        QCOMPARE(f.window->zoomFactor, 1.0f);
+        QCOMPARE(f.window->canvas().zoomFactor, 1.0f);
         for (int n : {80, 60, 40, 40, 40})
             key(Qt::Key_U, QStringLiteral("UI Page: %1%  ").arg(n));
-        QCOMPARE(f.window->zoomFactor, floatOfBits(0x3eccccceu));
+        QCOMPARE(f.window->canvas().zoomFactor, floatOfBits(0x3eccccceu));
         // The canvas follows: 800 x 480 at 40 %.
         QCOMPARE(f.canvas()->pixmap(Qt::ReturnByValue).size(), QSize(320, 192));
     }
@@ -171,18 +171,18 @@ private slots:
         Fixture f;
         f.openPage({});
         f.zoomSteps("++");
-        QCOMPARE(f.window->statusZoomLabel->text(), QStringLiteral("UI Page: 140%  "));
+        QCOMPARE(f.window->zoomStatus()->text(), QStringLiteral("UI Page: 140%  "));
         languageIndex = 1;
         f.zoomSteps("+-");
-        QCOMPARE(f.window->statusZoomLabel->text(), QString::fromUtf8("设计界面: 140%  "));
+        QCOMPARE(f.window->zoomStatus()->text(), QString::fromUtf8("设计界面: 140%  "));
         f.zoomSteps("1");
-        QCOMPARE(f.window->statusZoomLabel->text(), QString::fromUtf8("设计界面: 100%  "));
-        QCOMPARE(f.window->zoomFactor, 1.0f);
+        QCOMPARE(f.window->zoomStatus()->text(), QString::fromUtf8("设计界面: 100%  "));
+        QCOMPARE(f.window->canvas().zoomFactor, 1.0f);
         languageIndex = 0;
         f.zoomSteps("---");
         f.window->findChild<QAbstractButton *>("toolButton_100")->click();
-        QCOMPARE(f.window->statusZoomLabel->text(), QStringLiteral("UI Page: 100%  "));
-        QCOMPARE(f.window->zoomFactor, 1.0f);
+        QCOMPARE(f.window->zoomStatus()->text(), QStringLiteral("UI Page: 100%  "));
+        QCOMPARE(f.window->canvas().zoomFactor, 1.0f);
     }
 
     void pageViewComesFromThePicture_data()
@@ -212,13 +212,13 @@ private slots:
         QVERIFY(big.save(projectDir + "Picture/big.png"));
         f.openPage({}, picture);
         f.zoomSteps(steps);
-        QCOMPARE(QSize(f.window->session.pageProperties.pageWidth, f.window->session.pageProperties.pageHeight),
+        QCOMPARE(QSize(f.window->projectSession().pageProperties.pageWidth, f.window->projectSession().pageProperties.pageHeight),
                  pageSize);
         QCOMPARE(f.canvas()->pixmap(Qt::ReturnByValue).size(), canvasSize);
         QCOMPARE(f.canvas()->size(), canvasSize);
         QCOMPARE(QColor(f.canvas()->pixmap(Qt::ReturnByValue).toImage().pixel(5, 5)), colour);
         QCOMPARE(f.log().contains("Open fail:" + projectDir + "Picture/gone.png"), picture == "gone.png");
-        QCOMPARE(f.window->currentWidget.data(), static_cast<QWidget *>(f.canvas()));
+        QCOMPARE(f.window->canvas().currentWidget.data(), static_cast<QWidget *>(f.canvas()));
     }
 
     void reloadLogsTheCurrentDesignFile()
@@ -234,7 +234,7 @@ private slots:
     {
         Fixture f;
         f.zoomSteps("+");
-        QCOMPARE(f.window->statusZoomLabel->text(), QStringLiteral("UI Page: 120%  "));
+        QCOMPARE(f.window->zoomStatus()->text(), QStringLiteral("UI Page: 120%  "));
         QVERIFY(f.canvas()->pixmap(Qt::ReturnByValue).isNull());
     }
 
@@ -270,37 +270,37 @@ private slots:
         f.show();
         f.zoomSteps("+");  // 120 %
         f.window->findChild<QAction *>(action)->trigger();
-        QCOMPARE(f.window->addMode, 1);
-        const int before = f.window->session.pageLines.size();
+        QCOMPARE(f.window->canvas().addMode, 1);
+        const int before = f.window->projectSession().pageLines.size();
         f.drag(QPoint(24, 36), {QPoint(60, 50)}, QPoint(144, 96));
-        QCOMPARE(f.window->session.pageLines.size(), before + 1);
-        const QString line = f.window->session.pageLines.last();
+        QCOMPARE(f.window->projectSession().pageLines.size(), before + 1);
+        const QString line = f.window->projectSession().pageLines.last();
         QVERIFY2(line.startsWith(prefix + "_0:"), qPrintable(line));
         WidgetPlacement p;
         kindByPrefix(prefix)->readPlacement(line, &p);
         // 24 / 1.2 = 19.99..., 36 / 1.2 = 29.99..., 120 / 1.2 = 99.99..., 60 / 1.2 = 49.99...
         QCOMPARE(QPoint(p.x, p.y), QPoint(19, 29));
-        QVERIFY(f.window->currentWidget);
-        QCOMPARE(f.window->currentWidget->objectName(), prefix + "_0");
-        QCOMPARE(f.window->currentWidget->styleSheet(), f.window->selectedWidgetStyle);
+        QVERIFY(f.window->canvas().currentWidget);
+        QCOMPARE(f.window->canvas().currentWidget->objectName(), prefix + "_0");
+        QCOMPARE(f.window->canvas().currentWidget->styleSheet(), f.window->selectedStyleSheet());
         // Its parameters are in the parameter table.
-        QVERIFY(f.window->paraTableModel->rowCount() > 5);
-        const QAbstractItemModel *table = f.window->paraTableModel;
+        QVERIFY(f.window->parameterModel()->rowCount() > 5);
+        const QAbstractItemModel *table = f.window->parameterModel();
         const QModelIndexList xRow = table->match(table->index(0, 0), Qt::DisplayRole, "X", 1, Qt::MatchExactly);
         const QModelIndexList yRow = table->match(table->index(0, 0), Qt::DisplayRole, "Y", 1, Qt::MatchExactly);
         QVERIFY(!xRow.isEmpty() && !yRow.isEmpty());
         QCOMPARE(table->index(xRow.first().row(), 1).data().toString(), QStringLiteral("19"));
         QCOMPARE(table->index(yRow.first().row(), 1).data().toString(), QStringLiteral("29"));
         // The kind took as many variable words as its Add rule says (none for a static text).
-        QCOMPARE(f.window->nextWriteAddress, action == "AddLabel_2" ? 0 : kindByPrefix(prefix)->createRule.writeWords);
-        QCOMPARE(f.window->addMode, 1);  // the kind stays armed
+        QCOMPARE(f.window->writeAddress(), action == "AddLabel_2" ? 0 : kindByPrefix(prefix)->createRule.writeWords);
+        QCOMPARE(f.window->canvas().addMode, 1);  // the kind stays armed
         QVERIFY(f.log().contains("list:" + line));
 
         // A second one: the first goes back to the normal look; both count as selected.
         f.drag(QPoint(24, 150), {}, QPoint(100, 200));
-        QVERIFY(f.window->session.pageLines.last().startsWith(prefix + "_1:"));
-        QCOMPARE(f.window->findChild<QLabel *>(prefix + "_0")->styleSheet(), f.window->normalWidgetStyle);
-        QCOMPARE(f.window->selectedCount, 2);
+        QVERIFY(f.window->projectSession().pageLines.last().startsWith(prefix + "_1:"));
+        QCOMPARE(f.window->findChild<QLabel *>(prefix + "_0")->styleSheet(), f.window->normalStyleSheet());
+        QCOMPARE(f.window->canvas().selectedCount, 2);
     }
 
     void addRectangleChecks()
@@ -310,19 +310,19 @@ private slots:
         f.openPage({});
         f.show();
         f.window->findChild<QAction *>("AddLabel")->trigger();
-        const int lines = f.window->session.pageLines.size();
+        const int lines = f.window->projectSession().pageLines.size();
         // Drawn up and left: nothing.
         f.drag(QPoint(100, 100), {}, QPoint(50, 50));
-        QCOMPARE(f.window->session.pageLines.size(), lines);
+        QCOMPARE(f.window->projectSession().pageLines.size(), lines);
         // A 5 x 40 rectangle becomes 20 x 40.
         f.drag(QPoint(100, 100), {}, QPoint(105, 140));
-        QCOMPARE(f.window->session.pageLines.size(), lines + 1);
+        QCOMPARE(f.window->projectSession().pageLines.size(), lines + 1);
         WidgetPlacement p;
-        kindByPrefix("label")->readPlacement(f.window->session.pageLines.last(), &p);
+        kindByPrefix("label")->readPlacement(f.window->projectSession().pageLines.last(), &p);
         QCOMPARE(QSize(p.w, p.h), QSize(20, 40));
         // Beyond the canvas: the warning, no widget.
         f.drag(QPoint(100, 100), {}, QPoint(800, 200));
-        QCOMPARE(f.window->session.pageLines.size(), lines + 1);
+        QCOMPARE(f.window->projectSession().pageLines.size(), lines + 1);
         QCOMPARE(dialogs.count(), 1);
         QCOMPARE(dialogs.last().title, QStringLiteral("Warning"));
     }
@@ -339,7 +339,7 @@ private slots:
         f.show();
         f.window->findChild<QAction *>("AddLabel")->trigger();
         f.drag(QPoint(20, 20), {}, QPoint(120, 60));
-        QVERIFY(f.window->session.pageLines.last().startsWith("label_0:"));
+        QVERIFY(f.window->projectSession().pageLines.last().startsWith("label_0:"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("label_10,0x0014,20,*Hex:42\n"));
     }
@@ -348,18 +348,18 @@ private slots:
     {
         Fixture f;
         f.openPage({labelLine(1, 10, 10, 40, 20), labelLine(10, 60, 10, 40, 20), labelLine(600, 0, 0, 10, 10)});
-        f.window->selectedCount = 0;
+        f.window->canvas().selectedCount = 0;
         f.window->showWidgetParams("label_600");
-        QCOMPARE(f.window->selectedCount, 0);
+        QCOMPARE(f.window->canvas().selectedCount, 0);
         for (int slot = 0; slot < kindByPrefix("label")->capacity; ++slot)
             QCOMPARE(int(selectedFlag(*kindByPrefix("label"), slot)), 0);
         // label_1 finds its own line, not label_10's.
         f.window->showWidgetParams("label_1");
-        QCOMPARE(f.window->selectedCount, 1);
+        QCOMPARE(f.window->canvas().selectedCount, 1);
         QCOMPARE(int(selectedFlag(*kindByPrefix("label"), 1)), 1);
         QCOMPARE(int(selectedFlag(*kindByPrefix("label"), 10)), 0);
         f.window->showWidgetParams("label_Show");
-        QCOMPARE(f.window->selectedCount, 1);
+        QCOMPARE(f.window->canvas().selectedCount, 1);
     }
 
     void bandSelectsAndDragMovesWholeDesignPixels_data()
@@ -386,7 +386,7 @@ private slots:
         f.openPage(widgets);
         f.show();
         f.zoomSteps(steps);
-        const float zoom = f.window->zoomFactor;
+        const float zoom = f.window->canvas().zoomFactor;
         const QPoint a(0, 0);
         const QPoint b(int(75 * double(zoom)), int(62 * double(zoom)));
         if (bottomRightFirst)
@@ -397,35 +397,35 @@ private slots:
         // Exactly the three inside; the locked one too.
         const KindDescriptor &label = *kindByPrefix("label");
         const KindDescriptor &number = *kindByPrefix("number");
-        QCOMPARE(f.window->selectedCount, 3);
+        QCOMPARE(f.window->canvas().selectedCount, 3);
         QCOMPARE(int(selectedFlag(label, 0)), 1);
         QCOMPARE(int(selectedFlag(label, 1)), 1);
         QCOMPARE(int(selectedFlag(number, 0)), 1);
         QCOMPARE(int(selectedFlag(number, 1)), 0);
-        QCOMPARE(f.window->selectionBox, QRect(4, 4, 66, 53));
-        QCOMPARE(f.window->currentWidget.data(), static_cast<QWidget *>(f.window->selectFrame));
-        QVERIFY(f.window->selectFrame->isVisible());
-        QCOMPARE(f.window->paraTableModel->index(0, 1).data().toString(), QStringLiteral("Select area"));
-        QCOMPARE(f.window->findChild<QLabel *>("label_0")->styleSheet(), f.window->selectedWidgetStyle);
+        QCOMPARE(f.window->canvas().selectionBox, QRect(4, 4, 66, 53));
+        QCOMPARE(f.window->canvas().currentWidget.data(), static_cast<QWidget *>(f.window->selectionFrame()));
+        QVERIFY(f.window->selectionFrame()->isVisible());
+        QCOMPARE(f.window->parameterModel()->index(0, 1).data().toString(), QStringLiteral("Select area"));
+        QCOMPARE(f.window->findChild<QLabel *>("label_0")->styleSheet(), f.window->selectedStyleSheet());
 
         // Drag the frame by (13, 7) canvas pixels in three moves.
-        const QStringList before = f.window->session.pageLines;
-        const QPoint grip = f.window->selectFrame->geometry().center();
+        const QStringList before = f.window->projectSession().pageLines;
+        const QPoint grip = f.window->selectionFrame()->geometry().center();
         f.drag(grip, {grip + QPoint(5, 2), grip + QPoint(9, 6)}, grip + QPoint(13, 7));
         const QPoint moved(int(std::lround(13 / double(zoom))), int(std::lround(7 / double(zoom))));
-        QCOMPARE(placeOf(f.window->session.pageLines, "label_0"), QPoint(4, 4) + moved);
-        QCOMPARE(placeOf(f.window->session.pageLines, "number_0"), QPoint(4, 32) + moved);
-        QCOMPARE(placeOf(f.window->session.pageLines, "label_1"), QPoint(40, 4));   // locked
-        QCOMPARE(placeOf(f.window->session.pageLines, "number_1"), QPoint(80, 70)); // not selected
+        QCOMPARE(placeOf(f.window->projectSession().pageLines, "label_0"), QPoint(4, 4) + moved);
+        QCOMPARE(placeOf(f.window->projectSession().pageLines, "number_0"), QPoint(4, 32) + moved);
+        QCOMPARE(placeOf(f.window->projectSession().pageLines, "label_1"), QPoint(40, 4));   // locked
+        QCOMPARE(placeOf(f.window->projectSession().pageLines, "number_1"), QPoint(80, 70)); // not selected
         const QPoint at = QPoint(4, 4) + moved;
         QCOMPARE(f.window->findChild<QLabel *>("label_0")->pos(),
                  QPoint(int(at.x() * double(zoom)), int(at.y() * double(zoom))));
-        QCOMPARE(f.window->session.pageLines.size(), before.size());
+        QCOMPARE(f.window->projectSession().pageLines.size(), before.size());
 
         // And back to where it started: every line as it was.
-        const QPoint grip2 = f.window->selectFrame->geometry().center();
+        const QPoint grip2 = f.window->selectionFrame()->geometry().center();
         f.drag(grip2, {grip2 - QPoint(6, 1)}, grip2 - QPoint(13, 7));
-        QCOMPARE(f.window->session.pageLines, before);
+        QCOMPARE(f.window->projectSession().pageLines, before);
     }
 
     void clickOnTheEmptyCanvasSelectsNothing()
@@ -434,15 +434,15 @@ private slots:
         f.openPage({labelLine(0, 4, 4, 16, 10)});
         f.show();
         f.drag(QPoint(100, 100), {}, QPoint(100, 100));
-        QCOMPARE(f.window->selectedCount, 0);
-        QVERIFY(!f.window->selectFrame->isVisible());
+        QCOMPARE(f.window->canvas().selectedCount, 0);
+        QVERIFY(!f.window->selectionFrame()->isVisible());
         // A band catching one widget makes it current without a frame.
         f.drag(QPoint(1, 1), {QPoint(10, 10)}, QPoint(30, 30));
-        QCOMPARE(f.window->selectedCount, 2);  // the band's one, and its parameters shown
-        QVERIFY(f.window->currentWidget);
-        QCOMPARE(f.window->currentWidget->objectName(), QStringLiteral("label_0"));
-        QVERIFY(!f.window->selectFrame->isVisible());
-        QCOMPARE(f.window->selectionValid, 1);
+        QCOMPARE(f.window->canvas().selectedCount, 2);  // the band's one, and its parameters shown
+        QVERIFY(f.window->canvas().currentWidget);
+        QCOMPARE(f.window->canvas().currentWidget->objectName(), QStringLiteral("label_0"));
+        QVERIFY(!f.window->selectionFrame()->isVisible());
+        QCOMPARE(f.window->canvas().selectionValid, 1);
     }
 
     void zoomEndsTheSelection()
@@ -451,12 +451,12 @@ private slots:
         f.openPage({labelLine(0, 4, 4, 16, 10), labelLine(1, 24, 4, 16, 10)});
         f.show();
         f.drag(QPoint(1, 1), {QPoint(10, 10)}, QPoint(60, 30));
-        QCOMPARE(f.window->selectedCount, 2);
+        QCOMPARE(f.window->canvas().selectedCount, 2);
         f.zoomSteps("+");
-        QCOMPARE(f.window->selectedCount, 0);
+        QCOMPARE(f.window->canvas().selectedCount, 0);
         QCOMPARE(int(selectedFlag(*kindByPrefix("label"), 0)), 0);
-        QVERIFY(!f.window->selectFrame->isVisible());
-        QCOMPARE(f.window->currentWidget.data(), static_cast<QWidget *>(f.canvas()));
+        QVERIFY(!f.window->selectionFrame()->isVisible());
+        QCOMPARE(f.window->canvas().currentWidget.data(), static_cast<QWidget *>(f.canvas()));
         // The widgets are drawn again at the new zoom from their design values.
         QCOMPARE(f.window->findChild<QLabel *>("label_1")->pos(), QPoint(28, 4));
     }

@@ -40,12 +40,12 @@ QString addStaticText(Window &w, const QString &number = "3")
 
 void preview(Window &w, const QString &text, int colour, int number)
 {
-    emit w.window->constantTextEditor->Preview_to_MainWindow(text, colour, 1, number);
+    emit w.window->hostedDialogs().constantText->Preview_to_MainWindow(text, colour, 1, number);
 }
 
 void close(Window &w)
 {
-    emit w.window->constantTextEditor->Update_to_MainWindow(QString());
+    emit w.window->hostedDialogs().constantText->Update_to_MainWindow(QString());
 }
 
 }  // namespace
@@ -61,22 +61,22 @@ private slots:
         writeConstantTexts(constants);
         const QString name = addStaticText(w);
         QCOMPARE(w.cell(16), QString("ABC"));
-        const QStringList lines = w.window->session.pageLines;
-        const int counter = w.window->session.snapshotCounters.at(0);
+        const QStringList lines = w.window->projectSession().pageLines;
+        const int counter = w.window->projectSession().snapshotCounters.at(0);
         const QImage stored = w.canvasPicture(name);
 
         preview(w, "Hello", 0xFF0000, 3);
         QCOMPARE(w.cell(16), QString("Hello"));
         QCOMPARE(w.cell(15), QString("0xFF0000"));
         QVERIFY(w.canvasPicture(name) != stored);
-        QCOMPARE(w.window->session.pageLines, lines);
+        QCOMPARE(w.window->projectSession().pageLines, lines);
         QCOMPARE(label_workRecord.defaultText, QString("ABC"));
-        QCOMPARE(w.window->session.snapshotCounters.at(0), counter);
+        QCOMPARE(w.window->projectSession().snapshotCounters.at(0), counter);
 
         // Another constant's text only refreshes the table from the stored line.
         preview(w, "Other", 0x0000FF, 4);
         QCOMPARE(w.cell(16), QString("ABC"));
-        QCOMPARE(w.window->session.pageLines, lines);
+        QCOMPARE(w.window->projectSession().pageLines, lines);
     }
 
     void cancelChangesNothing()
@@ -88,16 +88,16 @@ private slots:
         w.window->showConstantTextEditor();
         preview(w, "Hello", 0xFF0000, 3);
         // The stored line no longer matches the file, yet Cancel (the file unwritten) keeps it.
-        w.window->session.pageLines.last().replace("*Hex:414243", "*Hex:5A5A");
-        const QStringList lines = w.window->session.pageLines;
-        w.window->session.pageModified = 0;
-        const int counter = w.window->session.snapshotCounters.at(0);
+        w.window->projectSession().pageLines.last().replace("*Hex:414243", "*Hex:5A5A");
+        const QStringList lines = w.window->projectSession().pageLines;
+        w.window->projectSession().pageModified = 0;
+        const int counter = w.window->projectSession().snapshotCounters.at(0);
 
         close(w);
-        w.window->constantTextEditor->hide();
-        QCOMPARE(w.window->session.pageLines, lines);
-        QCOMPARE(w.window->session.pageModified, 0);
-        QCOMPARE(w.window->session.snapshotCounters.at(0), counter);
+        w.window->hostedDialogs().constantText->hide();
+        QCOMPARE(w.window->projectSession().pageLines, lines);
+        QCOMPARE(w.window->projectSession().pageModified, 0);
+        QCOMPARE(w.window->projectSession().snapshotCounters.at(0), counter);
         QCOMPARE(w.cell(16), QString("ZZ"));  // the preview is gone: the label as stored
         QVERIFY(w.canvasPicture(name) != stored);
     }
@@ -109,18 +109,18 @@ private slots:
         const QString name = addStaticText(w);
         w.window->showConstantTextEditor();
         writeConstantTexts("3,*Hex:58595A,0x112233,1\r\n");
-        w.window->session.pageModified = 0;
-        const int counter = w.window->session.snapshotCounters.at(0);
+        w.window->projectSession().pageModified = 0;
+        const int counter = w.window->projectSession().snapshotCounters.at(0);
 
         close(w);
-        w.window->constantTextEditor->hide();
+        w.window->hostedDialogs().constantText->hide();
         const LabelRecord r = labelOf(w.line(name));
         QCOMPARE(r.defaultText, QString("XYZ"));
         QCOMPARE(r.fontColor, quint32(0x112233));
         QCOMPARE(r.Constant_Num, quint16(3));
         QCOMPARE(w.cell(16), QString("XYZ"));
-        QCOMPARE(w.window->session.pageModified, 1);
-        QCOMPARE(w.window->session.snapshotCounters.at(0), counter + 1);
+        QCOMPARE(w.window->projectSession().pageModified, 1);
+        QCOMPARE(w.window->projectSession().snapshotCounters.at(0), counter + 1);
     }
 
     void keptInsideThePage_data()
@@ -147,7 +147,7 @@ private slots:
         r.w = qint16(width);
         QString line;
         label_toCfgLine(line, r);
-        w.window->session.pageLines.last() = line;
+        w.window->projectSession().pageLines.last() = line;
 
         preview(w, "Hello", 0xFF0000, 3);
         QCOMPARE(w.cell(4), QString::number(shownX));
@@ -157,7 +157,7 @@ private slots:
         w.window->showConstantTextEditor();
         writeConstantTexts("3,*Hex:51,0x000000,1\r\n");
         close(w);
-        w.window->constantTextEditor->hide();
+        w.window->hostedDialogs().constantText->hide();
         QCOMPARE(labelOf(w.line(name)).x, qint16(shownX));
         QCOMPARE(labelOf(w.line(name)).w, qint16(shownWidth));
     }
@@ -178,11 +178,11 @@ private slots:
         // A variable text is only redrawn.
         const QString variable = w.add("Label");
         const QString variableLine = w.line(variable);
-        w.window->session.pageModified = 0;
+        w.window->projectSession().pageModified = 0;
         writeConstantTexts(constants);
         close(w);
         QCOMPARE(w.line(variable), variableLine);
-        QCOMPARE(w.window->session.pageModified, 0);
+        QCOMPARE(w.window->projectSession().pageModified, 0);
     }
 
     void nothingCurrentDoesNothing()
@@ -190,11 +190,11 @@ private slots:
         Window w;
         writeConstantTexts(constants);
         addStaticText(w);
-        const QStringList lines = w.window->session.pageLines;
-        w.window->currentWidget = nullptr;
+        const QStringList lines = w.window->projectSession().pageLines;
+        w.window->canvas().currentWidget = nullptr;
         preview(w, "Hello", 0xFF0000, 3);
         close(w);
-        QCOMPARE(w.window->session.pageLines, lines);
+        QCOMPARE(w.window->projectSession().pageLines, lines);
     }
 };
 

@@ -75,14 +75,14 @@ struct Window {
         projectDir = dir.filePath("prj") + "/";
         designWidth = 800;
         designHeight = 480;
-        ProjectSession &s = w->session;
+        ProjectSession &s = w->projectSession();
         s.pageInfoList = QStringList{QStringLiteral("Page0001.cfg,,RGBColor(0,0,0),main")};
         s.currentPageIndex = 0;
         s.pageProperties = PageProperties();
         s.pageProperties.pageId = 1;
         s.pageLines = QStringList{pageHeaderLine(s.pageProperties)} + widgetLines;
         w->reloadPageView();
-        w->skipNextSnapshot = 1;
+        w->setSkipNextSnapshot(true);
         w->fillWidgetTable(s.pageLines);
     }
 
@@ -90,7 +90,7 @@ struct Window {
     QString log() const { return w->textEdit()->toPlainText(); }
     QString paraValue(const QString &key) const
     {
-        const QAbstractItemModel *m = w->paraTableModel;
+        const QAbstractItemModel *m = w->parameterModel();
         const QModelIndexList hit = m->match(m->index(0, 0), Qt::DisplayRole, key, 1, Qt::MatchExactly);
         return hit.isEmpty() ? QString() : m->index(hit.first().row(), 1).data().toString();
     }
@@ -98,14 +98,14 @@ struct Window {
     {
         QTableView *view = w->findChild<QTableView *>("tableView_Wdg");
         const QModelIndexList hit =
-            w->widgetTableModel->match(w->widgetTableModel->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+            w->widgetModel()->match(w->widgetModel()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
         QVERIFY2(!hit.isEmpty(), qPrintable(name));
         view->scrollTo(hit.first());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(hit.first()).center());
     }
     QRect rectOf(const QString &name) const
     {
-        for (const QString &line : w->session.pageLines) {
+        for (const QString &line : w->projectSession().pageLines) {
             WidgetPlacement p;
             if (line.startsWith(name + ':') && kindOf(line, kindTestOrder()).kind->readPlacement(line, &p))
                 return QRect(p.x, p.y, p.w, p.h);
@@ -126,22 +126,22 @@ private slots:
     void lockedLabelIsFocusedWithAGreenFrame()
     {
         Window f({labelLine(0, 10, 10, 60, 30), labelLine(1, 100, 10, 60, 30, 2)});
-        f.w->currentWidget = f.widget("label_0");
+        f.w->canvas().currentWidget = f.widget("label_0");
         f.w->setCurrentWidgetSelected(true);
         setSelectedFlag(labelKind, 1, 1);
-        f.w->selectedCount = 1;
+        f.w->canvas().selectedCount = 1;
         f.w->focusSelectedWidget();
         QLabel *focused = f.widget("label_1");
-        QCOMPARE(f.w->currentWidget.data(), static_cast<QWidget *>(focused));
-        QCOMPARE(focused->styleSheet(), f.w->selectedWidgetStyle);  // a text kind never takes the locked style
+        QCOMPARE(f.w->canvas().currentWidget.data(), static_cast<QWidget *>(focused));
+        QCOMPARE(focused->styleSheet(), f.w->selectedStyleSheet());  // a text kind never takes the locked style
         QCOMPARE(QColor(focused->pixmap(Qt::ReturnByValue).toImage().pixel(1, 1)), QColor(0, 180, 0));
         QCOMPARE(focused->size(), focused->pixmap(Qt::ReturnByValue).size());
         QCOMPARE(focused->pos(), QPoint(100, 10));
         // The old current widget has its plain look back.
-        QCOMPARE(f.widget("label_0")->styleSheet(), f.w->normalWidgetStyle);
+        QCOMPARE(f.widget("label_0")->styleSheet(), f.w->normalStyleSheet());
         QCOMPARE(f.paraValue("name"), QString("label_1"));
         QCOMPARE(label_workRecord.objectName, QString("label_1"));
-        QCOMPARE(f.w->selectedCount, 2);
+        QCOMPARE(f.w->canvas().selectedCount, 2);
         QVERIFY(!f.log().contains("Cancel:"));
     }
 
@@ -151,19 +151,19 @@ private slots:
         setSelectedFlag(labelKind, 2, 1);
         setSelectedFlag(labelKind, 1, 1);
         f.w->focusSelectedWidget();
-        QCOMPARE(f.w->currentWidget->objectName(), QString("label_1"));
-        QCOMPARE(f.widget("label_2")->styleSheet(), f.w->normalWidgetStyle);
+        QCOMPARE(f.w->canvas().currentWidget->objectName(), QString("label_1"));
+        QCOMPARE(f.widget("label_2")->styleSheet(), f.w->normalStyleSheet());
     }
 
     void nothingFlaggedLeavesNoCurrentWidget()
     {
         Window f({labelLine(0, 10, 10, 60, 30)});
-        const int rows = f.w->paraTableModel->rowCount();
-        const QString first = f.w->paraTableModel->index(0, 1).data().toString();
+        const int rows = f.w->parameterModel()->rowCount();
+        const QString first = f.w->parameterModel()->index(0, 1).data().toString();
         f.w->focusSelectedWidget();
-        QVERIFY(!f.w->currentWidget);
-        QCOMPARE(f.w->paraTableModel->rowCount(), rows);
-        QCOMPARE(f.w->paraTableModel->index(0, 1).data().toString(), first);
+        QVERIFY(!f.w->canvas().currentWidget);
+        QCOMPARE(f.w->parameterModel()->rowCount(), rows);
+        QCOMPARE(f.w->parameterModel()->index(0, 1).data().toString(), first);
     }
 
     void qrcodeTakesItsSquareAtTheZoom_data()
@@ -181,11 +181,11 @@ private slots:
         QFETCH(quint32, zoomBits);
         QFETCH(int, side);
         Window f({qrcodeLine(0, size)});
-        f.w->zoomFactor = floatOfBits(zoomBits);
+        f.w->canvas().zoomFactor = floatOfBits(zoomBits);
         setSelectedFlag(qrcodeKind, 0, 1);
         f.w->focusSelectedWidget();
         QCOMPARE(f.widget("qrcode_0")->size(), QSize(side, side));
-        QCOMPARE(f.w->currentWidget->objectName(), QString("qrcode_0"));
+        QCOMPARE(f.w->canvas().currentWidget->objectName(), QString("qrcode_0"));
     }
 
     void pictureKindWithoutItsPicturesKeepsItsLook()
@@ -203,7 +203,7 @@ private slots:
         setSelectedFlag(RTCKind, 0, 1);
         f.w->focusSelectedWidget();
         QCOMPARE(label->size(), before);
-        QCOMPARE(label->styleSheet(), f.w->lockedWidgetStyle);
+        QCOMPARE(label->styleSheet(), f.w->lockedStyleSheet());
         QCOMPARE(f.paraValue("name"), QString("RTC_0"));
     }
 
@@ -219,9 +219,9 @@ private slots:
         mouse(QEvent::MouseButtonPress, QPoint(290, 190), Qt::LeftButton);
         mouse(QEvent::MouseMove, QPoint(400, 260), Qt::LeftButton);
         mouse(QEvent::MouseButtonRelease, QPoint(400, 260), Qt::NoButton);
-        QCOMPARE(f.w->currentWidget.data(), static_cast<QWidget *>(f.widget("label_1")));
-        QCOMPARE(f.w->selectionValid, 1);
-        QVERIFY(!f.w->selectFrame->isVisible());
+        QCOMPARE(f.w->canvas().currentWidget.data(), static_cast<QWidget *>(f.widget("label_1")));
+        QCOMPARE(f.w->canvas().selectionValid, 1);
+        QVERIFY(!f.w->selectionFrame()->isVisible());
     }
 
     // ---- Alignment -----------------------------------------------------------------------
@@ -232,9 +232,9 @@ private slots:
         // take the reference's left edge; the locked one stays.
         Window f({labelLine(0, 11, 21, 50, 30), labelLine(1, 39, 59, 50, 30), labelLine(2, 10, 30, 50, 30),
                   labelLine(3, 20, 60, 50, 30), labelLine(4, 20, 30, 50, 30, 2)});
-        f.w->layoutMode = AlignLeft;
-        f.w->referenceRect = QRect(300, 400, 80, 20);
-        f.w->dragRect = QRect(10, 20, 30, 40);
+        f.w->canvas().layoutMode = AlignLeft;
+        f.w->canvas().referenceRect = QRect(300, 400, 80, 20);
+        f.w->canvas().dragRect = QRect(10, 20, 30, 40);
         f.w->alignWidgetsInRect();
         QCOMPARE(f.rectOf("label_0"), QRect(300, 21, 50, 30));
         QCOMPARE(f.rectOf("label_1"), QRect(300, 59, 50, 30));
@@ -244,8 +244,8 @@ private slots:
             QCOMPARE(f.widget(still)->pos().x(), f.rectOf(still).x());
         QCOMPARE(f.rectOf("label_4"), QRect(20, 30, 50, 30));
         // The command stays armed and nothing else changes.
-        QCOMPARE(f.w->layoutMode, int(AlignLeft));
-        QCOMPARE(f.w->referenceRect, QRect(300, 400, 80, 20));
+        QCOMPARE(f.w->canvas().layoutMode, int(AlignLeft));
+        QCOMPARE(f.w->canvas().referenceRect, QRect(300, 400, 80, 20));
     }
 
     void shapeAlignAtAZoomRedrawsATextPreview_data()
@@ -268,9 +268,9 @@ private slots:
         Window f({line});
         const QPixmap before = f.widget(name)->pixmap(Qt::ReturnByValue);
         f.w->findChild<QAction *>("actionZoomin")->trigger();  // 120 %
-        f.w->layoutMode = AlignShape;
-        f.w->referenceRect = QRect(0, 0, 200, 60);
-        f.w->dragRect = QRect(100, 100, 200, 200);  // design 83..333
+        f.w->canvas().layoutMode = AlignShape;
+        f.w->canvas().referenceRect = QRect(0, 0, 200, 60);
+        f.w->canvas().dragRect = QRect(100, 100, 200, 200);  // design 83..333
         f.w->alignWidgetsInRect();
         QCOMPARE(f.rectOf(name), QRect(100, 100, 200, 60));
         QLabel *label = f.widget(name);
@@ -287,21 +287,21 @@ private slots:
     {
         Window f({labelLine(0, 10, 10, 60, 30), labelLine(3, 100, 50, 60, 30)});
         f.w->show();
-        f.w->currentWidget = f.widget("label_0");
+        f.w->canvas().currentWidget = f.widget("label_0");
         f.w->setCurrentWidgetSelected(true);
         f.clickWidgetRow("label_3");
         QLabel *label = f.widget("label_3");
-        QCOMPARE(f.w->currentWidget.data(), static_cast<QWidget *>(label));
-        QCOMPARE(label->styleSheet(), f.w->selectedWidgetStyle);
-        QCOMPARE(f.widget("label_0")->styleSheet(), f.w->normalWidgetStyle);
+        QCOMPARE(f.w->canvas().currentWidget.data(), static_cast<QWidget *>(label));
+        QCOMPARE(label->styleSheet(), f.w->selectedStyleSheet());
+        QCOMPARE(f.widget("label_0")->styleSheet(), f.w->normalStyleSheet());
         QVERIFY(f.log().contains("wdg_Name: label_3"));
         QCOMPARE(f.paraValue("name"), QString("label_3"));
         QCOMPARE(selectedFlag(labelKind, 3), quint8(1));
-        QCOMPARE(f.w->selectedCount, 1);
-        QCOMPARE(f.w->selectionValid, 1);
-        QCOMPARE(f.w->selectFrame->geometry(), label->geometry());
-        QCOMPARE(f.w->selectFrame->objectName(), QString("select_frame"));
-        QVERIFY(!f.w->selectFrame->isVisible());
+        QCOMPARE(f.w->canvas().selectedCount, 1);
+        QCOMPARE(f.w->canvas().selectionValid, 1);
+        QCOMPARE(f.w->selectionFrame()->geometry(), label->geometry());
+        QCOMPARE(f.w->selectionFrame()->objectName(), QString("select_frame"));
+        QVERIFY(!f.w->selectionFrame()->isVisible());
     }
 
     void selectionBoxIsTheCanvasGeometryOverTheZoom()
@@ -309,11 +309,11 @@ private slots:
         // A code without content draws no picture, so its label keeps the geometry given here.
         Window f({qrcodeLine(0, 2, 1, QString())});
         f.w->show();
-        f.w->zoomFactor = floatOfBits(0x3f99999au);  // 1.2
+        f.w->canvas().zoomFactor = floatOfBits(0x3f99999au);  // 1.2
         f.widget("qrcode_0")->setGeometry(121, 61, 100, 37);
         f.clickWidgetRow("qrcode_0");
         QCOMPARE(f.widget("qrcode_0")->geometry(), QRect(121, 61, 100, 37));
-        QCOMPARE(f.w->selectionBox, QRect(100, 50, 83, 30));
+        QCOMPARE(f.w->canvas().selectionBox, QRect(100, 50, 83, 30));
     }
 
     void pageRowShowsThePageAndCopyIsRefused()
@@ -322,9 +322,9 @@ private slots:
         f.w->show();
         f.clickWidgetRow("label_0");
         f.clickWidgetRow("Page");
-        QCOMPARE(f.w->currentWidget.data(), static_cast<QWidget *>(f.widget("label_Show")));
-        QCOMPARE(f.widget("label_0")->styleSheet(), f.w->normalWidgetStyle);
-        QCOMPARE(f.w->selectionValid, 0);
+        QCOMPARE(f.w->canvas().currentWidget.data(), static_cast<QWidget *>(f.widget("label_Show")));
+        QCOMPARE(f.widget("label_0")->styleSheet(), f.w->normalStyleSheet());
+        QCOMPARE(f.w->canvas().selectionValid, 0);
         QCOMPARE(selectedFlag(labelKind, 0), quint8(0));
         pelmora::test::ScriptedDialogs dialogs;
         f.w->findChild<QAction *>("actionWidget_Copy")->trigger();
@@ -338,9 +338,9 @@ private slots:
         Window f({labelLine(0, 10, 10, 60, 30), labelLine(600, 10, 100, 60, 30)});
         f.w->show();
         f.clickWidgetRow("label_600");
-        QVERIFY(!f.w->currentWidget);
-        QCOMPARE(f.w->selectedCount, 0);
-        QCOMPARE(f.w->selectionValid, 0);
+        QVERIFY(!f.w->canvas().currentWidget);
+        QCOMPARE(f.w->canvas().selectedCount, 0);
+        QCOMPARE(f.w->canvas().selectionValid, 0);
         QCOMPARE(f.paraValue("name"), QString("label_600"));
         for (int slot = 0; slot < labelKind.capacity; ++slot)
             QCOMPARE(selectedFlag(labelKind, slot), quint8(0));
@@ -351,11 +351,11 @@ private slots:
         Window f({});
         f.w->show();
         f.w->findChild<QAction *>("AddLabel")->trigger();
-        QCOMPARE(f.w->addMode, 1);
+        QCOMPARE(f.w->canvas().addMode, 1);
         QTableView *pages = f.w->findChild<QTableView *>("tableView_Page");
         QMetaObject::invokeMethod(pages, "doubleClicked", Q_ARG(QModelIndex, QModelIndex()));
-        QCOMPARE(f.w->addMode, 0);
-        QCOMPARE(f.w->session.currentPageIndex, 0);
+        QCOMPARE(f.w->canvas().addMode, 0);
+        QCOMPARE(f.w->projectSession().currentPageIndex, 0);
     }
 
     // ---- Copy ------------------------------------------------------------------------------
@@ -371,12 +371,12 @@ private slots:
         QFETCH(bool, toolButton);
         Window f({labelLine(0, 10, 10, 30, 20), labelLine(1, 300, 300, 30, 20), labelLine(2, 50, 40, 30, 20),
                   labelLine(3, 80, 10, 30, 20)});
-        f.w->dragRect = QRect(0, 0, 200, 100);
+        f.w->canvas().dragRect = QRect(0, 0, 200, 100);
         f.w->selectWidgetsInRect();
         f.w->redrawPageWidgets();
-        f.w->selectionValid = 1;
-        f.w->selectFrame->show();
-        QCOMPARE(f.w->selectedCount, 3);
+        f.w->canvas().selectionValid = 1;
+        f.w->selectionFrame()->show();
+        QCOMPARE(f.w->canvas().selectedCount, 3);
         auto copy = [&] {
             if (toolButton)
                 f.w->findChild<QAbstractButton *>("toolButton_Widget_Copy")->click();
@@ -385,15 +385,15 @@ private slots:
         };
         pelmora::test::ScriptedDialogs dialogs;
         copy();
-        const QStringList &lines = f.w->session.pageLines;
+        const QStringList &lines = f.w->projectSession().pageLines;
         const QStringList copied{lines.at(1), lines.at(3), lines.at(4)};
         QCOMPARE(widgetClipboard(), copied);
-        QCOMPARE(f.w->copySourcePage, 0);
-        QCOMPARE(f.w->copyArea, f.w->selectionBox);
-        QCOMPARE(f.w->copyArea, QRect(10, 10, 100, 50));
+        QCOMPARE(f.w->copiedFromPage(), 0);
+        QCOMPARE(f.w->canvas().copyArea, f.w->canvas().selectionBox);
+        QCOMPARE(f.w->canvas().copyArea, QRect(10, 10, 100, 50));
         for (const char *name : {"label_0", "label_2", "label_3"})
-            QCOMPARE(f.widget(name)->styleSheet(), f.w->normalWidgetStyle);
-        QVERIFY(!f.w->selectFrame->isVisible());
+            QCOMPARE(f.widget(name)->styleSheet(), f.w->normalStyleSheet());
+        QVERIFY(!f.w->selectionFrame()->isVisible());
         QCOMPARE(dialogs.count(), 0);
         // A second copy finds nothing selected: it says so and keeps the clipboard.
         copy();
@@ -405,7 +405,7 @@ private slots:
     void copyWithoutAPageSaysNothing()
     {
         Window f({labelLine(0, 10, 10, 30, 20)});
-        f.w->session.currentPageIndex = -1;
+        f.w->projectSession().currentPageIndex = -1;
         pelmora::test::ScriptedDialogs dialogs;
         f.w->findChild<QAction *>("actionWidget_Copy")->trigger();
         QCOMPARE(dialogs.count(), 0);

@@ -308,7 +308,7 @@ private slots:
         writeIcons();
         const QString name = w.add(kind.addName);
         QVERIFY(!name.isEmpty());
-        saveCfbSnapshot(w.window->session, 0);
+        saveCfbSnapshot(w.window->projectSession(), 0);
         const QString added = w.line(name);
 
         QStringList lines{added};  // the widget's line after each edit

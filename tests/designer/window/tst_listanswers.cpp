@@ -35,7 +35,7 @@ struct Window : test::Window {
 
     void openPage(const QStringList &widgetLines)
     {
-        ProjectSession &s = window->session;
+        ProjectSession &s = window->projectSession();
         s.pageInfoList = QStringList{QStringLiteral("Page0001.cfg,,RGBColor(0,0,255),main")};
         s.currentPageIndex = 0;
         s.pageProperties = PageProperties();
@@ -52,8 +52,8 @@ struct Window : test::Window {
     {
         auto *encoder = new QLabel(window->findChild<QLabel *>("label_Show"));
         encoder->setObjectName(name);
-        window->currentWidget = encoder;
-        QStandardItemModel *model = window->paraTableModel;
+        window->canvas().currentWidget = encoder;
+        QStandardItemModel *model = window->parameterModel();
         model->setRowCount(22);
         for (int row = 6; row < 22; ++row)
             model->setItem(row, 1, new QStandardItem(QStringLiteral("item%1").arg(row - 6)));
@@ -127,9 +127,9 @@ private slots:
         w.openPage({});
         w.showEncoderItems("encoder_0");
         w.lockTables();
-        emit w.window->dialogList->List_Update_to_MainWindow("encoder_0-3:NULL");
-        QCOMPARE(w.window->paraTableModel->index(9, 1).data().toString(), QStringLiteral("NULL"));
-        QCOMPARE(w.window->paraTableModel->index(8, 1).data().toString(), QStringLiteral("item2"));
+        emit w.window->hostedDialogs().list->List_Update_to_MainWindow("encoder_0-3:NULL");
+        QCOMPARE(w.window->parameterModel()->index(9, 1).data().toString(), QStringLiteral("NULL"));
+        QCOMPARE(w.window->parameterModel()->index(8, 1).data().toString(), QStringLiteral("item2"));
         QVERIFY(w.tablesEnabled());
     }
 
@@ -150,13 +150,13 @@ private slots:
         w.openPage({});
         w.showEncoderItems("encoder_1");
         w.lockTables();
-        emit w.window->dialogList->List_Update_to_MainWindow(answer);
+        emit w.window->hostedDialogs().list->List_Update_to_MainWindow(answer);
         QCOMPARE(dialogs.count(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty()) {
             QCOMPARE(dialogs.last().title, QStringLiteral("Message"));
             QVERIFY2(dialogs.last().text.contains(message), qPrintable(dialogs.last().text));
         }
-        QCOMPARE(w.window->paraTableModel->index(9, 1).data().toString(), QStringLiteral("item3"));
+        QCOMPARE(w.window->parameterModel()->index(9, 1).data().toString(), QStringLiteral("item3"));
         QVERIFY(w.tablesEnabled());
     }
 
@@ -167,15 +167,15 @@ private slots:
         const QString other = labelLine(1, 10, 100, 40, 20);
         const QString roll = kestrune::test::widgetLine<TextrollRecord>("textroll", textroll_toCfgLine, 0, 10, 470, 40, 20);
         w.openPage({beyond, other, labelLine(2, 10, 200, 40, 20), labelLine(2, 300, 300, 40, 20), roll});
-        const QStringList before = w.window->session.pageLines;
+        const QStringList before = w.window->projectSession().pageLines;
         QLabel *current = w.canvasLabel("label_0");
         QVERIFY(current);
-        w.window->currentWidget = current;
-        emit w.window->languageTextEditor->Update_to_MainWindow(QString());
+        w.window->canvas().currentWidget = current;
+        emit w.window->hostedDialogs().languageText->Update_to_MainWindow(QString());
         // Moved left to end at the page's edge; the line keeps its X.
         QCOMPARE(current->pos(), QPoint(740, 10));
         QCOMPARE(w.canvasLabel("textroll_0")->pos(), QPoint(10, 460));  // Y + H passed the 480-pixel page
-        QCOMPARE(w.window->session.pageLines, before);
+        QCOMPARE(w.window->projectSession().pageLines, before);
         // The later of two lines with one name is the one drawn.
         QCOMPARE(w.canvasLabel("label_2")->pos(), QPoint(300, 300));
         // The current widget is drawn with its frame, the others without.

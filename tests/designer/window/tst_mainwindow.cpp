@@ -2,6 +2,7 @@
 #include "designer/dialogs/hosteddialogs.h"
 #include "designer/window/addactions.h"
 #include "designer/window/mainwindow.h"
+#include "designer/widgets/kinds.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QAbstractItemModel>
@@ -129,9 +130,25 @@ private slots:
         }
         QVERIFY2(unmatched.isEmpty(), qPrintable(unmatched.join(", ")));
         QVERIFY(named > 0);
-        // Every Add action and every companion program has its slot.
-        for (const AddActionRow &row : addActionRows())
-            QVERIFY2(meta->indexOfSlot(QByteArray("on_") + row.action + "_triggered()") >= 0, row.action);
+        // Every Add action is a form action whose kind name one kind's create rule names (the
+        // window connects it from the kind table), and every create rule's name has its action.
+        for (const AddActionRow &row : addActionRows()) {
+            QVERIFY2(action(*window, row.action), row.action);
+            int namedBy = 0;
+            for (const KindDescriptor *kind : kindTable()) {
+                const CreateRule &c = kind->createRule;
+                namedBy += (c.addName && qstrcmp(c.addName, row.addName) == 0)
+                    + (c.modeOneAddName && qstrcmp(c.modeOneAddName, row.addName) == 0);
+            }
+            QVERIFY2(namedBy == 1, row.action);
+        }
+        for (const KindDescriptor *kind : kindTable()) {
+            for (const char *addName : {kind->createRule.addName, kind->createRule.modeOneAddName}) {
+                if (addName)
+                    QVERIFY2(addActionRowForAddName(addName), addName);
+            }
+        }
+        // Every companion program has its slot.
         for (const char *name : {"actionUartDebug", "actionFont_tool", "actionImageNumber", "actionSondrel",
                                  "actionEmulator", "actionChinese", "actionEnglish"})
             QVERIFY2(meta->indexOfSlot(QByteArray("on_") + name + "_triggered()") >= 0, name);
@@ -208,18 +225,18 @@ private slots:
         {
             auto window = folder.window();
             QCOMPARE(languageIndex, 0);
-            QCOMPARE(headers(&window->session.pageTableModel), QStringLiteral("Page|Name"));
-            QCOMPARE(headers(window->widgetTableModel), QStringLiteral("Widget|Name"));
-            QCOMPARE(headers(window->paraTableModel), QStringLiteral("Parameter|Data"));
-            QCOMPARE(window->statusReadyLabel->text(), QStringLiteral("  Ready :"));
-            QCOMPARE(window->statusResolutionLabel->text(), QStringLiteral("Resolution: 800*480     "));
-            QCOMPARE(window->statusZoomLabel->text(), QStringLiteral("UI Page: 100%  "));
+            QCOMPARE(headers(&window->projectSession().pageTableModel), QStringLiteral("Page|Name"));
+            QCOMPARE(headers(window->widgetModel()), QStringLiteral("Widget|Name"));
+            QCOMPARE(headers(window->parameterModel()), QStringLiteral("Parameter|Data"));
+            QCOMPARE(window->readyStatus()->text(), QStringLiteral("  Ready :"));
+            QCOMPARE(window->resolutionStatus()->text(), QStringLiteral("Resolution: 800*480     "));
+            QCOMPARE(window->zoomStatus()->text(), QStringLiteral("UI Page: 100%  "));
             QVERIFY(action(*window, "actionEnglish")->isChecked());
             QVERIFY(!action(*window, "actionChinese")->isChecked());
             QVERIFY(action(*window, "actionOpen")->isChecked());
             QVERIFY(action(*window, "actionAutoSaveClose")->isChecked());
-            QCOMPARE(window->autoSaveIndex, 0);
-            QCOMPARE(window->session.currentPageIndex, -1);
+            QCOMPARE(window->autoSaveSwitch(), 0);
+            QCOMPARE(window->projectSession().currentPageIndex, -1);
         }
         QCOMPARE(folder.stored("/set/LanguageIndex").toInt(), 0);
         QCOMPARE(folder.stored("/set/ToolBarTextIndex").toInt(), 0);
@@ -252,8 +269,8 @@ private slots:
             auto window = folder.window();
             if (key == "/set/LanguageIndex") {
                 QVERIFY(action(*window, "actionChinese")->isChecked());
-                QCOMPARE(headers(window->widgetTableModel), QStringLiteral("控件|名称"));
-                QCOMPARE(window->statusZoomLabel->text(), QStringLiteral("设计界面: 100%  "));
+                QCOMPARE(headers(window->widgetModel()), QStringLiteral("控件|名称"));
+                QCOMPARE(window->zoomStatus()->text(), QStringLiteral("设计界面: 100%  "));
             } else if (key == "/set/ToolBarTextIndex") {
                 QVERIFY(action(*window, "actionClose")->isChecked());
                 QVERIFY(window->findChild<QWidget *>("frame_4")->isHidden());
@@ -296,14 +313,14 @@ private slots:
                 unchanged << it.key();
         }
         QVERIFY2(unchanged.isEmpty(), qPrintable(unchanged.join(", ")));
-        QCOMPARE(headers(window->paraTableModel), QStringLiteral("参数|数据"));
-        QCOMPARE(window->dialogAbout->windowTitle(), QStringLiteral("关于"));
+        QCOMPARE(headers(window->parameterModel()), QStringLiteral("参数|数据"));
+        QCOMPARE(window->hostedDialogs().about->windowTitle(), QStringLiteral("关于"));
         QVERIFY(action(*window, "actionChinese")->isChecked());
         QVERIFY(!action(*window, "actionEnglish")->isChecked());
 
         action(*window, "actionEnglish")->trigger();
         QCOMPARE(captions(*window), english);
-        QCOMPARE(headers(window->paraTableModel), QStringLiteral("Parameter|Data"));
+        QCOMPARE(headers(window->parameterModel()), QStringLiteral("Parameter|Data"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Kestrune V3.20A"));
     }
 
@@ -317,22 +334,22 @@ private slots:
         QVERIFY(window->textEdit()->toPlainText().endsWith(QStringLiteral("Translate_CN.qm is lost！")));
         QCOMPARE(captions(*window), before);
         QCOMPARE(languageIndex, 1);
-        QCOMPARE(headers(window->widgetTableModel), QStringLiteral("控件|名称"));
-        QCOMPARE(window->statusReadyLabel->text(), QStringLiteral("  就绪 :"));
+        QCOMPARE(headers(window->widgetModel()), QStringLiteral("控件|名称"));
+        QCOMPARE(window->readyStatus()->text(), QStringLiteral("  就绪 :"));
     }
 
     void autoSaveOnStartsAStoppedTimer()
     {
         ProgramFolder folder;
         auto window = folder.window();
-        QVERIFY(window->autoSaveTimer->isActive());
-        QCOMPARE(window->autoSaveTimer->interval(), 5000);
+        QVERIFY(window->autoSaveClock()->isActive());
+        QCOMPARE(window->autoSaveClock()->interval(), 5000);
         action(*window, "actionAutoSaveClose")->trigger();
-        window->autoSaveTimer->stop();  // as a build made with auto-save off leaves it
+        window->autoSaveClock()->stop();  // as a build made with auto-save off leaves it
         action(*window, "actionAutoSaveOpen")->trigger();
-        QCOMPARE(window->autoSaveIndex, 1);
-        QVERIFY(window->autoSaveTimer->isActive());
-        QCOMPARE(window->autoSaveTimer->interval(), 5000);
+        QCOMPARE(window->autoSaveSwitch(), 1);
+        QVERIFY(window->autoSaveClock()->isActive());
+        QCOMPARE(window->autoSaveClock()->interval(), 5000);
         QVERIFY(action(*window, "actionAutoSaveOpen")->isChecked());
         QVERIFY(!action(*window, "actionAutoSaveClose")->isChecked());
     }
@@ -343,13 +360,13 @@ private slots:
         auto window = folder.window();
         auto *toolBar = window->findChild<QToolBar *>("toolBar");
         action(*window, "actionClose")->trigger();
-        QCOMPARE(window->toolBarTextIndex, 1);
+        QCOMPARE(window->toolBarTextSwitch(), 1);
         QCOMPARE(toolBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
         QVERIFY(window->findChild<QWidget *>("frame_4")->isHidden());
         for (const QString &name : editingActionNames)
             QVERIFY2(action(*window, name)->isVisible(), qPrintable(name));
         action(*window, "actionOpen")->trigger();
-        QCOMPARE(window->toolBarTextIndex, 0);
+        QCOMPARE(window->toolBarTextSwitch(), 0);
         QCOMPARE(toolBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
         QVERIFY(!window->findChild<QWidget *>("frame_4")->isHidden());
         for (const QString &name : editingActionNames)
@@ -372,27 +389,27 @@ private slots:
         QVERIFY(row);
 
         action(*window, actionName)->trigger();  // no page open: nothing
-        QCOMPARE(window->addMode, 0);
-        QCOMPARE(window->pendingKindName, QString());
-        QCOMPARE(window->cursorState, 0);
+        QCOMPARE(window->canvas().addMode, 0);
+        QCOMPARE(window->canvas().pendingKindName, QString());
+        QCOMPARE(window->canvas().cursorState, 0);
 
-        window->session.currentPageIndex = 0;
-        window->session.pageInfoList << "Page0001";
+        window->projectSession().currentPageIndex = 0;
+        window->projectSession().pageInfoList << "Page0001";
         window->findChild<QAction *>("actionLevel_layout")->trigger();
-        QCOMPARE(window->layoutMode, 8);
-        QCOMPARE(window->cursorState, 4);
+        QCOMPARE(window->canvas().layoutMode, 8);
+        QCOMPARE(window->canvas().cursorState, 4);
         for (int round = 0; round < 2; ++round) {
             action(*window, actionName)->trigger();
-            QCOMPARE(window->selectFrame->objectName(), QString::fromLatin1(row->frameName));
-            QCOMPARE(window->selectFrame->text(), QString::fromLatin1(row->frameText));
-            QCOMPARE(window->pendingKindName, QString::fromLatin1(row->addName));
-            QCOMPARE(window->addMode, 1);
-            QCOMPARE(window->addDragging, 0);
-            QCOMPARE(window->layoutMode, 0);
-            QCOMPARE(window->cursorState, 3);
+            QCOMPARE(window->selectionFrame()->objectName(), QString::fromLatin1(row->frameName));
+            QCOMPARE(window->selectionFrame()->text(), QString::fromLatin1(row->frameText));
+            QCOMPARE(window->canvas().pendingKindName, QString::fromLatin1(row->addName));
+            QCOMPARE(window->canvas().addMode, 1);
+            QCOMPARE(window->canvas().addDragging, 0);
+            QCOMPARE(window->canvas().layoutMode, 0);
+            QCOMPARE(window->canvas().cursorState, 3);
             QCOMPARE(window->cursor().shape(), Qt::CrossCursor);
-            QCOMPARE(window->statusReadyLabel->text(), QString::fromLatin1(row->status));
-            QCOMPARE(window->currentWidget.data(), window->findChild<QWidget *>("label_Show"));
+            QCOMPARE(window->readyStatus()->text(), QString::fromLatin1(row->status));
+            QCOMPARE(window->canvas().currentWidget.data(), window->findChild<QWidget *>("label_Show"));
         }
     }
 
@@ -401,13 +418,13 @@ private slots:
         ProgramFolder folder;
         auto window = folder.window();
         window->findChild<QToolButton *>("toolButton_Vertical_Equidistance")->click();
-        QCOMPARE(window->layoutMode, 0);
-        QCOMPARE(window->cursorState, 0);
-        window->session.currentPageIndex = 0;
+        QCOMPARE(window->canvas().layoutMode, 0);
+        QCOMPARE(window->canvas().cursorState, 0);
+        window->projectSession().currentPageIndex = 0;
         window->findChild<QToolButton *>("toolButton_Vertical_Equidistance")->click();
-        QCOMPARE(window->layoutMode, 9);
-        QCOMPARE(window->layoutModeActive, 1);
-        QCOMPARE(window->cursorState, 4);
+        QCOMPARE(window->canvas().layoutMode, 9);
+        QCOMPARE(window->canvas().layoutModeActive, 1);
+        QCOMPARE(window->canvas().cursorState, 4);
         QCOMPARE(window->cursor().shape(), Qt::PointingHandCursor);
     }
 
@@ -419,25 +436,25 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCoreApplication::processEvents();
         window->Background_mask_Close();  // no mask: nothing
-        QVERIFY(!window->backgroundMask);
+        QVERIFY(!window->maskWidget());
 
-        window->nextWriteAddress = 0x0120;
+        window->setWriteAddress(0x0120);
         const QSize size = window->size();
         action(*window, "actionWriteAddr")->trigger();
-        QCOMPARE(window->dialogWdgVar->writeAddress(), 0x0120);
-        QVERIFY(window->backgroundMask);
-        QCOMPARE(window->backgroundMask->geometry(), QRect(QPoint(0, 0), size));
-        QCOMPARE(window->dialogWdgVar->windowModality(), Qt::ApplicationModal);
-        QPointer<QWidget> mask = window->backgroundMask;
-        window->dialogWdgVar->close();
-        QVERIFY(!window->backgroundMask);
+        QCOMPARE(window->hostedDialogs().wdgVar->writeAddress(), 0x0120);
+        QVERIFY(window->maskWidget());
+        QCOMPARE(window->maskWidget()->geometry(), QRect(QPoint(0, 0), size));
+        QCOMPARE(window->hostedDialogs().wdgVar->windowModality(), Qt::ApplicationModal);
+        QPointer<QWidget> mask = window->maskWidget();
+        window->hostedDialogs().wdgVar->close();
+        QVERIFY(!window->maskWidget());
         QTRY_VERIFY(!mask);
 
         action(*window, "actionAbout")->trigger();
-        QVERIFY(window->dialogAbout->isVisible());
-        QVERIFY(window->backgroundMask);
-        window->dialogAbout->close();
-        QVERIFY(!window->backgroundMask);
+        QVERIFY(window->hostedDialogs().about->isVisible());
+        QVERIFY(window->maskWidget());
+        window->hostedDialogs().about->close();
+        QVERIFY(!window->maskWidget());
     }
 
     void crossPageMenuFollowsTheChip_data()
@@ -455,7 +472,7 @@ private slots:
         QFETCH(bool, visible);
         ProgramFolder folder;
         auto window = folder.window();
-        emit window->dialogProjectSetting->ICType_change(chip);
+        emit window->hostedDialogs().projectSetting->ICType_change(chip);
         QCOMPARE(action(*window, "actionCrossPageMenu")->isVisible(), visible);
     }
 
@@ -473,13 +490,13 @@ private slots:
     {
         ProgramFolder folder;
         auto window = folder.window();
-        window->dialogProjectSetting->lineEdit_LangueNum->setText("3");
+        window->hostedDialogs().projectSetting->lineEdit_LangueNum->setText("3");
         action(*window, "actionConstant_Label")->trigger();
-        QCOMPARE(window->constantTextEditor->shownColumns, 10);
-        window->dialogProjectSetting->lineEdit_LangueNum->setText("three");
+        QCOMPARE(window->hostedDialogs().constantText->shownColumns, 10);
+        window->hostedDialogs().projectSetting->lineEdit_LangueNum->setText("three");
         action(*window, "actionConstant_Label")->trigger();
-        QCOMPARE(window->constantTextEditor->shownColumns, 1);
-        window->constantTextEditor->close();
+        QCOMPARE(window->hostedDialogs().constantText->shownColumns, 1);
+        window->hostedDialogs().constantText->close();
     }
 
     void quitRemovesTheImageHandOver()

@@ -62,7 +62,7 @@ class TestProject : public QObject
     void open(MainWindow &w, ScriptedDialogs &dialogs, const QString &uiprj,
               QMessageBox::StandardButton restoreAnswer = QMessageBox::No)
     {
-        if (w.session.currentPageIndex >= 0)
+        if (w.projectSession().currentPageIndex >= 0)
             dialogs.answerButton(QMessageBox::No);  // do not save the open project
         dialogs.answerText(uiprj);
         if (QFile::exists(QFileInfo(uiprj).path() + "/backup.txt"))
@@ -93,10 +93,10 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         dialogs.answerText(folder + "/demo.uiprj");  // the new project's path
         action(*w, "actionNew_project")->trigger();
-        QVERIFY(w->dialogProjectSetting->isVisible());
+        QVERIFY(w->hostedDialogs().projectSetting->isVisible());
         dialogs.answerCancel();  // no picture: a blank project
-        w->dialogProjectSetting->close();
-        QCOMPARE(w->session.newProjectPending, 0);
+        w->hostedDialogs().projectSetting->close();
+        QCOMPARE(w->projectSession().newProjectPending, 0);
         QCOMPARE(projectFilePath, folder + "/demo.uiprj");
 
         QMap<QString, QByteArray> files = folderPicture(folder);
@@ -110,28 +110,28 @@ private slots:
         expected.insert("Plugin/Page0000.cfg", pageFileBom);
         expected.insert("backup.txt", QByteArray());
         QCOMPARE(files, expected);
-        QCOMPARE(w->session.pageTableModel.rowCount(), 1);
-        QCOMPARE(w->session.pageTableModel.index(0, 1).data().toString(), QString("RGBColor(0,0,0)"));
-        QCOMPARE(w->pageWidth, 800);
-        QCOMPARE(w->pageHeight, 480);
+        QCOMPARE(w->projectSession().pageTableModel.rowCount(), 1);
+        QCOMPARE(w->projectSession().pageTableModel.index(0, 1).data().toString(), QString("RGBColor(0,0,0)"));
+        QCOMPARE(w->pageSize().width(), 800);
+        QCOMPARE(w->pageSize().height(), 480);
 
         // Two edits, each with its snapshot; undo and redo walk them.
         const QStringList first = pageOf("10"), second = pageOf("40");
-        w->session.pageLines = first;
-        w->fillWidgetTable(w->session.pageLines);
-        w->session.pageLines = second;
-        w->fillWidgetTable(w->session.pageLines);
-        QCOMPARE(int(w->session.snapshotCounters[0]), 2);
+        w->projectSession().pageLines = first;
+        w->fillWidgetTable(w->projectSession().pageLines);
+        w->projectSession().pageLines = second;
+        w->fillWidgetTable(w->projectSession().pageLines);
+        QCOMPARE(int(w->projectSession().snapshotCounters[0]), 2);
         action(*w, "actionLastPageDesign")->trigger();
-        QCOMPARE(w->session.pageLines, first);
+        QCOMPARE(w->projectSession().pageLines, first);
         action(*w, "actionLastPageDesign")->trigger();
-        QCOMPARE(w->session.pageLines, QStringList());  // the page file
+        QCOMPARE(w->projectSession().pageLines, QStringList());  // the page file
         action(*w, "actionLastPageDesign")->trigger();
-        QCOMPARE(w->session.pageLines, second);  // round to the newest
+        QCOMPARE(w->projectSession().pageLines, second);  // round to the newest
         action(*w, "actionLoad_next_cfb")->trigger();
-        QCOMPARE(w->session.pageLines, QStringList());
+        QCOMPARE(w->projectSession().pageLines, QStringList());
         action(*w, "actionLoad_next_cfb")->trigger();
-        QCOMPARE(w->session.pageLines, first);
+        QCOMPARE(w->projectSession().pageLines, first);
         QCOMPARE(lastCfbSnapshot(0), 2);  // walking wrote nothing
         QCOMPARE(backupLineOfPage(folder + "/backup.txt", 0), folder + "/Plugin/Page0000.cfb1");
         action(*w, "actionSave_All")->trigger();
@@ -142,9 +142,9 @@ private slots:
         dialogs.clear();
         open(*again, dialogs, folder + "/demo.uiprj", QMessageBox::No);
         QVERIFY(questionTexts(dialogs).join("|").contains("Last abnormal exit"));
-        QCOMPARE(again->session.currentPageIndex, 0);
-        QCOMPARE(again->session.pageLines, first);
-        QCOMPARE(again->session.pageInfoList, QStringList{"Page0000:RGBColor(0,0,0);RGBColor(0,0,0);RGBColor(0,0,0);"});
+        QCOMPARE(again->projectSession().currentPageIndex, 0);
+        QCOMPARE(again->projectSession().pageLines, first);
+        QCOMPARE(again->projectSession().pageInfoList, QStringList{"Page0000:RGBColor(0,0,0);RGBColor(0,0,0);RGBColor(0,0,0);"});
     }
 
     void newProjectLeavesNothingOfThePreviousOne()
@@ -153,7 +153,7 @@ private slots:
         auto w = window();
         const QString old = makeProject(work->path() + "/old", {pageOf("1"), pageOf("2")});
         open(*w, dialogs, old);
-        w->session.snapshotCounters[1] = 7;
+        w->projectSession().snapshotCounters[1] = 7;
         const QString fresh = work->path() + "/fresh";
         QVERIFY(QDir().mkpath(fresh + "/Plugin"));
         writeBytes(fresh + "/Plugin/Page0000.cfb3", "stale");
@@ -161,12 +161,12 @@ private slots:
         dialogs.answerText(fresh + "/demo.uiprj");
         action(*w, "actionNew_project")->trigger();
         dialogs.answerCancel();
-        w->dialogProjectSetting->close();
+        w->hostedDialogs().projectSetting->close();
         QVERIFY(!QFile::exists(work->path() + "/old/backup.txt"));
         QVERIFY(!QFile::exists(fresh + "/Plugin/Page0000.cfb3"));
-        QCOMPARE(int(w->session.snapshotCounters[1]), 0);
-        QCOMPARE(w->session.backupRestoreMode, 0);
-        QCOMPARE(w->session.backupFilePath, fresh + "/backup.txt");
+        QCOMPARE(int(w->projectSession().snapshotCounters[1]), 0);
+        QCOMPARE(w->projectSession().backupRestoreMode, 0);
+        QCOMPARE(w->projectSession().backupFilePath, fresh + "/backup.txt");
         QCOMPARE(bytesOf(fresh + "/backup.txt"), QByteArray());
     }
 
@@ -183,14 +183,14 @@ private slots:
         dialogs.answerText(folder + "/demo.uiprj");
         action(*w, "actionNew_project")->trigger();
         dialogs.answerText(folder + "/Picture/0000_a.png");
-        w->dialogProjectSetting->close();
+        w->hostedDialogs().projectSetting->close();
         QCOMPARE(projectDir, folder + "/");
         QCOMPARE(bytesOf(folder + "/demo.uiprj"),
                  pageFileBom + "Page0000:0000_a.png;0000_a.png;\r\nPage0001:RGBColor(0,0,0);RGBColor(0,0,0);\r\n"
                        "Page0002:0002_b.png;0002_b.png;\r\n");
-        QCOMPARE(w->pageWidth, 1024);
-        QCOMPARE(w->pageHeight, 600);
-        QCOMPARE(w->session.pageTableModel.rowCount(), 3);
+        QCOMPARE(w->pageSize().width(), 1024);
+        QCOMPARE(w->pageSize().height(), 600);
+        QCOMPARE(w->projectSession().pageTableModel.rowCount(), 3);
     }
 
     // A new project's page has the project's size from the start: its page rows show it,
@@ -217,13 +217,13 @@ private slots:
         dialogs.answerText(folder + "/demo.uiprj");
         action(*w, "actionNew_project")->trigger();
         dialogs.answerCancel();  // a blank page
-        w->dialogProjectSetting->close();
-        QCOMPARE(w->session.pageProperties.pageWidth, 800);
-        QCOMPARE(w->session.pageProperties.pageHeight, 480);
+        w->hostedDialogs().projectSetting->close();
+        QCOMPARE(w->projectSession().pageProperties.pageWidth, 800);
+        QCOMPARE(w->projectSession().pageProperties.pageHeight, 480);
         const auto rowValue = [&w](const char *parameter) {
-            const QModelIndexList rows = w->paraTableModel->match(w->paraTableModel->index(0, 0), Qt::DisplayRole,
+            const QModelIndexList rows = w->parameterModel()->match(w->parameterModel()->index(0, 0), Qt::DisplayRole,
                                                                   QString(parameter), 1, Qt::MatchExactly);
-            return rows.isEmpty() ? QString() : w->paraTableModel->index(rows.first().row(), 1).data().toString();
+            return rows.isEmpty() ? QString() : w->parameterModel()->index(rows.first().row(), 1).data().toString();
         };
         QCOMPARE(rowValue("W"), QString("800"));
         QCOMPARE(rowValue("H"), QString("480"));
@@ -234,12 +234,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         action(*w, qPrintable(addAction))->trigger();
         kestrune::test::canvasDrag(*w, QPoint(40, 60), QPoint(240, 100));
-        const QRect drawn = kestrune::test::geometryOf(w->session.pageLines, name);
+        const QRect drawn = kestrune::test::geometryOf(w->projectSession().pageLines, name);
         QCOMPARE(drawn, QRect(40, 60, 200, 40));
 
         kestrune::test::typeIntoRow(*w, row, value);
-        QCOMPARE(w->paraTableModel->index(row, 1).data().toString(), value);
-        QCOMPARE(kestrune::test::geometryOf(w->session.pageLines, name), drawn);
+        QCOMPARE(w->parameterModel()->index(row, 1).data().toString(), value);
+        QCOMPARE(kestrune::test::geometryOf(w->projectSession().pageLines, name), drawn);
     }
 
     void missingPageFileIsAnEmptyPage()
@@ -248,11 +248,11 @@ private slots:
         auto w = window();
         const QString uiprj = makeProject(work->path() + "/p", {pageOf("1"), pageOf("2")});
         open(*w, dialogs, uiprj);
-        QCOMPARE(w->session.pageLines, pageOf("1"));
+        QCOMPARE(w->projectSession().pageLines, pageOf("1"));
         QVERIFY(QFile::remove(projectDir + "Plugin/Page0001.cfg"));
-        w->session.currentPageIndex = 1;
+        w->projectSession().currentPageIndex = 1;
         w->loadPage(projectDir + "Plugin/Page0001.cfg");
-        QCOMPARE(w->session.pageLines, QStringList());
+        QCOMPARE(w->projectSession().pageLines, QStringList());
         // Saving the page now cannot put page 0's lines into page 1.
         action(*w, "actionSave_All")->trigger();
         QVERIFY(!bytesOf(projectDir + "Plugin/Page0001.cfg").contains("label_1"));
@@ -275,11 +275,11 @@ private slots:
         const quint32 key = 0x1234ABCDu;
         // An open project whose state must survive the failed open.
         auto w = window();
-        w->projectSettings.lineEdit_RV_KEY = "0x1234ABCD";
+        w->openProjectSettings().lineEdit_RV_KEY = "0x1234ABCD";
         const QString good = makeProject(work->path() + "/good", {pageOf("5")}, key);
         open(*w, dialogs, good);
-        QCOMPARE(w->session.pageLines, pageOf("5"));
-        w->session.backupRestoreMode = 1;  // as if it had been restored
+        QCOMPARE(w->projectSession().pageLines, pageOf("5"));
+        w->projectSession().backupRestoreMode = 1;  // as if it had been restored
 
         const QString folder = work->path() + "/bad";
         const QString uiprj = makeProject(folder, {pageOf("1"), pageOf("2")}, key);
@@ -301,9 +301,9 @@ private slots:
         QCOMPARE(folderPicture(folder), before);
         QCOMPARE(folderPicture(work->path() + "/good"), goodBefore);
         // The open project stays as it was, with its own recovery state.
-        QCOMPARE(w->session.pageLines, pageOf("5"));
-        QCOMPARE(w->session.backupFilePath, work->path() + "/good/backup.txt");
-        QCOMPARE(w->session.backupRestoreMode, 1);
+        QCOMPARE(w->projectSession().pageLines, pageOf("5"));
+        QCOMPARE(w->projectSession().backupFilePath, work->path() + "/good/backup.txt");
+        QCOMPARE(w->projectSession().backupRestoreMode, 1);
         QCOMPARE(projectFilePath, good);
     }
 
@@ -331,9 +331,9 @@ private slots:
         writeBytes(folder + "/backup.txt", (folder + "/Plugin/Page0001.cfb3\n").toUtf8());
         auto w = window();
         open(*w, dialogs, uiprj, QMessageBox::StandardButton(answer));
-        QCOMPARE(w->session.backupRestoreMode, answer == QMessageBox::Yes ? 1 : 0);
-        QCOMPARE(w->session.currentPageIndex, answer == QMessageBox::Yes ? 1 : 0);
-        QCOMPARE(w->session.pageLines, pageOf(expectedX));
+        QCOMPARE(w->projectSession().backupRestoreMode, answer == QMessageBox::Yes ? 1 : 0);
+        QCOMPARE(w->projectSession().currentPageIndex, answer == QMessageBox::Yes ? 1 : 0);
+        QCOMPARE(w->projectSession().pageLines, pageOf(expectedX));
         if (answer == QMessageBox::No) {
             // No line may name a snapshot that is gone.
             QCOMPARE(QDir(folder + "/Plugin").entryList({"*.cfb*"}), QStringList());
@@ -365,10 +365,10 @@ private slots:
         QVERIFY(picture.save(folder + "/Picture/0000_bg.png"));
         writeBytes(uiprj, pageFileBom + "Page0000:0000_bg.png;bg;\r\n");
         auto w = window();
-        w->zoomFactor = zoom;
+        w->canvas().zoomFactor = zoom;
         open(*w, dialogs, uiprj);
-        QCOMPARE(w->pageWidth, 800);
-        QCOMPARE(w->pageHeight, 480);
+        QCOMPARE(w->pageSize().width(), 800);
+        QCOMPARE(w->pageSize().height(), 480);
         QCOMPARE(w->findChild<QLabel *>("label_Show")->pixmap(Qt::ReturnByValue).size(), QSize(int(800 * zoom), int(480 * zoom)));
         if (zoom == 1.5f)
             QCOMPARE(w->findChild<QLabel *>("label_Show")->pixmap(Qt::ReturnByValue).size(), QSize(1200, 720));
@@ -386,29 +386,29 @@ private slots:
         QCOMPARE(bytesOf(folder + "/Plugin/Page0001.cfg"), pageFileBom);  // listed page without a file
         QVERIFY(QFile::exists(folder + "/backup.txt"));
         QVERIFY(QFileInfo(folder + "/MultiLanguage").isDir());
-        QCOMPARE(w->session.pageTableModel.rowCount(), 2);
-        QCOMPARE(w->session.pageTableModel.index(1, 0).data().toString(), QString("0001"));
+        QCOMPARE(w->projectSession().pageTableModel.rowCount(), 2);
+        QCOMPARE(w->projectSession().pageTableModel.index(1, 0).data().toString(), QString("0001"));
     }
 
     void autoSaveRecordsAnEditOnce()
     {
         ScriptedDialogs dialogs;
         auto w = window();
-        w->autoSaveIndex = 1;
-        w->projectSettings.lineEdit_RV_KEY = "0x1234ABCD";
+        w->setAutoSaveSwitch(1);
+        w->openProjectSettings().lineEdit_RV_KEY = "0x1234ABCD";
         const QString uiprj = makeProject(work->path() + "/a", {pageOf("1")}, 0x1234ABCDu);
         open(*w, dialogs, uiprj);
         QCOMPARE(lastCfbSnapshot(0), 0);
         w->Auto_save();
         QCOMPARE(lastCfbSnapshot(0), 0);  // nothing edited, keyed or not
-        w->session.pageLines = pageOf("9");
+        w->projectSession().pageLines = pageOf("9");
         w->Auto_save();
         QCOMPARE(lastCfbSnapshot(0), 1);
         QVERIFY(w->textEdit()->toPlainText().contains("Auto Save "));
         w->Auto_save();
         QCOMPARE(lastCfbSnapshot(0), 1);
-        w->session.pageLines = pageOf("10");
-        w->autoSaveIndex = 0;
+        w->projectSession().pageLines = pageOf("10");
+        w->setAutoSaveSwitch(0);
         w->Auto_save();
         QCOMPARE(lastCfbSnapshot(0), 1);
     }
@@ -420,11 +420,11 @@ private slots:
         const QString uiprj = makeProject(work->path() + "/t", {pageOf("1")});
         open(*w, dialogs, uiprj);
         action(*w, "actionAutoSaveClose")->trigger();
-        w->autoSaveTimer->stop();  // as a build made with auto-save off leaves it
+        w->autoSaveClock()->stop();  // as a build made with auto-save off leaves it
         action(*w, "actionAutoSaveOpen")->trigger();
-        QVERIFY(w->autoSaveTimer->isActive());
-        w->session.pageLines = pageOf("3");
-        w->autoSaveTimer->setInterval(1);
+        QVERIFY(w->autoSaveClock()->isActive());
+        w->projectSession().pageLines = pageOf("3");
+        w->autoSaveClock()->setInterval(1);
         QTRY_COMPARE(lastCfbSnapshot(0), 1);
         QCOMPARE(backupLineOfPage(projectDir + "backup.txt", 0), projectDir + "Plugin/Page0000.cfb1");
     }
@@ -450,7 +450,7 @@ private slots:
         const QString uiprj = makeProject(work->path() + "/c", {pageOf("1")});
         if (withProject) {
             open(*w, dialogs, uiprj);
-            w->session.pageLines = pageOf("8");
+            w->projectSession().pageLines = pageOf("8");
         }
         w->show();
         dialogs.clear();
@@ -462,7 +462,7 @@ private slots:
             QCOMPARE(bytesOf(work->path() + "/c/Plugin/Page0000.cfg").contains(",8,10,"),
                      answer == QMessageBox::Yes);
         }
-        w->autoSaveIndex = 0;
+        w->setAutoSaveSwitch(0);
         w.reset();
         QSettings config(programDir->path() + "/editorConfig.ini", QSettings::IniFormat);
         QCOMPARE(config.value("/set/Auto_Save_index").toInt(), 0);

@@ -79,7 +79,7 @@ struct Fixture {
     // One open page (row 0 of three pages with ids 0, 1 and 5) holding the widget lines.
     void openPage(const QStringList &widgetLines)
     {
-        ProjectSession &s = window->session;
+        ProjectSession &s = window->projectSession();
         s.pageInfoList = QStringList{"Page0000:RGBColor(0,0,255);Main;RGBColor(0,0,255);",
                                      "Page0001:RGBColor(0,0,0);B;RGBColor(0,0,0);",
                                      "Page0005:RGBColor(0,0,0);C;RGBColor(0,0,0);"};
@@ -106,14 +106,14 @@ struct Fixture {
 
     QTableView *table() const { return window->findChild<QTableView *>("tableView_Para"); }
     QLabel *canvas() const { return window->findChild<QLabel *>("label_Show"); }
-    QString cell(int row) const { return window->paraTableModel->index(row, 1).data().toString(); }
+    QString cell(int row) const { return window->parameterModel()->index(row, 1).data().toString(); }
     QStringList logLines() const { return window->textEdit()->toPlainText().split('\n', Qt::SkipEmptyParts); }
-    int snapshotCounter() const { return window->session.snapshotCounters[0]; }
+    int snapshotCounter() const { return window->projectSession().snapshotCounters[0]; }
 
     int rowOf(const QString &key) const
     {
-        for (int row = 0; row < window->paraTableModel->rowCount(); ++row) {
-            if (window->paraTableModel->index(row, 0).data().toString() == key)
+        for (int row = 0; row < window->parameterModel()->rowCount(); ++row) {
+            if (window->parameterModel()->index(row, 0).data().toString() == key)
                 return row;
         }
         return -1;
@@ -121,13 +121,13 @@ struct Fixture {
 
     void select(const char *prefix, int slot)
     {
-        window->currentWidget = canvasWidgetAt(*kindByPrefix(prefix), slot);
-        window->showWidgetParams(window->currentWidget->objectName());
+        window->canvas().currentWidget = canvasWidgetAt(*kindByPrefix(prefix), slot);
+        window->showWidgetParams(window->canvas().currentWidget->objectName());
     }
 
     void doubleClick(int row)
     {
-        const QModelIndex index = window->paraTableModel->index(row, 1);
+        const QModelIndex index = window->parameterModel()->index(row, 1);
         table()->setCurrentIndex(index);
         QMetaObject::invokeMethod(window.get(), "on_tableView_Para_doubleClicked", Q_ARG(QModelIndex, index));
     }
@@ -135,7 +135,7 @@ struct Fixture {
     // Types the text into the row's cell editor and ends it with the key.
     void typeInPlace(int row, const QString &text, int key = Qt::Key_Return)
     {
-        const QModelIndex index = window->paraTableModel->index(row, 1);
+        const QModelIndex index = window->parameterModel()->index(row, 1);
         table()->setCurrentIndex(index);
         table()->edit(index);
         auto *editor = table()->viewport()->findChild<QLineEdit *>();
@@ -157,7 +157,7 @@ struct Fixture {
 
     QString widgetLine(const QString &name) const
     {
-        for (const QString &line : window->session.pageLines) {
+        for (const QString &line : window->projectSession().pageLines) {
             if (line.startsWith(name + ':'))
                 return line;
         }
@@ -176,7 +176,7 @@ private slots:
     {
         Fixture f;
         f.openPage({});
-        f.window->session.currentPageIndex = -1;
+        f.window->projectSession().currentPageIndex = -1;
         f.doubleClick(7);
         QVERIFY(f.logLines().isEmpty());
         QCOMPARE(f.dialogs.count(), 0);
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(f.logLines().mid(0, 3), (QStringList{"double row=" + QString::number(row), "child_Name: label_Show",
                                                       "label_Show row=" + QString::number(row)}));
         QCOMPARE(f.dialogs.count(), 0);
-        QCOMPARE(f.window->session.pageModified, 1);
+        QCOMPARE(f.window->projectSession().pageModified, 1);
     }
 
     void pageLinkRow_data()
@@ -217,20 +217,20 @@ private slots:
         QFETCH(QString, bottomPage);
         Fixture f;
         f.openPage({});
-        const QString headerBefore = f.window->session.pageLines.first();
+        const QString headerBefore = f.window->projectSession().pageLines.first();
         if (dismissed)
             f.dialogs.answerCancel();
         else
             f.dialogs.answerText("Page0005");
         f.doubleClick(13);
         QCOMPARE(f.dialogs.last().request.items, (QStringList{"Page0000", "Page0001", "Page0005"}));
-        QCOMPARE(f.window->session.pageProperties.bottomPage, bottomPage);
+        QCOMPARE(f.window->projectSession().pageProperties.bottomPage, bottomPage);
         QCOMPARE(f.cell(13), bottomPage);
         if (dismissed)
-            QCOMPARE(f.window->session.pageLines.first(), headerBefore);
+            QCOMPARE(f.window->projectSession().pageLines.first(), headerBefore);
         else
-            QCOMPARE(f.window->session.pageLines.first(), pageHeaderLine(f.window->session.pageProperties));
-        QVERIFY(f.window->session.pageLines.first().contains(bottomPage));
+            QCOMPARE(f.window->projectSession().pageLines.first(), pageHeaderLine(f.window->projectSession().pageProperties));
+        QVERIFY(f.window->projectSession().pageLines.first().contains(bottomPage));
     }
 
     void pageColourRow()
@@ -243,13 +243,13 @@ private slots:
         QCOMPARE(f.dialogs.last().title, QStringLiteral("Select Page Color"));
         QCOMPARE(f.dialogs.last().request.color, QColor(0, 0, 255));  // from the page, not the cell
         QCOMPARE(f.cell(6), QStringLiteral("RGBColor(255,0,16)"));
-        QCOMPARE(f.window->session.pageProperties.pageColor, QStringLiteral("RGBColor(255,0,16)"));
+        QCOMPARE(f.window->projectSession().pageProperties.pageColor, QStringLiteral("RGBColor(255,0,16)"));
         QCOMPARE(f.canvas()->pixmap(Qt::ReturnByValue).toImage().pixelColor(5, 5), QColor(255, 0, 16));
-        QCOMPARE(f.window->session.pageLines.first(), pageHeaderLine(f.window->session.pageProperties));
+        QCOMPARE(f.window->projectSession().pageLines.first(), pageHeaderLine(f.window->projectSession().pageProperties));
 
         f.dialogs.answerColor(QColor());  // cancelled
         f.doubleClick(6);
-        QCOMPARE(f.window->session.pageProperties.pageColor, QStringLiteral("RGBColor(255,0,16)"));
+        QCOMPARE(f.window->projectSession().pageProperties.pageColor, QStringLiteral("RGBColor(255,0,16)"));
     }
 
     void pagePictureRow()
@@ -264,8 +264,8 @@ private slots:
         QVERIFY(log.contains("abc.png index error!"));
         QVERIFY(log.contains("Open fail:" + projectDir + "Picture/"));
         QCOMPARE(f.cell(5), QString());
-        QCOMPARE(f.window->pageWidth, 320);
-        QCOMPARE(f.window->pageHeight, 240);
+        QCOMPARE(f.window->pageSize().width(), 320);
+        QCOMPARE(f.window->pageSize().height(), 240);
         QCOMPARE(f.canvas()->pixmap(Qt::ReturnByValue).toImage().pixelColor(3, 3), QColor(0, 0, 0));
     }
 
@@ -282,8 +282,8 @@ private slots:
         QCOMPARE(f.dialogs.last().title, QStringLiteral("Warning"));
         QVERIFY(f.dialogs.last().text.contains("\",\" or \";\""));
         QCOMPARE(f.cell(5), QString());
-        QCOMPARE(f.window->session.pageProperties.pageImage, QString());
-        QVERIFY(!f.window->session.pageInfoList.first().contains("0001,a.png"));
+        QCOMPARE(f.window->projectSession().pageProperties.pageImage, QString());
+        QVERIFY(!f.window->projectSession().pageInfoList.first().contains("0001,a.png"));
     }
 
     void pageRenamedInPlace_data()
@@ -305,13 +305,13 @@ private slots:
         f.openPage({});
         f.typeInPlace(0, typed);
         QVERIFY(f.logLines().contains("End_Edit:label_Show"));
-        QCOMPARE(f.window->session.pageModified, 1);
-        QCOMPARE(f.window->session.pageProperties.name, name);
+        QCOMPARE(f.window->projectSession().pageModified, 1);
+        QCOMPARE(f.window->projectSession().pageProperties.name, name);
         QCOMPARE(f.cell(0), name);
-        QCOMPARE(f.window->session.pageTableModel.index(0, 1).data().toString(), messages ? "name" : name);
-        QVERIFY(f.window->session.pageInfoList.first().contains(";" + name + ";"));
+        QCOMPARE(f.window->projectSession().pageTableModel.index(0, 1).data().toString(), messages ? "name" : name);
+        QVERIFY(f.window->projectSession().pageInfoList.first().contains(";" + name + ";"));
         QCOMPARE(f.dialogs.count(), messages);
-        QCOMPARE(f.window->session.pageLines.first(), pageHeaderLine(f.window->session.pageProperties));
+        QCOMPARE(f.window->projectSession().pageLines.first(), pageHeaderLine(f.window->projectSession().pageProperties));
     }
 
     void widgetEditedInPlaceIsApplied()
@@ -320,15 +320,15 @@ private slots:
         f.openLabelPage();
         const int xRow = f.rowOf("X");
         QVERIFY(xRow > 0);
-        QCOMPARE(f.window->session.pageModified, 0);
+        QCOMPARE(f.window->projectSession().pageModified, 0);
 
         f.typeInPlace(xRow, "40");
         QVERIFY(f.logLines().contains("End_Edit:label_1"));
         QCOMPARE(f.placeOf("label_1"), QRect(40, 10, 80, 24));
         const QString applied = f.widgetLine("label_1");
-        QCOMPARE(f.window->currentWidget->x(), 40);
+        QCOMPARE(f.window->canvas().currentWidget->x(), 40);
         QCOMPARE(f.cell(xRow), QStringLiteral("40"));
-        QCOMPARE(f.window->session.pageModified, 1);
+        QCOMPARE(f.window->projectSession().pageModified, 1);
         QCOMPARE(f.snapshotCounter(), 1);
         QVERIFY(QFile::exists(projectDir + "Plugin/Page0000.cfb1"));
 
@@ -342,19 +342,19 @@ private slots:
     {
         Fixture f;
         f.openPage({labelLine(1, 10)});
-        const QStringList lines = f.window->session.pageLines;
+        const QStringList lines = f.window->projectSession().pageLines;
         // Nothing selected: only the snapshot.
-        f.window->currentWidget = nullptr;
+        f.window->canvas().currentWidget = nullptr;
         f.window->applyParaTable();
         QCOMPARE(f.snapshotCounter(), 1);
-        QCOMPARE(f.window->session.pageLines, lines);
+        QCOMPARE(f.window->projectSession().pageLines, lines);
         // The selection frame is no kind: nothing at all.
         QLabel frame(f.canvas());
         frame.setObjectName("select_frame");
-        f.window->currentWidget = &frame;
+        f.window->canvas().currentWidget = &frame;
         f.window->applyParaTable();
         QCOMPARE(f.snapshotCounter(), 1);
-        QCOMPARE(f.window->session.pageModified, 0);
+        QCOMPARE(f.window->projectSession().pageModified, 0);
     }
 
     void qrcodeRowsOpenNothing()
@@ -362,14 +362,14 @@ private slots:
         Fixture f;
         f.openPage({qrcodeLine(1)});
         f.select("qrcode", 1);
-        saveCfbSnapshot(f.window->session, 0);
+        saveCfbSnapshot(f.window->projectSession(), 0);
         const int counter = f.snapshotCounter();
-        for (int row = 0; row < f.window->paraTableModel->rowCount() + 1; ++row)
+        for (int row = 0; row < f.window->parameterModel()->rowCount() + 1; ++row)
             f.doubleClick(row);
         QCOMPARE(f.dialogs.count(), 0);
         QCOMPARE(f.snapshotCounter(), counter);
         // Below the last row the table has no current row.
-        QCOMPARE(f.window->paraClickedRow, -1);
+        QCOMPARE(f.window->clickedParameterRow(), -1);
     }
 
     // The steps a row editor writes its answer with, on a label's rows.
@@ -385,13 +385,13 @@ private slots:
         // Nothing chosen: nothing written, nothing applied.
         QVERIFY(!edit.writeAnswer(QString()));
         QCOMPARE(f.snapshotCounter(), 0);
-        QCOMPARE(f.window->session.pageModified, 0);
+        QCOMPARE(f.window->projectSession().pageModified, 0);
 
         QVERIFY(edit.writeAnswer("50"));
         QCOMPARE(f.placeOf("label_1").x(), 50);
-        QCOMPARE(f.window->session.pageModified, 1);
+        QCOMPARE(f.window->projectSession().pageModified, 1);
         QCOMPARE(f.snapshotCounter(), 1);
-        QVERIFY(!edit.writeAnswerAt(f.window->paraTableModel->rowCount(), "1"));  // no such row
+        QVERIFY(!edit.writeAnswerAt(f.window->parameterModel()->rowCount(), "1"));  // no such row
 
         // The option menu goes through the seam.
         f.dialogs.answerText("Middle");
@@ -405,7 +405,7 @@ private slots:
         f.openLabelPage();
         const int row = f.rowOf("fontColor");
         QVERIFY(row > 0);
-        f.window->paraTableModel->setItem(row, 1, new QStandardItem("0x102030"));
+        f.window->parameterModel()->setItem(row, 1, new QStandardItem("0x102030"));
         RowEdit edit(*f.window, row);
         f.dialogs.answerColor(QColor());
         QVERIFY(!edit.colourRow("Select Label Color"));
@@ -475,20 +475,20 @@ private slots:
         adjustDialogMode = 3;
         edit.openAdjustment("label_1:touch");  // no mode: the mode stays
         QCOMPARE(adjustDialogMode, 3);
-        QCOMPARE(f.window->dialogAdjust->lastReceived, QStringLiteral("label_1:touch"));
-        QCOMPARE(f.window->dialogAdjust->windowModality(), Qt::ApplicationModal);
-        QVERIFY(f.window->dialogAdjust->isVisible());
+        QCOMPARE(f.window->hostedDialogs().adjust->lastReceived, QStringLiteral("label_1:touch"));
+        QCOMPARE(f.window->hostedDialogs().adjust->windowModality(), Qt::ApplicationModal);
+        QVERIFY(f.window->hostedDialogs().adjust->isVisible());
         QImage backdrop(4, 4, QImage::Format_ARGB32);
         backdrop.fill(Qt::green);
         edit.openAdjustment("label_1:x", 2, &backdrop);
         QCOMPARE(adjustDialogMode, 2);
         QCOMPARE(adjustBackdrop, backdrop);
-        f.window->dialogAdjust->hide();
+        f.window->hostedDialogs().adjust->hide();
 
         edit.openParameterList(row - 3);
-        QCOMPARE(f.window->dialogList->lastReceived, QStringLiteral("label_1-3:A"));
+        QCOMPARE(f.window->hostedDialogs().list->lastReceived, QStringLiteral("label_1-3:A"));
         QCOMPARE(listPageCount, 3);
-        f.window->dialogList->hide();
+        f.window->hostedDialogs().list->hide();
         QCOMPARE(f.snapshotCounter(), 0);  // nothing is written until the dialogs answer
     }
 
@@ -513,17 +513,17 @@ private slots:
         f.openPage({});
         QLabel widget(f.canvas());
         widget.setObjectName(current);
-        f.window->currentWidget = &widget;
-        f.window->editLocked = 1;
-        const QStringList lines = f.window->session.pageLines;
+        f.window->canvas().currentWidget = &widget;
+        f.window->setEditLockedFlag(true);
+        const QStringList lines = f.window->projectSession().pageLines;
         QMetaObject::invokeMethod(f.window.get(), "Update_from_Dialog", Q_ARG(QString, answer));
-        QCOMPARE(f.window->editLocked, 0);
+        QVERIFY(!f.window->isEditLocked());
         QCOMPARE(f.dialogs.count(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty()) {
             QCOMPARE(f.dialogs.last().title, QStringLiteral("Message"));
             QVERIFY2(f.dialogs.last().text.contains(message), qPrintable(f.dialogs.last().text));
         }
-        QCOMPARE(f.window->session.pageLines, lines);
+        QCOMPARE(f.window->projectSession().pageLines, lines);
         QCOMPARE(f.snapshotCounter(), 0);
     }
 };

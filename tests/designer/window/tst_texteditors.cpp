@@ -43,7 +43,7 @@ private slots:
         Window w;
         const QString name = w.add("Label");
         QCOMPARE(name, QString("label_0"));
-        saveCfbSnapshot(w.window->session, 0);
+        saveCfbSnapshot(w.window->projectSession(), 0);
         const QString added = w.line(name);
         const QImage before = w.canvasPicture(name);
 
@@ -67,11 +67,11 @@ private slots:
         QCOMPARE(labelOf(w.line(name)).alignment, quint8(1));
 
         // The write address is typed in place.
-        w.window->paraTableModel->setItem(2, 1, new QStandardItem("0x2000"));
+        w.window->parameterModel()->setItem(2, 1, new QStandardItem("0x2000"));
         w.window->Para_TabelView_Edit_End();
         const QString edited = w.line(name);
         QCOMPARE(labelOf(edited).writeAddr, quint16(0x2000));
-        QCOMPARE(w.window->session.pageModified, 1);
+        QCOMPARE(w.window->projectSession().pageModified, 1);
 
         pelmora::flash::FlashImageReader image(w.build());
         QVERIFY(image.checkFieldsValid());
@@ -158,7 +158,7 @@ private slots:
         }
         QCOMPARE(w.cell(row), shown);
         QVERIFY(w.line(name) != before);
-        QCOMPARE(w.window->session.pageModified, 1);
+        QCOMPARE(w.window->projectSession().pageModified, 1);
     }
 
     void rowsWithoutEditorOpenNothing_data()
@@ -182,10 +182,10 @@ private slots:
         QFETCH(int, row);
         Window w;
         const QString name = w.add(qPrintable(addName));
-        const QStringList lines = w.window->session.pageLines;
+        const QStringList lines = w.window->projectSession().pageLines;
         w.doubleClick(row);
         QCOMPARE(w.dialogs.count(), 0);
-        QCOMPARE(w.window->session.pageLines, lines);
+        QCOMPARE(w.window->projectSession().pageLines, lines);
     }
 
     void iconPairKeepsOrder()
@@ -225,7 +225,7 @@ private slots:
     {
         Window w;
         const QString name = w.add("Label");
-        auto *editor = w.window->languageTextEditor;
+        auto *editor = w.window->hostedDialogs().languageText;
         editor->lastReceived.clear();
         w.doubleClick(16);  // multi-language Disable: nothing
         QVERIFY(editor->lastReceived.isEmpty());
@@ -240,9 +240,9 @@ private slots:
         s.add("Statictext");
         s.dialogs.answerText("Enable");
         s.doubleClick(18);
-        s.window->languageTextEditor->lastReceived.clear();
+        s.window->hostedDialogs().languageText->lastReceived.clear();
         s.doubleClick(16);
-        QVERIFY(s.window->languageTextEditor->lastReceived.isEmpty());
+        QVERIFY(s.window->hostedDialogs().languageText->lastReceived.isEmpty());
     }
 
     void staticTextTakesAConstantNumber()

@@ -38,7 +38,7 @@ inline void canvasDrag(MainWindow &window, const QPoint &from, const QPoint &to)
 inline void doubleClickRow(MainWindow &window, int row)
 {
     auto *view = window.findChild<QTableView *>(QStringLiteral("tableView_Para"));
-    const QModelIndex index = window.paraTableModel->index(row, 1);
+    const QModelIndex index = window.parameterModel()->index(row, 1);
     view->setCurrentIndex(index);
     QMetaObject::invokeMethod(&window, "on_tableView_Para_doubleClicked", Q_ARG(QModelIndex, index));
 }
@@ -49,7 +49,7 @@ inline void doubleClickRow(MainWindow &window, int row)
 inline void typeIntoRow(MainWindow &window, int row, const QString &text)
 {
     auto *view = window.findChild<QTableView *>(QStringLiteral("tableView_Para"));
-    const QModelIndex index = window.paraTableModel->index(row, 1);
+    const QModelIndex index = window.parameterModel()->index(row, 1);
     QVERIFY(index.isValid());
     view->setCurrentIndex(index);
     view->edit(index);

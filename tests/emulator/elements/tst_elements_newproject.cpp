@@ -75,7 +75,7 @@ private slots:
         dialogs.answerText(folder + QStringLiteral("/demo.uiprj"));
         action("actionNew_project")->trigger();
         dialogs.answerCancel();  // no page picture: one black page of 800 x 480
-        window->dialogProjectSetting->close();
+        window->hostedDialogs().projectSetting->close();
         QCOMPARE(kestrune::projectDir, folder + QLatin1Char('/'));
         // The font the user made with the font maker, font id 0 as new widgets take it.
         QFile font(folder + QStringLiteral("/FontBin/00_Font16.bin"));
@@ -92,13 +92,13 @@ private slots:
         for (const Drawn &widget : widgets) {
             action(widget.addAction)->trigger();
             kestrune::test::canvasDrag(*window, widget.rect.topLeft(), widget.rect.bottomRight() + QPoint(1, 1));
-            QCOMPARE(window->currentWidget->objectName(), widget.name);
+            QCOMPARE(window->canvas().currentWidget->objectName(), widget.name);
             for (const auto &row : widget.typed)
                 kestrune::test::typeIntoRow(*window, row.first, row.second);
             dialogs.answerColor(QColor(Qt::white));
             kestrune::test::doubleClickRow(*window, widget.colourRow);
-            QCOMPARE(window->paraTableModel->index(widget.colourRow, 1).data().toString(), QStringLiteral("0xFFFFFF"));
-            QCOMPARE(kestrune::test::geometryOf(window->session.pageLines, widget.name), widget.stored);
+            QCOMPARE(window->parameterModel()->index(widget.colourRow, 1).data().toString(), QStringLiteral("0xFFFFFF"));
+            QCOMPARE(kestrune::test::geometryOf(window->projectSession().pageLines, widget.name), widget.stored);
         }
 
         action("actionMake_bin")->trigger();
