@@ -7,6 +7,8 @@
 #include "designer/project/snapshots.h"
 #include "designer/kinds/canvasslots.h"
 #include "designer/kinds/cfgline.h"
+#include "designer/kinds/kinds.h"
+#include "designer/kinds/label/label.h"
 #include "designer/kinds/label/labeltexts.h"
 #include "designer/window/canvaslooks.h"
 #include "designer/window/mainwindow.h"
@@ -34,7 +36,7 @@ void takeFontOf(LabelRecord &r)
 bool constantTextLabel(const QStringList &pageLines, const QString &name, int pageWidth, int pageHeight,
                        LabelRecord *record, int *lineIndex)
 {
-    if (!name.startsWith(QLatin1String("label")))
+    if (kindOf(name, kindTestOrder()).kind != &labelKind)
         return false;
     int found = -1;
     for (int i = 0; i < pageLines.size(); ++i) {

@@ -109,7 +109,6 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
     session.programDirOverride = m_programDir;
 
     ui->setupUi(this);
-    connectAddActions();
     m_log.setEdit(ui->textEdit);
     session.setLog(&m_log);
     session.dialogParent = this;

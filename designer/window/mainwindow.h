@@ -230,6 +230,40 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
+    // The Add actions, connected by name: each arms its kind's add mode.
+    void on_AddButton_triggered();
+    void on_AddNumber_triggered();
+    void on_AddClcok_triggered();
+    void on_AddGif_triggered();
+    void on_AddSlider_triggered();
+    void on_AddpngNumber_triggered();
+    void on_AddRTC_triggered();
+    void on_AddQRCode_triggered();
+    void on_AddProgress_triggered();
+    void on_AddWav_triggered();
+    void on_AddVarAdj_triggered();
+    void on_AddKeypad_triggered();
+    void on_AddKBkey_triggered();
+    void on_AddIcon_triggered();
+    void on_AddbitIcon_triggered();
+    void on_AddRingTouch_triggered();
+    void on_AddRingProgress_triggered();
+    void on_AddLabel_triggered();
+    void on_AddTextRoll_triggered();
+    void on_AddSlideMemu_triggered();
+    void on_AddEN_KeyBooard_triggered();
+    void on_AddCN_KeyBoard_triggered();
+    void on_AddBatchVar_triggered();
+    void on_AddCurve_triggered();
+    void on_AddPopupBox_triggered();
+    void on_AddEncoder_triggered();
+    void on_AddUITimer_triggered();
+    void on_actionAddCamera_triggered();
+    void on_actionAddVideo_triggered();
+    void on_actionAuto_Variable_triggered();
+    void on_actionNeedle_triggered();
+    void on_AddLabel_2_triggered();
+    void on_actionCrossPageMenu_triggered();
     // Zoom.
     void on_actionZoomin_triggered();
     void on_toolButton_Zoom_in_clicked();
@@ -303,8 +337,8 @@ private:
     void switchLanguage(int index);
     void setToolBarText(int index);
     void enterLayoutMode(int mode);
-    // Connects each kind's Add action (the form's action of its create rule's names) to armAddWidget.
-    void connectAddActions();
+    // Arms the add mode of the kind whose Add action is named (nothing for another name).
+    void armAddAction(const char *action);
     void armAddWidget(const AddActionRow &row);
     void startCompanion(const QString &fileName);
     void setTableHeaders();

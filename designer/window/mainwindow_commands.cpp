@@ -236,6 +236,12 @@ void MainWindow::beginAddWidget()
     m_canvas.currentWidget = ui->label_Show;
 }
 
+void MainWindow::armAddAction(const char *action)
+{
+    if (const AddActionRow *row = addActionRow(action))
+        armAddWidget(*row);
+}
+
 void MainWindow::armAddWidget(const AddActionRow &row)
 {
     if (session.currentPageIndex < 0)

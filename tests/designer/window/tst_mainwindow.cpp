@@ -2,7 +2,7 @@
 #include "designer/dialogs/hosteddialogs.h"
 #include "designer/window/addactions.h"
 #include "designer/window/mainwindow.h"
-#include "designer/widgets/kinds.h"
+#include "designer/kinds/kinds.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QAbstractItemModel>
@@ -148,7 +148,9 @@ private slots:
                     QVERIFY2(addActionRowForAddName(addName), addName);
             }
         }
-        // Every companion program has its slot.
+        // Every Add action and every companion program has its slot (the form connects them by name).
+        for (const AddActionRow &row : addActionRows())
+            QVERIFY2(meta->indexOfSlot(QByteArray("on_") + row.action + "_triggered()") >= 0, row.action);
         for (const char *name : {"actionUartDebug", "actionFont_tool", "actionImageNumber", "actionSondrel",
                                  "actionEmulator", "actionChinese", "actionEnglish"})
             QVERIFY2(meta->indexOfSlot(QByteArray("on_") + name + "_triggered()") >= 0, name);

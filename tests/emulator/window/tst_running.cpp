@@ -116,7 +116,7 @@ private slots:
         kestrune::MainWindow designer(nullptr, p.programs.path());
         kestrune::projectDir = p.dir.path() + QLatin1Char('/');
         kestrune::projectFilePath = p.dir.path() + QStringLiteral("/Demo.uiprj");
-        kestrune::ProjectSession &session = designer.session;
+        kestrune::ProjectSession &session = designer.projectSession();
         session.programDirOverride = p.programs.path();
         session.pageInfoList = QStringList{QStringLiteral("Page0000:bg.png;A;RGBColor(0,0,0);")};
         session.fillPageTable();
