@@ -1,0 +1,269 @@
+// The one table that lists the kind units: the descriptors of the built kinds come from
+// their own folders, the other kinds are described here by their facts and columns; and
+// the orders in which callers test a text against the prefixes.
+#include "designer/kinds/kinds.h"
+
+#include "designer/kinds/label/label.h"
+#include "designer/kinds/number/number.h"
+#include "designer/kinds/pngnumber/pngnumber.h"
+#include "designer/kinds/qrcode/qrcode.h"
+#include "designer/kinds/rtc/rtc.h"
+#include "designer/kinds/textroll/textroll.h"
+#include "designer/kinds/uitimer/uitimer.h"
+
+namespace kestrune {
+
+namespace {
+
+// The kinds described by their facts and columns alone: their operations are null. They
+// carry the canvas columns (the redraw rule, the look rule, the live resize rule, the Add
+// action's rule and, for the video, the rubber band's corner rule) and the build columns
+// (overlap field positions and turns, page step, fonts).
+using EC = ElementClass;
+using LS = LockedStyle;
+
+constexpr PreviewRule styleOnly = styleOnlyRule();
+
+constexpr KindDescriptor buttonKind = makeKind("button", EC::Touch, 128, "Error button index:")
+    .withCanvas(iconPictureRule("unpressedIcon"), iconPictureRule("unpressedIcon", LS::IfNoPreview, LookButtonLogLine),
+                createRule("Button", 0))
+    .withLiveResize(iconSizedResize("unpressedIcon", ResizeLogMove))
+    .withOverlapLayout(overlapLayout(0, 12, 14, 5)).withOwnerRanks(2, 2, true)
+    .withFocus(iconPictureRule("unpressedIcon"))
+    .withIcons(iconFields(7, 5, 6, -1));
+constexpr KindDescriptor iconKind = makeKind("icon", EC::Display, 128, "Error edit index:")
+    .withCanvas(iconPictureRule("firstIcon"), iconPictureRule("firstIcon"), createRule("Icon", 1))
+    .withLiveResize(iconSizedResize("firstIcon"))
+    .withOverlapLayout(overlapLayout(4, 16, 18)).withOwnerRanks(6, 7).asOverlapMember()
+    .withFocus(iconPictureRule("firstIcon"))
+    .withIcons([] {
+        IconColumn c = iconFields(11, -1, -1, -1, IconRangeRule::IconWidget, 8, 9);
+        c.dataFormat = 10;
+        return c;
+    }());
+constexpr KindDescriptor bitIconKind = makeKind("bitIcon", EC::Display, 128, "Error edit index:")
+    .withCanvas(iconPictureRule("offStateIcon"), iconPictureRule("offStateIcon"), createRule("BitIcon", 1))
+    .withLiveResize(iconSizedResize("offStateIcon"))
+    .withOverlapLayout(overlapLayout(3, 11, 13)).withOwnerRanks(7, 6).asOverlapMember()
+    .withFocus(iconPictureRule("offStateIcon"))
+    .withIcons([] {
+        IconColumn c = iconFields(9, 7, 8, -1);
+        c.offStateFirst = true;
+        return c;
+    }());
+constexpr KindDescriptor gifKind = makeKind("gif", EC::Display, 32, "Error gif index:")
+    .withCanvas(previewIfSet("gifName"), previewIfSet("gifName"), createRule("Gif", 1))
+    .withLiveResize(previewSizedResize("gifName"))
+    .withOverlapLayout(overlapLayout(4, 34, 36, -1, true)).withOwnerRanks(1, 1)
+    .withFocus(previewIfSet("gifName"));
+constexpr KindDescriptor varAdjKind = makeKind("varAdj", EC::Touch, 256, "Error varAdj index:")
+    .withCanvas(iconPictureRule("unpressedIcon"), iconPictureRule("unpressedIcon"), createRule("VarAdjust", 1))
+    .withLiveResize(iconSizedResize("unpressedIcon"))
+    .withPageStep(PageStep::Last)
+    .withFocus(iconPictureRule("unpressedIcon"));
+constexpr AdjustModeRows sliderAdjust[] = {{0, {6, 7, 8, 9, 13, 14}, 6}};
+// The page redraw gives a locked slider the locked style even over its picture.
+constexpr KindDescriptor sliderKind = makeKind("slider", EC::Touch, 32, "Error Slider index:")
+    .withCanvas(previewIfSet("barIcon", nullptr, LS::Always), previewIfSet("barIcon"), createRule("Slider", 1))
+    .withLiveResize(previewSizedResize("barIcon", nullptr, ResizePictureSizeIfField, "background"))
+    .withPageStep(PageStep::Last)
+    .withFocus(previewIfSet("barIcon"))
+    .withAdjustRows(sliderAdjust, true);
+constexpr KindDescriptor ClockKind = makeKind("Clock", EC::Display, 8, "Error edit index:")
+    .withCanvas(previewIfSet("background"), previewIfSet("background"), createRule("Clock", 0))
+    .withLiveResize(previewSizedResize("background"))
+    .withPageStep(PageStep::Last)
+    .withFocus(previewIfSet("background"));
+constexpr AdjustModeRows keypadAdjust[] = {{1, {7, 8}, 2}, {2, {9, 10}, 2}};
+constexpr KindDescriptor keypadKind = makeKind("keypad", EC::Touch, 128, "Error keypad index:")
+    .withCanvas(styleOnly, styleOnly, createRule("Keypad", 0))
+    .withLiveResize(followWidgetResize())
+    .withPageStep(PageStep::Last).withFonts()
+    .withFocus(styleOnly)
+    .withAdjustRows(keypadAdjust, true);
+constexpr KindDescriptor kbkeyKind = makeKind("kbkey", EC::Touch, 200, "Error KBKey index:")
+    .withCanvas(styleOnly, styleOnly, createRule("KBkey", 0))
+    .withLiveResize(followWidgetResize())
+    .withPageStep(PageStep::Last)
+    .withFocus(styleOnly);
+constexpr KindDescriptor wavKind = makeKind("wav", EC::Display, 32, "Error edit index:")
+    .withCanvas(styleOnly, styleOnly, createRule("Wav", 0))
+    .withLiveResize(followWidgetResize())
+    .withPageStep(PageStep::Last)
+    .withFocus(styleOnly)
+    .withoutPageRangeCheck();
+// The band picture is as wide (vertical) or as high (horizontal) as the background
+// picture, whichever picture the caller measures; the kind's preview makes it.
+constexpr KindDescriptor slmenuKind = makeKind("slmenu", EC::Touch, 64, "Error SlMenu index:")
+    .withCanvas(previewIfSet("foreground"), previewIfSet("foreground"), createRule("SlideMenu", 1))
+    .withLiveResize(previewSizedResize("foreground"))
+    .withPageStep(PageStep::Last)
+    // Its focus preview is the band picture over the background picture.
+    .withFocus(previewIfSet("foreground"));
+constexpr PreviewRule sideIcon =
+    previewRule(PreviewSource::SideIconLabel, PreviewCondition::AllSet, "sIcon", nullptr, LS::Always);
+constexpr KindDescriptor slidemenuProKind = makeKind("slidemenuPro", EC::Touch, 1, "Error SlMenu index:")
+    .withIconLabels()
+    .withCanvas(sideIcon, sideIcon, createRule("SlideMenuPro", 1))
+    .withLiveResize(makeResizeRule(ResizeMode::SideIconOnly))
+    .withMoveRule(MoveRule::PositionAndSideIcon)
+    .withPageStep(PageStep::Lead)
+    .withFocus(sideIcon);
+constexpr AdjustModeRows rtouchAdjust[] = {{1, {9}, 1}, {0, {16, 17}, 2}};
+// One of the two ring pictures is enough for a preview here.
+constexpr KindDescriptor rtouchKind = makeKind("rtouch", EC::Touch, 32, "Error RTouch index:")
+    .withCanvas(previewIfEither("background", "foreground"), previewIfEither("foreground", "background"),
+                createRule("RingTouch", 1))
+    .withLiveResize(previewSizedIfEither("background", "foreground"))
+    .withOverlapLayout(overlapLayout(1, 28, 30)).withOwnerRanks(5, 5).withFonts()
+    .withFocus(previewIfSet("background", "foreground"))
+    .withAdjustRows(rtouchAdjust, true)
+    // Icons: background, foreground, slideButton
+    .withIcons(iconFields(24, 6, 5, 7, IconRangeRule::Digits, 22, 23));
+constexpr AdjustModeRows progressAdjust[] = {{0, {7, 8}, 2}};
+constexpr KindDescriptor progressKind = makeKind("progress", EC::Display, 32, "Error Progress index:")
+    .withCanvas(previewIfSet("barIcon"), previewIfSet("barIcon"), createRule("Progress", 1))
+    .withLiveResize(previewSizedResize("barIcon"))
+    .withPageStep(PageStep::Last)
+    .withFocus(previewIfSet("barIcon"))
+    .withAdjustRows(progressAdjust, true);
+constexpr AdjustModeRows rProgressAdjust[] = {{2, {14, 15}, 2}};
+constexpr KindDescriptor rProgressKind = makeKind("rProgress", EC::Display, 32, "Error RProg index:")
+    .withCanvas(previewIfEither("background", "foreground"), previewIfEither("foreground", "background"),
+                createRule("RingProgress", 1))
+    .withLiveResize(previewSizedIfEither("background", "foreground"))
+    .withOverlapLayout(overlapLayout(2, 24, 26)).withOwnerRanks(4, 4).withFonts()
+    .withFocus(previewIfSet("background", "foreground"))
+    .withAdjustRows(rProgressAdjust, false)
+    // Icons: background, foreground
+    .withIcons(iconFields(22, 7, 6, -1, IconRangeRule::Digits, 20, 21));
+constexpr AdjustModeRows enkeyBAdjust[] = {{1, {15, 16}, 2}, {2, {12, 13}, 2}};
+constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", EC::Touch, 128, "Error EN_KB index:")
+    .withCanvas(styleOnly, styleOnly, createRule("EN_KeyBoard", 0))
+    .withLiveResize(followWidgetResize())
+    .withPageStep(PageStep::Last).withFonts()
+    .withFocus(styleOnly)
+    .withAdjustRows(enkeyBAdjust, true);
+constexpr AdjustModeRows cnkeyBAdjust[] = {{1, {23, 24}, 2}, {2, {15, 16}, 2}, {3, {18, 19}, 2}, {4, {20, 21}, 2}};
+constexpr KindDescriptor cnkeyBKind = makeKind("cnkeyB", EC::Touch, 128, "Error CN_KB index:")
+    .withCanvas(styleOnly, styleOnly, createRule("CN_KeyBoard", 0))
+    .withLiveResize(followWidgetResize())
+    .withPageStep(PageStep::Last).withFonts()
+    .withFocus(styleOnly)
+    .withAdjustRows(cnkeyBAdjust, true);
+constexpr KindDescriptor batVarKind = makeKind("batVar", EC::Touch, 128, "Error BatchVar index:").withTrace("Draw batVar")
+    .withCanvas(iconPictureRule("unpressedIcon", LS::Always), iconPictureRule("unpressedIcon"), createRule("BatchVar", 0))
+    .withLiveResize(iconSizedResize("unpressedIcon"))
+    .withOverlapLayout(overlapLayout(0, 27, 29, 4)).withOwnerRanks(3, 3, true)
+    .withFocus(iconPictureRule("unpressedIcon"))
+    .withIcons(iconFields(6, 4, 5, -1));
+constexpr KindDescriptor curveKind = makeKind("curve", EC::Display, 12, "Error edit index:").withTrace("Draw curve")
+    .withCanvas(styleOnly, styleOnly, createRule("Curve", 0))
+    .withLiveResize(alwaysPreviewResize(ResizeMode::PictureSized, ResizeWidgetFirst | ResizeUnframed))
+    .withPageStep(PageStep::Last)
+    .withFocus(styleOnly);
+constexpr AdjustModeRows popboxAdjust[] = {{1, {9, 10}, 2}};
+constexpr KindDescriptor popboxKind = makeKind("popbox", EC::Touch, 64, "Error PopBox index:").withTrace("Draw popupbox")
+    .withCanvas(iconPictureRule("unpressedIcon", LS::Always), iconPictureRule("unpressedIcon"), createRule("PopupBox", 0))
+    .withLiveResize(iconSizedResize("unpressedIcon"))
+    .withPageStep(PageStep::Last)
+    .withFocus(iconPictureRule("unpressedIcon"))
+    .withAdjustRows(popboxAdjust, true);
+constexpr KindDescriptor encoderKind = makeKind("encoder", EC::Touch, 8, "Error Encoder index:").withTrace("Draw encoder")
+    .withCanvas(styleOnly, styleOnly, createRule("Encoder", 1))
+    .withLiveResize(followWidgetResize())
+    .withPageStep(PageStep::Last)
+    .withFocus(styleOnly);
+constexpr KindDescriptor cameraKind = makeKind("camera", EC::Display, 4, "Error Camera index:")
+    .withCanvas(styleOnly, styleOnly, createRule("Camera", 1))
+    .withLiveResize(followWidgetResize())
+    .withPageStep(PageStep::Last)
+    .withFocus(styleOnly);
+// The page redraw shows the placeholder once one is drawn; the look asks for a video id.
+// A rubber band catches a video by its top-left corner.
+constexpr KindDescriptor videoKind = makeKind("video", EC::Display, 1, "Error Video index:")
+    .withCanvas(previewRule(PreviewSource::ScratchImage, PreviewCondition::ScratchWide, nullptr, nullptr, LS::Never),
+                previewRule(PreviewSource::ScratchImage, PreviewCondition::AllSet, "videoID", nullptr, LS::IfNoPreview),
+                createRule("Video", 0), BandRule::TopLeftInside)
+    .withLiveResize(makeResizeRule(ResizeMode::PictureSized, previewRule(PreviewSource::ScratchImage,
+                                                                         PreviewCondition::AllSet, "videoID",
+                                                                         nullptr, LS::Never)))
+    .withPageStep(PageStep::Last)
+    .withFocus(styleOnly);
+constexpr KindDescriptor autoVarKind = makeKind("autoVar", EC::Display, 64, "Error AutoVar index:")
+    .withCanvas(styleOnly, styleOnly, createRule("AutoVar", 1))
+    .withLiveResize(followWidgetResize())
+    .withPageStep(PageStep::Last)
+    .withFocus(styleOnly);
+constexpr AdjustModeRows needleAdjust[] = {{1, {8, 9}, 2}, {2, {27, 28}, 2}};
+// A needle beyond its table creates nothing and says nothing. Its look is drawn
+// unframed and shows the lock by the style sheet.
+constexpr KindDescriptor needleKind = makeKind("needle", EC::Display, 16, "")
+    .withCanvas(previewIfSet("background"),
+                previewRule(PreviewSource::KindPreview, PreviewCondition::Always, nullptr, nullptr, LS::Always,
+                            LookUnframed),
+                createRule("Needle", 1))
+    .withLiveResize(alwaysPreviewResize(ResizeMode::PictureSized, ResizeWidgetFirst, "background"))
+    .withPageStep(PageStep::Last)
+    .withFocus(previewIfSet("background"))
+    .withAdjustRows(needleAdjust, false)
+    .withIcons([] {
+        // background, pivotIcon, needleIcon
+        IconColumn c = iconFields(30, 6, 14, 21, IconRangeRule::NeedleDigits, 28, 29);
+        c.animatedNeedle = true;
+        return c;
+    }());
+
+}  // namespace
+
+const std::array<const KindDescriptor *, kindCount> &kindTable()
+{
+    static const std::array<const KindDescriptor *, kindCount> table = {
+        &labelKind,   &buttonKind,  &numberKind,       &iconKind,   &bitIconKind,  &gifKind,
+        &varAdjKind,  &sliderKind,  &RTCKind,          &qrcodeKind, &ClockKind,    &keypadKind,
+        &kbkeyKind,   &textrollKind, &pngNumberKind,   &wavKind,    &slmenuKind,   &slidemenuProKind,
+        &rtouchKind,  &progressKind, &rProgressKind,   &enkeyBKind, &cnkeyBKind,   &batVarKind,
+        &curveKind,   &popboxKind,  &encoderKind,      &uitimerKind, &cameraKind,  &videoKind,
+        &autoVarKind, &needleKind,
+    };
+    return table;
+}
+
+const KindOrder &kindTestOrder()
+{
+    // The null entry is the page header test "Page:".
+    static const KindOrder order = {
+        &labelKind,   &numberKind,  &iconKind,    &bitIconKind,   &gifKind,     &RTCKind,       &uitimerKind,
+        &qrcodeKind,  &ClockKind,   &textrollKind, &pngNumberKind, &wavKind,    &progressKind,  &rProgressKind,
+        &curveKind,   &cameraKind,  &videoKind,   &autoVarKind,   &needleKind,  nullptr,        &buttonKind,
+        &varAdjKind,  &sliderKind,  &keypadKind,  &kbkeyKind,     &slmenuKind,  &slidemenuProKind, &rtouchKind,
+        &enkeyBKind,  &cnkeyBKind,  &batVarKind,  &popboxKind,    &encoderKind,
+    };
+    return order;
+}
+
+const KindOrder &addKindOrder()
+{
+    static const KindOrder order = {
+        &labelKind,    &numberKind,  &buttonKind,   &iconKind,    &bitIconKind,      &gifKind,     &varAdjKind,
+        &sliderKind,   &RTCKind,     &uitimerKind,  &qrcodeKind,  &ClockKind,        &keypadKind,  &kbkeyKind,
+        &textrollKind, &pngNumberKind, &wavKind,    &slmenuKind,  &slidemenuProKind, &rtouchKind,  &progressKind,
+        &rProgressKind, &enkeyBKind, &cnkeyBKind,   &batVarKind,  &curveKind,        &popboxKind,  &encoderKind,
+        &cameraKind,   &videoKind,   &autoVarKind,  &needleKind,  nullptr,
+    };
+    return order;
+}
+
+const KindOrder &loadKindOrder()
+{
+    static const KindOrder order = {
+        &labelKind,    &numberKind,  &buttonKind,   &iconKind,    &bitIconKind,      &gifKind,     &varAdjKind,
+        &sliderKind,   &RTCKind,     &qrcodeKind,   &ClockKind,   &keypadKind,       &kbkeyKind,   &textrollKind,
+        &pngNumberKind, &wavKind,    &slmenuKind,   &slidemenuProKind, &rtouchKind,  &progressKind, &rProgressKind,
+        &enkeyBKind,   &cnkeyBKind,  &batVarKind,   &curveKind,   &popboxKind,       &encoderKind, &uitimerKind,
+        &cameraKind,   &videoKind,   &autoVarKind,  &needleKind,  nullptr,
+    };
+    return order;
+}
+
+}  // namespace kestrune
