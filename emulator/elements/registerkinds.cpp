@@ -12,10 +12,12 @@
 #include "emulator/engine/pagerefresh.h"
 #include "emulator/engine/variables.h"
 #include "shared/elementrecords.h"
+#include "shared/kindrecords.h"
 
 namespace vimbrel::elements {
 
 namespace er = pelmora::elements;
+namespace rec = pelmora::records;
 
 namespace {
 
@@ -151,7 +153,8 @@ bool bitChanged(quint16 address, int bit)
     return ((readVariable(address) ^ readShadowVariable(address)) >> (bit & 15)) & 1;
 }
 
-quint32 textFrom(const ElementRecord &e) { return 2u * e.payloadU16(0); }
+// label, qrcode, textroll and icon: the variable address leads the payload.
+quint32 textFrom(const ElementRecord &e) { return 2u * e.payloadU16(rec::label::writeAddr.offset); }
 
 template <int Code>
 bool variableSpanChanged(quint16, const ElementRecord &e)
@@ -175,18 +178,19 @@ bool ownerChanged(quint16 page, quint16 owner)
 
 bool iconChanged(quint16 page, const ElementRecord &e)
 {
-    return rangeChanged(textFrom(e), 2) || ownerChanged(page, recordOwner(e, 14));
+    return rangeChanged(textFrom(e), 2) || ownerChanged(page, recordOwner(e, rec::icon::overlay.offset));
 }
 
 bool bitIconChanged(quint16 page, const ElementRecord &e)
 {
-    return bitChanged(e.payloadU16(0), e.payloadU8(6)) || ownerChanged(page, recordOwner(e, 12));
+    return bitChanged(e.payloadU16(rec::bitIcon::writeAddr.offset), e.payloadU8(rec::bitIcon::bitIndex.offset))
+        || ownerChanged(page, recordOwner(e, rec::bitIcon::overlay.offset));
 }
 
 // On a page with an encoder an icon whose variable changed is drawn in the encoder's mode.
 void iconEncoderRefresh(const ElementRecord &e, int index)
 {
-    if (!rangeChanged(2u * e.payloadU16(0), 2))
+    if (!rangeChanged(2u * e.payloadU16(rec::icon::writeAddr.offset), 2))
         return;
     engine.iconRedrawMode = 2;
     if (const DisplayKindOps *icon = displayKindOps(er::Icon))
@@ -209,7 +213,8 @@ bool rtcViceChanged(const ElementRecord &) { return pageOps().rtcSecondFlag && p
 
 bool bitIconViceChanged(const ElementRecord &e)
 {
-    return !e.fromVariableMemory && bitChanged(e.payloadU16(0), e.payloadU8(6));
+    return !e.fromVariableMemory
+        && bitChanged(e.payloadU16(rec::bitIcon::writeAddr.offset), e.payloadU8(rec::bitIcon::bitIndex.offset));
 }
 
 void keepNoVariables(const ElementRecord &) {}

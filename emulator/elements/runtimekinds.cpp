@@ -8,10 +8,12 @@
 #include "emulator/engine/elementlists.h"
 #include "emulator/engine/variables.h"
 #include "shared/elementrecords.h"
+#include "shared/kindrecords.h"
 
 namespace vimbrel::elements {
 
 namespace er = pelmora::elements;
+namespace rec = pelmora::records;
 
 namespace {
 
@@ -19,14 +21,15 @@ void keepNoVariables(const ElementRecord &) {}
 
 void uitimerShadow(const ElementRecord &e)
 {
-    for (int word = 0; word < 3; ++word)
-        copyRangeToShadow(2u * e.payloadU16(2 * word), 2);
+    for (const rec::Field &f : {rec::uitimer::presetAddr, rec::uitimer::countAddr, rec::uitimer::controlAddr})
+        copyRangeToShadow(2u * e.payloadU16(f.offset), 2);
 }
 
 // A stopped timer whose time variable changed shows the new time.
 void uitimerAfterRefresh(const ElementRecord &e, int index)
 {
-    if (rangeChanged(2u * e.payloadU16(2), 2) && readVariable(e.payloadU16(4)) == 0 && elementHooks().uitimerDraw)
+    if (rangeChanged(2u * e.payloadU16(rec::uitimer::countAddr.offset), 2)
+        && readVariable(e.payloadU16(rec::uitimer::controlAddr.offset)) == 0 && elementHooks().uitimerDraw)
         elementHooks().uitimerDraw(index);
 }
 

@@ -5,6 +5,7 @@
 #include "emulator/engine/variables.h"
 #include "shared/elementrecords.h"
 #include "shared/flashimage.h"
+#include "shared/kindrecords.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +13,8 @@
 #include <cstring>
 
 namespace vimbrel {
+
+namespace rec = pelmora::records;
 
 ElementListState elementLists;
 PageVideoRequest videoRequest;
@@ -245,10 +248,12 @@ quint32 textWords(int code, const ElementRecord &element)
 {
     switch (code) {
     case el::Label:
+        return element.payloadU16(rec::label::wordLength.offset);
     case el::Qrcode:
-        return element.payloadU16(2);
+        return element.payloadU16(rec::qrcode::byteLength.offset);
     case el::Textroll:
-        return element.fromVariableMemory ? element.payloadU16(10) : element.payloadU8(10);
+        return element.fromVariableMemory ? element.payloadU16(rec::textroll::wordLength.offset)
+                                          : element.payloadU8(rec::textroll::wordLength.offset);
     default:
         return 0;
     }
@@ -256,6 +261,12 @@ quint32 textWords(int code, const ElementRecord &element)
 
 quint32 variableSpan(int code, const ElementRecord &element, quint32 *byteOffset)
 {
+    // Every kind here has its variable address first in its payload.
+    static_assert(rec::label::writeAddr.offset == 0 && rec::qrcode::writeAddr.offset == 0
+                      && rec::textroll::writeAddr.offset == 0 && rec::number::writeAddr.offset == 0
+                      && rec::pngNumber::writeAddr.offset == 0 && rec::icon::writeAddr.offset == 0
+                      && rec::bitIcon::writeAddr.offset == 0,
+                  "the variable address leads the payload");
     const quint32 from = 2u * element.payloadU16(0);
     *byteOffset = from;
     switch (code) {
@@ -266,9 +277,9 @@ quint32 variableSpan(int code, const ElementRecord &element, quint32 *byteOffset
     case el::Textroll:
         return 2u * textWords(code, element);
     case el::Number:
-        return sizeBitsSpan(byteOffset, element.payloadU8(14) & 0x0F);
+        return sizeBitsSpan(byteOffset, element.payloadU8(rec::number::dataType.offset) & 0x0F);
     case el::PngNumber:
-        return sizeBitsSpan(byteOffset, element.payloadU8(2) & 0x0F);
+        return sizeBitsSpan(byteOffset, element.payloadU8(rec::pngNumber::dataType.offset) & 0x0F);
     case el::Icon:
     case el::Gif:
     case el::Progress:
