@@ -169,11 +169,6 @@ constexpr KindDescriptor popboxKind = makeKind("popbox", EC::Touch, 64, "Error P
     .withPageStep(PageStep::Last)
     .withFocus(iconPictureRule("unpressedIcon"))
     .withAdjustRows(popboxAdjust, true);
-constexpr KindDescriptor encoderKind = makeKind("encoder", EC::Touch, 8, "Error Encoder index:").withTrace("Draw encoder")
-    .withCanvas(styleOnly, styleOnly, createRule("Encoder", 1))
-    .withLiveResize(followWidgetResize())
-    .withPageStep(PageStep::Last)
-    .withFocus(styleOnly);
 constexpr KindDescriptor cameraKind = makeKind("camera", EC::Display, 4, "Error Camera index:")
     .withCanvas(styleOnly, styleOnly, createRule("Camera", 1))
     .withLiveResize(followWidgetResize())
@@ -215,6 +210,14 @@ constexpr KindDescriptor needleKind = makeKind("needle", EC::Display, 16, "")
     }());
 
 }  // namespace
+
+// The encoder's descriptor is named by the list dialog's answer.
+constexpr KindDescriptor encoderKind = makeKind("encoder", ElementClass::Touch, 8, "Error Encoder index:")
+    .withTrace("Draw encoder")
+    .withCanvas(styleOnlyRule(), styleOnlyRule(), createRule("Encoder", 1))
+    .withLiveResize(followWidgetResize())
+    .withPageStep(PageStep::Last)
+    .withFocus(styleOnlyRule());
 
 const std::array<const KindDescriptor *, kindCount> &kindTable()
 {

@@ -330,6 +330,9 @@ constexpr KindDescriptor makeKind(const char *prefix, ElementClass elementClass,
 
 inline constexpr int kindCount = 32;
 
+// The encoder's descriptor, which the list dialog's answer edits.
+extern const KindDescriptor encoderKind;
+
 // The 32 descriptors, in the order in which the canvas tables are emptied.
 const std::array<const KindDescriptor *, kindCount> &kindTable();
 

@@ -63,10 +63,9 @@ void MainWindow::Update_from_DialogList(QString answer)
     if (a.row < 0 || a.row >= paraTableModel->rowCount())
         return;  // no such item row: nothing to store
     paraTableModel->setItem(a.row, 1, new QStandardItem(a.value));
-    const KindDescriptor *encoder = kindByPrefix(QStringLiteral("encoder"));
-    if (encoder && encoder->applyTable)
-        encoder->applyTable(paraTableModel, session.pageLines,
-                            PageFrame{session.pageProperties.pageWidth, session.pageProperties.pageHeight, zoomFactor});
+    if (encoderKind.applyTable)
+        encoderKind.applyTable(paraTableModel, session.pageLines,
+                               PageFrame{session.pageProperties.pageWidth, session.pageProperties.pageHeight, zoomFactor});
     refreshParaTable();
 }
 

@@ -38,11 +38,15 @@ void registerProgressKinds()
     DisplayKindOps progress;
     progress.refresh = kShowAnywhere;
     progress.changed = progressChanged;
+    progress.readsParameters = true;
+    progress.variableSpan = oneWordSpan;
     registerDisplayKind(er::Progress, progress);
 
     DisplayKindOps rProgress;
     rProgress.refresh = kShowAnywhere;
     rProgress.changed = rProgressChanged;
+    rProgress.readsParameters = true;
+    rProgress.variableSpan = oneWordSpan;
     registerDisplayKind(er::RProgress, rProgress);
 }
 

@@ -100,6 +100,35 @@ void rtcVice(const ElementRecord &e, const ViceRect &o)
 quint8 memoryByte(quint32 at) { return at < kVariableBytes ? variableMemory.bytes[at] : quint8(0); }
 quint8 shadowByte(quint32 at) { return at < kVariableBytes ? variableShadow.bytes[at] : quint8(0); }
 
+// Label: at most 2W bytes, the first always, ending after a zero byte that follows a zero.
+quint32 labelSpan(quint32 from, quint32 words)
+{
+    const quint32 most = 2 * words;
+    for (quint32 i = 1; i < most; ++i)
+        if (memoryByte(from + i) == 0 && memoryByte(from + i - 1) == 0)
+            return i + 1;
+    return most;
+}
+
+// qrcode: at most 2W bytes, ending after a zero byte that is followed by a zero byte.
+quint32 qrcodeSpan(quint32 from, quint32 words)
+{
+    const quint32 most = 2 * words;
+    for (quint32 i = 0; i < most; ++i)
+        if (memoryByte(from + i) == 0 && memoryByte(from + i + 1) == 0)
+            return i + 1;
+    return most;
+}
+
+quint32 sizeBitsSpan(quint32 *byteOffset, int sizeBits)
+{
+    if (sizeBits == 0) {
+        *byteOffset += 1;  // the low byte only
+        return 1;
+    }
+    return 1u << sizeBits;
+}
+
 // Label text: words 0..W-1 compared, ending at the first word that is equal and zero.
 bool labelTextChanged(quint32 from, quint32 words)
 {
@@ -156,6 +185,44 @@ bool bitChanged(quint16 address, int bit)
 // label, qrcode, textroll and icon: the variable address leads the payload.
 quint32 textFrom(const ElementRecord &e) { return 2u * e.payloadU16(rec::label::writeAddr.offset); }
 
+// The text lengths in words: label and qrcode in their payload's second word, textroll in
+// its own payload's byte 10 or word 5 of its block.
+quint32 labelWords(const ElementRecord &e) { return e.payloadU16(rec::label::wordLength.offset); }
+quint32 qrcodeWords(const ElementRecord &e) { return e.payloadU16(rec::qrcode::byteLength.offset); }
+quint32 textrollWords(const ElementRecord &e)
+{
+    return e.fromVariableMemory ? e.payloadU16(rec::textroll::wordLength.offset)
+                                : e.payloadU8(rec::textroll::wordLength.offset);
+}
+
+// The variable bytes each kind shows: label and qrcode texts up to their end mark,
+// textroll texts, number and pngNumber by their size bits.
+quint32 labelVariableSpan(const ElementRecord &e, quint32 *at)
+{
+    *at = textFrom(e);
+    return labelSpan(*at, labelWords(e));
+}
+quint32 qrcodeVariableSpan(const ElementRecord &e, quint32 *at)
+{
+    *at = textFrom(e);
+    return qrcodeSpan(*at, qrcodeWords(e));
+}
+quint32 textrollVariableSpan(const ElementRecord &e, quint32 *at)
+{
+    *at = textFrom(e);
+    return 2u * textrollWords(e);
+}
+quint32 numberVariableSpan(const ElementRecord &e, quint32 *at)
+{
+    *at = 2u * e.payloadU16(rec::number::writeAddr.offset);
+    return sizeBitsSpan(at, e.payloadU8(rec::number::dataType.offset) & 0x0F);
+}
+quint32 pngNumberVariableSpan(const ElementRecord &e, quint32 *at)
+{
+    *at = 2u * e.payloadU16(rec::pngNumber::writeAddr.offset);
+    return sizeBitsSpan(at, e.payloadU8(rec::pngNumber::dataType.offset) & 0x0F);
+}
+
 template <int Code>
 bool variableSpanChanged(quint16, const ElementRecord &e)
 {
@@ -164,11 +231,11 @@ bool variableSpanChanged(quint16, const ElementRecord &e)
     return rangeChanged(from, length);
 }
 
-bool labelChanged(quint16, const ElementRecord &e) { return labelTextChanged(textFrom(e), textWords(er::Label, e)); }
-bool qrcodeChanged(quint16, const ElementRecord &e) { return qrcodeTextChanged(textFrom(e), textWords(er::Qrcode, e)); }
+bool labelChanged(quint16, const ElementRecord &e) { return labelTextChanged(textFrom(e), labelWords(e)); }
+bool qrcodeChanged(quint16, const ElementRecord &e) { return qrcodeTextChanged(textFrom(e), qrcodeWords(e)); }
 bool textrollChanged(quint16, const ElementRecord &e)
 {
-    return textrollTextChanged(textFrom(e), textWords(er::Textroll, e));
+    return textrollTextChanged(textFrom(e), textrollWords(e));
 }
 
 bool ownerChanged(quint16 page, quint16 owner)
@@ -200,7 +267,7 @@ void iconEncoderRefresh(const ElementRecord &e, int index)
 
 bool labelViceChanged(const ElementRecord &e)
 {
-    return blockChanged(e) || labelTextChanged(textFrom(e), textWords(er::Label, e));
+    return blockChanged(e) || labelTextChanged(textFrom(e), labelWords(e));
 }
 
 template <int Code>
@@ -224,6 +291,7 @@ DisplayKindOps ops(void (*draw)(const ElementRecord &, int), void (*drawVice)(co
     DisplayKindOps o;
     o.draw = draw;
     o.drawVice = drawVice;
+    o.readsParameters = true;
     return o;
 }
 
@@ -243,34 +311,41 @@ void registerTextPictureKinds()
 {
     DisplayKindOps label = show(ops(drawShow<label_show>, labelVice), labelChanged, kShowAnywhere | ViceKind);
     label.viceChanged = labelViceChanged;
+    label.variableSpan = labelVariableSpan;
     registerDisplayKind(er::Label, label);
 
     DisplayKindOps number = show(ops(drawNumber, numberVice), variableSpanChanged<er::Number>, kShowAnywhere | ViceKind);
     number.ordinal = &elementLists.numberIndex;
+    number.variableSpan = numberVariableSpan;
     number.viceChanged = spanViceChanged<er::Number>;
     registerDisplayKind(er::Number, number);
 
     DisplayKindOps icon = show(ops(drawShow<icon_show>, iconVice), iconChanged, kShowAnywhere | ViceKind);
     icon.viceChanged = spanViceChanged<er::Icon>;
     icon.encoderRefresh = iconEncoderRefresh;
+    icon.variableSpan = oneWordSpan;
     registerDisplayKind(er::Icon, icon);
 
     DisplayKindOps bitIcon = show(ops(drawShow<bitIcon_show>, bitIconVice), bitIconChanged, kShowAnywhere | ViceKind);
     bitIcon.viceChanged = bitIconViceChanged;
+    bitIcon.variableSpan = oneWordSpan;
     registerDisplayKind(er::BitIcon, bitIcon);
 
     DisplayKindOps pngNumber =
         show(ops(drawPngNumber, pngNumberVice), variableSpanChanged<er::PngNumber>, kShowAnywhere | ViceKind);
     pngNumber.ordinal = &elementLists.pngNumberIndex;
+    pngNumber.variableSpan = pngNumberVariableSpan;
     pngNumber.viceChanged = spanViceChanged<er::PngNumber>;
     registerDisplayKind(er::PngNumber, pngNumber);
 
-    registerDisplayKind(er::Qrcode,
-                        show(ops(drawShow<qrcode_show>, nullptr), qrcodeChanged, RedrawWhenChanged | DrawOffscreen));
+    DisplayKindOps qrcode = show(ops(drawShow<qrcode_show>, nullptr), qrcodeChanged, RedrawWhenChanged | DrawOffscreen);
+    qrcode.variableSpan = qrcodeVariableSpan;
+    registerDisplayKind(er::Qrcode, qrcode);
 
     DisplayKindOps textroll = show(ops(loadTextroll, nullptr), textrollChanged, RedrawWhenChanged);
     textroll.ordinal = &elementLists.textrollCount;
     textroll.tick = textroll_tick;
+    textroll.variableSpan = textrollVariableSpan;
     textroll.tickOrder = 5;
     registerDisplayKind(er::Textroll, textroll);
 

@@ -39,6 +39,8 @@ DisplayKindOps runtimeKind(quint8 tickOrder)
     o.refresh = RefillWhenChanged;
     o.shadowVariables = keepNoVariables;
     o.tickOrder = tickOrder;
+    o.readsParameters = true;
+    o.variableSpan = oneWordSpan;
     return o;
 }
 
@@ -47,13 +49,16 @@ DisplayKindOps runtimeKind(quint8 tickOrder)
 void registerRuntimeKinds()
 {
     registerDisplayKind(er::Gif, runtimeKind(1));
-    registerDisplayKind(er::Clock, runtimeKind(2));
+    DisplayKindOps clock = runtimeKind(2);
+    clock.variableSpan = nullptr;  // the clock shows the time, no variable
+    registerDisplayKind(er::Clock, clock);
     DisplayKindOps uitimer = runtimeKind(4);
     uitimer.shadowVariables = uitimerShadow;
     uitimer.afterRefresh = uitimerAfterRefresh;
     registerDisplayKind(er::Uitimer, uitimer);
     DisplayKindOps curve;
     curve.tickOrder = 6;
+    curve.readsParameters = true;
     registerDisplayKind(er::Curve, curve);
     registerDisplayKind(er::AutoVar, runtimeKind(7));
     registerDisplayKind(er::Needle, runtimeKind(8));

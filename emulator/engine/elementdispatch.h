@@ -110,6 +110,13 @@ struct DisplayKindOps {
     void (*encoderRefresh)(const ElementRecord &element, int index) = nullptr;
     // As a vice element: whether it needs drawing again with its owner.
     bool (*viceChanged)(const ElementRecord &element) = nullptr;
+    // --- loading -------------------------------------------------------------------------
+    // Whether loading the element first copies its parameter block and its variable to
+    // the shadow.
+    bool readsParameters = false;
+    // The bytes of the variable memory that the element shows and the shadow keeps: their
+    // count, the first one's byte offset in *byteOffset. Null: none.
+    quint32 (*variableSpan)(const ElementRecord &element, quint32 *byteOffset) = nullptr;
 };
 
 struct TouchListItem;

@@ -5,7 +5,6 @@
 #include "emulator/engine/variables.h"
 #include "shared/elementrecords.h"
 #include "shared/flashimage.h"
-#include "shared/kindrecords.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,8 +12,6 @@
 #include <cstring>
 
 namespace vimbrel {
-
-namespace rec = pelmora::records;
 
 ElementListState elementLists;
 PageVideoRequest videoRequest;
@@ -180,11 +177,6 @@ quint32 boundedLength(quint32 byteOffset, quint32 length)
     return qMin<quint32>(length, kVariableBytes - byteOffset);
 }
 
-quint8 memoryByte(quint32 byteOffset)
-{
-    return byteOffset < kVariableBytes ? variableMemory.bytes[byteOffset] : quint8(0);
-}
-
 }  // namespace
 
 void copyRangeToShadow(quint32 byteOffset, quint32 length)
@@ -211,87 +203,17 @@ bool blockChanged(const ElementRecord &element)
     return element.fromVariableMemory && rangeChanged(2u * element.parameterAddr, quint32(element.payloadSize) + 1);
 }
 
-namespace {
-
-// Label: at most 2W bytes, the first always, ending after a zero byte that follows a zero.
-quint32 labelSpan(quint32 from, quint32 words)
-{
-    const quint32 most = 2 * words;
-    for (quint32 i = 1; i < most; ++i)
-        if (memoryByte(from + i) == 0 && memoryByte(from + i - 1) == 0)
-            return i + 1;
-    return most;
-}
-
-// qrcode: at most 2W bytes, ending after a zero byte that is followed by a zero byte.
-quint32 qrcodeSpan(quint32 from, quint32 words)
-{
-    const quint32 most = 2 * words;
-    for (quint32 i = 0; i < most; ++i)
-        if (memoryByte(from + i) == 0 && memoryByte(from + i + 1) == 0)
-            return i + 1;
-    return most;
-}
-
-quint32 sizeBitsSpan(quint32 *byteOffset, int sizeBits)
-{
-    if (sizeBits == 0) {
-        *byteOffset += 1;  // the low byte only
-        return 1;
-    }
-    return 1u << sizeBits;
-}
-
-}  // namespace
-
-quint32 textWords(int code, const ElementRecord &element)
-{
-    switch (code) {
-    case el::Label:
-        return element.payloadU16(rec::label::wordLength.offset);
-    case el::Qrcode:
-        return element.payloadU16(rec::qrcode::byteLength.offset);
-    case el::Textroll:
-        return element.fromVariableMemory ? element.payloadU16(rec::textroll::wordLength.offset)
-                                          : element.payloadU8(rec::textroll::wordLength.offset);
-    default:
-        return 0;
-    }
-}
-
 quint32 variableSpan(int code, const ElementRecord &element, quint32 *byteOffset)
 {
-    // Every kind here has its variable address first in its payload.
-    static_assert(rec::label::writeAddr.offset == 0 && rec::qrcode::writeAddr.offset == 0
-                      && rec::textroll::writeAddr.offset == 0 && rec::number::writeAddr.offset == 0
-                      && rec::pngNumber::writeAddr.offset == 0 && rec::icon::writeAddr.offset == 0
-                      && rec::bitIcon::writeAddr.offset == 0,
-                  "the variable address leads the payload");
-    const quint32 from = 2u * element.payloadU16(0);
-    *byteOffset = from;
-    switch (code) {
-    case el::Label:
-        return labelSpan(from, textWords(code, element));
-    case el::Qrcode:
-        return qrcodeSpan(from, textWords(code, element));
-    case el::Textroll:
-        return 2u * textWords(code, element);
-    case el::Number:
-        return sizeBitsSpan(byteOffset, element.payloadU8(rec::number::dataType.offset) & 0x0F);
-    case el::PngNumber:
-        return sizeBitsSpan(byteOffset, element.payloadU8(rec::pngNumber::dataType.offset) & 0x0F);
-    case el::Icon:
-    case el::Gif:
-    case el::Progress:
-    case el::RProgress:
-    case el::BitIcon:
-    case el::Uitimer:
-    case el::AutoVar:
-    case el::Needle:
-        return 2;
-    default:
-        return 0;
-    }
+    *byteOffset = 0;
+    const DisplayKindOps *ops = displayKindOps(code);
+    return ops && ops->variableSpan ? ops->variableSpan(element, byteOffset) : 0;
+}
+
+quint32 oneWordSpan(const ElementRecord &element, quint32 *byteOffset)
+{
+    *byteOffset = 2u * element.payloadU16(0);
+    return 2;
 }
 
 void copyVariableToShadow(int code, const ElementRecord &element)
@@ -368,14 +290,8 @@ void loadWithParameters(int code, const ElementRecord &e, int index)
 
 bool readsParameters(int code)
 {
-    switch (code) {
-    case el::Label: case el::Number: case el::Icon: case el::PngNumber: case el::Gif: case el::Rtc:
-    case el::Qrcode: case el::Clock: case el::Textroll: case el::Progress: case el::RProgress: case el::Curve:
-    case el::BitIcon: case el::Uitimer: case el::AutoVar: case el::Needle:
-        return true;
-    default:
-        return false;
-    }
+    const DisplayKindOps *ops = displayKindOps(code);
+    return ops && ops->readsParameters;
 }
 
 }  // namespace

@@ -117,14 +117,11 @@ bool rangeChanged(quint32 byteOffset, quint32 length);
 // The element's parameter block (count byte and payload) to the shadow / changed.
 void copyBlockToShadow(const ElementRecord &element);
 bool blockChanged(const ElementRecord &element);
-// The bytes of the element's variable that the shadow keeps, by its kind (display code),
-// as the load copies them: label and qrcode texts up to their end mark, textroll texts,
-// number and pngNumber by their size bits, the two bytes of the others; 0 for kinds
-// without a variable. *byteOffset receives 2 x the variable's address.
+// The bytes of the element's variable that the shadow keeps, by its kind's variableSpan
+// row; 0 for a kind without one.
 quint32 variableSpan(int code, const ElementRecord &element, quint32 *byteOffset);
-// The text length in words of a label or qrcode (payload word 1) or textroll (payload byte
-// 10 of its own payload, word 5 of a block); 0 for other kinds.
-quint32 textWords(int code, const ElementRecord &element);
+// The span of a kind whose variable is one word at the address that leads its payload.
+quint32 oneWordSpan(const ElementRecord &element, quint32 *byteOffset);
 // Copies the element's variable bytes (variableSpan) to the shadow.
 void copyVariableToShadow(int code, const ElementRecord &element);
 
