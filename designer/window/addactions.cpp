@@ -55,15 +55,4 @@ const AddActionRow *addActionRow(const char *action)
     return nullptr;
 }
 
-const AddActionRow *addActionRowForAddName(const char *addName)
-{
-    if (!addName)
-        return nullptr;
-    for (const AddActionRow &row : addActionRows()) {
-        if (std::strcmp(row.addName, addName) == 0)
-            return &row;
-    }
-    return nullptr;
-}
-
 }  // namespace kestrune

@@ -18,7 +18,5 @@ inline constexpr int addActionCount = 33;
 const std::array<AddActionRow, addActionCount> &addActionRows();
 // The row of an action, or null.
 const AddActionRow *addActionRow(const char *action);
-// The row whose click creates the kind name (a kind's create rule names it), or null.
-const AddActionRow *addActionRowForAddName(const char *addName);
 
 }  // namespace kestrune

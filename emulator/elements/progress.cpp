@@ -16,16 +16,11 @@ namespace {
 
 constexpr quint8 kShowAnywhere = RedrawWhenChanged | RedrawAfterWrite | DrawOffscreen;
 
-bool progressChanged(quint16, const ElementRecord &e)
-{
-    quint32 from = 0;
-    const quint32 length = variableSpan(er::Progress, e, &from);
-    return rangeChanged(from, length);
-}
+bool progressChanged(quint16, const ElementRecord &e) { return spanChanged(e, oneWordSpan); }
 
 bool rProgressChanged(quint16 page, const ElementRecord &e)
 {
-    if (rangeChanged(2u * e.payloadU16(0), 2))
+    if (spanChanged(e, oneWordSpan))
         return true;
     const quint16 owner = e.payloadU16(34);
     return owner != er::kNoAddress && viceOwnerVariablesChanged(page, owner) == 1;

@@ -223,12 +223,10 @@ quint32 pngNumberVariableSpan(const ElementRecord &e, quint32 *at)
     return sizeBitsSpan(at, e.payloadU8(rec::pngNumber::dataType.offset) & 0x0F);
 }
 
-template <int Code>
+template <quint32 (*Span)(const ElementRecord &, quint32 *)>
 bool variableSpanChanged(quint16, const ElementRecord &e)
 {
-    quint32 from = 0;
-    const quint32 length = variableSpan(Code, e, &from);
-    return rangeChanged(from, length);
+    return spanChanged(e, Span);
 }
 
 bool labelChanged(quint16, const ElementRecord &e) { return labelTextChanged(textFrom(e), labelWords(e)); }
@@ -245,7 +243,7 @@ bool ownerChanged(quint16 page, quint16 owner)
 
 bool iconChanged(quint16 page, const ElementRecord &e)
 {
-    return rangeChanged(textFrom(e), 2) || ownerChanged(page, recordOwner(e, rec::icon::overlay.offset));
+    return spanChanged(e, oneWordSpan) || ownerChanged(page, recordOwner(e, rec::icon::overlay.offset));
 }
 
 bool bitIconChanged(quint16 page, const ElementRecord &e)
@@ -257,7 +255,7 @@ bool bitIconChanged(quint16 page, const ElementRecord &e)
 // On a page with an encoder an icon whose variable changed is drawn in the encoder's mode.
 void iconEncoderRefresh(const ElementRecord &e, int index)
 {
-    if (!rangeChanged(2u * e.payloadU16(rec::icon::writeAddr.offset), 2))
+    if (!spanChanged(e, oneWordSpan))
         return;
     engine.iconRedrawMode = 2;
     if (const DisplayKindOps *icon = displayKindOps(er::Icon))
@@ -270,10 +268,10 @@ bool labelViceChanged(const ElementRecord &e)
     return blockChanged(e) || labelTextChanged(textFrom(e), labelWords(e));
 }
 
-template <int Code>
+template <quint32 (*Span)(const ElementRecord &, quint32 *)>
 bool spanViceChanged(const ElementRecord &e)
 {
-    return blockChanged(e) || variableSpanChanged<Code>(0, e);
+    return blockChanged(e) || spanChanged(e, Span);
 }
 
 bool rtcViceChanged(const ElementRecord &) { return pageOps().rtcSecondFlag && pageOps().rtcSecondFlag(); }
@@ -314,14 +312,14 @@ void registerTextPictureKinds()
     label.variableSpan = labelVariableSpan;
     registerDisplayKind(er::Label, label);
 
-    DisplayKindOps number = show(ops(drawNumber, numberVice), variableSpanChanged<er::Number>, kShowAnywhere | ViceKind);
+    DisplayKindOps number = show(ops(drawNumber, numberVice), variableSpanChanged<numberVariableSpan>, kShowAnywhere | ViceKind);
     number.ordinal = &elementLists.numberIndex;
     number.variableSpan = numberVariableSpan;
-    number.viceChanged = spanViceChanged<er::Number>;
+    number.viceChanged = spanViceChanged<numberVariableSpan>;
     registerDisplayKind(er::Number, number);
 
     DisplayKindOps icon = show(ops(drawShow<icon_show>, iconVice), iconChanged, kShowAnywhere | ViceKind);
-    icon.viceChanged = spanViceChanged<er::Icon>;
+    icon.viceChanged = spanViceChanged<oneWordSpan>;
     icon.encoderRefresh = iconEncoderRefresh;
     icon.variableSpan = oneWordSpan;
     registerDisplayKind(er::Icon, icon);
@@ -332,10 +330,10 @@ void registerTextPictureKinds()
     registerDisplayKind(er::BitIcon, bitIcon);
 
     DisplayKindOps pngNumber =
-        show(ops(drawPngNumber, pngNumberVice), variableSpanChanged<er::PngNumber>, kShowAnywhere | ViceKind);
+        show(ops(drawPngNumber, pngNumberVice), variableSpanChanged<pngNumberVariableSpan>, kShowAnywhere | ViceKind);
     pngNumber.ordinal = &elementLists.pngNumberIndex;
     pngNumber.variableSpan = pngNumberVariableSpan;
-    pngNumber.viceChanged = spanViceChanged<er::PngNumber>;
+    pngNumber.viceChanged = spanViceChanged<pngNumberVariableSpan>;
     registerDisplayKind(er::PngNumber, pngNumber);
 
     DisplayKindOps qrcode = show(ops(drawShow<qrcode_show>, nullptr), qrcodeChanged, RedrawWhenChanged | DrawOffscreen);

@@ -33,14 +33,16 @@ void uitimerAfterRefresh(const ElementRecord &e, int index)
         elementHooks().uitimerDraw(index);
 }
 
-DisplayKindOps runtimeKind(quint8 tickOrder)
+// A kind with a runtime table; `span` gives the variable bytes its load copies to the
+// shadow (null: none).
+DisplayKindOps runtimeKind(quint8 tickOrder, quint32 (*span)(const ElementRecord &, quint32 *) = oneWordSpan)
 {
     DisplayKindOps o;
     o.refresh = RefillWhenChanged;
     o.shadowVariables = keepNoVariables;
     o.tickOrder = tickOrder;
     o.readsParameters = true;
-    o.variableSpan = oneWordSpan;
+    o.variableSpan = span;
     return o;
 }
 
@@ -49,9 +51,7 @@ DisplayKindOps runtimeKind(quint8 tickOrder)
 void registerRuntimeKinds()
 {
     registerDisplayKind(er::Gif, runtimeKind(1));
-    DisplayKindOps clock = runtimeKind(2);
-    clock.variableSpan = nullptr;  // the clock shows the time, no variable
-    registerDisplayKind(er::Clock, clock);
+    registerDisplayKind(er::Clock, runtimeKind(2, nullptr));  // the clock shows the time, no variable
     DisplayKindOps uitimer = runtimeKind(4);
     uitimer.shadowVariables = uitimerShadow;
     uitimer.afterRefresh = uitimerAfterRefresh;

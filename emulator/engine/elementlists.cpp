@@ -216,6 +216,13 @@ quint32 oneWordSpan(const ElementRecord &element, quint32 *byteOffset)
     return 2;
 }
 
+bool spanChanged(const ElementRecord &element, quint32 (*span)(const ElementRecord &, quint32 *))
+{
+    quint32 from = 0;
+    const quint32 length = span(element, &from);
+    return rangeChanged(from, length);
+}
+
 void copyVariableToShadow(int code, const ElementRecord &element)
 {
     quint32 from = 0;

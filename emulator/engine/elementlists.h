@@ -122,6 +122,8 @@ bool blockChanged(const ElementRecord &element);
 quint32 variableSpan(int code, const ElementRecord &element, quint32 *byteOffset);
 // The span of a kind whose variable is one word at the address that leads its payload.
 quint32 oneWordSpan(const ElementRecord &element, quint32 *byteOffset);
+// Whether a byte of the span that `span` gives differs between the memory and the shadow.
+bool spanChanged(const ElementRecord &element, quint32 (*span)(const ElementRecord &, quint32 *));
 // Copies the element's variable bytes (variableSpan) to the shadow.
 void copyVariableToShadow(int code, const ElementRecord &element);
 

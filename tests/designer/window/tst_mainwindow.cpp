@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <memory>
 
 using namespace kestrune;
@@ -130,8 +132,8 @@ private slots:
         }
         QVERIFY2(unmatched.isEmpty(), qPrintable(unmatched.join(", ")));
         QVERIFY(named > 0);
-        // Every Add action is a form action whose kind name one kind's create rule names (the
-        // window connects it from the kind table), and every create rule's name has its action.
+        // Every Add action is a form action whose kind name one kind's create rule names, and
+        // every create rule's name has its action.
         for (const AddActionRow &row : addActionRows()) {
             QVERIFY2(action(*window, row.action), row.action);
             int namedBy = 0;
@@ -145,7 +147,9 @@ private slots:
         for (const KindDescriptor *kind : kindTable()) {
             for (const char *addName : {kind->createRule.addName, kind->createRule.modeOneAddName}) {
                 if (addName)
-                    QVERIFY2(addActionRowForAddName(addName), addName);
+                    QVERIFY2(std::any_of(addActionRows().begin(), addActionRows().end(),
+                                         [addName](const AddActionRow &row) { return qstrcmp(row.addName, addName) == 0; }),
+                             addName);
             }
         }
         // Every Add action and every companion program has its slot (the form connects them by name).
