@@ -34,15 +34,7 @@ void load(int, quint8 *r, bool offscreen)
 
 void registerBatVar()
 {
-    TouchKindOps o;
-    o.recordSize = 54;
-    o.fill = fill;
-    o.load = load;
-    o.drawnOffscreen = true;
-    o.dragClearsState = true;
-    o.pressState = true;
-    o.poll = TouchPoll::First;
-    o.pollRank = 3;
+    TouchKindOps o = pressedPictureKind(54, fill, load, 3);
     o.refreshStep = TouchRefreshStep::Owners;
     o.refresh = [](const TouchRefreshPass &pass) { refreshOwnedRecords(TouchBatVar, pass.page); };
     registerTouchKind(TouchBatVar, o);

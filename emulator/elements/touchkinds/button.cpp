@@ -31,15 +31,7 @@ void load(int, quint8 *r, bool offscreen)
 
 void registerButton()
 {
-    TouchKindOps o;
-    o.recordSize = 24;
-    o.fill = fill;
-    o.load = load;
-    o.drawnOffscreen = true;
-    o.dragClearsState = true;
-    o.pressState = true;
-    o.poll = TouchPoll::First;
-    o.pollRank = 1;
+    TouchKindOps o = pressedPictureKind(24, fill, load, 1);
     o.refreshStep = TouchRefreshStep::Owners;
     o.refresh = [](const TouchRefreshPass &pass) { refreshOwnedRecords(TouchButton, pass.page); };
     registerTouchKind(TouchButton, o);

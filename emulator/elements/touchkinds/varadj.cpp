@@ -1,6 +1,7 @@
 // varAdj: a touch area that steps a variable between its limits.
 
 #include "emulator/elements/registration.h"
+#include "emulator/elements/touchkinds/touchsupport.h"
 #include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/touchtables.h"
 
@@ -33,16 +34,7 @@ void load(int, quint8 *r, bool offscreen)
 
 void registerVarAdj()
 {
-    TouchKindOps o;
-    o.recordSize = 36;
-    o.fill = fill;
-    o.load = load;
-    o.drawnOffscreen = true;
-    o.dragClearsState = true;
-    o.pressState = true;
-    o.poll = TouchPoll::First;
-    o.pollRank = 2;
-    registerTouchKind(TouchVarAdj, o);
+    registerTouchKind(TouchVarAdj, pressedPictureKind(36, fill, load, 2));
 }
 
 }  // namespace vimbrel::elements
