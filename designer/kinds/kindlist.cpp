@@ -25,6 +25,7 @@ using LS = LockedStyle;
 constexpr PreviewRule styleOnly = styleOnlyRule();
 
 constexpr KindDescriptor buttonKind = makeKind("button", EC::Touch, 128, "Error button index:")
+    .withFullMessage("New Button id is over the maximum")
     .withCanvas(iconPictureRule("unpressedIcon"), iconPictureRule("unpressedIcon", LS::IfNoPreview, LookButtonLogLine),
                 createRule("Button", 0))
     .withLiveResize(iconSizedResize("unpressedIcon", ResizeLogMove))
@@ -32,6 +33,7 @@ constexpr KindDescriptor buttonKind = makeKind("button", EC::Touch, 128, "Error 
     .withFocus(iconPictureRule("unpressedIcon"))
     .withIcons(iconFields(7, 5, 6, -1));
 constexpr KindDescriptor iconKind = makeKind("icon", EC::Display, 128, "Error edit index:")
+    .withFullMessage("New Icon id is over the maximum")
     .withCanvas(iconPictureRule("firstIcon"), iconPictureRule("firstIcon"), createRule("Icon", 1))
     .withLiveResize(iconSizedResize("firstIcon"))
     .withOverlapLayout(overlapLayout(4, 16, 18)).withOwnerRanks(6, 7).asOverlapMember()
@@ -42,6 +44,7 @@ constexpr KindDescriptor iconKind = makeKind("icon", EC::Display, 128, "Error ed
         return c;
     }());
 constexpr KindDescriptor bitIconKind = makeKind("bitIcon", EC::Display, 128, "Error edit index:")
+    .withFullMessage("New Icon id is over the maximum")
     .withCanvas(iconPictureRule("offStateIcon"), iconPictureRule("offStateIcon"), createRule("BitIcon", 1))
     .withLiveResize(iconSizedResize("offStateIcon"))
     .withOverlapLayout(overlapLayout(3, 11, 13)).withOwnerRanks(7, 6).asOverlapMember()
@@ -52,11 +55,13 @@ constexpr KindDescriptor bitIconKind = makeKind("bitIcon", EC::Display, 128, "Er
         return c;
     }());
 constexpr KindDescriptor gifKind = makeKind("gif", EC::Display, 32, "Error gif index:")
+    .withFullMessage("New Gif id is over the maximum")
     .withCanvas(previewIfSet("gifName"), previewIfSet("gifName"), createRule("Gif", 1))
     .withLiveResize(previewSizedResize("gifName"))
     .withOverlapLayout(overlapLayout(4, 34, 36, -1, true)).withOwnerRanks(1, 1)
     .withFocus(previewIfSet("gifName"));
 constexpr KindDescriptor varAdjKind = makeKind("varAdj", EC::Touch, 256, "Error varAdj index:")
+    .withFullMessage("New varAdj id is over the maximum")
     .withCanvas(iconPictureRule("unpressedIcon"), iconPictureRule("unpressedIcon"), createRule("VarAdjust", 1))
     .withLiveResize(iconSizedResize("unpressedIcon"))
     .withPageStep(PageStep::Last)
@@ -64,29 +69,34 @@ constexpr KindDescriptor varAdjKind = makeKind("varAdj", EC::Touch, 256, "Error 
 constexpr AdjustModeRows sliderAdjust[] = {{0, {6, 7, 8, 9, 13, 14}, 6}};
 // The page redraw gives a locked slider the locked style even over its picture.
 constexpr KindDescriptor sliderKind = makeKind("slider", EC::Touch, 32, "Error Slider index:")
+    .withFullMessage("New Slider id is over the maximum")
     .withCanvas(previewIfSet("barIcon", nullptr, LS::Always), previewIfSet("barIcon"), createRule("Slider", 1))
     .withLiveResize(previewSizedResize("barIcon", nullptr, ResizePictureSizeIfField, "background"))
     .withPageStep(PageStep::Last)
     .withFocus(previewIfSet("barIcon"))
     .withAdjustRows(sliderAdjust, true);
 constexpr KindDescriptor ClockKind = makeKind("Clock", EC::Display, 8, "Error edit index:")
+    .withFullMessage("New Clock id is over the maximum")
     .withCanvas(previewIfSet("background"), previewIfSet("background"), createRule("Clock", 0))
     .withLiveResize(previewSizedResize("background"))
     .withPageStep(PageStep::Last)
     .withFocus(previewIfSet("background"));
 constexpr AdjustModeRows keypadAdjust[] = {{1, {7, 8}, 2}, {2, {9, 10}, 2}};
 constexpr KindDescriptor keypadKind = makeKind("keypad", EC::Touch, 128, "Error keypad index:")
+    .withFullMessage("New Keypad id is over the maximum")
     .withCanvas(styleOnly, styleOnly, createRule("Keypad", 0))
     .withLiveResize(followWidgetResize())
     .withPageStep(PageStep::Last).withFonts()
     .withFocus(styleOnly)
     .withAdjustRows(keypadAdjust, true);
 constexpr KindDescriptor kbkeyKind = makeKind("kbkey", EC::Touch, 200, "Error KBKey index:")
+    .withFullMessage("New KBkey id is over the maximum")
     .withCanvas(styleOnly, styleOnly, createRule("KBkey", 0))
     .withLiveResize(followWidgetResize())
     .withPageStep(PageStep::Last)
     .withFocus(styleOnly);
 constexpr KindDescriptor wavKind = makeKind("wav", EC::Display, 32, "Error edit index:")
+    .withFullMessage("New Wav id is over the maximum")
     .withCanvas(styleOnly, styleOnly, createRule("Wav", 0))
     .withLiveResize(followWidgetResize())
     .withPageStep(PageStep::Last)
@@ -95,6 +105,7 @@ constexpr KindDescriptor wavKind = makeKind("wav", EC::Display, 32, "Error edit 
 // The band picture is as wide (vertical) or as high (horizontal) as the background
 // picture, whichever picture the caller measures; the kind's preview makes it.
 constexpr KindDescriptor slmenuKind = makeKind("slmenu", EC::Touch, 64, "Error SlMenu index:")
+    .withFullMessage("New SlMenu id is over the maximum")
     .withCanvas(previewIfSet("foreground"), previewIfSet("foreground"), createRule("SlideMenu", 1))
     .withLiveResize(previewSizedResize("foreground"))
     .withPageStep(PageStep::Last)
@@ -103,6 +114,7 @@ constexpr KindDescriptor slmenuKind = makeKind("slmenu", EC::Touch, 64, "Error S
 constexpr PreviewRule sideIcon =
     previewRule(PreviewSource::SideIconLabel, PreviewCondition::AllSet, "sIcon", nullptr, LS::Always);
 constexpr KindDescriptor slidemenuProKind = makeKind("slidemenuPro", EC::Touch, 1, "Error SlMenu index:")
+    .withFullMessage("New SlMenu id is over the maximum")
     .withIconLabels()
     .withCanvas(sideIcon, sideIcon, createRule("SlideMenuPro", 1))
     .withLiveResize(makeResizeRule(ResizeMode::SideIconOnly))
@@ -112,6 +124,7 @@ constexpr KindDescriptor slidemenuProKind = makeKind("slidemenuPro", EC::Touch, 
 constexpr AdjustModeRows rtouchAdjust[] = {{1, {9}, 1}, {0, {16, 17}, 2}};
 // One of the two ring pictures is enough for a preview here.
 constexpr KindDescriptor rtouchKind = makeKind("rtouch", EC::Touch, 32, "Error RTouch index:")
+    .withFullMessage("New RTouch id is over the maximum")
     .withCanvas(previewIfEither("background", "foreground"), previewIfEither("foreground", "background"),
                 createRule("RingTouch", 1))
     .withLiveResize(previewSizedIfEither("background", "foreground"))
@@ -122,6 +135,7 @@ constexpr KindDescriptor rtouchKind = makeKind("rtouch", EC::Touch, 32, "Error R
     .withIcons(iconFields(24, 6, 5, 7, IconRangeRule::Digits, 22, 23));
 constexpr AdjustModeRows progressAdjust[] = {{0, {7, 8}, 2}};
 constexpr KindDescriptor progressKind = makeKind("progress", EC::Display, 32, "Error Progress index:")
+    .withFullMessage("New Progress id is over the maximum")
     .withCanvas(previewIfSet("barIcon"), previewIfSet("barIcon"), createRule("Progress", 1))
     .withLiveResize(previewSizedResize("barIcon"))
     .withPageStep(PageStep::Last)
@@ -129,6 +143,7 @@ constexpr KindDescriptor progressKind = makeKind("progress", EC::Display, 32, "E
     .withAdjustRows(progressAdjust, true);
 constexpr AdjustModeRows rProgressAdjust[] = {{2, {14, 15}, 2}};
 constexpr KindDescriptor rProgressKind = makeKind("rProgress", EC::Display, 32, "Error RProg index:")
+    .withFullMessage("New rProgress id is over the maximum")
     .withCanvas(previewIfEither("background", "foreground"), previewIfEither("foreground", "background"),
                 createRule("RingProgress", 1))
     .withLiveResize(previewSizedIfEither("background", "foreground"))
@@ -139,6 +154,7 @@ constexpr KindDescriptor rProgressKind = makeKind("rProgress", EC::Display, 32, 
     .withIcons(iconFields(22, 7, 6, -1, IconRangeRule::Digits, 20, 21));
 constexpr AdjustModeRows enkeyBAdjust[] = {{1, {15, 16}, 2}, {2, {12, 13}, 2}};
 constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", EC::Touch, 128, "Error EN_KB index:")
+    .withFullMessage("New EN_KB id is over the maximum")
     .withCanvas(styleOnly, styleOnly, createRule("EN_KeyBoard", 0))
     .withLiveResize(followWidgetResize())
     .withPageStep(PageStep::Last).withFonts()
@@ -146,30 +162,38 @@ constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", EC::Touch, 128, "Error 
     .withAdjustRows(enkeyBAdjust, true);
 constexpr AdjustModeRows cnkeyBAdjust[] = {{1, {23, 24}, 2}, {2, {15, 16}, 2}, {3, {18, 19}, 2}, {4, {20, 21}, 2}};
 constexpr KindDescriptor cnkeyBKind = makeKind("cnkeyB", EC::Touch, 128, "Error CN_KB index:")
+    .withFullMessage("New CN_KB id is over the maximum")
     .withCanvas(styleOnly, styleOnly, createRule("CN_KeyBoard", 0))
     .withLiveResize(followWidgetResize())
     .withPageStep(PageStep::Last).withFonts()
     .withFocus(styleOnly)
     .withAdjustRows(cnkeyBAdjust, true);
-constexpr KindDescriptor batVarKind = makeKind("batVar", EC::Touch, 128, "Error BatchVar index:").withTrace("Draw batVar")
+constexpr KindDescriptor batVarKind = makeKind("batVar", EC::Touch, 128, "Error BatchVar index:")
+    .withFullMessage("New batVar id is over the maximum")
+    .withTrace("Draw batVar")
     .withCanvas(iconPictureRule("unpressedIcon", LS::Always), iconPictureRule("unpressedIcon"), createRule("BatchVar", 0))
     .withLiveResize(iconSizedResize("unpressedIcon"))
     .withOverlapLayout(overlapLayout(0, 27, 29, 4)).withOwnerRanks(3, 3, true)
     .withFocus(iconPictureRule("unpressedIcon"))
     .withIcons(iconFields(6, 4, 5, -1));
-constexpr KindDescriptor curveKind = makeKind("curve", EC::Display, 12, "Error edit index:").withTrace("Draw curve")
+constexpr KindDescriptor curveKind = makeKind("curve", EC::Display, 12, "Error edit index:")
+    .withFullMessage("New Curve id is over the maximum")
+    .withTrace("Draw curve")
     .withCanvas(styleOnly, styleOnly, createRule("Curve", 0))
     .withLiveResize(alwaysPreviewResize(ResizeMode::PictureSized, ResizeWidgetFirst | ResizeUnframed))
     .withPageStep(PageStep::Last)
     .withFocus(styleOnly);
 constexpr AdjustModeRows popboxAdjust[] = {{1, {9, 10}, 2}};
-constexpr KindDescriptor popboxKind = makeKind("popbox", EC::Touch, 64, "Error PopBox index:").withTrace("Draw popupbox")
+constexpr KindDescriptor popboxKind = makeKind("popbox", EC::Touch, 64, "Error PopBox index:")
+    .withFullMessage("New PopBox id is over the maximum")
+    .withTrace("Draw popupbox")
     .withCanvas(iconPictureRule("unpressedIcon", LS::Always), iconPictureRule("unpressedIcon"), createRule("PopupBox", 0))
     .withLiveResize(iconSizedResize("unpressedIcon"))
     .withPageStep(PageStep::Last)
     .withFocus(iconPictureRule("unpressedIcon"))
     .withAdjustRows(popboxAdjust, true);
 constexpr KindDescriptor cameraKind = makeKind("camera", EC::Display, 4, "Error Camera index:")
+    .withFullMessage("New camera id is over the maximum")
     .withCanvas(styleOnly, styleOnly, createRule("Camera", 1))
     .withLiveResize(followWidgetResize())
     .withPageStep(PageStep::Last)
@@ -177,6 +201,7 @@ constexpr KindDescriptor cameraKind = makeKind("camera", EC::Display, 4, "Error 
 // The page redraw shows the placeholder once one is drawn; the look asks for a video id.
 // A rubber band catches a video by its top-left corner.
 constexpr KindDescriptor videoKind = makeKind("video", EC::Display, 1, "Error Video index:")
+    .withFullMessage("New Video id is over the maximum", true)
     .withCanvas(previewRule(PreviewSource::ScratchImage, PreviewCondition::ScratchWide, nullptr, nullptr, LS::Never),
                 previewRule(PreviewSource::ScratchImage, PreviewCondition::AllSet, "videoID", nullptr, LS::IfNoPreview),
                 createRule("Video", 0), BandRule::TopLeftInside)
@@ -186,6 +211,7 @@ constexpr KindDescriptor videoKind = makeKind("video", EC::Display, 1, "Error Vi
     .withPageStep(PageStep::Last)
     .withFocus(styleOnly);
 constexpr KindDescriptor autoVarKind = makeKind("autoVar", EC::Display, 64, "Error AutoVar index:")
+    .withFullMessage("New autoVar id is over the maximum")
     .withCanvas(styleOnly, styleOnly, createRule("AutoVar", 1))
     .withLiveResize(followWidgetResize())
     .withPageStep(PageStep::Last)
@@ -194,6 +220,7 @@ constexpr AdjustModeRows needleAdjust[] = {{1, {8, 9}, 2}, {2, {27, 28}, 2}};
 // A needle beyond its table creates nothing and says nothing. Its look is drawn
 // unframed and shows the lock by the style sheet.
 constexpr KindDescriptor needleKind = makeKind("needle", EC::Display, 16, "")
+    .withFullMessage("New needle id is over the maximum")
     .withCanvas(previewIfSet("background"),
                 previewRule(PreviewSource::KindPreview, PreviewCondition::Always, nullptr, nullptr, LS::Always,
                             LookUnframed),
@@ -213,6 +240,7 @@ constexpr KindDescriptor needleKind = makeKind("needle", EC::Display, 16, "")
 
 // The encoder's descriptor is named by the list dialog's answer.
 constexpr KindDescriptor encoderKind = makeKind("encoder", ElementClass::Touch, 8, "Error Encoder index:")
+    .withFullMessage("New Encoder id is over the maximum")
     .withTrace("Draw encoder")
     .withCanvas(styleOnlyRule(), styleOnlyRule(), createRule("Encoder", 1))
     .withLiveResize(followWidgetResize())

@@ -1,7 +1,9 @@
 #pragma once
 // The operations that every kind with a record builds the same way from its own line
 // reader and writer and its one work record: the placement of a line, the work record's
-// line, lock state and rectangle, and storing the work record's line in the page's lines.
+// line, lock state and rectangle, storing the work record's line in the page's lines, and
+// what paste, clone and the layout commands change of a record (slot and name, lock state,
+// a line's rectangle).
 //     .withRecord(placementOf<LabelRecord, label_fromCfgLine>, ...)
 
 #include "designer/kinds/canvasslots.h"
@@ -54,13 +56,71 @@ QRect rectOf()
     return QRect(Work->x, Work->y, Work->w, Work->h);
 }
 
+// X, Y, W and H of a record from a rectangle, kept in the record's 16 bits.
+template <typename Record>
+void setRecordRect(Record &r, const QRect &rect)
+{
+    r.x = qint16(rect.x());
+    r.y = qint16(rect.y());
+    r.w = qint16(rect.width());
+    r.h = qint16(rect.height());
+}
+
 template <auto *Work>
 void setRectOf(const QRect &rect)
 {
-    Work->x = qint16(rect.x());
-    Work->y = qint16(rect.y());
-    Work->w = qint16(rect.width());
-    Work->h = qint16(rect.height());
+    setRecordRect(*Work, rect);
+}
+
+// The work record takes the slot and the object name that goes with it (prefix_slot).
+template <auto *Work, const KindDescriptor *Kind>
+void renumberOf(int slot)
+{
+    Work->slot = quint16(slot);
+    Work->objectName = QLatin1String(Kind->prefix) + QLatin1Char('_') + decText(slot);
+}
+
+template <auto *Work>
+void setLockStateOf(int state)
+{
+    Work->lockState = quint16(state);
+}
+
+template <auto *Work>
+bool multiLanguageOf()
+{
+    return Work->multiLanguage == 1;
+}
+
+// Fresh addresses of a kind with one write address whose span is a field of its record
+// (words): writeAddr = next; returns next + the span.
+template <auto *Work, auto SpanField>
+int freshWriteAddressOf(int next)
+{
+    Work->writeAddr = quint16(next);
+    return next + int(Work->*SpanField);
+}
+
+// Fresh addresses of a kind whose variable is as wide as its data type:
+// writeAddr = next; returns next + the type's words.
+template <auto *Work>
+int freshTypedAddressOf(int next)
+{
+    Work->writeAddr = quint16(next);
+    return next + dataTypeWordWidth(Work->dataType);
+}
+
+// The line read through its kind's reader into a scratch record with the rectangle set,
+// written back; the kind's work record is not touched.
+template <typename Record, auto FromCfgLine, auto ToCfgLine>
+QString lineWithRectOf(const QString &line, const QRect &rect)
+{
+    Record r;
+    FromCfgLine(r, line);
+    setRecordRect(r, rect);
+    QString out;
+    ToCfgLine(out, r);
+    return out;
 }
 
 // The overlap fields of a member's record: name, group, rectangle and slot.

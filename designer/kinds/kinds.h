@@ -175,6 +175,24 @@ struct KindDescriptor {
     bool namesFonts = false;     // the font step marks the fonts its lines name
     bool languageTexts = false;  // the language part takes its texts from the page's language table
 
+    // What paste, clone, lock and the layout commands use of the kind.
+    // The text shown when a paste or clone finds every slot of the kind taken: a translated
+    // warning, or, when fullMessageIsInfo, the untranslated information box titled "Message".
+    const char *fullMessage = "";
+    bool fullMessageIsInfo = false;
+    // Gives the work record slot n and the object name prefix + "_" + n.
+    void (*renumberWorkRecord)(int slot) = nullptr;
+    // Sets the work record's lock state (1 free, 2 locked).
+    void (*setWorkRecordLockState)(int state) = nullptr;
+    // Gives the work record fresh variable addresses from the word address next and returns
+    // the next free address after them; null for a kind that takes none (next stays).
+    int (*takeFreshAddresses)(int next) = nullptr;
+    // The work record's multi-language option is on; null for a kind without the option.
+    bool (*workRecordMultiLanguage)() = nullptr;
+    // The line with X, Y, W and H set from the rectangle (design pixels), every other field
+    // kept; the work record is not used.
+    QString (*lineWithRect)(const QString &line, const QRect &rect) = nullptr;
+
     constexpr KindDescriptor withTrace(const char *trace) const { auto d = *this; d.restoreTrace = trace; return d; }
     constexpr KindDescriptor withIconLabels() const { auto d = *this; d.hasIconLabels = true; return d; }
     constexpr KindDescriptor withCreate(int (*f)(const NewWidgetRequest &)) const
@@ -305,6 +323,38 @@ struct KindDescriptor {
     constexpr KindDescriptor withPageStep(PageStep step) const { auto d = *this; d.pageStep = step; return d; }
     constexpr KindDescriptor withFonts() const { auto d = *this; d.namesFonts = true; return d; }
     constexpr KindDescriptor withLanguageTexts() const { auto d = *this; d.languageTexts = true; return d; }
+    constexpr KindDescriptor withFullMessage(const char *text, bool isInfo = false) const
+    {
+        auto d = *this;
+        d.fullMessage = text;
+        d.fullMessageIsInfo = isInfo;
+        return d;
+    }
+    constexpr KindDescriptor withRenumber(void (*f)(int)) const { auto d = *this; d.renumberWorkRecord = f; return d; }
+    constexpr KindDescriptor withLockSetter(void (*f)(int)) const
+    {
+        auto d = *this;
+        d.setWorkRecordLockState = f;
+        return d;
+    }
+    constexpr KindDescriptor withFreshAddresses(int (*f)(int)) const
+    {
+        auto d = *this;
+        d.takeFreshAddresses = f;
+        return d;
+    }
+    constexpr KindDescriptor withMultiLanguage(bool (*f)()) const
+    {
+        auto d = *this;
+        d.workRecordMultiLanguage = f;
+        return d;
+    }
+    constexpr KindDescriptor withLineRect(QString (*f)(const QString &, const QRect &)) const
+    {
+        auto d = *this;
+        d.lineWithRect = f;
+        return d;
+    }
     constexpr KindDescriptor withCompile(int maxSize, int (*page)(uchar *, const QString &, CompileContext &),
                                          int (*vice)(uchar *, const QString &, CompileContext &) = nullptr) const
     {

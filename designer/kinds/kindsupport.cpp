@@ -2,6 +2,7 @@
 
 #include "designer/common/designerstate.h"
 
+#include "shared/datatypes.h"
 #include "shared/fonttextbytes.h"
 #include "shared/rotation.h"
 
@@ -98,6 +99,19 @@ int typedValueWidth(int dataTypeCode)
         return 4;
     default:
         return 8;
+    }
+}
+
+int dataTypeWordWidth(const QString &dataType)
+{
+    switch (pelmora::dataTypeCode(dataType) & 0x7F) {
+    case 0:
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    default:
+        return 4;
     }
 }
 

@@ -54,6 +54,9 @@ int anchorX(int x, int w, int alignment);
 bool storeTypedValue(pelmora::elements::ParameterArea &area, int writeAddr, int dataTypeCode, qint64 value);
 // The width storeTypedValue writes for a data type code.
 int typedValueWidth(int dataTypeCode);
+// The words a variable of the named data type takes (its code with bit 7 cleared): 0 and 1
+// (and names that are no data type) one word, 2 two, every other code four.
+int dataTypeWordWidth(const QString &dataType);
 
 // Stores a 16-bit word high byte first at byte 2*A when 2A + 1 lies below the limit.
 bool storeWord(pelmora::elements::ParameterArea &area, int wordAddr, quint16 value);

@@ -27,6 +27,7 @@ void label_fillTable(QStandardItemModel *model, int languageIndex);
 void label_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor label_rowEditor(int row);
 bool label_buildFields(const QString &line, WidgetFields *f);
+int label_takeFreshAddresses(int next);
 }  // namespace
 
 constexpr KindDescriptor labelKind = makeKind("label", ElementClass::Display, 512, "Error label index:")
@@ -47,7 +48,13 @@ constexpr KindDescriptor labelKind = makeKind("label", ElementClass::Display, 51
     .withPageStep(PageStep::Last)
     .withFonts()
     .withLanguageTexts()
-    .withFocus(alwaysPreviewRule(), true);
+    .withFocus(alwaysPreviewRule(), true)
+    .withFullMessage("New Label id is over the maximum")
+    .withRenumber(renumberOf<&label_workRecord, &labelKind>)
+    .withLockSetter(setLockStateOf<&label_workRecord>)
+    .withFreshAddresses(label_takeFreshAddresses)
+    .withMultiLanguage(multiLanguageOf<&label_workRecord>)
+    .withLineRect(lineWithRectOf<LabelRecord, label_fromCfgLine, label_toCfgLine>);
 
 LabelRecord label_workRecord;
 
@@ -227,6 +234,20 @@ bool label_buildFields(const QString &line, WidgetFields *f)
     f->multiLanguage = r.multiLanguage;
     f->wordLength = r.wordLength;
     return true;
+}
+
+// A label with a parameter block keeps it in front of its text: the block takes 13 words
+// (a length byte and 24 bytes).
+int label_takeFreshAddresses(int next)
+{
+    LabelRecord &r = label_workRecord;
+    if (r.parameterAddr != 0xFFFF) {
+        r.parameterAddr = quint16(next);
+        r.writeAddr = quint16(next + 13);
+    } else {
+        r.writeAddr = quint16(next);
+    }
+    return int(r.writeAddr) + int(r.wordLength);
 }
 
 RowEditor label_rowEditor(int row)

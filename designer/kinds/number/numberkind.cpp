@@ -43,7 +43,12 @@ constexpr KindDescriptor numberKind = makeKind("number", ElementClass::Display, 
     .asOverlapMember()
     .withPageStep(PageStep::Last)
     .withFonts()
-    .withFocus(alwaysPreviewRule(), true);
+    .withFocus(alwaysPreviewRule(), true)
+    .withFullMessage("New Number id is over the maximum")
+    .withRenumber(renumberOf<&number_workRecord, &numberKind>)
+    .withLockSetter(setLockStateOf<&number_workRecord>)
+    .withFreshAddresses(freshTypedAddressOf<&number_workRecord>)
+    .withLineRect(lineWithRectOf<NumberRecord, number_fromCfgLine, number_toCfgLine>);
 
 NumberRecord number_workRecord;
 

@@ -40,7 +40,12 @@ constexpr KindDescriptor pngNumberKind = makeKind("pngNumber", ElementClass::Dis
                      lineWithOverlay<PngNumberRecord, pngNumber_fromCfgLine, pngNumber_toCfgLine>)
     .asOverlapMember()
     .withPageStep(PageStep::Last)
-    .withFocus(previewIfSet("firstIcon", "lastIcon"));
+    .withFocus(previewIfSet("firstIcon", "lastIcon"))
+    .withFullMessage("New pngNumber id is over the maximum")
+    .withRenumber(renumberOf<&pngNumber_workRecord, &pngNumberKind>)
+    .withLockSetter(setLockStateOf<&pngNumber_workRecord>)
+    .withFreshAddresses(freshTypedAddressOf<&pngNumber_workRecord>)
+    .withLineRect(lineWithRectOf<PngNumberRecord, pngNumber_fromCfgLine, pngNumber_toCfgLine>);
 
 PngNumberRecord pngNumber_workRecord;
 

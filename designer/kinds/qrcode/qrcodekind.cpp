@@ -39,7 +39,12 @@ constexpr KindDescriptor qrcodeKind = makeKind("qrcode", ElementClass::Display, 
     .withLineFields(-1, qrcode_fieldText)
     .withPageStep(PageStep::Last)
     .withFocus(previewIfSet("content", nullptr, LockedStyle::IfNoPreview, LookSquareFromSize), false, nullptr,
-               qrcode_focusPicture);
+               qrcode_focusPicture)
+    .withFullMessage("New QRCode id is over the maximum")
+    .withRenumber(renumberOf<&qrcode_workRecord, &qrcodeKind>)
+    .withLockSetter(setLockStateOf<&qrcode_workRecord>)
+    .withFreshAddresses(freshWriteAddressOf<&qrcode_workRecord, &QrcodeRecord::byteLength>)
+    .withLineRect(lineWithRectOf<QrcodeRecord, qrcode_fromCfgLine, qrcode_toCfgLine>);
 
 QrcodeRecord qrcode_workRecord;
 

@@ -39,7 +39,11 @@ constexpr KindDescriptor RTCKind = makeKind("RTC", ElementClass::Display, 16, "E
     .withoutPageRangeCheck()
     .withIcons(iconRangeReader(IconRangeRule::TimeDigits, iconRangeOf<RTCRecord, RTC_fromCfgLine>))
     .withPageStep(PageStep::Last)
-    .withFocus(previewIfSet("firstIcon", "lastIcon"));
+    .withFocus(previewIfSet("firstIcon", "lastIcon"))
+    .withFullMessage("New RTC id is over the maximum")
+    .withRenumber(renumberOf<&RTC_workRecord, &RTCKind>)
+    .withLockSetter(setLockStateOf<&RTC_workRecord>)
+    .withLineRect(lineWithRectOf<RTCRecord, RTC_fromCfgLine, RTC_toCfgLine>);
 
 RTCRecord RTC_workRecord;
 

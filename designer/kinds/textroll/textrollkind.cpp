@@ -37,7 +37,13 @@ constexpr KindDescriptor textrollKind = makeKind("textroll", ElementClass::Displ
     .withPageStep(PageStep::Last)
     .withFonts()
     .withLanguageTexts()
-    .withFocus(alwaysPreviewRule(), true);
+    .withFocus(alwaysPreviewRule(), true)
+    .withFullMessage("New Textroll id is over the maximum")
+    .withRenumber(renumberOf<&textroll_workRecord, &textrollKind>)
+    .withLockSetter(setLockStateOf<&textroll_workRecord>)
+    .withFreshAddresses(freshWriteAddressOf<&textroll_workRecord, &TextrollRecord::wordLength>)
+    .withMultiLanguage(multiLanguageOf<&textroll_workRecord>)
+    .withLineRect(lineWithRectOf<TextrollRecord, textroll_fromCfgLine, textroll_toCfgLine>);
 
 TextrollRecord textroll_workRecord;
 

@@ -17,6 +17,7 @@ int uitimer_createWidget(const NewWidgetRequest &request);
 void uitimer_fillTable(QStandardItemModel *model, int languageIndex);
 void uitimer_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor uitimer_rowEditor(int row);
+int uitimer_takeFreshAddresses(int next);
 }  // namespace
 
 constexpr KindDescriptor uitimerKind = makeKind("uitimer", ElementClass::Display, 8, "Error edit index:")
@@ -35,7 +36,12 @@ constexpr KindDescriptor uitimerKind = makeKind("uitimer", ElementClass::Display
     .withLineFields(-1, iconRunField<UitimerRecord, uitimer_fromCfgLine>)
     .withIcons(iconRangeReader(IconRangeRule::TimeDigits, iconRangeOf<UitimerRecord, uitimer_fromCfgLine>))
     .withPageStep(PageStep::Last)
-    .withFocus(previewIfSet("firstIcon", "lastIcon"));
+    .withFocus(previewIfSet("firstIcon", "lastIcon"))
+    .withFullMessage("New UITimer id is over the maximum")
+    .withRenumber(renumberOf<&uitimer_workRecord, &uitimerKind>)
+    .withLockSetter(setLockStateOf<&uitimer_workRecord>)
+    .withFreshAddresses(uitimer_takeFreshAddresses)
+    .withLineRect(lineWithRectOf<UitimerRecord, uitimer_fromCfgLine, uitimer_toCfgLine>);
 
 UitimerRecord uitimer_workRecord;
 
@@ -115,6 +121,16 @@ void uitimer_applyTable(const QStandardItemModel *model, QStringList &, const Pa
     const QRect before = rectOf(r);
     uitimer_fromCfgLine(r, tableLine(r.objectName, fields));
     settleRect(uitimerKind, r, before, frame);
+}
+
+// The timer's three variables lie side by side: count, preset, control.
+int uitimer_takeFreshAddresses(int next)
+{
+    UitimerRecord &r = uitimer_workRecord;
+    r.countAddr = quint16(next);
+    r.presetAddr = quint16(next + 1);
+    r.controlAddr = quint16(next + 2);
+    return next + 3;
 }
 
 RowEditor uitimer_rowEditor(int row)
