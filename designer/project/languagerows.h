@@ -37,7 +37,8 @@ void removeCsvRow(const QString &row, const QString &path);
 // Rewrites the file with row in place of the line of its name, or with row appended when
 // no line has that name (a missing file is created holding only row). A row in place is
 // followed by one "\n" whether or not it ends in a line break itself; an appended row is
-// written last as it is, so one passed without a line break ends the file without one.
+// written last, ended by "\n" only when it ends in a line break (CR LF or LF) itself, so
+// one passed without a line break ends the file without one.
 void replaceCsvRow(const QString &row, const QString &path);
 
 // Rewrites target with the usable lines of source, each followed by "\n". Nothing happens

@@ -165,6 +165,8 @@ private slots:
             << QByteArray("label_1,a\nlabel_2,b\nlabel_7,0x0070,4,*Hex:37");
         QTest::newRow("append a row with its line break")
             << replace << "label_7,,,x\n" << QByteArray("label_1,a\n") << QByteArray("label_1,a\nlabel_7,,,x\n");
+        QTest::newRow("append a row with CR LF")
+            << replace << "label_7,,,x\r\n" << QByteArray("label_1,a\n") << QByteArray("label_1,a\nlabel_7,,,x\n");
         QTest::newRow("appended last line ended by a later rewrite")
             << replace << "label_1,z" << QByteArray("label_1,a\nlabel_7,0x0070,4,*Hex:37")
             << QByteArray("label_1,z\nlabel_7,0x0070,4,*Hex:37\n");
