@@ -2,9 +2,9 @@
 
 #include "designer/flash/elementcompilers.h"
 #include "designer/kinds/kinds.h"
-#include "designer/common/csvreaders.h"
 #include "designer/common/valuetext.h"
 #include "designer/project/buildstorage.h"
+#include "designer/project/languagerows.h"
 
 #include <QFile>
 
@@ -46,8 +46,9 @@ QByteArray languageBlock(BuildState &state, int language)
     QByteArray block;
     for (const BuildPage &page : state.input.pages) {
         state.log.append(QString());
-        const QStringList rows = readListFileLines(state.projectDir + QStringLiteral("MultiLanguage/") + page.name
-                                                   + QStringLiteral(".csv"));
+        // Usable rows only, one per name, so the search below finds a widget's first row.
+        const QStringList rows =
+            readCsvLines(state.projectDir + QStringLiteral("MultiLanguage/") + page.name + QStringLiteral(".csv"));
         for (const QString &line : page.lines) {
             const KindBuildOps *ops =
                 matchingKind(line, [](const KindDescriptor &kind) { return kind.languageTexts; });

@@ -159,10 +159,6 @@ QPoint SelectionDrag::step(int dx, int dy, float zoom)
 
 }  // namespace kestrune
 
-#include <QFile>
-#include <QSaveFile>
-#include <QTextCodec>
-
 namespace kestrune {
 
 QString lineWithPlace(const QString &line, int placeField, int x, int y)
@@ -188,45 +184,6 @@ QString lineWithPlace(const QString &line, int placeField, int x, int y)
             secondEnd = line.size();
     }
     return line.left(start) + QString::number(x) + QLatin1Char(',') + QString::number(y) + line.mid(secondEnd);
-}
-
-bool dropMultiLanguageRow(const QString &name, const QString &path)
-{
-    const QString key = name.section(QLatin1Char(','), 0, 0);
-    QByteArray bytes;
-    {
-        QFile in(path);
-        if (in.open(QIODevice::ReadOnly))
-            bytes = in.readAll();
-    }
-    const QByteArray bom("\xEF\xBB\xBF");
-    const bool hadBom = bytes.startsWith(bom);
-    if (hadBom)
-        bytes.remove(0, bom.size());
-    QTextCodec::ConverterState state;
-    QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    if (state.invalidChars > 0) {
-        if (QTextCodec *gbk = QTextCodec::codecForName("GBK"))
-            text = gbk->toUnicode(bytes);
-    }
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    QByteArray out;
-    if (hadBom)
-        out = bom;
-    for (QString row : lines) {
-        if (row.endsWith(QLatin1Char('\r')))
-            row.chop(1);
-        if (row.section(QLatin1Char(','), 0, 0) == key)
-            continue;
-        out += row.toUtf8() + '\n';
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(out);
-    return file.commit();
 }
 
 }  // namespace kestrune

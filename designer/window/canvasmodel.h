@@ -114,10 +114,4 @@ namespace kestrune {
 // such fields or placeField is negative.
 QString lineWithPlace(const QString &line, int placeField, int x, int y);
 
-// Drops every row whose first field (the text before its first ",") is name from the
-// multi-language table at path and writes the other rows back in UTF-8, each ended by
-// "\n", keeping a byte-order mark the file began with. A missing file is created empty
-// when its folder exists. False when the file cannot be written (it is left as it was).
-bool dropMultiLanguageRow(const QString &name, const QString &path);
-
 }  // namespace kestrune

@@ -9,6 +9,7 @@
 #include "designer/common/designerstate.h"
 #include "designer/common/messages.h"
 #include "designer/common/valuetext.h"
+#include "designer/project/languagerows.h"
 #include "designer/project/pageproperties.h"
 #include "designer/kinds/canvasslots.h"
 #include "designer/kinds/cfgline.h"
@@ -290,8 +291,8 @@ void MainWindow::createWidgetAtClick(const QString &kindName)
 
     // The table is named by the page's id, as every other reader of it names it.
     if (kind->createRule.multiLanguage)
-        dropMultiLanguageRow(place.name, projectDir + QStringLiteral("MultiLanguage/Page")
-                                             + zeroPadText(session.pageProperties.pageId, 4) + QStringLiteral(".csv"));
+        removeCsvRow(place.name, projectDir + QStringLiteral("MultiLanguage/Page")
+                                     + zeroPadText(session.pageProperties.pageId, 4) + QStringLiteral(".csv"));
     if (kind->paramTable)
         kind->paramTable(paraTableModel, languageIndex);
     refreshParaTable();

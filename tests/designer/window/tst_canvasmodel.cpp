@@ -1,6 +1,5 @@
 #include "designer/window/canvasmodel.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "tests/designer/window/canvastestsupport.h"
@@ -24,19 +23,6 @@ PlacedWidget widget(const char *prefix, int slot, int x, int y, int w, int h, in
     p.place.h = h;
     p.place.lockState = lockState;
     return p;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 }  // namespace
@@ -262,43 +248,6 @@ private slots:
         QFETCH(int, field);
         QFETCH(QString, expected);
         QCOMPARE(kestrune::lineWithPlace(line, field, -7, 90), expected);
-    }
-
-    void multiLanguageRowIsDropped_data()
-    {
-        QTest::addColumn<QByteArray>("before");
-        QTest::addColumn<QByteArray>("after");
-        QTest::newRow("only the named row goes")
-            << QByteArray("label_1,0x0010,20,*Hex:41\r\nlabel_10,0x0020,20,*Hex:42\r\ntextroll_1,1,2,*Hex:\r\n")
-            << QByteArray("label_10,0x0020,20,*Hex:42\ntextroll_1,1,2,*Hex:\n");
-        QTest::newRow("byte-order mark kept")
-            << QByteArray("\xEF\xBB\xBFlabel_1,1\nlabel_2,2\n") << QByteArray("\xEF\xBB\xBFlabel_2,2\n");
-        QTest::newRow("name alone in a row") << QByteArray("label_1\nlabel_1,3\n") << QByteArray("");
-        QTest::newRow("nothing to drop") << QByteArray("number_1,1\n") << QByteArray("number_1,1\n");
-    }
-    void multiLanguageRowIsDropped()
-    {
-        QFETCH(QByteArray, before);
-        QFETCH(QByteArray, after);
-        QTemporaryDir dir;
-        const QString path = dir.filePath("Page0001.csv");
-        writeAll(path, before);
-        QVERIFY(dropMultiLanguageRow("label_1", path));
-        QCOMPARE(readAll(path), after);
-    }
-
-    void multiLanguageFileMissing()
-    {
-        QTemporaryDir dir;
-        // A missing table in an existing folder is created empty.
-        const QString path = dir.filePath("Page0002.csv");
-        QVERIFY(dropMultiLanguageRow("label_1", path));
-        QVERIFY(QFile::exists(path));
-        QCOMPARE(readAll(path), QByteArray());
-        // Without its folder nothing is written.
-        const QString lost = dir.filePath("MultiLanguage/Page0002.csv");
-        QVERIFY(!dropMultiLanguageRow("label_1", lost));
-        QVERIFY(!QFile::exists(lost));
     }
 };
 
