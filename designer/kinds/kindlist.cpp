@@ -115,6 +115,7 @@ constexpr PreviewRule sideIcon =
     previewRule(PreviewSource::SideIconLabel, PreviewCondition::AllSet, "sIcon", nullptr, LS::Always);
 constexpr KindDescriptor slidemenuProKind = makeKind("slidemenuPro", EC::Touch, 1, "Error SlMenu index:")
     .withFullMessage("New SlMenu id is over the maximum")
+    .keepingLockOnPaste()
     .withIconLabels()
     .withCanvas(sideIcon, sideIcon, createRule("SlideMenuPro", 1))
     .withLiveResize(makeResizeRule(ResizeMode::SideIconOnly))

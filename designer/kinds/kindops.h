@@ -27,6 +27,7 @@ bool placementOf(const QString &line, WidgetPlacement *placement)
     placement->w = r.w;
     placement->h = r.h;
     placement->lockState = r.lockState;
+    placement->userName = r.name;
     return true;
 }
 

@@ -35,6 +35,7 @@ struct WidgetPlacement {
     int w = 0;
     int h = 0;
     int lockState = 1;  // 1 free, 2 locked
+    QString userName;   // the name the user gives the widget (its "name" row)
 };
 
 // What a new widget is made from: the canvas, the rectangle drawn on it (canvas pixels),
@@ -180,6 +181,7 @@ struct KindDescriptor {
     // warning, or, when fullMessageIsInfo, the untranslated information box titled "Message".
     const char *fullMessage = "";
     bool fullMessageIsInfo = false;
+    bool pasteKeepsLock = false;  // a pasted widget keeps a locked line's lock (the others come unlocked)
     // Gives the work record slot n and the object name prefix + "_" + n.
     void (*renumberWorkRecord)(int slot) = nullptr;
     // Sets the work record's lock state (1 free, 2 locked).
@@ -330,6 +332,7 @@ struct KindDescriptor {
         d.fullMessageIsInfo = isInfo;
         return d;
     }
+    constexpr KindDescriptor keepingLockOnPaste() const { auto d = *this; d.pasteKeepsLock = true; return d; }
     constexpr KindDescriptor withRenumber(void (*f)(int)) const { auto d = *this; d.renumberWorkRecord = f; return d; }
     constexpr KindDescriptor withLockSetter(void (*f)(int)) const
     {

@@ -163,10 +163,8 @@ const QMap<QString, std::array<QString, 2>> &page_paramNames()
     return names;
 }
 
-void resetPageProperties(PageProperties &page)
+void resetPageLinks(PageProperties &page)
 {
-    page.pageX = 0;
-    page.pageY = 0;
     page.leftPage.clear();
     page.rightPage.clear();
     page.topPage.clear();
@@ -178,6 +176,13 @@ void resetPageProperties(PageProperties &page)
     page.slideEffect = kDisable;
     page.slideAreaTop = 0;
     page.slideAreaBottom = 0;
+}
+
+void resetPageProperties(PageProperties &page)
+{
+    page.pageX = 0;
+    page.pageY = 0;
+    resetPageLinks(page);
     page.reportToHost = kDisable;
 }
 

@@ -40,6 +40,9 @@ struct PageProperties {
 // Property-table key -> [English label, Chinese label], nineteen entries.
 const QMap<QString, std::array<QString, 2>> &page_paramNames();
 
+// Drops the page's links: no link pages, return values and slide areas 0, slide effect
+// "Disable". Position and report-to-host are kept.
+void resetPageLinks(PageProperties &page);
 // Resets the swipe part; pageId, size, picture, colour and name are kept.
 void resetPageProperties(PageProperties &page);
 

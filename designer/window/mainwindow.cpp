@@ -158,6 +158,8 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
     scratchImage = QImage(20, 20, QImage::Format_ARGB32_Premultiplied);
     scratchImage.fill(Qt::transparent);
 
+    pageCommand = [this](const QString &word) { runPageCommand(word); };
+
     autoSaveTimer = new QTimer(this);
     connect(autoSaveTimer, &QTimer::timeout, this, &MainWindow::Auto_save);
     autoSaveTimer->start(5000);

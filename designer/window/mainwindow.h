@@ -131,6 +131,8 @@ public:
     void setAutoSaveSwitch(int index) { autoSaveIndex = index; }
     int toolBarTextSwitch() const { return toolBarTextIndex; }
     int copiedFromPage() const { return copySourcePage; }
+    // Paste gives pasted widgets fresh write addresses from writeAddress().
+    void setPasteFreshAddresses(bool on) { pasteAutoAddress = on ? 1 : 0; }
     int clickedParameterRow() const { return paraClickedRow; }
     bool isEditLocked() const { return editLocked == 1; }
     void setEditLockedFlag(bool locked) { editLocked = locked ? 1 : 0; }
@@ -143,7 +145,7 @@ public:
         execPageMenu = std::move(chooser);
     }
     // Runs a page command of the page table's menu ("NewPage", "ClonePage", "CleanPage",
-    // "DeletePage"); empty while the page operations are not connected.
+    // "DeletePage"); runPageCommand unless a test puts its own.
     void setPageCommand(std::function<void(const QString &word)> command) { pageCommand = std::move(command); }
 
     // The canvas's editing state.
@@ -181,7 +183,9 @@ public:
 
     // The canvas (mainwindow_canvas.cpp).
     void redrawPageWidgets();
-    void drawWidgetLook(const QString &name, int selected);
+    // Draws the named widget's look from its kind's work record; logShown: also log the
+    // "Cancel: " line of a shown picture for every kind (the lock command does).
+    void drawWidgetLook(const QString &name, int selected, bool logShown = false);
     void reloadPageView();
     void createWidgetAtClick(const QString &kindName);
     void showWidgetParams(const QString &name);
@@ -191,6 +195,28 @@ public:
     void focusSelectedWidget();
     // Widget focus and alignment (mainwindow_focus.cpp).
     void alignWidgetsInRect();
+    // Equal spacing of the widgets in the layout rectangle (mainwindow_focus.cpp).
+    void spreadHorizontally();
+    void spreadVertically();
+    // The reference widget's rectangle from its line into the editing state; false when
+    // no line begins with key (its object name and ":").
+    bool readReferenceGeometry(const QString &key);
+
+    // Widget editing (mainwindow_edit.cpp): delete the selected widgets, paste one
+    // clipboard line, clone the named widget, lock or unlock.
+    void Action_Delete();
+    void pasteWidgetLine(int xOffset, int yOffset, const QString &line);
+    void cloneWidgets(const QString &name);
+    void setWidgetLock(const QString &name, int state);
+
+    // Pages (mainwindow_pages.cpp): show a row of the page table, and the page table
+    // menu's commands on the open page.
+    void showPage(int row);
+    void addPage();
+    void cleanPage();
+    void deletePage();
+    void clonePage();
+    void runPageCommand(const QString &word);
 
     // Live refreshes of the current widget while it moves or is resized (mainwindow_mouse.cpp).
     void refreshParamTableLive(QString name);
@@ -303,6 +329,34 @@ private slots:
     void on_tableView_Wdg_clicked(const QModelIndex &index);
     void on_actionWidget_Copy_triggered();
     void on_toolButton_Widget_Copy_clicked();
+    void on_tableView_Page_clicked(const QModelIndex &index);
+
+    // Widget editing commands (mainwindow_edit.cpp).
+    void on_actionDelete_triggered();
+    void on_toolButton_Delete_clicked();
+    void on_actionWidget_Paste_triggered();
+    void on_toolButton_Widget_Paste_clicked();
+    void on_actionWidget_Clone_triggered();
+    void on_toolButton_Widget_Clone_clicked();
+    void on_toolButton_Lock_clicked();
+    void on_actionLock_triggered();
+    void on_toolButton_Unlock_clicked();
+    void on_actionUnlock_triggered();
+    // The alignment commands arm a layout mode with the current widget as reference.
+    void on_actionLeft_Align_triggered();
+    void on_toolButton_Left_Align_clicked();
+    void on_actionRight_Align_triggered();
+    void on_toolButton_Right_Align_clicked();
+    void on_actionTop_Align_triggered();
+    void on_toolButton_Top_Align_clicked();
+    void on_actionBottom_Align_triggered();
+    void on_toolButton_Bottom_Align_clicked();
+    void on_actionWidth_Align_triggered();
+    void on_toolButton_Width_Align_clicked();
+    void on_actionHeight_Align_triggered();
+    void on_toolButton_Height_Align_clicked();
+    void on_actionShape_Align_triggered();
+    void on_toolButton_Shape_Consistent_clicked();
 
     // Projects: open, new, save, undo and redo.
     void on_actionInput_uiprj_triggered();
@@ -337,6 +391,19 @@ private:
     void switchLanguage(int index);
     void setToolBarText(int index);
     void enterLayoutMode(int mode);
+    void armAlignment(int mode);
+    void spreadWidgets(int mode);
+    // Shows the kind's message for a paste or clone that finds every slot taken.
+    void showKindFull(const KindDescriptor &kind);
+    // Opens page row of the page list after the page table changed (delete page): its
+    // background, its current state file, the page row and parameters.
+    void openPageRow(int row);
+    // Takes every widget off the open page (canvas, lines, widget table) and marks it modified.
+    void emptyOpenPage();
+    // Writes the open page's lines as its next snapshot whether or not they changed.
+    void snapshotPageLeft();
+    // Makes row, column 1 of the page table current and visible.
+    void selectPageTableRow(int row);
     // Arms the add mode of the kind whose Add action is named (nothing for another name).
     void armAddAction(const char *action);
     void armAddWidget(const AddActionRow &row);

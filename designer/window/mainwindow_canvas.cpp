@@ -138,7 +138,7 @@ void MainWindow::setCurrentWidgetSelected(bool selected)
     drawWidgetLook(m_canvas.currentWidget->objectName(), selected ? 1 : 0);
 }
 
-void MainWindow::drawWidgetLook(const QString &name, int selected)
+void MainWindow::drawWidgetLook(const QString &name, int selected, bool logShown)
 {
     if (name == canvasObjectName)
         return;
@@ -167,7 +167,7 @@ void MainWindow::drawWidgetLook(const QString &name, int selected)
             if (shown.width() > 0) {
                 label->setPixmap(QPixmap::fromImage(shown));
                 label->adjustSize();
-                if (rule.extras & LookButtonLogLine)
+                if ((rule.extras & LookButtonLogLine) || logShown)
                     m_log.append(QStringLiteral("Cancel: ") + name + QStringLiteral(", Wdg index=")
                                  + QString::number(place.slot) + QLatin1Char(',') + QString::number(frameMode));
             }
@@ -240,6 +240,8 @@ void MainWindow::reloadPageView()
     session.pageProperties.pageHeight = page.height();
     canvasPageWidth = page.width();
     canvasPageHeight = page.height();
+    pageWidth = page.width();
+    pageHeight = page.height();
     const QSize canvas = designToCanvas(page.size(), m_canvas.zoomFactor);
     QPixmap pixmap;
     if (canvas.width() > 0 && canvas.height() > 0)

@@ -46,6 +46,22 @@ void MainWindow::focusSelectedWidget()
     showWidgetParams(found.place.name);
 }
 
+namespace {
+
+// Keeps the current widget's work record equal to its line after a layout command moved
+// it: clone and lock read the record.
+void refreshCurrentRecord(const QWidget *current, const QStringList &lines, const QVector<AlignedWidget> &moved)
+{
+    if (!current)
+        return;
+    for (const AlignedWidget &widget : moved) {
+        if (widget.place.name == current->objectName() && widget.kind->loadWorkRecord)
+            widget.kind->loadWorkRecord(lines.at(widget.line));
+    }
+}
+
+}  // namespace
+
 void MainWindow::alignWidgetsInRect()
 {
     const QVector<AlignedWidget> aligned =
@@ -66,6 +82,28 @@ void MainWindow::alignWidgetsInRect()
             label->adjustSize();
         }
     }
+    refreshCurrentRecord(m_canvas.currentWidget, session.pageLines, aligned);
+}
+
+void MainWindow::spreadWidgets(int mode)
+{
+    const QVector<AlignedWidget> moved = spacePageLines(session.pageLines, mode, m_canvas.dragRect, m_canvas.zoomFactor);
+    for (const AlignedWidget &widget : moved) {
+        if (QLabel *label = canvasWidgetAt(*widget.kind, widget.place.slot))
+            label->setGeometry(designToCanvas(
+                QRect(widget.place.x, widget.place.y, widget.place.w, widget.place.h), m_canvas.zoomFactor));
+    }
+    refreshCurrentRecord(m_canvas.currentWidget, session.pageLines, moved);
+}
+
+void MainWindow::spreadHorizontally()
+{
+    spreadWidgets(SpaceHorizontally);
+}
+
+void MainWindow::spreadVertically()
+{
+    spreadWidgets(SpaceVertically);
 }
 
 }  // namespace kestrune

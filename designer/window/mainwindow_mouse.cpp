@@ -15,6 +15,7 @@
 #include "designer/project/snapshots.h"
 #include "designer/kinds/canvasslots.h"
 #include "designer/window/canvaslooks.h"
+#include "designer/window/alignment.h"
 #include "designer/window/pagelinehelpers.h"
 #include "designer/window/widgetcopy.h"
 
@@ -342,10 +343,14 @@ void MainWindow::mouseReleaseEvent(QMouseEvent *event)
             selectFrame->hide();
             m_canvas.dragRect.setWidth(pointer.x() - m_canvas.dragRect.x());
             m_canvas.dragRect.setHeight(pointer.y() - m_canvas.dragRect.y());
-            // Even spacing (layout modes 8 and 9) comes with the editing operations.
-            if (m_canvas.dragRect.width() > 0 && m_canvas.dragRect.height() > 0 && m_canvas.layoutMode != 8
-                && m_canvas.layoutMode != 9)
-                alignWidgetsInRect();
+            if (m_canvas.dragRect.width() > 0 && m_canvas.dragRect.height() > 0) {
+                if (m_canvas.layoutMode == SpaceHorizontally)
+                    spreadHorizontally();
+                else if (m_canvas.layoutMode == SpaceVertically)
+                    spreadVertically();
+                else
+                    alignWidgetsInRect();
+            }
             m_canvas.layoutDragging = 0;
             saveCfbSnapshot(session, session.currentPageIndex);
         }
@@ -514,6 +519,7 @@ void MainWindow::showPageMenu()
     resetEditState();
     const QModelIndex current = ui->tableView_Page->currentIndex();
     const int row = current.isValid() ? current.row() : 0;
+    showPage(row);
     QMenu menu(this);
     for (const QString &word : pageMenuWords(session.pageInfoList, row)) {
         QAction *action = menu.addAction(QCoreApplication::translate("MainWindow", word.toLatin1().constData()));

@@ -16,6 +16,8 @@
 #include "designer/project/pagefiles.h"
 #include "designer/project/pageinfo.h"
 #include "designer/project/pageload.h"
+#include "designer/editing/pagecommands.h"
+#include "designer/window/widgetcopy.h"
 #include "designer/project/pageproperties.h"
 #include "designer/project/projectcheck.h"
 #include "designer/project/projectopen.h"
@@ -174,6 +176,7 @@ void MainWindow::openProject()
     }
     skipNextSnapshot = 0;
     resetSnapshotCounters(session);
+    resetWidgetClipboard();
     session.pageInfoList = list.lines;
     projectFilePath = file;
     setWindowTitle(QLatin1String(windowTitleText) + QStringLiteral("   uiprj name: ") + file);
@@ -257,11 +260,15 @@ void MainWindow::openProject()
 
 void MainWindow::fillWidgetTable(const QStringList &lines)
 {
-    widgetTableModel->removeRows(0, widgetTableModel->rowCount());
-    for (const QString &line : lines) {
-        const QString name = line.startsWith(pageHeaderKey) ? QStringLiteral("Page") : textBeforeColon(line);
-        widgetTableModel->appendRow({new QStandardItem(name), new QStandardItem});
-    }
+    widgetTableModel->clear();
+    widgetTableModel->setColumnCount(2);
+    setTableHeaders();
+    widgetTableModel->appendRow(
+        {new QStandardItem(QStringLiteral("Page")), new QStandardItem(pageRowName(session.pageProperties.pageId))});
+    for (const WidgetTableRow &row : widgetTableRows(lines))
+        widgetTableModel->appendRow({new QStandardItem(row.objectName), new QStandardItem(row.userName)});
+    ui->tableView_Wdg->setModel(widgetTableModel);
+    ui->tableView_Wdg->viewport()->update();
     ui->tableView_Wdg->setColumnWidth(0, widgetTableColWidths[0]);
     ui->tableView_Wdg->setColumnWidth(1, widgetTableColWidths[1]);
     if (skipNextSnapshot == 1) {

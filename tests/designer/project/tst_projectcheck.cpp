@@ -118,7 +118,7 @@ private slots:
                 return false;
             LabelRecord record;
             label_fromCfgLine(record, line);
-            *p = {record.objectName, record.slot, record.x, record.y, record.w, record.h, record.lockState};
+            *p = {record.objectName, record.slot, record.x, record.y, record.w, record.h, record.lockState, record.name};
             return true;
         };
         const QString report = widgetsOffScreenReport(session, projectDir, 800, 480, labelPlacement);
