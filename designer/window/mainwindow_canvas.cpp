@@ -149,6 +149,11 @@ void MainWindow::drawWidgetLook(const QString &name, int selected, bool logShown
     const PreviewRule &rule = kind.lookRule;
     if ((rule.extras & LookStaticTextRefresh) && kind.refreshConstantText && kind.loadWorkRecord)
         kind.loadWorkRecord(kind.refreshConstantText(kind.workRecordLine()));
+    if ((rule.extras & LookSquareFromSize) && kind.fieldText && kind.workRecordRect && kind.setWorkRecordRect) {
+        // A QR code is as wide and as high as its size field says (50 pixels a step).
+        const int side = kind.fieldText(kind.workRecordLine(), "size(50pixels)").toInt() * 50;
+        kind.setWorkRecordRect(QRect(kind.workRecordRect().topLeft(), QSize(side, side)));
+    }
     WidgetPlacement place;
     kind.readPlacement(kind.workRecordLine(), &place);
     const int frameMode = selected == 1 ? place.lockState : 0;

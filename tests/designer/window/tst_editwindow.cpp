@@ -434,6 +434,26 @@ private slots:
         QCOMPARE(int(w->projectSession().snapshotCounters[0]), counterBefore);
     }
 
+    void lockingAQrCodeSquaresItBySize()
+    {
+        QrcodeRecord r;
+        r.objectName = "qrcode_0";
+        r.size = 3;
+        r.content = "hello";
+        r.x = r.y = 10;
+        r.w = 40;
+        r.h = 60;
+        QString line;
+        qrcode_toCfgLine(line, r);
+        openPage({line});
+        makeCurrent("qrcode_0");
+        trigger("actionLock");
+        QrcodeRecord locked;
+        qrcode_fromCfgLine(locked, lineOf(lines(), "qrcode_0"));
+        QCOMPARE(QRect(locked.x, locked.y, locked.w, locked.h), QRect(10, 10, 150, 150));
+        QCOMPARE(int(locked.lockState), 2);
+    }
+
     void lockingASelectionLocksTheSelectedOnly()
     {
         openPage({labelLine(0, 10, 10), labelLine(1, 100, 10), numberLine(0, 10, 100), numberLine(1, 100, 100, "short", 2),
