@@ -202,9 +202,8 @@ public:
     // no line begins with key (its object name and ":").
     bool readReferenceGeometry(const QString &key);
 
-    // Widget editing (mainwindow_edit.cpp): delete the selected widgets, paste one
-    // clipboard line, clone the named widget, lock or unlock.
-    void Action_Delete();
+    // Widget editing (mainwindow_edit.cpp): paste one clipboard line, clone the named
+    // widget, lock or unlock.
     void pasteWidgetLine(int xOffset, int yOffset, const QString &line);
     void cloneWidgets(const QString &name);
     void setWidgetLock(const QString &name, int state);
@@ -247,6 +246,8 @@ public slots:
     void Update_from_constanttextedit(QString msgStr);
     void Para_TabelView_Edit_End();
     void Update_from_Dialog(QString text);
+    // Deletes the selected widgets of the open page (mainwindow_edit.cpp).
+    void Action_Delete();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

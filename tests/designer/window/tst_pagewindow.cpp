@@ -176,6 +176,22 @@ private slots:
         QCOMPARE(bytesOf(file("Plugin/Page0005.cfg")), pageBom);
     }
 
+    void noPageBeyondTheSnapshotCounters()
+    {
+        openProject(1);
+        QStandardItemModel &table = w->projectSession().pageTableModel;
+        while (table.rowCount() < maxPageRows)
+            table.appendRow({new QStandardItem, new QStandardItem});
+        const QStringList list = w->projectSession().pageInfoList;
+        w->addPage();
+        w->clonePage();
+        QCOMPARE(table.rowCount(), maxPageRows);
+        QCOMPARE(w->projectSession().pageInfoList, list);
+        QCOMPARE(w->projectSession().currentPageIndex, 0);
+        QVERIFY(log().contains("No page added: a project holds at most 10240 pages"));
+        QVERIFY(log().contains("No page cloned: a project holds at most 10240 pages"));
+    }
+
     void cleanPageEmptiesThePageAfterYes()
     {
         openProject(5);
