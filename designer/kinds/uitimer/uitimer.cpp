@@ -111,11 +111,13 @@ int uitimer_compilePage(uchar *out, const QString &line, CompileContext &c)
         putField(p, f::writeValue, r.writeAddr_value[size_t(i)], i);
     }
     if (c.area) {
-        // A start value whose word lies outside the area is dropped without a word; the
+        // A start value whose word lies outside the area is dropped with an error line; the
         // block comes last, so where they overlap the block wins.
-        storeWord(*c.area, r.presetAddr, r.presetAddr_value);
-        storeWord(*c.area, r.countAddr, r.countAddr_value);
-        storeWord(*c.area, r.controlAddr, r.controlAddr_value);
+        const bool stored = storeWord(*c.area, r.presetAddr, r.presetAddr_value)
+                            & storeWord(*c.area, r.countAddr, r.countAddr_value)
+                            & storeWord(*c.area, r.controlAddr, r.controlAddr_value);
+        if (!stored)
+            c.area->log(r.objectName, QStringLiteral(": write address is more than Max value"));
         c.area->placeBlock(r.parameterAddr, p, f::layout.blockCount, r.objectName, "UITimer");
     }
     return uitimerElementSize;

@@ -173,10 +173,16 @@ void TestUitimer::parameterBlock()
     QCOMPARE(area.errorLog, QStringLiteral("uitimer_0: UITimer parameterAddr + datas are more than Max value\n"));
     QCOMPARE(area.bytes.mid(0xFFD0), QByteArray(48, '\0'));
 
-    // Start values outside the area are dropped without a word.
+    // Start values outside the area are dropped with one error line; the others are stored.
     area = ParameterArea(0x10000);
-    compile(lineWith([](UitimerRecord &r) { r.presetAddr = 0xFFFF; }), c);
-    QVERIFY(area.errorLog.isEmpty());
+    compile(lineWith([](UitimerRecord &r) {
+        r.presetAddr = 0xFFFF;
+        r.countAddr = 0x0010;
+        r.countAddr_value = 0x1234;
+    }), c);
+    QCOMPARE(area.errorLog, QStringLiteral("uitimer_0: write address is more than Max value\n"));
+    QCOMPARE(area.bytes.mid(0x20, 2), QByteArray::fromHex("1234"));
+    QCOMPARE(area.bytes.mid(0xFFFE, 2), QByteArray(2, '\0'));
 }
 
 QTEST_GUILESS_MAIN(TestUitimer)
