@@ -3,6 +3,8 @@
 // the orders in which callers test a text against the prefixes.
 #include "designer/kinds/kinds.h"
 
+#include "designer/kinds/biticon/biticon.h"
+#include "designer/kinds/icon/icon.h"
 #include "designer/kinds/label/label.h"
 #include "designer/kinds/number/number.h"
 #include "designer/kinds/pngnumber/pngnumber.h"
@@ -32,28 +34,6 @@ constexpr KindDescriptor buttonKind = makeKind("button", EC::Touch, 128, "Error 
     .withOverlapLayout(overlapLayout(0, 12, 14, 5)).withOwnerRanks(2, 2, true)
     .withFocus(iconPictureRule("unpressedIcon"))
     .withIcons(iconFields(7, 5, 6, -1));
-constexpr KindDescriptor iconKind = makeKind("icon", EC::Display, 128, "Error edit index:")
-    .withFullMessage("New Icon id is over the maximum")
-    .withCanvas(iconPictureRule("firstIcon"), iconPictureRule("firstIcon"), createRule("Icon", 1))
-    .withLiveResize(iconSizedResize("firstIcon"))
-    .withOverlapLayout(overlapLayout(4, 16, 18)).withOwnerRanks(6, 7).asOverlapMember()
-    .withFocus(iconPictureRule("firstIcon"))
-    .withIcons([] {
-        IconColumn c = iconFields(11, -1, -1, -1, IconRangeRule::IconWidget, 8, 9);
-        c.dataFormat = 10;
-        return c;
-    }());
-constexpr KindDescriptor bitIconKind = makeKind("bitIcon", EC::Display, 128, "Error edit index:")
-    .withFullMessage("New Icon id is over the maximum")
-    .withCanvas(iconPictureRule("offStateIcon"), iconPictureRule("offStateIcon"), createRule("BitIcon", 1))
-    .withLiveResize(iconSizedResize("offStateIcon"))
-    .withOverlapLayout(overlapLayout(3, 11, 13)).withOwnerRanks(7, 6).asOverlapMember()
-    .withFocus(iconPictureRule("offStateIcon"))
-    .withIcons([] {
-        IconColumn c = iconFields(9, 7, 8, -1);
-        c.offStateFirst = true;
-        return c;
-    }());
 constexpr KindDescriptor gifKind = makeKind("gif", EC::Display, 32, "Error gif index:")
     .withFullMessage("New Gif id is over the maximum")
     .withCanvas(previewIfSet("gifName"), previewIfSet("gifName"), createRule("Gif", 1))
