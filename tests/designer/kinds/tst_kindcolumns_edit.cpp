@@ -4,6 +4,8 @@
 // and a line with another rectangle.
 
 #include "designer/common/designerstate.h"
+#include "designer/kinds/biticon/biticon.h"
+#include "designer/kinds/icon/icon.h"
 #include "designer/kinds/kinds.h"
 #include "designer/kinds/label/label.h"
 #include "designer/kinds/number/number.h"
@@ -67,7 +69,8 @@ const FullEntry fullEntries[] = {
     {"needle", 16, "New needle id is over the maximum", false},
 };
 
-const QStringList builtKinds = {"label", "number", "pngNumber", "qrcode", "RTC", "textroll", "uitimer"};
+const QStringList builtKinds = {"label", "number", "pngNumber", "qrcode", "RTC", "textroll", "uitimer", "icon",
+                                 "bitIcon"};
 
 // The line of a record as the kind's reader and writer keep it (written, read, written).
 template <typename Record, typename Reader, typename Writer>
@@ -235,6 +238,37 @@ UitimerRecord busyUitimer(int lockState = 2)
     return r;
 }
 
+IconRecord busyIcon(int lockState = 2)
+{
+    IconRecord r;
+    setCommon(r, "icon", lockState);
+    r.spareWord = 9;
+    r.writeAddr = 0x40;
+    r.byteLength = 4;
+    r.minDisplayID = 3;
+    r.maxDisplayID = 12;
+    r.firstIcon = QStringLiteral("0001_a.png");
+    r.lastIcon = QStringLiteral("0010_a.png");
+    r.dataFormat = QStringLiteral("RGB565");
+    r.defaultDisplayID = QStringLiteral("4");
+    r.overlap = QStringLiteral("Enable");
+    r.overlay = 0x12;
+    return r;
+}
+
+BitIconRecord busyBitIcon(int lockState = 2)
+{
+    BitIconRecord r;
+    setCommon(r, "bitIcon", lockState);
+    r.writeAddr = 0x40;
+    r.bitIndex = 7;
+    r.offStateIcon = QStringLiteral("0001_off.png");
+    r.onStateIcon = QStringLiteral("0002_on.png");
+    r.overlap = QStringLiteral("Enable");
+    r.overlay = 0x12;
+    return r;
+}
+
 QString labelLine(const LabelRecord &r) { return keptLine(label_fromCfgLine, label_toCfgLine, r); }
 QString numberLine(const NumberRecord &r) { return keptLine(number_fromCfgLine, number_toCfgLine, r); }
 QString pngNumberLine(const PngNumberRecord &r) { return keptLine(pngNumber_fromCfgLine, pngNumber_toCfgLine, r); }
@@ -255,6 +289,10 @@ QString busyLine(const QString &prefix, int lockState = 2)
         return keptLine(RTC_fromCfgLine, RTC_toCfgLine, busyRTC(lockState));
     if (prefix == QLatin1String("textroll"))
         return textrollLine(busyTextroll(lockState));
+    if (prefix == QLatin1String("icon"))
+        return keptLine(icon_fromCfgLine, icon_toCfgLine, busyIcon(lockState));
+    if (prefix == QLatin1String("bitIcon"))
+        return keptLine(bitIcon_fromCfgLine, bitIcon_toCfgLine, busyBitIcon(lockState));
     return keptLine(uitimer_fromCfgLine, uitimer_toCfgLine, busyUitimer(lockState));
 }
 
@@ -349,7 +387,7 @@ private slots:
         QTest::newRow("lock state") << 1 << built;
         QTest::newRow("line with rectangle") << 2 << built;
         QTest::newRow("fresh addresses")
-            << 3 << QStringList{"label", "number", "pngNumber", "qrcode", "textroll", "uitimer"};
+            << 3 << QStringList{"bitIcon", "icon", "label", "number", "pngNumber", "qrcode", "textroll", "uitimer"};
         QTest::newRow("multi-language") << 4 << QStringList{"label", "textroll"};
     }
 
@@ -429,6 +467,17 @@ private slots:
             << changedLine<TextrollRecord>(textroll_fromCfgLine, textroll_toCfgLine, roll,
                                            [](TextrollRecord &r) { r.writeAddr = 0x100; })
             << 0x100 + 40;
+        // One variable word each.
+        const QString icon = busyLine(QStringLiteral("icon"));
+        QTest::newRow("icon") << "icon" << icon
+            << changedLine<IconRecord>(icon_fromCfgLine, icon_toCfgLine, icon,
+                                       [](IconRecord &r) { r.writeAddr = 0x100; })
+            << 0x101;
+        const QString bitIcon = busyLine(QStringLiteral("bitIcon"));
+        QTest::newRow("bitIcon") << "bitIcon" << bitIcon
+            << changedLine<BitIconRecord>(bitIcon_fromCfgLine, bitIcon_toCfgLine, bitIcon,
+                                          [](BitIconRecord &r) { r.writeAddr = 0x100; })
+            << 0x101;
         const QString code = busyLine(QStringLiteral("qrcode"));
         QTest::newRow("qrcode") << "qrcode" << code
             << changedLine<QrcodeRecord>(qrcode_fromCfgLine, qrcode_toCfgLine, code,

@@ -191,7 +191,7 @@ private slots:
     {
         QLabel canvas;
         StringListLog log;
-        QStringList lines{"Page:0001;", "icon_0:0x0010,20,100,40,80,24;", "batVar_1:1;", "icon_600:1;"};
+        QStringList lines{"Page:0001;", "wav_0:0x0010,20,100,40,80,24;", "batVar_1:1;", "wav_600:1;"};
         restorePageWidgets(lines, &canvas, 1.0f, QString(), log);
         QCOMPARE(log.lines, QStringList({"Draw batVar"}));
         QCOMPARE(canvas.findChildren<QLabel *>().size(), 0);

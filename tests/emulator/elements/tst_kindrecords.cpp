@@ -4,6 +4,8 @@
 // holds. Every field of the kind's list is checked against the line as well.
 #include "tests/emulator/elements/elementfixture.h"
 
+#include "designer/kinds/biticon/biticon.h"
+#include "designer/kinds/icon/icon.h"
 #include "designer/kinds/label/label.h"
 #include "designer/kinds/number/number.h"
 #include "designer/kinds/pngnumber/pngnumber.h"
@@ -101,6 +103,20 @@ Values textrollValues(quint8 mode, const QByteArray &record, bool)
                   {"trailingSpace", f.trailingSpace}, {"opaque", f.opaque}};
 }
 
+Values iconValues(quint8 mode, const QByteArray &record, bool)
+{
+    const ve::IconFields f = ve::iconFields(mode, record);
+    return Values{{"writeAddr", f.writeAddr}, {"x", f.x}, {"y", f.y}, {"firstIcon", f.firstIcon},
+                  {"minDisplayID", f.minDisplayID}, {"maxDisplayID", f.maxDisplayID}, {"overlay", f.ownerId}};
+}
+
+Values bitIconValues(quint8 mode, const QByteArray &record, bool)
+{
+    const ve::BitIconFields f = ve::bitIconFields(mode, record);
+    return Values{{"writeAddr", f.writeAddr}, {"x", f.x}, {"y", f.y}, {"bitIndex", f.bit},
+                  {"offStateIcon", f.iconOff}, {"onStateIcon", f.iconOn}, {"overlay", f.ownerId}};
+}
+
 const QMap<QString, Kind> &kinds()
 {
     static const QMap<QString, Kind> table{
@@ -111,6 +127,8 @@ const QMap<QString, Kind> &kinds()
         {"qrcode", {&rec::qrcode::layout, qrcode_compilePage, nullptr, qrcodeValues}},
         {"textroll", {&rec::textroll::layout, textroll_compilePage, nullptr, textrollValues}},
         {"uitimer", {&rec::uitimer::layout, uitimer_compilePage, nullptr, nullptr}},
+        {"icon", {&rec::icon::layout, icon_compilePage, icon_compileVicePage, iconValues}},
+        {"bitIcon", {&rec::bitIcon::layout, bitIcon_compilePage, bitIcon_compileVicePage, bitIconValues}},
     };
     return table;
 }
@@ -373,6 +391,36 @@ void TestKindRecords::pageRecord_data()
         }
         QTest::newRow("uitimer") << "uitimer" << lineOf(uitimer_toCfgLine, r) << 1 << v << true;
     }
+    {
+        IconRecord r;
+        r.objectName = QStringLiteral("icon_2");
+        r.parameterAddr = 0x2600;
+        r.writeAddr = 0x0600;
+        r.x = 15; r.y = 25; r.w = 0; r.h = 0;
+        r.firstIcon = QStringLiteral("0030_a.png");
+        r.lastIcon = QStringLiteral("0039_a.png");
+        r.minDisplayID = 5;
+        r.maxDisplayID = 14;
+        r.overlap = QStringLiteral("Enable");
+        r.overlay = 0x0003;
+        const Values v{{"writeAddr", 0x0600}, {"x", 15}, {"y", 25}, {"firstIcon", 30}, {"lastIcon", 39},
+                       {"minDisplayID", 5}, {"maxDisplayID", 14}, {"overlay", 0x0003}};
+        QTest::newRow("icon") << "icon" << lineOf(icon_toCfgLine, r) << 1 << v << true;
+    }
+    {
+        BitIconRecord r;
+        r.objectName = QStringLiteral("bitIcon_1");
+        r.parameterAddr = 0x2700;
+        r.writeAddr = 0x0700;
+        r.x = 16; r.y = 26; r.w = 10; r.h = 10;
+        r.bitIndex = 9;
+        r.offStateIcon = QStringLiteral("0040_off.png");
+        r.onStateIcon = QStringLiteral("0041_on.png");
+        r.overlay = 0x0004;
+        const Values v{{"writeAddr", 0x0700}, {"x", 16}, {"y", 26}, {"bitIndex", 9}, {"offStateIcon", 40},
+                       {"onStateIcon", 41}, {"overlay", 0x0004}};
+        QTest::newRow("bitIcon") << "bitIcon" << lineOf(bitIcon_toCfgLine, r) << 1 << v << true;
+    }
 }
 
 // Every field of the kind's list holds the line's value, and the emulator's reader of the
@@ -475,7 +523,10 @@ void TestKindRecords::parameterBlock()
     const int blockCount = k.layout == &rec::number::layout
                                ? rec::number::overlayOffset(expected["unitLength"].toInt())
                                : k.layout->blockCount;
-    QCOMPARE(int(uchar(area.bytes.at(2 * parameterAddr))), block ? blockCount : 0);
+    // icon and bitIcon blocks begin with the element's length byte (bit 7 included).
+    const pelmora::elements::DisplayKindInfo *display = pelmora::elements::displayKindByPrefix(kind.toLatin1().constData());
+    const int lead = display && display->bit7 == pelmora::elements::LengthBit7::Overlap ? uchar(record.at(4)) : blockCount;
+    QCOMPARE(int(uchar(area.bytes.at(2 * parameterAddr))), block ? lead : 0);
     if (!block)
         return;
     vimbrel::writeVariableBytes(0, area.bytes.constData(), int(vimbrel::kVariableBytes));
