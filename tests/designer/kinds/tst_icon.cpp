@@ -4,8 +4,19 @@
 #include "designer/kinds/icon/icon.h"
 
 #include "designer/common/designerstate.h"
+#include "designer/kinds/biticon/biticon.h"
 #include "designer/kinds/canvasslots.h"
+#include "designer/kinds/cfgline.h"
+#include "designer/project/pagefiles.h"
+#include "designer/window/mainwindow.h"
+#include "shared/flashimage.h"
+#include "tests/designer/flash/buildfixture.h"
 #include "tests/designer/kinds/kindtests.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QRegularExpression>
 
 #include <QDir>
 #include <QImage>
@@ -109,6 +120,8 @@ private slots:
     void editTakesTheFirstIconSize();
     void previewPictures_data();
     void previewPictures();
+    void iconKindsThroughTheWindow_data();
+    void iconKindsThroughTheWindow();
 };
 
 void TestIcon::newWidgetLine()
@@ -509,6 +522,125 @@ void TestIcon::previewPictures()
     }
     QCOMPARE(picture.size(), size);
     QTEST(picture.pixel(5, 5), "pixel");
+}
+
+// Both picture kinds through the real window, offscreen: added on the canvas, edited in
+// the property table, locked, copied and pasted, built (which saves the page) and
+// restored from the saved page.
+void TestIcon::iconKindsThroughTheWindow_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("addAction");
+    QTest::addColumn<int>("pictureRow");
+    QTest::addColumn<int>("elementSize");
+    QTest::addColumn<int>("blockCount");
+    QTest::newRow("icon") << "icon" << "AddIcon" << 8 << 21 << 14;
+    QTest::newRow("bitIcon") << "bitIcon" << "AddbitIcon" << 8 << 19 << 12;
+}
+
+void TestIcon::iconKindsThroughTheWindow()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, addAction);
+    QFETCH(int, pictureRow);
+    QFETCH(int, elementSize);
+    QFETCH(int, blockCount);
+    const KindDescriptor &kind = *kindByPrefix(prefix);
+    buildtest::Project p;
+    pelmora::test::ScriptedDialogs dialogs;
+    MainWindow window(nullptr, p.programs.path());
+    projectDir = p.dir.path() + QLatin1Char('/');
+    projectFilePath = p.dir.path() + QStringLiteral("/Demo.uiprj");
+    designWidth = 800;
+    designHeight = 480;
+    QVERIFY(QDir(p.dir.path()).mkpath(QStringLiteral("Icon")));
+    QImage picture(30, 20, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(p.path(QStringLiteral("Icon/0010_a.png"))));
+    ProjectSession &s = window.projectSession();
+    s.programDirOverride = p.programs.path();
+    s.pageInfoList = QStringList{QStringLiteral("Page0000:bg.png;A;RGBColor(0,0,0);")};
+    s.fillPageTable();
+    s.currentPageIndex = 0;
+    s.pageProperties.pageWidth = 800;
+    s.pageProperties.pageHeight = 480;
+    s.pageLines = QStringList{buildtest::pageHeaderLine(QStringLiteral("0000"))};
+    window.reloadPageView();
+    window.setWriteAddress(0x0010);
+    window.show();
+
+    // Added: a rectangle drawn with the kind armed.
+    QLabel *canvas = window.findChild<QLabel *>(QStringLiteral("label_Show"));
+    QVERIFY(canvas);
+    window.findChild<QAction *>(addAction)->trigger();
+    const auto mouse = [&](QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, canvas->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &event);
+    };
+    mouse(QEvent::MouseButtonPress, QPoint(100, 50), Qt::LeftButton);
+    mouse(QEvent::MouseMove, QPoint(140, 90), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, QPoint(140, 90), Qt::NoButton);
+    const QString name = prefix + QStringLiteral("_0");
+    const int index = findWidgetLine(s.pageLines, name);
+    QVERIFY(index > 0);
+    QVERIFY2(s.pageLines.at(index).contains(QStringLiteral(",0x0010,")), qPrintable(s.pageLines.at(index)));
+
+    // Edited: the picture row gives the widget the picture's size, the block an address.
+    QStandardItemModel *table = window.parameterModel();
+    table->setData(table->index(pictureRow, 1), QStringLiteral("0010_a.png"));
+    window.applyParaTable();
+    table->setData(table->index(1, 1), QStringLiteral("0x0100"));
+    window.applyParaTable();
+    WidgetPlacement place;
+    QVERIFY(kind.readPlacement(s.pageLines.at(index), &place));
+    QCOMPARE(QRect(place.x, place.y, place.w, place.h), QRect(100, 50, 30, 20));
+    QLabel *label = canvasWidgetAt(kind, 0);
+    QVERIFY(label);
+    QCOMPARE(label->size(), QSize(30, 20));
+
+    // Locked, then copied and pasted: the copy comes unlocked in the next slot.
+    window.canvas().currentWidget = label;
+    window.findChild<QAction *>(QStringLiteral("actionLock"))->trigger();
+    QVERIFY(kind.readPlacement(s.pageLines.at(findWidgetLine(s.pageLines, name)), &place));
+    QCOMPARE(place.lockState, 2);
+    setSelectedFlag(kind, 0, 1);
+    window.canvas().selectionValid = 1;
+    window.canvas().selectionBox = QRect(90, 40, 60, 50);
+    window.findChild<QAction *>(QStringLiteral("actionWidget_Copy"))->trigger();
+    window.findChild<QAction *>(QStringLiteral("actionWidget_Paste"))->trigger();
+    const int pasted = findWidgetLine(s.pageLines, prefix + QStringLiteral("_1"));
+    QVERIFY(pasted > 0);
+    QVERIFY(kind.readPlacement(s.pageLines.at(pasted), &place));
+    QCOMPARE(place.lockState, 1);
+    QVERIFY(canvasWidgetAt(kind, 1));
+
+    // Built: the page is saved and both elements stand in its display list; the first
+    // one's block lies at 2 x 0x0100, led by its length byte.
+    window.findChild<QAction *>(QStringLiteral("actionMake_bin"))->trigger();
+    QVERIFY2(dialogs.texts().contains(QStringLiteral("Pelmora_Flash.bin is ready!")),
+             qPrintable(dialogs.texts().join('|') + window.textEdit()->toPlainText()));
+    // The build's overlap pass gives each saved line its owner id (the copy lies on the
+    // first widget); every other field is the window's.
+    QStringList saved = readPageCfgLines(s, pageCfgPath(projectDir, QStringLiteral("0000")));
+    saved.replaceInStrings(QRegularExpression(QStringLiteral(",0x[0-9A-F]{4},(\\d+);$")), QStringLiteral(",0xFFFF,\\1;"));
+    QCOMPARE(saved.value(index), s.pageLines.at(index));
+    QCOMPARE(saved.value(pasted), s.pageLines.at(pasted));
+    pelmora::flash::FlashImageReader image(p.image());
+    QVERIFY(image.checkFieldsValid());
+    const QByteArray list = image.displayList(0);
+    QCOMPARE(list.size(), 2 * elementSize);
+    QCOMPARE(int(uchar(list.at(0))), pelmora::elements::displayKindByPrefix(prefix.toLatin1().constData())->code);
+    QCOMPARE(list.mid(2, 2), QByteArray::fromHex("0001"));
+    const QByteArray area = image.parameterArea();
+    QCOMPARE(area.mid(0x200, 1 + blockCount), list.mid(4, 1 + blockCount));
+
+    // Restored from the saved page: the label shows the picture at its size.
+    deleteCanvasWidgets();
+    window.reloadPageView();
+    label = canvasWidgetAt(kind, 0);
+    QVERIFY(label);
+    QCOMPARE(label->size(), QSize(30, 20));
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).toImage().pixel(5, 5), qRgba(255, 0, 0, 255));
 }
 
 QTEST_MAIN(TestIcon)

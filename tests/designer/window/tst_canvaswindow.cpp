@@ -257,8 +257,9 @@ private slots:
             }
         }
         QVERIFY(kinds >= 3);  // Label, Statictext and Number at least
-        // Every text, number and time kind is created through its Add action.
-        for (const char *prefix : {"label", "number", "textroll", "pngNumber", "RTC", "uitimer", "qrcode"})
+        // Every text, number, time and picture kind is created through its Add action.
+        for (const char *prefix : {"label", "number", "textroll", "pngNumber", "RTC", "uitimer", "qrcode", "icon",
+                                   "bitIcon"})
             QVERIFY2(prefixes.contains(QLatin1String(prefix)), prefix);
     }
     void widgetIsCreatedAtTheClick()
