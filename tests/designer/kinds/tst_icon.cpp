@@ -8,6 +8,7 @@
 #include "designer/kinds/canvasslots.h"
 #include "designer/kinds/cfgline.h"
 #include "designer/project/pagefiles.h"
+#include "designer/window/canvasmodel.h"
 #include "designer/window/mainwindow.h"
 #include "shared/flashimage.h"
 #include "tests/designer/flash/buildfixture.h"
@@ -120,6 +121,8 @@ private slots:
     void editTakesTheFirstIconSize();
     void previewPictures_data();
     void previewPictures();
+    void dragRewritesThePosition_data();
+    void dragRewritesThePosition();
     void iconKindsThroughTheWindow_data();
     void iconKindsThroughTheWindow();
 };
@@ -522,6 +525,29 @@ void TestIcon::previewPictures()
     }
     QCOMPARE(picture.size(), size);
     QTEST(picture.pixel(5, 5), "pixel");
+}
+
+// A multi-selection drag writes X and Y into the line by the kind's place field.
+void TestIcon::dragRewritesThePosition_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("moved");
+    QTest::newRow("icon") << goldenLine
+                          << "icon_0:0xFFFF,2,0x0020,2,7,8,40,40,0010_a.png,0019_a.png,aRGB4444,,0,9,icon_0,Disable,0xFFFF,1;";
+    QTest::newRow("bitIcon") << "bitIcon_3:0x0100,0x0010,3,10,20,32,32,a.png,b.png,Enable,b,0x0005,1;"
+                             << "bitIcon_3:0x0100,0x0010,3,7,8,32,32,a.png,b.png,Enable,b,0x0005,1;";
+}
+
+void TestIcon::dragRewritesThePosition()
+{
+    QFETCH(QString, line);
+    const KindDescriptor *kind = kindOf(line, kindTestOrder()).kind;
+    QVERIFY(kind);
+    const QString moved = lineWithPlace(line, kind->placeField, 7, 8);
+    QTEST(moved, "moved");
+    WidgetPlacement place;
+    QVERIFY(kind->readPlacement(moved, &place));
+    QCOMPARE(QPoint(place.x, place.y), QPoint(7, 8));
 }
 
 // Both picture kinds through the real window, offscreen: added on the canvas, edited in
