@@ -3,6 +3,8 @@
 // the orders in which callers test a text against the prefixes.
 #include "designer/kinds/kinds.h"
 
+#include "designer/kinds/clock/clock.h"
+#include "designer/kinds/gif/gif.h"
 #include "designer/kinds/label/label.h"
 #include "designer/kinds/number/number.h"
 #include "designer/kinds/pngnumber/pngnumber.h"
@@ -54,12 +56,6 @@ constexpr KindDescriptor bitIconKind = makeKind("bitIcon", EC::Display, 128, "Er
         c.offStateFirst = true;
         return c;
     }());
-constexpr KindDescriptor gifKind = makeKind("gif", EC::Display, 32, "Error gif index:")
-    .withFullMessage("New Gif id is over the maximum")
-    .withCanvas(previewIfSet("gifName"), previewIfSet("gifName"), createRule("Gif", 1))
-    .withLiveResize(previewSizedResize("gifName"))
-    .withOverlapLayout(overlapLayout(4, 34, 36, -1, true)).withOwnerRanks(1, 1)
-    .withFocus(previewIfSet("gifName"));
 constexpr KindDescriptor varAdjKind = makeKind("varAdj", EC::Touch, 256, "Error varAdj index:")
     .withFullMessage("New varAdj id is over the maximum")
     .withCanvas(iconPictureRule("unpressedIcon"), iconPictureRule("unpressedIcon"), createRule("VarAdjust", 1))
@@ -75,12 +71,6 @@ constexpr KindDescriptor sliderKind = makeKind("slider", EC::Touch, 32, "Error S
     .withPageStep(PageStep::Last)
     .withFocus(previewIfSet("barIcon"))
     .withAdjustRows(sliderAdjust, true);
-constexpr KindDescriptor ClockKind = makeKind("Clock", EC::Display, 8, "Error edit index:")
-    .withFullMessage("New Clock id is over the maximum")
-    .withCanvas(previewIfSet("background"), previewIfSet("background"), createRule("Clock", 0))
-    .withLiveResize(previewSizedResize("background"))
-    .withPageStep(PageStep::Last)
-    .withFocus(previewIfSet("background"));
 constexpr AdjustModeRows keypadAdjust[] = {{1, {7, 8}, 2}, {2, {9, 10}, 2}};
 constexpr KindDescriptor keypadKind = makeKind("keypad", EC::Touch, 128, "Error keypad index:")
     .withFullMessage("New Keypad id is over the maximum")
