@@ -218,6 +218,51 @@ constexpr Field fields[] = {writeAddr, x, y, bitIndex, offStateIcon, onStateIcon
 PELMORA_LAYOUT("bitIcon", 14, 12, 12);
 }  // namespace bitIcon
 
+namespace gif {
+constexpr int kWriteActions = 8;
+constexpr Field controlAddr{"controlAddr", 0, 2};  // the variable that drives the animation
+constexpr Field x{"x", 2, 2};
+constexpr Field y{"y", 4, 2};
+constexpr Field w{"w", 6, 2};
+constexpr Field h{"h", 8, 2};
+constexpr Field gifId{"gifId", 10, 2};
+constexpr Field playAtStart{"playAtStart", 12, 1};
+constexpr Field interval{"interval", 13, 1};  // 10 ms units
+constexpr Field startCode{"startCode", 14, 2};
+constexpr Field stopCode{"stopCode", 16, 2};
+constexpr Field dataFormat{"dataFormat", 18, 1};
+constexpr Field playOnceCode{"playOnceCode", 19, 2};
+constexpr Field writeAddr{"writeAddr", 21, 2, kWriteActions, 4};
+constexpr Field writeValue{"writeValue", 23, 2, kWriteActions, 4};
+constexpr Field overlay{"overlay", 53, 2};  // the owner id of the widgets drawn over it
+constexpr Field fields[] = {controlAddr, x, y, w, h, gifId, playAtStart, interval, startCode, stopCode,
+                            dataFormat, playOnceCode, writeAddr, writeValue, overlay};
+PELMORA_LAYOUT("gif", 55, 53, 53);
+}  // namespace gif
+
+namespace analogClock {
+constexpr Field x{"x", 0, 2};
+constexpr Field y{"y", 2, 2};
+constexpr Field background{"background", 4, 2};
+constexpr Field hourLong{"hourHand_L", 6, 1};
+constexpr Field hourShort{"hourHand_S", 7, 1};
+constexpr Field hourWidth{"hourHand_W", 8, 1};
+constexpr Field hourColour{"hourHandColor", 9, 3};
+constexpr Field minuteLong{"minuteHand_L", 12, 1};
+constexpr Field minuteShort{"minuteHand_S", 13, 1};
+constexpr Field minuteWidth{"minuteHand_W", 14, 1};
+constexpr Field minuteColour{"minuteHandColor", 15, 3};
+constexpr Field secondLong{"secondHand_L", 18, 1};
+constexpr Field secondShort{"secondHand_S", 19, 1};
+constexpr Field secondWidth{"secondHand_W", 20, 1};
+constexpr Field secondColour{"secondHandColor", 21, 3};
+constexpr Field centerIcon{"centerIcon", 24, 2};
+constexpr Field fields[] = {x, y, background, hourLong, hourShort, hourWidth, hourColour, minuteLong,
+                            minuteShort, minuteWidth, minuteColour, secondLong, secondShort, secondWidth,
+                            secondColour, centerIcon};
+PELMORA_LAYOUT("Clock", 26, 26, -1);
+}  // namespace analogClock
+
 #undef PELMORA_LAYOUT
 
 }  // namespace pelmora::records

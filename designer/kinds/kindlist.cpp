@@ -5,6 +5,8 @@
 
 #include "designer/kinds/biticon/biticon.h"
 #include "designer/kinds/icon/icon.h"
+#include "designer/kinds/clock/clock.h"
+#include "designer/kinds/gif/gif.h"
 #include "designer/kinds/label/label.h"
 #include "designer/kinds/number/number.h"
 #include "designer/kinds/pngnumber/pngnumber.h"
@@ -34,12 +36,6 @@ constexpr KindDescriptor buttonKind = makeKind("button", EC::Touch, 128, "Error 
     .withOverlapLayout(overlapLayout(0, 12, 14, 5)).withOwnerRanks(2, 2, true)
     .withFocus(iconPictureRule("unpressedIcon"))
     .withIcons(iconFields(7, 5, 6, -1));
-constexpr KindDescriptor gifKind = makeKind("gif", EC::Display, 32, "Error gif index:")
-    .withFullMessage("New Gif id is over the maximum")
-    .withCanvas(previewIfSet("gifName"), previewIfSet("gifName"), createRule("Gif", 1))
-    .withLiveResize(previewSizedResize("gifName"))
-    .withOverlapLayout(overlapLayout(4, 34, 36, -1, true)).withOwnerRanks(1, 1)
-    .withFocus(previewIfSet("gifName"));
 constexpr KindDescriptor varAdjKind = makeKind("varAdj", EC::Touch, 256, "Error varAdj index:")
     .withFullMessage("New varAdj id is over the maximum")
     .withCanvas(iconPictureRule("unpressedIcon"), iconPictureRule("unpressedIcon"), createRule("VarAdjust", 1))
@@ -55,12 +51,6 @@ constexpr KindDescriptor sliderKind = makeKind("slider", EC::Touch, 32, "Error S
     .withPageStep(PageStep::Last)
     .withFocus(previewIfSet("barIcon"))
     .withAdjustRows(sliderAdjust, true);
-constexpr KindDescriptor ClockKind = makeKind("Clock", EC::Display, 8, "Error edit index:")
-    .withFullMessage("New Clock id is over the maximum")
-    .withCanvas(previewIfSet("background"), previewIfSet("background"), createRule("Clock", 0))
-    .withLiveResize(previewSizedResize("background"))
-    .withPageStep(PageStep::Last)
-    .withFocus(previewIfSet("background"));
 constexpr AdjustModeRows keypadAdjust[] = {{1, {7, 8}, 2}, {2, {9, 10}, 2}};
 constexpr KindDescriptor keypadKind = makeKind("keypad", EC::Touch, 128, "Error keypad index:")
     .withFullMessage("New Keypad id is over the maximum")

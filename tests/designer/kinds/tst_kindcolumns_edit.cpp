@@ -7,6 +7,8 @@
 #include "designer/kinds/biticon/biticon.h"
 #include "designer/kinds/icon/icon.h"
 #include "designer/kinds/kinds.h"
+#include "designer/kinds/clock/clock.h"
+#include "designer/kinds/gif/gif.h"
 #include "designer/kinds/label/label.h"
 #include "designer/kinds/number/number.h"
 #include "designer/kinds/pngnumber/pngnumber.h"
@@ -69,8 +71,8 @@ const FullEntry fullEntries[] = {
     {"needle", 16, "New needle id is over the maximum", false},
 };
 
-const QStringList builtKinds = {"label", "number", "pngNumber", "qrcode", "RTC", "textroll", "uitimer", "icon",
-                                 "bitIcon"};
+const QStringList builtKinds = {"label", "number", "pngNumber", "qrcode", "RTC", "textroll", "uitimer",
+                                 "icon",  "bitIcon", "gif",       "Clock"};
 
 // The line of a record as the kind's reader and writer keep it (written, read, written).
 template <typename Record, typename Reader, typename Writer>
@@ -256,6 +258,29 @@ IconRecord busyIcon(int lockState = 2)
     return r;
 }
 
+GifRecord busyGif(int lockState = 2)
+{
+    GifRecord r;
+    setCommon(r, "gif", lockState);
+    r.spareWord = 9;
+    r.WriteAddr = 0x40;
+    r.startCode = 20;
+    r.stopCode = 30;
+    r.playOnceCode = 40;
+    r.playAtStart = 1;
+    r.interval = 7;
+    r.gifName = QStringLiteral("0002_a.gif");
+    r.dataFormat = QStringLiteral("RGB565");
+    r.defaultStatus = QStringLiteral("Stop");
+    r.writeAddr[0] = 0x60;
+    r.writeAddr_value[0] = 9;
+    r.writeAddr[7] = 0x61;
+    r.writeAddr_value[7] = 8;
+    r.effects = QStringLiteral("Enable");
+    r.overlay = 0x12;
+    return r;
+}
+
 BitIconRecord busyBitIcon(int lockState = 2)
 {
     BitIconRecord r;
@@ -266,6 +291,21 @@ BitIconRecord busyBitIcon(int lockState = 2)
     r.onStateIcon = QStringLiteral("0002_on.png");
     r.overlap = QStringLiteral("Enable");
     r.overlay = 0x12;
+    return r;
+}
+
+ClockRecord busyClock(int lockState = 2)
+{
+    ClockRecord r;
+    setCommon(r, "Clock", lockState);
+    r.writeAddr = 0x40;
+    r.writeLength = 3;
+    r.hourHand_L = 41;
+    r.minuteHand_W = 7;
+    r.secondHandColor = 0x123456;
+    r.background = QStringLiteral("0001_dial.png");
+    r.centerIcon = QStringLiteral("0002_c.png");
+    r.reservedText = QStringLiteral("kept");
     return r;
 }
 
@@ -293,6 +333,10 @@ QString busyLine(const QString &prefix, int lockState = 2)
         return keptLine(icon_fromCfgLine, icon_toCfgLine, busyIcon(lockState));
     if (prefix == QLatin1String("bitIcon"))
         return keptLine(bitIcon_fromCfgLine, bitIcon_toCfgLine, busyBitIcon(lockState));
+    if (prefix == QLatin1String("gif"))
+        return keptLine(gif_fromCfgLine, gif_toCfgLine, busyGif(lockState));
+    if (prefix == QLatin1String("Clock"))
+        return keptLine(Clock_fromCfgLine, Clock_toCfgLine, busyClock(lockState));
     return keptLine(uitimer_fromCfgLine, uitimer_toCfgLine, busyUitimer(lockState));
 }
 
@@ -387,7 +431,7 @@ private slots:
         QTest::newRow("lock state") << 1 << built;
         QTest::newRow("line with rectangle") << 2 << built;
         QTest::newRow("fresh addresses")
-            << 3 << QStringList{"bitIcon", "icon", "label", "number", "pngNumber", "qrcode", "textroll", "uitimer"};
+            << 3 << QStringList{"bitIcon", "gif", "icon", "label", "number", "pngNumber", "qrcode", "textroll", "uitimer"};
         QTest::newRow("multi-language") << 4 << QStringList{"label", "textroll"};
     }
 
@@ -483,6 +527,10 @@ private slots:
             << changedLine<QrcodeRecord>(qrcode_fromCfgLine, qrcode_toCfgLine, code,
                                          [](QrcodeRecord &r) { r.writeAddr = 0x100; })
             << 0x100 + 120;
+        const QString gif = busyLine(QStringLiteral("gif"));
+        QTest::newRow("gif") << "gif" << gif
+            << changedLine<GifRecord>(gif_fromCfgLine, gif_toCfgLine, gif, [](GifRecord &r) { r.WriteAddr = 0x100; })
+            << 0x101;
     }
 
     void freshAddresses()

@@ -6,6 +6,8 @@
 
 #include "designer/kinds/biticon/biticon.h"
 #include "designer/kinds/icon/icon.h"
+#include "designer/kinds/clock/clock.h"
+#include "designer/kinds/gif/gif.h"
 #include "designer/kinds/label/label.h"
 #include "designer/kinds/number/number.h"
 #include "designer/kinds/pngnumber/pngnumber.h"
@@ -129,6 +131,8 @@ const QMap<QString, Kind> &kinds()
         {"uitimer", {&rec::uitimer::layout, uitimer_compilePage, nullptr, nullptr}},
         {"icon", {&rec::icon::layout, icon_compilePage, icon_compileVicePage, iconValues}},
         {"bitIcon", {&rec::bitIcon::layout, bitIcon_compilePage, bitIcon_compileVicePage, bitIconValues}},
+        {"gif", {&rec::gif::layout, gif_compilePage, nullptr, nullptr}},
+        {"Clock", {&rec::analogClock::layout, Clock_compilePage, nullptr, nullptr}},
     };
     return table;
 }
@@ -420,6 +424,49 @@ void TestKindRecords::pageRecord_data()
         const Values v{{"writeAddr", 0x0700}, {"x", 16}, {"y", 26}, {"bitIndex", 9}, {"offStateIcon", 40},
                        {"onStateIcon", 41}, {"overlay", 0x0004}};
         QTest::newRow("bitIcon") << "bitIcon" << lineOf(bitIcon_toCfgLine, r) << 1 << v << true;
+    }
+    {
+        GifRecord r;
+        r.objectName = QStringLiteral("gif_1");
+        r.parameterAddr = 0x2600;
+        r.WriteAddr = 0x0600;
+        r.x = 40; r.y = 60; r.w = 120; r.h = 90;
+        r.gifName = QStringLiteral("0004_run.gif");
+        r.dataFormat = QStringLiteral("RGB565");
+        r.playAtStart = 1;
+        r.interval = 250;
+        r.startCode = 1000;
+        r.stopCode = 2000;
+        r.playOnceCode = 3000;
+        r.effects = QStringLiteral("Enable");
+        r.overlay = 0x0003;
+        Values v{{"controlAddr", 0x0600}, {"x", 40}, {"y", 60}, {"w", 120}, {"h", 90}, {"gifId", 4},
+                 {"playAtStart", 1}, {"interval", 250}, {"startCode", 1000}, {"stopCode", 2000}, {"dataFormat", 0},
+                 {"playOnceCode", 3000}, {"overlay", 0x0003}};
+        for (int i = 0; i < 8; ++i) {
+            r.writeAddr[size_t(i)] = quint16(0x0700 + i);
+            r.writeAddr_value[size_t(i)] = quint16(0x8000 + i);
+            v.insert(QStringLiteral("writeAddr[%1]").arg(i), 0x0700 + i);
+            v.insert(QStringLiteral("writeValue[%1]").arg(i), 0x8000 + i);
+        }
+        QTest::newRow("gif") << "gif" << lineOf(gif_toCfgLine, r) << 1 << v << true;
+    }
+    {
+        ClockRecord r;
+        r.objectName = QStringLiteral("Clock_2");
+        r.parameterAddr = 0x2700;
+        r.x = 30; r.y = 20; r.w = 200; r.h = 160;
+        r.hourHand_L = 1; r.hourHand_S = 2; r.hourHand_W = 3; r.hourHandColor = 0x102030;
+        r.minuteHand_L = 4; r.minuteHand_S = 5; r.minuteHand_W = 6; r.minuteHandColor = 0x405060;
+        r.secondHand_L = 7; r.secondHand_S = 8; r.secondHand_W = 9; r.secondHandColor = 0x708090;
+        r.background = QStringLiteral("0011_dial.png");
+        r.centerIcon = QStringLiteral("0012_pin.png");
+        const Values v{{"x", 30}, {"y", 20}, {"background", 11}, {"hourHand_L", 1}, {"hourHand_S", 2},
+                       {"hourHand_W", 3}, {"hourHandColor", 0x102030}, {"minuteHand_L", 4}, {"minuteHand_S", 5},
+                       {"minuteHand_W", 6}, {"minuteHandColor", 0x405060}, {"secondHand_L", 7},
+                       {"secondHand_S", 8}, {"secondHand_W", 9}, {"secondHandColor", 0x708090},
+                       {"centerIcon", 12}};
+        QTest::newRow("Clock") << "Clock" << lineOf(Clock_toCfgLine, r) << 1 << v << true;
     }
 }
 

@@ -1,0 +1,189 @@
+// The gif kind's operations that the designer calls through its descriptor: the work
+// record, adding a widget, its property table and its first frame, whose size the widget
+// takes.
+#include "designer/kinds/gif/gif.h"
+
+#include "designer/common/designerstate.h"
+#include "designer/common/valuetext.h"
+#include "designer/kinds/kindops.h"
+#include "designer/kinds/kindsupport.h"
+#include "designer/kinds/kindtable.h"
+
+#include <QStandardItemModel>
+
+namespace kestrune {
+
+namespace {
+int gif_createWidget(const NewWidgetRequest &request);
+QImage gif_look();
+void gif_fillTable(QStandardItemModel *model, int languageIndex);
+void gif_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
+RowEditor gif_rowEditor(int row);
+QString gif_fieldText(const QString &line, const char *field);
+int gif_freshAddresses(int next);
+}  // namespace
+
+constexpr KindDescriptor gifKind = makeKind("gif", ElementClass::Display, 32, "Error gif index:")
+    .withCreate(gif_createWidget)
+    .withRecord(placementOf<GifRecord, gif_fromCfgLine>, loadInto<&gif_workRecord, gif_fromCfgLine>,
+                lineOf<&gif_workRecord, gif_toCfgLine>, lockStateOf<&gif_workRecord>,
+                storeLineOf<&gif_workRecord, gif_toCfgLine>)
+    .withPreview(gif_previewOfLine, gif_look)
+    .withTable(gif_fillTable, gif_applyTable, gif_rowEditor)
+    .withCompile(gifElementSize, gif_compilePage)
+    .withFullMessage("New Gif id is over the maximum")
+    .withCanvas(previewIfSet("gifName"), previewIfSet("gifName"), createRule("Gif", 1))
+    .withLiveResize(previewSizedResize("gifName"))
+    .withGeometry(rectOf<&gif_workRecord>, setRectOf<&gif_workRecord>)
+    .withLineFields(-1, gif_fieldText)
+    .withOverlapLayout(overlapLayout(4, 34, 36, -1, true)).withOwnerRanks(1, 1)
+    .withFocus(previewIfSet("gifName"))
+    .withRenumber(renumberOf<&gif_workRecord, &gifKind>)
+    .withLockSetter(setLockStateOf<&gif_workRecord>)
+    .withFreshAddresses(gif_freshAddresses)
+    .withLineRect(lineWithRectOf<GifRecord, gif_fromCfgLine, gif_toCfgLine>);
+
+GifRecord gif_workRecord;
+int gif_mcuTypeIndex = 0;
+
+const ParamRow gifParamNames[] = {
+    {"Parameter", "Parameter", "参数"},
+    {"Data", "Data", "数据"},
+    {"name", "name", "控件名称"},
+    {"parameterAddr", "parameterAddr", "参数地址"},
+    {"WriteAddr", "writeAddr", "变量地址"},
+    {"byteLength", "byteLength", "数据长度(byte)"},
+    {"X", "X", "X坐标"},
+    {"Y", "Y", "Y坐标"},
+    {"W", "W", "宽度"},
+    {"H", "H", "高度"},
+    {"playOnceCode", "playOnceCode", "单次播放值"},
+    {"startCode", "startCode", "Gif启动值"},
+    {"stopCode", "stopCode", "Gif停止值"},
+    {"playAtStart", "playAtStart", "暂停后重新播放"},
+    {"Disable", "Disable", "Disable"},
+    {"Enable", "Enable", "Enable"},
+    {"interval(10ms)", "interval(10ms)", "Gif帧间隔(10ms)"},
+    {"gifName", "gifName", "Gif文件"},
+    {"dataFormat", "dataFormat", "图片取模格式"},
+    {"defaultStatus", "defaultStatus", "初始状态"},
+    {"effects", "effects", "叠加使能"},
+    {"writeAddr", "writeAddr", "操作变量地址"},
+    {"writeAddr_value", "    _value", "    _赋值"},
+    {"overlay", "overlay", "叠加"},
+};
+const int gifParamNameCount = int(std::size(gifParamNames));
+
+QString gif_paramLabel(const char *key, int languageIndex)
+{
+    for (const ParamRow &row : gifParamNames)
+        if (qstrcmp(row.key, key) == 0)
+            return paramLabel(row, languageIndex);
+    return QString();
+}
+
+namespace {
+
+// The rows before the write actions, by key, in table order; the effects row comes last
+// and only on the MCU types that have it.
+const char *const gifRowKeys[] = {
+    "name", "parameterAddr", "WriteAddr", "X", "Y", "W", "H", "playOnceCode", "startCode", "stopCode",
+    "playAtStart", "interval(10ms)", "gifName", "dataFormat", "defaultStatus", "effects",
+};
+constexpr int gifEffectsRow = 15;
+
+int writeActionRow()
+{
+    return gif_hasEffectsRow(gif_mcuTypeIndex) ? gifEffectsRow + 1 : gifEffectsRow;
+}
+
+int gif_createWidget(const NewWidgetRequest &request)
+{
+    GifRecord r;
+    if (!startNewWidget(gifKind, request, QString(), r))
+        return 0;
+    r.WriteAddr = takeWriteAddress(request, 1);
+    gif_workRecord = r;
+    return 1;
+}
+
+// The widget takes the size of its first frame.
+QImage gif_look()
+{
+    GifRecord &r = gif_workRecord;
+    if (r.gifName.isEmpty())
+        return QImage();
+    const QImage frame = gif_drawPreview(projectDir + QStringLiteral("Gif/") + r.gifName);
+    if (frame.width() >= 1) {
+        r.w = qint16(frame.width());
+        r.h = qint16(frame.height());
+    }
+    return frame;
+}
+
+void gif_fillTable(QStandardItemModel *model, int languageIndex)
+{
+    const GifRecord &r = gif_workRecord;
+    fillParamTable(model, languageIndex, nullptr, 0, {});
+    const QStringList values = {
+        r.name, hexText(r.parameterAddr, 4), hexText(r.WriteAddr, 4), decText(r.x), decText(r.y), decText(r.w),
+        decText(r.h), decText(r.playOnceCode), decText(r.startCode), decText(r.stopCode),
+        gif_paramLabel(r.playAtStart != 0 ? "Enable" : "Disable", languageIndex), decText(r.interval), r.gifName,
+        r.dataFormat, r.defaultStatus, r.effects,
+    };
+    const bool effects = gif_hasEffectsRow(gif_mcuTypeIndex);
+    auto addRow = [model](const QString &label, const QString &value) {
+        model->appendRow(QList<QStandardItem *>{new QStandardItem(label), new QStandardItem(value)});
+    };
+    for (int i = 0; i < values.size(); ++i)
+        if (i != gifEffectsRow || effects)
+            addRow(gif_paramLabel(gifRowKeys[i], languageIndex), values.at(i));
+    for (int i = 0; i < 8; ++i) {
+        addRow(gif_paramLabel("writeAddr", languageIndex) + decText(i), hexText(r.writeAddr[size_t(i)], 4));
+        addRow(gif_paramLabel("writeAddr_value", languageIndex), hexText(r.writeAddr_value[size_t(i)], 4));
+    }
+}
+
+void gif_applyTable(const QStandardItemModel *model, QStringList &, const PageFrame &frame)
+{
+    GifRecord &r = gif_workRecord;
+    QStringList fields{cellText(model, 1), decText(r.spareWord), cellText(model, 2), QStringLiteral("2")};
+    for (int row : {3, 4, 5, 6, 8, 9})
+        fields << cellText(model, row);
+    fields << (cellText(model, 10) == QLatin1String("Enable") ? QStringLiteral("1") : QStringLiteral("0"));
+    fields << cellText(model, 11) << plainCell(model, 12, r.gifName) << plainCell(model, 13, r.dataFormat)
+           << plainCell(model, 14, r.defaultStatus) << plainCell(model, 0, r.name) << cellText(model, 7);
+    const int first = writeActionRow();
+    for (int row = first; row < first + 16; ++row)
+        fields << cellText(model, row);
+    fields << (first > gifEffectsRow ? cellText(model, gifEffectsRow) : QStringLiteral("Disable"));
+    fields << QString() << decText(r.lockState);
+    const QRect before = rectOf(r);
+    gif_fromCfgLine(r, tableLine(r.objectName, fields));
+    settleRect(gifKind, r, before, frame);
+}
+
+RowEditor gif_rowEditor(int row)
+{
+    if (row == 10 || (row == gifEffectsRow && gif_hasEffectsRow(gif_mcuTypeIndex)))
+        return RowEditor::EnableChooser;
+    return RowEditor::InPlace;
+}
+
+QString gif_fieldText(const QString &line, const char *field)
+{
+    GifRecord r;
+    gif_fromCfgLine(r, line);
+    return qstrcmp(field, "gifName") == 0 ? r.gifName : QString();
+}
+
+// The control variable takes one word.
+int gif_freshAddresses(int next)
+{
+    gif_workRecord.WriteAddr = quint16(next);
+    return next + 1;
+}
+
+}  // namespace
+
+}  // namespace kestrune
