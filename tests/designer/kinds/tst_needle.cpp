@@ -250,8 +250,9 @@ private slots:
         QTest::newRow("empty name") << lineWithField(34, "") << "name" << "needle_0";
         QTest::newRow("lock 0 reads 1") << lineWithField(35, "0") << "lockState" << "1";
         QTest::newRow("locked") << lineWithField(35, "2") << "lockState" << "2";
+        const QString locked = lineWithField(35, "2");
         QTest::newRow("comma in name loses the lock")
-            << newLine.left(newLine.size() - 11) + "a,b,2;" << "lockState" << "1";
+            << locked.left(locked.size() - 11) + "a,b,2;" << "lockState" << "1";
         QTest::newRow("short line") << QStringLiteral("needle_4:0x0001,0x0002,1,2") << "needleType" << "";
         QTest::newRow("short line name") << QStringLiteral("needle_4:0x0001,0x0002,1,2") << "name" << "needle_4";
     }
@@ -777,6 +778,31 @@ private slots:
         QTEST(preview.pixel(leftX, 50), "left");
         QCOMPARE(qAlpha(preview.pixel(rightX + 3, 50)), 0);
         QCOMPARE(qAlpha(preview.pixel(leftX - 3, 50)), 0);
+    }
+
+    // The two halves' ridges of an upright needle: next to each other for an even width,
+    // one column in needle_C2 (drawn last) for an odd width.
+    void previewRidges_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<QRgb>("colour");
+        QTest::newRow("W 10, left ridge") << 10 << 60 << qRgb(255, 0, 0);
+        QTest::newRow("W 10, right ridge") << 10 << 61 << qRgb(0, 0, 255);
+        QTest::newRow("W 11, before the ridge") << 11 << 60 << qRgb(255, 0, 0);
+        QTest::newRow("W 11, shared ridge") << 11 << 61 << qRgb(0, 0, 255);
+    }
+
+    void previewRidges()
+    {
+        QFETCH(int, width);
+        QFETCH(int, x);
+        NeedleRecord r = gaugeRecord();
+        r.needle_W = quint16(width);
+        r.finalAngle = 360;
+        r.defaultValue = 180;
+        // Row 10 of the needle (y 20 lies in a gap of the dashed cross).
+        QTEST(needle_drawPreview(r, m_folder).pixel(x, 20), "colour");
     }
 
     void previewNoNeedle_data()
