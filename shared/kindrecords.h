@@ -263,6 +263,48 @@ constexpr Field fields[] = {x, y, background, hourLong, hourShort, hourWidth, ho
 PELMORA_LAYOUT("Clock", 26, 26, -1);
 }  // namespace analogClock
 
+namespace needle {
+constexpr Field writeAddr{"writeAddr", 0, 2};
+constexpr Field background{"background", 2, 2};
+constexpr Field x{"x", 4, 2};
+constexpr Field y{"y", 6, 2};
+constexpr Field w{"w", 8, 2};
+constexpr Field h{"h", 10, 2};
+constexpr Field pivotX{"pivotX", 12, 2};
+constexpr Field pivotY{"pivotY", 14, 2};
+constexpr Field startAngle{"startAngle", 16, 2};
+constexpr Field finalAngle{"finalAngle", 18, 2};
+constexpr Field step{"step", 20, 2};
+constexpr Field swing{"swing", 22, 1};
+constexpr Field pivotIcon{"pivotIcon", 23, 2};
+constexpr Field showNumber{"showNumber", 25, 1};
+constexpr Field numberAddr{"numberAddr", 26, 2};
+constexpr Field dataType{"dataType", 28, 1};
+constexpr Field numberX{"numberX", 29, 2};
+constexpr Field numberY{"numberY", 31, 2};
+constexpr Field firstIcon{"firstIcon", 33, 2};
+constexpr Field lastIcon{"lastIcon", 35, 2};
+constexpr Field alignment{"alignment", 37, 1};  // bit 7: leading zeros
+constexpr Field integerDigits{"integerDigits", 38, 1};
+constexpr Field decimalDigits{"decimalDigits", 39, 1};
+constexpr Field needleType{"needleType", 40, 1};
+constexpr Field needleW{"needleW", 41, 2};
+constexpr Field needleL1{"needleL1", 43, 2};
+constexpr Field needleC1{"needleC1", 45, 3};
+constexpr Field needleL2{"needleL2", 48, 2};
+constexpr Field needleC2{"needleC2", 50, 3};
+constexpr Field firstFrame{"firstFrame", 53, 2};
+constexpr Field lastFrame{"lastFrame", 55, 2};
+constexpr Field needleIcon{"needleIcon", 57, 2};
+constexpr Field fields[] = {writeAddr,  background,    x,          y,          w,          h,
+                            pivotX,     pivotY,        startAngle, finalAngle, step,       swing,
+                            pivotIcon,  showNumber,    numberAddr, dataType,   numberX,    numberY,
+                            firstIcon,  lastIcon,      alignment,  integerDigits, decimalDigits, needleType,
+                            needleW,    needleL1,      needleC1,   needleL2,   needleC2,   firstFrame,
+                            lastFrame,  needleIcon};
+PELMORA_LAYOUT("needle", 59, 59, -1);
+}  // namespace needle
+
 #undef PELMORA_LAYOUT
 
 }  // namespace pelmora::records

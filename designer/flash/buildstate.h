@@ -7,6 +7,7 @@
 #include "designer/flash/buildinput.h"
 #include "designer/flash/buildsettings.h"
 #include "designer/flash/needleframes.h"
+#include "designer/kinds/compilecontext.h"
 #include "designer/project/storagelog.h"
 #include "shared/elementrecords.h"
 #include "shared/flashimage.h"
@@ -153,6 +154,8 @@ struct BuildState {
     QList<int> crossPageTargets;
     // The animated needles of this build, their frames numbered on from the icons.
     QVector<NeedleAnimation> needleAnimations;
+    // The same animations as the needle elements look them up (CompileContext::needleFrames).
+    QVector<NeedleFrameRange> needleFrames;
 
     std::array<MaterialEntry, kPlacedPartCount> material{};
     std::array<qint64, kPlacedPartCount> partPadBytes{};

@@ -184,6 +184,7 @@ void prepareCompileContext(BuildState &state, CompileContext *c)
 {
     c->screenRotation = state.options.rotation;
     c->colourFormat = state.options.colourFormat;
+    c->needleFrames = &state.needleFrames;
     const bool turned = state.options.rotation == 1 || state.options.rotation == 3;
     c->pagePictureWidth = turned ? state.options.panelHeight : state.options.panelWidth;
     c->pagePictureHeight = turned ? state.options.panelWidth : state.options.panelHeight;

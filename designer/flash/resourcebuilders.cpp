@@ -144,6 +144,10 @@ bool buildNeedleFrames(BuildState &state)
         state.fail(QStringLiteral("The needle frames were not made"));
         return false;
     }
+    state.needleFrames.clear();
+    for (const NeedleAnimation &a : qAsConst(state.needleAnimations))
+        state.needleFrames.append({quint16(a.startAngle), quint16(a.finalAngle), quint16(a.step), a.needleIcon,
+                                   quint16(a.firstFrame), quint16(a.lastFrame)});
     return true;
 }
 

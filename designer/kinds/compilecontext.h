@@ -5,6 +5,9 @@
 
 #include "shared/elementrecords.h"
 
+#include <QString>
+#include <QVector>
+
 #include <array>
 
 namespace kestrune {
@@ -13,6 +16,17 @@ struct BuildFont {
     int width = 0;
     int height = 0;
     int encoding = 5;  // no font
+};
+
+// One animation of the build's animated needles, whose frames the build renders: its
+// angles, step and needle picture, and the icon ids of its first and last frame.
+struct NeedleFrameRange {
+    quint16 startAngle = 0;
+    quint16 finalAngle = 0;
+    quint16 step = 0;
+    QString needleIcon;
+    quint16 firstFrame = 0xFFFF;
+    quint16 lastFrame = 0xFFFF;
 };
 
 struct CompileContext {
@@ -26,6 +40,8 @@ struct CompileContext {
     int fontCount = 0;           // font ids 0 .. fontCount - 1 have a font
     std::array<BuildFont, 64> fonts{};
     pelmora::elements::ParameterArea *area = nullptr;
+    // The build's needle animations, in the order their frames were rendered; null: none.
+    const QVector<NeedleFrameRange> *needleFrames = nullptr;
 
     // The font of an id, or the no-font entry (logging the widget) when the id has none.
     BuildFont fontFor(int fontId, const QString &objectName) const;

@@ -8,6 +8,7 @@
 #include "designer/kinds/clock/clock.h"
 #include "designer/kinds/gif/gif.h"
 #include "designer/kinds/label/label.h"
+#include "designer/kinds/needle/needle.h"
 #include "designer/kinds/number/number.h"
 #include "designer/kinds/pngnumber/pngnumber.h"
 #include "designer/kinds/qrcode/qrcode.h"
@@ -187,25 +188,6 @@ constexpr KindDescriptor autoVarKind = makeKind("autoVar", EC::Display, 64, "Err
     .withLiveResize(followWidgetResize())
     .withPageStep(PageStep::Last)
     .withFocus(styleOnly);
-constexpr AdjustModeRows needleAdjust[] = {{1, {8, 9}, 2}, {2, {27, 28}, 2}};
-// A needle beyond its table creates nothing and says nothing. Its look is drawn
-// unframed and shows the lock by the style sheet.
-constexpr KindDescriptor needleKind = makeKind("needle", EC::Display, 16, "")
-    .withFullMessage("New needle id is over the maximum")
-    .withCanvas(previewIfSet("background"),
-                previewRule(PreviewSource::KindPreview, PreviewCondition::Always, nullptr, nullptr, LS::Always,
-                            LookUnframed),
-                createRule("Needle", 1))
-    .withLiveResize(alwaysPreviewResize(ResizeMode::PictureSized, ResizeWidgetFirst, "background"))
-    .withPageStep(PageStep::Last)
-    .withFocus(previewIfSet("background"))
-    .withAdjustRows(needleAdjust, false)
-    .withIcons([] {
-        // background, pivotIcon, needleIcon
-        IconColumn c = iconFields(30, 6, 14, 21, IconRangeRule::NeedleDigits, 28, 29);
-        c.animatedNeedle = true;
-        return c;
-    }());
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "designer/common/designerstate.h"
 #include "designer/common/messages.h"
 #include "designer/dialogs/hosteddialogs.h"
+#include "designer/kinds/gif/gif.h"
 #include "designer/project/buildstorage.h"
 #include "designer/project/pageproperties.h"
 #include "designer/window/addactions.h"
@@ -158,6 +159,7 @@ void MainWindow::on_actionConstant_Label_triggered()
 void MainWindow::ICType_Change(int chipIndex)
 {
     ui->actionCrossPageMenu->setVisible(chipIndex == 10);
+    gif_mcuTypeIndex = chipIndex;  // the gif's effects row depends on the chip
 }
 
 void MainWindow::enterLayoutMode(int mode)

@@ -10,6 +10,7 @@
 #include "designer/kinds/clock/clock.h"
 #include "designer/kinds/gif/gif.h"
 #include "designer/kinds/label/label.h"
+#include "designer/kinds/needle/needle.h"
 #include "designer/kinds/number/number.h"
 #include "designer/kinds/pngnumber/pngnumber.h"
 #include "designer/kinds/qrcode/qrcode.h"
@@ -72,7 +73,7 @@ const FullEntry fullEntries[] = {
 };
 
 const QStringList builtKinds = {"label", "number", "pngNumber", "qrcode", "RTC", "textroll", "uitimer",
-                                 "icon",  "bitIcon", "gif",       "Clock"};
+                                 "icon",  "bitIcon", "gif",       "Clock", "needle"};
 
 // The line of a record as the kind's reader and writer keep it (written, read, written).
 template <typename Record, typename Reader, typename Writer>
@@ -309,6 +310,42 @@ ClockRecord busyClock(int lockState = 2)
     return r;
 }
 
+NeedleRecord busyNeedle(int lockState = 2)
+{
+    NeedleRecord r;
+    setCommon(r, "needle", lockState);
+    r.writeAddr = 0x40;
+    r.background = QStringLiteral("bg.png");
+    r.pivot_X = 35;
+    r.pivot_Y = 60;
+    r.startAngle = 30;
+    r.finalAngle = 300;
+    r.step = 3;
+    r.defaultValue = 120;
+    r.swing = QStringLiteral("Enable");
+    r.pivotIcon = QStringLiteral("pivot.png");
+    r.needleType = QStringLiteral("Line");
+    r.needle_W = 7;
+    r.needle_L1 = 50;
+    r.needle_C1 = 0x123456;
+    r.needle_L2 = 9;
+    r.needle_C2 = 0x654321;
+    r.needleIcon = QStringLiteral("n.png");
+    r.showNumber = QStringLiteral("Enable");
+    r.showNumber_defaultNumber = QStringLiteral("-1.5");
+    r.showNumber_numberAddr = 0x41;
+    r.showNumber_dataType = QStringLiteral("int");
+    r.showNumber_promptNum_X = 12;
+    r.showNumber_promptNum_Y = 13;
+    r.showNumber_firstIcon = QStringLiteral("0.png");
+    r.showNumber_lastIcon = QStringLiteral("9.png");
+    r.showNumber_alignment = QStringLiteral("Middle");
+    r.showNumber_leadingZero = QStringLiteral("Enable");
+    r.showNumber_integerDigit = 4;
+    r.showNumber_decimalDigit = 1;
+    return r;
+}
+
 QString labelLine(const LabelRecord &r) { return keptLine(label_fromCfgLine, label_toCfgLine, r); }
 QString numberLine(const NumberRecord &r) { return keptLine(number_fromCfgLine, number_toCfgLine, r); }
 QString pngNumberLine(const PngNumberRecord &r) { return keptLine(pngNumber_fromCfgLine, pngNumber_toCfgLine, r); }
@@ -337,6 +374,8 @@ QString busyLine(const QString &prefix, int lockState = 2)
         return keptLine(gif_fromCfgLine, gif_toCfgLine, busyGif(lockState));
     if (prefix == QLatin1String("Clock"))
         return keptLine(Clock_fromCfgLine, Clock_toCfgLine, busyClock(lockState));
+    if (prefix == QLatin1String("needle"))
+        return keptLine(needle_fromCfgLine, needle_toCfgLine, busyNeedle(lockState));
     return keptLine(uitimer_fromCfgLine, uitimer_toCfgLine, busyUitimer(lockState));
 }
 
@@ -560,6 +599,7 @@ private slots:
         QTest::newRow("label locked into slot 0") << "label" << 1 << 0 << 2;
         QTest::newRow("number into slot 511") << "number" << 1 << 511 << 1;
         QTest::newRow("uitimer locked into slot 10") << "uitimer" << 1 << 10 << 2;
+        QTest::newRow("needle locked into slot 15") << "needle" << 1 << 15 << 2;
     }
 
     void renumberAndLock()

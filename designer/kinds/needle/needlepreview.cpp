@@ -1,0 +1,274 @@
+// The needle's pictures: the canvas preview (background, number, turned needle, the cross
+// through the pivot and the pivot icon), the number alone and the background alone. Every
+// picture comes from the Icon folder of the project folder the caller gives.
+#include "designer/kinds/needle/needle.h"
+
+#include "designer/common/picturecodec.h"
+#include "designer/common/resourcelist.h"
+#include "designer/common/valuetext.h"
+#include "designer/kinds/icondigit.h"
+#include "designer/kinds/kindsupport.h"
+#include "shared/options.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QTransform>
+
+namespace kestrune {
+
+namespace {
+
+// projectFolder + "Icon/" + name through the general reader, then the BMP reader; an
+// empty picture for an empty name or a file neither reads.
+QImage loadIcon(const QString &projectFolder, const QString &name)
+{
+    if (name.isEmpty())
+        return QImage();
+    const QString path = projectFolder + QStringLiteral("Icon/") + name;
+    if (!QFileInfo(path).isFile())
+        return QImage();
+    QImage image;
+    if (!loadPictureFile(path, &image))
+        return QImage();
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// A painter whose strokes and fills replace the pixels beneath them.
+void replacePixels(QPainter &painter)
+{
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+QColor opaque(quint32 rgb)
+{
+    return QColor(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
+}
+
+// The tip at the top, the pivot L1 below it: w x 2 L1, the tail cut off at 2 L1.
+QImage twoToneNeedle(const NeedleRecord &r)
+{
+    const int w = r.needle_W;
+    const int l1 = r.needle_L1;
+    const int length = l1 + r.needle_L2;
+    QImage shape = transparentImage(w, length);
+    QImage needle = transparentImage(w, 2 * l1);
+    if (shape.isNull() || needle.isNull())
+        return needle;
+    {
+        QPainter painter(&shape);
+        replacePixels(painter);
+        const int c = (w + 1) / 2;
+        const int e = w / 2 + 1;
+        const QPoint left[] = {{c, 0}, {0, l1}, {c, length - 1}};
+        painter.setPen(QPen(opaque(r.needle_C1), 1));
+        painter.setBrush(opaque(r.needle_C1));
+        painter.drawPolygon(left, 3);
+        const QPoint right[] = {{e, 0}, {e, length - 1}, {w - 1, l1}};
+        painter.setPen(QPen(opaque(r.needle_C2), 1));
+        painter.setBrush(opaque(r.needle_C2));
+        painter.drawPolygon(right, 3);
+    }
+    QPainter painter(&needle);
+    replacePixels(painter);
+    painter.drawImage(0, 0, shape);
+    return needle;
+}
+
+// A rod of width w with round ends, in needle_C1.
+QImage rodNeedle(const NeedleRecord &r)
+{
+    const int w = r.needle_W;
+    const int length = r.needle_L1 + r.needle_L2;
+    QImage needle = transparentImage(w, 2 * r.needle_L1);
+    if (needle.isNull())
+        return needle;
+    QPainter painter(&needle);
+    replacePixels(painter);
+    const QColor colour = opaque(r.needle_C1);
+    painter.setPen(QPen(colour, 1));
+    painter.setBrush(colour);
+    painter.drawEllipse(QRect(0, 0, w - 1, w - 1));
+    painter.drawEllipse(QRect(0, length - w, w - 1, w - 1));
+    painter.setPen(QPen(colour, w, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLine(QPoint(w / 2, w), QPoint(w / 2, length - w));
+    return needle;
+}
+
+// The needle picture copied with its alpha: the tip at its top edge, the pivot L1 below.
+QImage iconNeedle(const NeedleRecord &r, const QString &projectFolder)
+{
+    const QImage icon = loadIcon(projectFolder, r.needleIcon);
+    QImage needle = transparentImage(icon.width(), 2 * r.needle_L1);
+    if (needle.isNull())
+        return needle;
+    QPainter painter(&needle);
+    replacePixels(painter);
+    painter.drawImage(0, 0, icon);
+    return needle;
+}
+
+QImage needlePicture(const NeedleRecord &r, const QString &projectFolder)
+{
+    switch (pelmora::needleTypeCode(r.needleType)) {
+    case 2:
+    case 3:
+    case 5:
+        return iconNeedle(r, projectFolder);
+    case 4:
+        return rodNeedle(r);
+    default:
+        return twoToneNeedle(r);
+    }
+}
+
+quint64 powerOfTen(int exponent)
+{
+    quint64 p = 1;
+    for (int i = 0; i < exponent; ++i)
+        p *= 10;
+    return p;
+}
+
+// The digits of a value, most significant first, exactly `count` of them.
+QVector<int> digitsOf(quint64 value, int count)
+{
+    QVector<int> digits(count);
+    for (int i = count - 1; i >= 0; --i, value /= 10)
+        digits[i] = int(value % 10);
+    return digits;
+}
+
+}  // namespace
+
+QVector<int> needle_numberGlyphs(const NeedleRecord &r)
+{
+    quint8 n = r.showNumber_integerDigit;
+    quint8 d = r.showNumber_decimalDigit;
+    d = quint8(qMin(int(d), needleMaxDigits));
+    n = quint8(qMin(int(n), needleMaxDigits - d));
+
+    qint64 value = 0;
+    bool negative = false;
+    if (!needle_numberValue(r.showNumber_defaultNumber, d, &value, &negative))
+        value = 0;
+    // The magnitude in unsigned arithmetic: the most negative value has no signed opposite.
+    const quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    const quint64 scale = powerOfTen(d);
+    const quint64 integer = (magnitude / scale) % powerOfTen(n);
+    const quint64 fraction = magnitude % scale;
+
+    QVector<int> glyphs;
+    if (negative)
+        glyphs.append(11);
+    QVector<int> integerDigits;
+    if (r.showNumber_leadingZero == QLatin1String("Enable")) {
+        integerDigits = digitsOf(integer, n);
+    } else {
+        for (quint64 v = integer; v > 0; v /= 10)
+            integerDigits.prepend(int(v % 10));
+    }
+    if (integerDigits.isEmpty())
+        integerDigits.append(0);
+    glyphs += integerDigits;
+    if (d > 0) {
+        glyphs.append(10);
+        glyphs += digitsOf(fraction, d);
+    }
+    return glyphs;
+}
+
+QImage needle_drawNumber(const NeedleRecord &r, const QString &projectFolder)
+{
+    const QImage fallback = transparentImage(20, 15);
+    const QString folder = projectFolder + QStringLiteral("Icon/");
+    const QStringList files = listPictureFiles(folder);
+    const int first = files.indexOf(r.showNumber_firstIcon);
+    if (files.isEmpty() || first < 0)
+        return fallback;
+    if (iconIdOf(r.showNumber_firstIcon) >= iconIdOf(r.showNumber_lastIcon))
+        return fallback;
+    const auto glyphPicture = [&](int glyph) {
+        const int at = first + glyph;
+        return at < files.size() ? loadIcon(projectFolder, files.at(at)) : QImage();
+    };
+    const QImage zero = loadIcon(projectFolder, r.showNumber_firstIcon);
+    const int digitWidth = zero.width();
+    const int height = zero.height();
+    const int pointWidth = glyphPicture(10).width();
+    const int minusWidth = glyphPicture(11).width();
+
+    const QVector<int> glyphs = needle_numberGlyphs(r);
+    const bool negative = !glyphs.isEmpty() && glyphs.first() == 11;
+    const int d = qMin(int(r.showNumber_decimalDigit), needleMaxDigits);
+    const int integerGlyphs = glyphs.size() - (negative ? 1 : 0) - (d > 0 ? d + 1 : 0);
+    const int width =
+        (integerGlyphs + d) * digitWidth + (negative ? minusWidth : 0) + (d > 0 ? pointWidth : 0);
+    QImage number = transparentImage(width, height);
+    if (number.isNull())
+        return number;
+    QPainter painter(&number);
+    int x = 0;
+    for (const int glyph : glyphs) {
+        const QImage picture = glyphPicture(glyph);
+        if (picture.isNull())
+            continue;
+        painter.drawImage(x, 0, picture);
+        x += picture.width();
+    }
+    return number;
+}
+
+QImage needle_drawPreview(const NeedleRecord &r, const QString &projectFolder)
+{
+    const QImage background = loadIcon(projectFolder, r.background);
+    const QSize size = background.width() > 0 ? background.size() : previewSize(r.w, r.h);
+    QImage canvas = transparentImage(size.width(), size.height());
+    if (canvas.isNull())
+        return canvas;
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawImage(0, 0, background);
+
+    if (r.showNumber == QLatin1String("Enable")) {
+        const QImage number = needle_drawNumber(r, projectFolder);
+        int x = r.showNumber_promptNum_X;
+        if (r.showNumber_alignment == QLatin1String("Middle"))
+            x -= number.width() / 2;
+        else if (r.showNumber_alignment == QLatin1String("Right"))
+            x -= number.width();
+        painter.drawImage(x, r.showNumber_promptNum_Y, number);
+    }
+
+    const int angle = r.startAngle < r.defaultValue && r.defaultValue < r.finalAngle ? r.defaultValue : r.startAngle;
+    const QImage needle = needlePicture(r, projectFolder);
+    if (!needle.isNull()) {
+        // Angle 0 points down; the picture has its tip at the top, hence the half turn.
+        const QImage turned = needle.transformed(QTransform().rotate(angle - 180), Qt::SmoothTransformation);
+        painter.drawImage(r.pivot_X - turned.width() / 2, r.pivot_Y - turned.height() / 2, turned);
+    }
+
+    QPen cross(QColor(255, 255, 0, 128), 1);
+    cross.setDashPattern({3, 4});
+    painter.setPen(cross);
+    painter.drawLine(0, r.pivot_Y, canvas.width() - 1, r.pivot_Y);
+    painter.drawLine(r.pivot_X, 0, r.pivot_X, canvas.height() - 1);
+
+    const QImage pivot = loadIcon(projectFolder, r.pivotIcon);
+    if (pivot.width() > 0)
+        painter.drawImage(r.pivot_X - pivot.width() / 2, r.pivot_Y - pivot.height() / 2, pivot);
+    return canvas;
+}
+
+QImage needle_dialogPreview(const NeedleRecord &r, const QString &projectFolder)
+{
+    const QImage background = loadIcon(projectFolder, r.background);
+    QImage picture = transparentImage(background.width(), background.height());
+    if (picture.isNull())
+        return QImage();
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, background);
+    return picture;
+}
+
+}  // namespace kestrune
