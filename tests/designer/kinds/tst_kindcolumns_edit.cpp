@@ -8,7 +8,9 @@
 #include "designer/kinds/label/label.h"
 #include "designer/kinds/number/number.h"
 #include "designer/kinds/pngnumber/pngnumber.h"
+#include "designer/kinds/progress/progress.h"
 #include "designer/kinds/qrcode/qrcode.h"
+#include "designer/kinds/rprogress/rprogress.h"
 #include "designer/kinds/rtc/rtc.h"
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
@@ -67,7 +69,8 @@ const FullEntry fullEntries[] = {
     {"needle", 16, "New needle id is over the maximum", false},
 };
 
-const QStringList builtKinds = {"label", "number", "pngNumber", "qrcode", "RTC", "textroll", "uitimer"};
+const QStringList builtKinds = {"label",    "number",    "pngNumber", "qrcode", "RTC",
+                                "textroll", "uitimer",   "progress",  "rProgress"};
 
 // The line of a record as the kind's reader and writer keep it (written, read, written).
 template <typename Record, typename Reader, typename Writer>
@@ -235,6 +238,47 @@ UitimerRecord busyUitimer(int lockState = 2)
     return r;
 }
 
+ProgressRecord busyProgress(int lockState = 2)
+{
+    ProgressRecord r;
+    setCommon(r, "progress", lockState);
+    r.writeAddr = 0x40;
+    r.bar_X = 3;
+    r.bar_Y = 4;
+    r.minValue = -10;
+    r.maxValue = 90;
+    r.defaultValue = 12;
+    r.direction = QStringLiteral("D_to_U");
+    r.barIcon = QStringLiteral("0001_bar.png");
+    r.background = QStringLiteral("0002_bg.png");
+    return r;
+}
+
+RProgressRecord busyRProgress(int lockState = 2)
+{
+    RProgressRecord r;
+    setCommon(r, "rProgress", lockState);
+    r.writeAddr = 0x40;
+    r.foreground = QStringLiteral("0001_ring.png");
+    r.background = QStringLiteral("0002_bg.png");
+    r.minValue = -10;
+    r.maxValue = 90;
+    r.defaultValue = 12;
+    r.startAngle = 20;
+    r.finalAngle = 300;
+    r.promptNum_X = 30;
+    r.promptNum_Y = 31;
+    r.integerDigit = 4;
+    r.decimalDigit = 1;
+    r.alignment = QStringLiteral("Right");
+    r.fontColor = 0x654321;
+    r.firstIcon = QStringLiteral("0010_d.png");
+    r.lastIcon = QStringLiteral("0020_d.png");
+    r.digitDisplayMode = QStringLiteral("IconNum");
+    r.overlay = 0x12;
+    return r;
+}
+
 QString labelLine(const LabelRecord &r) { return keptLine(label_fromCfgLine, label_toCfgLine, r); }
 QString numberLine(const NumberRecord &r) { return keptLine(number_fromCfgLine, number_toCfgLine, r); }
 QString pngNumberLine(const PngNumberRecord &r) { return keptLine(pngNumber_fromCfgLine, pngNumber_toCfgLine, r); }
@@ -255,6 +299,10 @@ QString busyLine(const QString &prefix, int lockState = 2)
         return keptLine(RTC_fromCfgLine, RTC_toCfgLine, busyRTC(lockState));
     if (prefix == QLatin1String("textroll"))
         return textrollLine(busyTextroll(lockState));
+    if (prefix == QLatin1String("progress"))
+        return keptLine(progress_fromCfgLine, progress_toCfgLine, busyProgress(lockState));
+    if (prefix == QLatin1String("rProgress"))
+        return keptLine(rProgress_fromCfgLine, rProgress_toCfgLine, busyRProgress(lockState));
     return keptLine(uitimer_fromCfgLine, uitimer_toCfgLine, busyUitimer(lockState));
 }
 
@@ -349,7 +397,8 @@ private slots:
         QTest::newRow("lock state") << 1 << built;
         QTest::newRow("line with rectangle") << 2 << built;
         QTest::newRow("fresh addresses")
-            << 3 << QStringList{"label", "number", "pngNumber", "qrcode", "textroll", "uitimer"};
+            << 3
+            << QStringList{"label", "number", "pngNumber", "progress", "qrcode", "rProgress", "textroll", "uitimer"};
         QTest::newRow("multi-language") << 4 << QStringList{"label", "textroll"};
     }
 
@@ -434,6 +483,17 @@ private slots:
             << changedLine<QrcodeRecord>(qrcode_fromCfgLine, qrcode_toCfgLine, code,
                                          [](QrcodeRecord &r) { r.writeAddr = 0x100; })
             << 0x100 + 120;
+        // One word for the variable of a bar or a ring.
+        const QString bar = busyLine(QStringLiteral("progress"));
+        QTest::newRow("progress") << "progress" << bar
+            << changedLine<ProgressRecord>(progress_fromCfgLine, progress_toCfgLine, bar,
+                                           [](ProgressRecord &r) { r.writeAddr = 0x100; })
+            << 0x101;
+        const QString ring = busyLine(QStringLiteral("rProgress"));
+        QTest::newRow("rProgress") << "rProgress" << ring
+            << changedLine<RProgressRecord>(rProgress_fromCfgLine, rProgress_toCfgLine, ring,
+                                            [](RProgressRecord &r) { r.writeAddr = 0x100; })
+            << 0x101;
     }
 
     void freshAddresses()
