@@ -16,7 +16,8 @@ namespace {
 
 const Layout *const kLayouts[] = {&label::layout,   &number::layout,  &pngNumber::layout,
                                   &rtc::layout,     &qrcode::layout,  &textroll::layout,
-                                  &uitimer::layout, &icon::layout,    &bitIcon::layout};
+                                  &uitimer::layout, &icon::layout,    &bitIcon::layout,
+                                  &progress::layout, &rProgress::layout};
 
 constexpr uchar kFill = 0xA5;
 
