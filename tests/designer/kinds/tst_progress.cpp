@@ -5,6 +5,8 @@
 #include "designer/kinds/canvasslots.h"
 #include "designer/kinds/progress/progress.h"
 #include "tests/designer/kinds/kindtests.h"
+#include "tests/designer/window/texteditorsfixture.h"
+#include "shared/flashimage.h"
 
 #include <QDir>
 #include <QLabel>
@@ -81,6 +83,7 @@ private slots:
     void table();
     void applyTable_data();
     void applyTable();
+    void throughTheWindow();
 };
 
 void TestProgress::newWidget()
@@ -421,6 +424,71 @@ void TestProgress::applyTable()
     // The canvas label follows the record at the zoom.
     const ProgressRecord &r = progress_workRecord;
     QCOMPARE(canvasWidgetAt(progressKind, 0)->geometry(), QRect(r.x * 2, r.y * 2, r.w * 2, r.h * 2));
+}
+
+// Added, edited by typing into its rows, locked, copied and pasted, restored from its page
+// line and built through the real window.
+void TestProgress::throughTheWindow()
+{
+    using namespace pelmora::elements;
+    texteditorstest::Window w;
+    QVERIFY(QDir().mkpath(projectDir + QStringLiteral("Icon")));
+    QVERIFY(filled(60, 10, qRgb(0, 200, 0)).save(projectDir + QStringLiteral("Icon/0010_bar.png")));
+    const QString name = w.add("Progress", QRect(100, 50, 200, 30));
+    QCOMPARE(name, QStringLiteral("progress_0"));
+    QVERIFY(w.line(name).startsWith(QStringLiteral("progress_0:0xFFFF,")));
+
+    const QImage plain = w.canvasPicture(name);
+    w.type(10, QStringLiteral("0010_bar.png"));
+    QVERIFY(w.canvasPicture(name) != plain);
+    QCOMPARE(w.cell(5), QStringLiteral("60"));  // the widget takes its preview's size
+    w.type(1, QStringLiteral("0x0400"));
+    w.type(2, QStringLiteral("0x0300"));
+    w.type(9, QStringLiteral("D_to_U"));
+    w.type(12, QStringLiteral("200"));
+    w.type(13, QStringLiteral("50"));
+    const QString edited = w.line(name);
+    QCOMPARE(edited, QStringLiteral("progress_0:0x0400,0x0300,100,50,60,10,0,0,D_to_U,0010_bar.png,0,200,50,,"
+                                    "progress_0,1;"));
+
+    w.trigger("actionLock");
+    QVERIFY(w.line(name).endsWith(QStringLiteral(",2;")));
+    w.type(3, QStringLiteral("300"));
+    QCOMPARE(w.cell(3), QStringLiteral("100"));
+
+    kestrune::setSelectedFlag(progressKind, 0, 1);
+    w.window->canvas().selectionValid = 1;
+    w.window->canvas().selectionBox = QRect(90, 40, 100, 40);
+    w.trigger("actionWidget_Copy");
+    w.trigger("actionWidget_Paste");
+    const QString pasted = w.line(QStringLiteral("progress_1"));
+    QVERIFY(pasted.endsWith(QStringLiteral(",1;")));
+    QVERIFY(canvasWidgetAt(progressKind, 1));
+
+    // The page drawn again from its lines shows both bars.
+    w.window->reloadPageView();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w.canvasPicture(name).isNull());
+    QVERIFY(!w.canvasPicture(QStringLiteral("progress_1")).isNull());
+
+    const pelmora::flash::FlashImageReader image(w.build());
+    QVERIFY(image.checkFieldsValid());
+    const QByteArray list = image.displayList(0);
+    DisplayView view;
+    int found = 0;
+    for (int offset = 0; readDisplayElement(list, offset, &view) && view.size > 0; offset += view.size) {
+        if (view.code != Progress)
+            continue;
+        ++found;
+        QCOMPARE(view.payloadLength, 19);
+        const QByteArray payload = list.mid(offset + view.payloadOffset, 19);
+        QCOMPARE(payload.left(2), QByteArray::fromHex("0003"));
+        QCOMPARE(payload.mid(6, 3), QByteArray::fromHex("0A0003"));  // bar picture 10, growing upwards
+    }
+    QCOMPARE(found, 2);
+    const QByteArray area = image.parameterArea();
+    QCOMPARE(area.mid(0x600, 2), QByteArray::fromHex("0032"));
+    QCOMPARE(int(uchar(area.at(0x800))), 0x13);
 }
 
 QTEST_MAIN(TestProgress)

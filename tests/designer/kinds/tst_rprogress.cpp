@@ -5,6 +5,8 @@
 #include "designer/kinds/canvasslots.h"
 #include "designer/kinds/rprogress/rprogress.h"
 #include "tests/designer/kinds/kindtests.h"
+#include "tests/designer/window/texteditorsfixture.h"
+#include "shared/flashimage.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,6 +113,7 @@ private slots:
     void table();
     void applyTable_data();
     void applyTable();
+    void throughTheWindow();
 };
 
 void TestRProgress::newWidget()
@@ -546,6 +549,76 @@ void TestRProgress::applyTable()
     QTEST(values.value(field), "value");
     QCOMPARE(int(r.lockState), lockState);
     QCOMPARE(canvasWidgetAt(rProgressKind, 0)->geometry(), QRect(r.x, r.y, r.w, r.h));
+}
+
+// Added, edited by typing into its rows, locked, copied and pasted, restored from its page
+// line and built through the real window.
+void TestRProgress::throughTheWindow()
+{
+    using namespace pelmora::elements;
+    texteditorstest::Window w;
+    QVERIFY(QDir().mkpath(projectDir + QStringLiteral("Icon")));
+    QVERIFY(filled(90, 70, ringColour).save(projectDir + QStringLiteral("Icon/0010_ring.png")));
+    const QString name = w.add("RingProgress", QRect(10, 20, 100, 80));
+    QCOMPARE(name, QStringLiteral("rProgress_0"));
+    QCOMPARE(w.cell(14), QStringLiteral("50"));
+    QCOMPARE(w.cell(15), QStringLiteral("40"));
+
+    const QImage plain = w.canvasPicture(name);
+    w.type(7, QStringLiteral("0010_ring.png"));
+    QVERIFY(w.canvasPicture(name) != plain);
+    QCOMPARE(w.cell(5), QStringLiteral("90"));  // the widget takes its preview's size
+    w.type(1, QStringLiteral("0x0500"));
+    w.type(2, QStringLiteral("0x0300"));
+    w.type(11, QStringLiteral("-5"));  // below minValue: held to 0
+    w.type(13, QStringLiteral("400"));
+    QCOMPARE(w.cell(11), QStringLiteral("0"));
+    QCOMPARE(w.cell(13), QStringLiteral("360"));
+    w.type(11, QStringLiteral("50"));
+    QCOMPARE(w.line(name), QStringLiteral("rProgress_0:0x0500,0x0300,10,20,90,70,0010_ring.png,,0,100,50,0,360,50,"
+                                          "40,3,0,Left,0,0x000000,,,NULL,rProgress_0,0xFFFF,1;"));
+
+    w.trigger("actionLock");
+    QVERIFY(w.line(name).endsWith(QStringLiteral(",2;")));
+    w.type(3, QStringLiteral("300"));
+    QCOMPARE(w.cell(3), QStringLiteral("10"));
+
+    kestrune::setSelectedFlag(rProgressKind, 0, 1);
+    w.window->canvas().selectionValid = 1;
+    w.window->canvas().selectionBox = QRect(0, 10, 120, 100);
+    w.trigger("actionWidget_Copy");
+    w.trigger("actionWidget_Paste");
+    QVERIFY(w.line(QStringLiteral("rProgress_1")).endsWith(QStringLiteral(",1;")));
+
+    // The page drawn again from its lines shows both rings, half revealed.
+    w.window->reloadPageView();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QString &ring : {name, QStringLiteral("rProgress_1")}) {
+        const QImage look = w.canvasPicture(ring);
+        QCOMPARE(look.size(), QSize(90, 70));
+        QCOMPARE(look.pixel(10, 60), ringColour);  // lower left: revealed
+        QCOMPARE(qAlpha(look.pixel(80, 60)), 0);   // lower right: not reached
+    }
+
+    const pelmora::flash::FlashImageReader image(w.build());
+    QVERIFY(image.checkFieldsValid());
+    const QByteArray list = image.displayList(0);
+    DisplayView view;
+    int found = 0;
+    for (int offset = 0; readDisplayElement(list, offset, &view) && view.size > 0; offset += view.size) {
+        if (view.code != RProgress)
+            continue;
+        ++found;
+        QCOMPARE(view.payloadLength, 36);
+        const QByteArray payload = list.mid(offset + view.payloadOffset, 36);
+        QCOMPARE(payload.left(2), QByteArray::fromHex("0003"));
+        QCOMPARE(payload.mid(6, 4), QByteArray::fromHex("0A00FFFF"));
+        QCOMPARE(payload.mid(16, 2), QByteArray::fromHex("6801"));  // finalAngle 360
+    }
+    QCOMPARE(found, 2);
+    const QByteArray area = image.parameterArea();
+    QCOMPARE(area.mid(0x600, 2), QByteArray::fromHex("0032"));
+    QCOMPARE(int(uchar(area.at(0xA00))), 34);
 }
 
 QTEST_MAIN(TestRProgress)
