@@ -305,6 +305,49 @@ constexpr Field fields[] = {writeAddr,  background,    x,          y,          w
 PELMORA_LAYOUT("needle", 59, 59, -1);
 }  // namespace needle
 
+namespace progress {
+constexpr Field writeAddr{"writeAddr", 0, 2};
+constexpr Field barX{"barX", 2, 2};  // the bar picture's corner, turned for the screen
+constexpr Field barY{"barY", 4, 2};
+constexpr Field barIcon{"barIcon", 6, 2};
+constexpr Field direction{"direction", 8, 1};  // the growing side after the screen's turn
+constexpr Field maxValue{"maxValue", 9, 2};
+constexpr Field minValue{"minValue", 11, 2};
+constexpr Field x{"x", 13, 2};  // the widget's corner, turned for the screen
+constexpr Field y{"y", 15, 2};
+constexpr Field background{"background", 17, 2};
+constexpr Field fields[] = {writeAddr, barX, barY, barIcon, direction, maxValue, minValue, x, y, background};
+PELMORA_LAYOUT("progress", 19, 19, -1);
+}  // namespace progress
+
+namespace rProgress {
+constexpr Field writeAddr{"writeAddr", 0, 2};
+constexpr Field x{"x", 2, 2};
+constexpr Field y{"y", 4, 2};
+constexpr Field foreground{"foreground", 6, 2};
+constexpr Field background{"background", 8, 2};
+constexpr Field minValue{"minValue", 10, 2};
+constexpr Field maxValue{"maxValue", 12, 2};
+constexpr Field startAngle{"startAngle", 14, 2};
+constexpr Field finalAngle{"finalAngle", 16, 2};
+constexpr Field numberX{"numberX", 18, 2};  // the prompt number's anchor, turned for the screen
+constexpr Field numberY{"numberY", 20, 2};
+constexpr Field integerDigits{"integerDigits", 22, 1};
+constexpr Field decimalDigits{"decimalDigits", 23, 1};
+constexpr Field alignment{"alignment", 24, 1};
+constexpr Field fontID{"fontID", 25, 1};
+constexpr Field fontColor{"fontColor", 26, 3};
+constexpr Field firstIcon{"firstIcon", 29, 2};
+constexpr Field lastIcon{"lastIcon", 31, 2};
+constexpr Field numberMode{"numberMode", 33, 1};  // 0 none, 1 font, 2 icons
+constexpr Field overlay{"overlay", 34, 2};
+constexpr Field fields[] = {writeAddr, x, y, foreground, background, minValue, maxValue, startAngle, finalAngle,
+                            numberX, numberY, integerDigits, decimalDigits, alignment, fontID, fontColor,
+                            firstIcon, lastIcon, numberMode, overlay};
+// The parameter block is the 34 bytes before the overlay pair.
+PELMORA_LAYOUT("rProgress", 36, 34, 34);
+}  // namespace rProgress
+
 #undef PELMORA_LAYOUT
 
 }  // namespace pelmora::records

@@ -11,7 +11,9 @@
 #include "designer/kinds/needle/needle.h"
 #include "designer/kinds/number/number.h"
 #include "designer/kinds/pngnumber/pngnumber.h"
+#include "designer/kinds/progress/progress.h"
 #include "designer/kinds/qrcode/qrcode.h"
+#include "designer/kinds/rprogress/rprogress.h"
 #include "designer/kinds/rtc/rtc.h"
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
@@ -105,25 +107,6 @@ constexpr KindDescriptor rtouchKind = makeKind("rtouch", EC::Touch, 32, "Error R
     .withAdjustRows(rtouchAdjust, true)
     // Icons: background, foreground, slideButton
     .withIcons(iconFields(24, 6, 5, 7, IconRangeRule::Digits, 22, 23));
-constexpr AdjustModeRows progressAdjust[] = {{0, {7, 8}, 2}};
-constexpr KindDescriptor progressKind = makeKind("progress", EC::Display, 32, "Error Progress index:")
-    .withFullMessage("New Progress id is over the maximum")
-    .withCanvas(previewIfSet("barIcon"), previewIfSet("barIcon"), createRule("Progress", 1))
-    .withLiveResize(previewSizedResize("barIcon"))
-    .withPageStep(PageStep::Last)
-    .withFocus(previewIfSet("barIcon"))
-    .withAdjustRows(progressAdjust, true);
-constexpr AdjustModeRows rProgressAdjust[] = {{2, {14, 15}, 2}};
-constexpr KindDescriptor rProgressKind = makeKind("rProgress", EC::Display, 32, "Error RProg index:")
-    .withFullMessage("New rProgress id is over the maximum")
-    .withCanvas(previewIfEither("background", "foreground"), previewIfEither("foreground", "background"),
-                createRule("RingProgress", 1))
-    .withLiveResize(previewSizedIfEither("background", "foreground"))
-    .withOverlapLayout(overlapLayout(2, 24, 26)).withOwnerRanks(4, 4).withFonts()
-    .withFocus(previewIfSet("background", "foreground"))
-    .withAdjustRows(rProgressAdjust, false)
-    // Icons: background, foreground
-    .withIcons(iconFields(22, 7, 6, -1, IconRangeRule::Digits, 20, 21));
 constexpr AdjustModeRows enkeyBAdjust[] = {{1, {15, 16}, 2}, {2, {12, 13}, 2}};
 constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", EC::Touch, 128, "Error EN_KB index:")
     .withFullMessage("New EN_KB id is over the maximum")

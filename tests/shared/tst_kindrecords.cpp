@@ -17,7 +17,8 @@ namespace {
 const Layout *const kLayouts[] = {&label::layout,   &number::layout,  &pngNumber::layout,
                                   &rtc::layout,     &qrcode::layout,  &textroll::layout,
                                   &uitimer::layout, &icon::layout,    &bitIcon::layout,
-                                  &needle::layout};
+                                  &needle::layout,
+                                  &progress::layout, &rProgress::layout};
 
 constexpr uchar kFill = 0xA5;
 

@@ -128,6 +128,8 @@ void TestCrossPage::iconReferencesOfEveryReadableKind_data()
                                   "Left,0,0xFFFFFF,0010_0.png,0019_9.png,Enable,user,0xFFFF,1;"
                                << QStringList{"0002_bg.png", "0001_fg.png"} << digits << "0010_0.png" << "0019_9.png"
                                << false << false;
+    QTest::newRow("progress") << "progress_0:0xFFFF,0x0010,0,0,50,10,0,0,L_to_R,0003_bar.png,0,100,0,0004_bg.png,user,1;"
+                              << QStringList{"0003_bar.png", "0004_bg.png"} << none << "" << "" << false << false;
     QTest::newRow("rtouch") << "rtouch_0:0x0010,0,0,50,50,0001_fg.png,0002_bg.png,0003_btn.png,5,5,0,100,0,0,360,0,0,"
                                "2,0,Left,0,0xFFFFFF,0010_0.png,0019_9.png,Enable,user,Disable,1,0xFFFF,1;"
                             << QStringList{"0002_bg.png", "0001_fg.png", "0003_btn.png"} << digits << "0010_0.png"

@@ -13,7 +13,9 @@
 #include "designer/kinds/needle/needle.h"
 #include "designer/kinds/number/number.h"
 #include "designer/kinds/pngnumber/pngnumber.h"
+#include "designer/kinds/progress/progress.h"
 #include "designer/kinds/qrcode/qrcode.h"
+#include "designer/kinds/rprogress/rprogress.h"
 #include "designer/kinds/rtc/rtc.h"
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
@@ -73,7 +75,7 @@ const FullEntry fullEntries[] = {
 };
 
 const QStringList builtKinds = {"label", "number", "pngNumber", "qrcode", "RTC", "textroll", "uitimer",
-                                 "icon",  "bitIcon", "gif",       "Clock", "needle"};
+                                 "icon",  "bitIcon", "gif",       "Clock", "needle", "progress", "rProgress"};
 
 // The line of a record as the kind's reader and writer keep it (written, read, written).
 template <typename Record, typename Reader, typename Writer>
@@ -346,6 +348,47 @@ NeedleRecord busyNeedle(int lockState = 2)
     return r;
 }
 
+ProgressRecord busyProgress(int lockState = 2)
+{
+    ProgressRecord r;
+    setCommon(r, "progress", lockState);
+    r.writeAddr = 0x40;
+    r.bar_X = 3;
+    r.bar_Y = 4;
+    r.minValue = -10;
+    r.maxValue = 90;
+    r.defaultValue = 12;
+    r.direction = QStringLiteral("D_to_U");
+    r.barIcon = QStringLiteral("0001_bar.png");
+    r.background = QStringLiteral("0002_bg.png");
+    return r;
+}
+
+RProgressRecord busyRProgress(int lockState = 2)
+{
+    RProgressRecord r;
+    setCommon(r, "rProgress", lockState);
+    r.writeAddr = 0x40;
+    r.foreground = QStringLiteral("0001_ring.png");
+    r.background = QStringLiteral("0002_bg.png");
+    r.minValue = -10;
+    r.maxValue = 90;
+    r.defaultValue = 12;
+    r.startAngle = 20;
+    r.finalAngle = 300;
+    r.promptNum_X = 30;
+    r.promptNum_Y = 31;
+    r.integerDigit = 4;
+    r.decimalDigit = 1;
+    r.alignment = QStringLiteral("Right");
+    r.fontColor = 0x654321;
+    r.firstIcon = QStringLiteral("0010_d.png");
+    r.lastIcon = QStringLiteral("0020_d.png");
+    r.digitDisplayMode = QStringLiteral("IconNum");
+    r.overlay = 0x12;
+    return r;
+}
+
 QString labelLine(const LabelRecord &r) { return keptLine(label_fromCfgLine, label_toCfgLine, r); }
 QString numberLine(const NumberRecord &r) { return keptLine(number_fromCfgLine, number_toCfgLine, r); }
 QString pngNumberLine(const PngNumberRecord &r) { return keptLine(pngNumber_fromCfgLine, pngNumber_toCfgLine, r); }
@@ -376,6 +419,10 @@ QString busyLine(const QString &prefix, int lockState = 2)
         return keptLine(Clock_fromCfgLine, Clock_toCfgLine, busyClock(lockState));
     if (prefix == QLatin1String("needle"))
         return keptLine(needle_fromCfgLine, needle_toCfgLine, busyNeedle(lockState));
+    if (prefix == QLatin1String("progress"))
+        return keptLine(progress_fromCfgLine, progress_toCfgLine, busyProgress(lockState));
+    if (prefix == QLatin1String("rProgress"))
+        return keptLine(rProgress_fromCfgLine, rProgress_toCfgLine, busyRProgress(lockState));
     return keptLine(uitimer_fromCfgLine, uitimer_toCfgLine, busyUitimer(lockState));
 }
 
@@ -470,7 +517,9 @@ private slots:
         QTest::newRow("lock state") << 1 << built;
         QTest::newRow("line with rectangle") << 2 << built;
         QTest::newRow("fresh addresses")
-            << 3 << QStringList{"bitIcon", "gif", "icon", "label", "number", "pngNumber", "qrcode", "textroll", "uitimer"};
+            << 3
+            << QStringList{"bitIcon", "gif",      "icon",   "label",     "number",   "pngNumber",
+                           "progress", "qrcode",  "rProgress", "textroll", "uitimer"};
         QTest::newRow("multi-language") << 4 << QStringList{"label", "textroll"};
     }
 
@@ -569,6 +618,17 @@ private slots:
         const QString gif = busyLine(QStringLiteral("gif"));
         QTest::newRow("gif") << "gif" << gif
             << changedLine<GifRecord>(gif_fromCfgLine, gif_toCfgLine, gif, [](GifRecord &r) { r.WriteAddr = 0x100; })
+            << 0x101;
+        // One word for the variable of a bar or a ring.
+        const QString bar = busyLine(QStringLiteral("progress"));
+        QTest::newRow("progress") << "progress" << bar
+            << changedLine<ProgressRecord>(progress_fromCfgLine, progress_toCfgLine, bar,
+                                           [](ProgressRecord &r) { r.writeAddr = 0x100; })
+            << 0x101;
+        const QString ring = busyLine(QStringLiteral("rProgress"));
+        QTest::newRow("rProgress") << "rProgress" << ring
+            << changedLine<RProgressRecord>(rProgress_fromCfgLine, rProgress_toCfgLine, ring,
+                                            [](RProgressRecord &r) { r.writeAddr = 0x100; })
             << 0x101;
     }
 

@@ -11,11 +11,15 @@
 #include "designer/kinds/label/label.h"
 #include "designer/kinds/number/number.h"
 #include "designer/kinds/pngnumber/pngnumber.h"
+#include "designer/kinds/progress/progress.h"
 #include "designer/kinds/qrcode/qrcode.h"
+#include "designer/kinds/rprogress/rprogress.h"
 #include "designer/kinds/rtc/rtc.h"
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
 #include "emulator/elements/kindfields.h"
+#include "emulator/engine/elementdispatch.h"
+#include "emulator/engine/elementlists.h"
 #include "emulator/engine/variables.h"
 #include "shared/kindrecords.h"
 
@@ -119,6 +123,19 @@ Values bitIconValues(quint8 mode, const QByteArray &record, bool)
                   {"offStateIcon", f.iconOff}, {"onStateIcon", f.iconOn}, {"overlay", f.ownerId}};
 }
 
+// progress and rProgress: the variable the emulator watches to draw them again, read from
+// the record (mode 0) or the block (mode 1) as the element reads its payload.
+Values watchedVariable(quint8 mode, const QByteArray &record, bool)
+{
+    const ve::Payload p = ve::readPayload(mode, record, ve::kMaxPayload);
+    vimbrel::ElementRecord e;
+    e.payload = p.bytes;
+    e.payloadSize = ve::kMaxPayload;
+    quint32 byteOffset = 0;
+    vimbrel::oneWordSpan(e, &byteOffset);
+    return Values{{"writeAddr", byteOffset / 2}};
+}
+
 const QMap<QString, Kind> &kinds()
 {
     static const QMap<QString, Kind> table{
@@ -133,6 +150,8 @@ const QMap<QString, Kind> &kinds()
         {"bitIcon", {&rec::bitIcon::layout, bitIcon_compilePage, bitIcon_compileVicePage, bitIconValues}},
         {"gif", {&rec::gif::layout, gif_compilePage, nullptr, nullptr}},
         {"Clock", {&rec::analogClock::layout, Clock_compilePage, nullptr, nullptr}},
+        {"progress", {&rec::progress::layout, progress_compilePage, nullptr, watchedVariable}},
+        {"rProgress", {&rec::rProgress::layout, rProgress_compilePage, nullptr, watchedVariable}},
     };
     return table;
 }
@@ -467,6 +486,54 @@ void TestKindRecords::pageRecord_data()
                        {"secondHand_S", 8}, {"secondHand_W", 9}, {"secondHandColor", 0x708090},
                        {"centerIcon", 12}};
         QTest::newRow("Clock") << "Clock" << lineOf(Clock_toCfgLine, r) << 1 << v << true;
+    }
+    {
+        ProgressRecord r;
+        r.objectName = QStringLiteral("progress_3");
+        r.parameterAddr = 0x2600;
+        r.writeAddr = 0x0600;
+        r.x = 40; r.y = 60; r.w = 200; r.h = 30;
+        r.bar_X = 5; r.bar_Y = 6;
+        r.direction = QStringLiteral("D_to_U");
+        r.barIcon = QStringLiteral("0012_bar.png");
+        r.minValue = -10;
+        r.maxValue = 250;
+        r.defaultValue = 3;
+        r.background = QStringLiteral("0013_bg.png");
+        const Values v{{"writeAddr", 0x0600}, {"barX", 45}, {"barY", 66}, {"barIcon", 12}, {"direction", 3},
+                       {"maxValue", 250}, {"minValue", 0xFFF6}, {"x", 40}, {"y", 60}, {"background", 13}};
+        QTest::newRow("progress") << "progress" << lineOf(progress_toCfgLine, r) << 1 << v << true;
+    }
+    {
+        RProgressRecord r;
+        r.objectName = QStringLiteral("rProgress_2");
+        r.parameterAddr = 0x2700;
+        r.writeAddr = 0x0700;
+        r.x = 10; r.y = 20; r.w = 100; r.h = 80;
+        r.foreground = QStringLiteral("0012_ring.png");
+        r.background = QStringLiteral("0013_bg.png");
+        r.minValue = -10;
+        r.maxValue = 90;
+        r.defaultValue = 5;
+        r.startAngle = 30;
+        r.finalAngle = 300;
+        r.promptNum_X = 50;
+        r.promptNum_Y = 40;
+        r.integerDigit = 3;
+        r.decimalDigit = 1;
+        r.alignment = QStringLiteral("Middle");
+        r.fontID = 2;
+        r.fontColor = 0xFF0000;
+        r.firstIcon = QStringLiteral("0020_d0.png");
+        r.lastIcon = QStringLiteral("0030_dp.png");
+        r.digitDisplayMode = QStringLiteral("IconNum");
+        r.overlay = 0x0005;
+        const Values v{{"writeAddr", 0x0700}, {"x", 10}, {"y", 20}, {"foreground", 12}, {"background", 13},
+                       {"minValue", 0xFFF6}, {"maxValue", 90}, {"startAngle", 30}, {"finalAngle", 300},
+                       {"numberX", 60}, {"numberY", 60}, {"integerDigits", 3}, {"decimalDigits", 1},
+                       {"alignment", 1}, {"fontID", 2}, {"fontColor", 0xFF0000}, {"firstIcon", 20},
+                       {"lastIcon", 30}, {"numberMode", 2}, {"overlay", 5}};
+        QTest::newRow("rProgress") << "rProgress" << lineOf(rProgress_toCfgLine, r) << 1 << v << true;
     }
 }
 
