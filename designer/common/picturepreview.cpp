@@ -52,6 +52,14 @@ quint32 pageSizeOf(int page, const QStringList &pageInfoList)
     return packed(image.width(), image.height());
 }
 
+QImage projectIconPicture(const QString &projectFolder, const QString &name)
+{
+    QImage image;
+    if (name.isEmpty() || !loadPictureFile(projectFolder + QStringLiteral("Icon/") + name, &image))
+        return QImage();
+    return image;
+}
+
 QSize imageSizeOf(const QString &path)
 {
     QImageReader reader(path);

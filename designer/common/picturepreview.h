@@ -17,6 +17,10 @@ QImage imageWithFrame(const QImage &picture, int mode);
 // 20 x 20 picture when neither reads it or it does not fit a picture record.
 QImage loadImageOrPlaceholder(const QString &path);
 
+// The picture "Icon/" + name of the project folder (the readers of loadPictureFile); a
+// null picture for an empty name or a file that cannot be read.
+QImage projectIconPicture(const QString &projectFolder, const QString &name);
+
 // Size of page's background picture from projectDir + "Picture/", packed as width in
 // bits 0-15 and height in bits 16-31; designWidth x designHeight for a page with a
 // colour or a page number outside pageInfoList; 0 when the picture cannot be read.

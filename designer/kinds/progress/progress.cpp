@@ -33,14 +33,6 @@ qint16 signedField(CfgLineReader &in, int fallback)
     return qint16(ok ? value : 0);
 }
 
-QImage iconPicture(const QString &folder, const QString &name)
-{
-    QImage image;
-    if (name.isEmpty() || !loadPictureFile(folder + QStringLiteral("Icon/") + name, &image))
-        return QImage();
-    return image;
-}
-
 quint32 iconIdOrNone(const QString &name)
 {
     const int id = iconIdOf(name);
@@ -135,8 +127,8 @@ int progress_compilePage(uchar *out, const QString &line, CompileContext &c)
 
 QImage progress_drawPreview(const ProgressRecord &r)
 {
-    const QImage background = iconPicture(projectDir, r.background);
-    const QImage bar = iconPicture(projectDir, r.barIcon);
+    const QImage background = projectIconPicture(projectDir, r.background);
+    const QImage bar = projectIconPicture(projectDir, r.barIcon);
     const QSize size = background.width() >= 1 ? background.size()
                        : bar.width() > 0      ? bar.size()
                                               : previewSize(r.w, r.h);
@@ -166,7 +158,7 @@ QImage progress_previewOfLine(const QString &line)
 
 QImage progress_dialogPreview(const ProgressRecord &r, const QString &folder)
 {
-    const QImage background = iconPicture(folder, r.background);
+    const QImage background = projectIconPicture(folder, r.background);
     const QSize size = background.width() > 0 ? background.size() : previewSize(r.w, r.h);
     QImage preview = transparentImage(size.width(), size.height());
     if (!preview.isNull() && background.width() > 0) {

@@ -2,6 +2,7 @@
 
 #include "designer/common/designerstate.h"
 #include "designer/common/picturecodec.h"
+#include "designer/common/picturepreview.h"
 #include "designer/common/resourcelist.h"
 #include "designer/common/valuetext.h"
 #include "designer/kinds/cfgline.h"
@@ -36,14 +37,6 @@ int signedField(CfgLineReader &in)
     bool ok = false;
     const int value = kept.toInt(&ok);
     return ok ? value : 0;
-}
-
-QImage iconPicture(const QString &folder, const QString &name)
-{
-    QImage image;
-    if (name.isEmpty() || !loadPictureFile(folder + QStringLiteral("Icon/") + name, &image))
-        return QImage();
-    return image;
 }
 
 quint32 iconIdOrNone(const QString &name)
@@ -275,8 +268,8 @@ QImage rProgress_dialogPreviewNumber(const RProgressRecord &r)
 
 QImage rProgress_drawPreview(const RProgressRecord &r, const QString &folder)
 {
-    const QImage background = iconPicture(folder, r.background);
-    const QImage ring = iconPicture(folder, r.foreground);
+    const QImage background = projectIconPicture(folder, r.background);
+    const QImage ring = projectIconPicture(folder, r.foreground);
     const QSize size = background.width() != 0 ? background.size()
                        : ring.width() != 0      ? ring.size()
                                                 : previewSize(r.w, r.h);
@@ -311,8 +304,8 @@ QImage rProgress_previewOfLine(const QString &line)
 
 QImage rProgress_dialogPreview(const RProgressRecord &r, const QString &folder)
 {
-    const QImage background = iconPicture(folder, r.background);
-    const QImage ring = iconPicture(folder, r.foreground);
+    const QImage background = projectIconPicture(folder, r.background);
+    const QImage ring = projectIconPicture(folder, r.foreground);
     QImage preview = transparentImage(background.width(), background.height());
     if (preview.isNull())
         return preview;
