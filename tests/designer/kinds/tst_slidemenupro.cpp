@@ -3,6 +3,7 @@
 // keep every field that has no row.
 #include "designer/kinds/slidemenupro/slidemenupro.h"
 
+#include "designer/flash/linereferences.h"
 #include "designer/kinds/canvasslots.h"
 #include "tests/designer/kinds/kindtests.h"
 
@@ -45,6 +46,7 @@ QString fieldOf(const SlidemenuProRecord &r, const QString &field)
 class TestSlidemenuPro : public QObject {
     Q_OBJECT
 private slots:
+    void iconReferences();
     void init() { deleteCanvasWidgets(); }
     void cleanup() { deleteCanvasWidgets(); }
     void onePerPage();
@@ -349,6 +351,14 @@ void TestSlidemenuPro::applyTable()
     QCOMPARE(slidemenuProKind.workRecordRect(), rect);
     QCOMPARE(slidemenuPro_workRecord.pageGoto, pageGoto);
     QCOMPARE(slidemenuProKind.workRecordLockState(), lock);
+}
+
+// The build's icon check collects the line's two pictures.
+void TestSlidemenuPro::iconReferences()
+{
+    IconRefWidget widget;
+    QVERIFY(iconReferencesOf(2, fullLine, &widget));
+    QCOMPARE(widget.singles, (QStringList{"0012_up.png", "0013_down.png"}));
 }
 
 QTEST_MAIN(TestSlidemenuPro)

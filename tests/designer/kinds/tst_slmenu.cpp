@@ -3,6 +3,7 @@
 #include "designer/kinds/slmenu/slmenu.h"
 
 #include "designer/common/designerstate.h"
+#include "designer/flash/linereferences.h"
 #include "designer/kinds/canvasslots.h"
 #include "tests/designer/kinds/kindtests.h"
 
@@ -56,6 +57,7 @@ QString savePicture(const QString &path, int w, int h, QColor colour)
 class TestSlmenu : public QObject {
     Q_OBJECT
 private slots:
+    void iconReferences();
     void init();
     void cleanup();
     void newWidgetLine();
@@ -463,6 +465,14 @@ void TestSlmenu::lookTakesTheBandSize()
     slmenu_workRecord.w = 77;
     QVERIFY(slmenuKind.look().isNull());
     QCOMPARE(int(slmenu_workRecord.w), 77);
+}
+
+// The build's icon check collects the line's two pictures.
+void TestSlmenu::iconReferences()
+{
+    IconRefWidget widget;
+    QVERIFY(iconReferencesOf(2, QStringLiteral("slmenu_1:0x0010,1,2,3,4,30,30,Vertical,0012_fg.png,0013_bg.png,0,10,0,1,n,Disable,1;"), &widget));
+    QCOMPARE(widget.singles, (QStringList{"0012_fg.png", "0013_bg.png"}));
 }
 
 QTEST_MAIN(TestSlmenu)
