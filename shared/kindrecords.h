@@ -348,6 +348,48 @@ constexpr Field fields[] = {writeAddr, x, y, foreground, background, minValue, m
 PELMORA_LAYOUT("rProgress", 36, 34, 34);
 }  // namespace rProgress
 
+namespace slmenu {
+// Touch element payload; right and bottom lie one past the rectangle.
+constexpr Field writeAddr{"writeAddr", 0, 2};
+constexpr Field left{"left", 2, 2};
+constexpr Field top{"top", 4, 2};
+constexpr Field right{"right", 6, 2};
+constexpr Field bottom{"bottom", 8, 2};
+constexpr Field L1{"L1", 10, 2};
+constexpr Field L2{"L2", 12, 2};
+constexpr Field direction{"direction", 14, 1};  // bit 0: horizontal on the panel, bit 7: stops at its ends
+constexpr Field foreground{"foreground", 15, 2};
+constexpr Field background{"background", 17, 2};
+constexpr Field minValue{"minValue", 19, 2};
+constexpr Field maxValue{"maxValue", 21, 2};
+constexpr Field adjStep{"adjStep", 23, 2};
+constexpr Field fields[] = {writeAddr, left, top, right, bottom, L1, L2, direction, foreground, background,
+                            minValue, maxValue, adjStep};
+PELMORA_LAYOUT("slmenu", 25, 0, -1);
+}  // namespace slmenu
+
+namespace slidemenuPro {
+// Touch element payload; right and bottom are the last pixels of the window.
+constexpr Field writeAddr{"writeAddr", 0, 2};
+constexpr Field left{"left", 2, 2};
+constexpr Field top{"top", 4, 2};
+constexpr Field right{"right", 6, 2};
+constexpr Field bottom{"bottom", 8, 2};
+constexpr Field ID{"ID", 10, 1};
+constexpr Field pageGoto{"pageGoto", 11, 2};
+constexpr Field direction{"direction", 13, 1};  // bit 0: horizontal on the panel, bit 7: wraps
+constexpr Field stop{"stop", 14, 1};
+constexpr Field frameWidth{"frameWidth", 15, 2};
+constexpr Field frameHeight{"frameHeight", 17, 2};
+constexpr Field sIcon{"sIcon", 19, 2};
+constexpr Field eIcon{"eIcon", 21, 2};
+constexpr Field intervalV{"Interval_V", 23, 2};
+constexpr Field intervalH{"Interval_H", 25, 2};
+constexpr Field fields[] = {writeAddr, left,  top,   right, bottom,    intervalV, intervalH, ID,
+                            pageGoto,  direction, stop, frameWidth, frameHeight, sIcon, eIcon};
+PELMORA_LAYOUT("slidemenuPro", 27, 0, -1);
+}  // namespace slidemenuPro
+
 #undef PELMORA_LAYOUT
 
 }  // namespace pelmora::records

@@ -113,6 +113,22 @@ QLabel *createCanvasLabel(const KindDescriptor &kind, int slot, const QString &n
     return label;
 }
 
+QLabel *createIconLabel(const KindDescriptor &kind, int slot, QLabel *canvas)
+{
+    CanvasSlots &table = canvasSlotsOf(kind);
+    if (slot < 0 || slot >= table.iconLabels.size())
+        return nullptr;
+    delete table.iconLabels[slot].data();
+    auto *icon = new QLabel(QStringLiteral("sicon"), canvas);
+    icon->setAutoFillBackground(true);
+    icon->setFrameShape(QFrame::NoFrame);
+    icon->setFrameShadow(QFrame::Plain);
+    icon->setAttribute(Qt::WA_DeleteOnClose);
+    icon->hide();
+    table.iconLabels[slot] = icon;
+    return icon;
+}
+
 QString restoreCanvasWidget(const KindDescriptor &kind, const QString &line, QLabel *canvas, float zoom,
                             const QString &normalStyle)
 {
@@ -148,6 +164,8 @@ QString restoreCanvasWidget(const KindDescriptor &kind, const QString &line, QLa
                 picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     }
     label->show();
+    if (kind.hasIconLabels)
+        createIconLabel(kind, placement.slot, canvas);
     return QString();
 }
 

@@ -48,6 +48,10 @@ void deleteCanvasWidgets();
 QLabel *createCanvasLabel(const KindDescriptor &kind, int slot, const QString &name, const QRect &geometry,
                           QLabel *canvas, const QString &normalStyle);
 
+// The hidden picture label ("sicon") beside the widget in a slot of a kind with icon
+// labels, made anew (an older one is deleted); null for a slot outside the table.
+QLabel *createIconLabel(const KindDescriptor &kind, int slot, QLabel *canvas);
+
 // Creates the canvas label of one widget line of the kind, as a restored page shows it:
 // a child of the canvas named by the line's object name, in the line's slot, at its
 // geometry times zoom (a side below 10 drawn 25), normal style, showing the kind's

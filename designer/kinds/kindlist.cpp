@@ -15,6 +15,8 @@
 #include "designer/kinds/qrcode/qrcode.h"
 #include "designer/kinds/rprogress/rprogress.h"
 #include "designer/kinds/rtc/rtc.h"
+#include "designer/kinds/slidemenupro/slidemenupro.h"
+#include "designer/kinds/slmenu/slmenu.h"
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
 
@@ -75,26 +77,6 @@ constexpr KindDescriptor wavKind = makeKind("wav", EC::Display, 32, "Error edit 
     .withPageStep(PageStep::Last)
     .withFocus(styleOnly)
     .withoutPageRangeCheck();
-// The band picture is as wide (vertical) or as high (horizontal) as the background
-// picture, whichever picture the caller measures; the kind's preview makes it.
-constexpr KindDescriptor slmenuKind = makeKind("slmenu", EC::Touch, 64, "Error SlMenu index:")
-    .withFullMessage("New SlMenu id is over the maximum")
-    .withCanvas(previewIfSet("foreground"), previewIfSet("foreground"), createRule("SlideMenu", 1))
-    .withLiveResize(previewSizedResize("foreground"))
-    .withPageStep(PageStep::Last)
-    // Its focus preview is the band picture over the background picture.
-    .withFocus(previewIfSet("foreground"));
-constexpr PreviewRule sideIcon =
-    previewRule(PreviewSource::SideIconLabel, PreviewCondition::AllSet, "sIcon", nullptr, LS::Always);
-constexpr KindDescriptor slidemenuProKind = makeKind("slidemenuPro", EC::Touch, 1, "Error SlMenu index:")
-    .withFullMessage("New SlMenu id is over the maximum")
-    .keepingLockOnPaste()
-    .withIconLabels()
-    .withCanvas(sideIcon, sideIcon, createRule("SlideMenuPro", 1))
-    .withLiveResize(makeResizeRule(ResizeMode::SideIconOnly))
-    .withMoveRule(MoveRule::PositionAndSideIcon)
-    .withPageStep(PageStep::Lead)
-    .withFocus(sideIcon);
 constexpr AdjustModeRows rtouchAdjust[] = {{1, {9}, 1}, {0, {16, 17}, 2}};
 // One of the two ring pictures is enough for a preview here.
 constexpr KindDescriptor rtouchKind = makeKind("rtouch", EC::Touch, 32, "Error RTouch index:")

@@ -17,6 +17,8 @@
 #include "designer/kinds/qrcode/qrcode.h"
 #include "designer/kinds/rprogress/rprogress.h"
 #include "designer/kinds/rtc/rtc.h"
+#include "designer/kinds/slidemenupro/slidemenupro.h"
+#include "designer/kinds/slmenu/slmenu.h"
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
 
@@ -74,8 +76,9 @@ const FullEntry fullEntries[] = {
     {"needle", 16, "New needle id is over the maximum", false},
 };
 
-const QStringList builtKinds = {"label", "number", "pngNumber", "qrcode", "RTC", "textroll", "uitimer",
-                                 "icon",  "bitIcon", "gif",       "Clock", "needle", "progress", "rProgress"};
+const QStringList builtKinds = {"label", "number",  "pngNumber", "qrcode",   "RTC",       "textroll",
+                                 "uitimer", "icon",  "bitIcon",   "gif",      "Clock",     "needle",
+                                 "progress", "rProgress", "slmenu", "slidemenuPro"};
 
 // The line of a record as the kind's reader and writer keep it (written, read, written).
 template <typename Record, typename Reader, typename Writer>
@@ -389,6 +392,46 @@ RProgressRecord busyRProgress(int lockState = 2)
     return r;
 }
 
+SlmenuRecord busySlmenu(int lockState = 2)
+{
+    SlmenuRecord r;
+    r.slot = 3;
+    r.objectName = QStringLiteral("slmenu_3");
+    r.name = QStringLiteral("shown");
+    r.x = 5, r.y = 6, r.w = 70, r.h = 80;
+    r.writeAddr = 0x40;
+    r.L1 = 12, r.L2 = 13;
+    r.direction = QStringLiteral("Horizontal-Loop");
+    r.foreground = QStringLiteral("0001_a.png");
+    r.background = QStringLiteral("0002_b.png");
+    r.minValue = 2, r.maxValue = 20, r.defaultValue = 5, r.adjStep = 3;
+    r.reportToHost = QStringLiteral("Enable");
+    r.lockState = quint16(lockState);
+    return r;
+}
+
+SlidemenuProRecord busySlidemenuPro(int lockState = 2)
+{
+    SlidemenuProRecord r;
+    r.slot = 3;
+    r.objectName = QStringLiteral("slidemenuPro_3");
+    r.name = QStringLiteral("shown");
+    r.x = 5, r.y = 6, r.w = 70, r.h = 80;
+    r.writeAddr = 0x40;
+    r.ID = 9;
+    r.background = QStringLiteral("strip.png");
+    r.pageGoto = QStringLiteral("Page2");
+    r.direction = QStringLiteral("Vertical-Loop");
+    r.stop = QStringLiteral("Enable");
+    r.frameWidth = 30, r.frameHeight = 40;
+    r.sIcon = QStringLiteral("0001_s.png");
+    r.eIcon = QStringLiteral("0002_e.png");
+    r.intervalV = 4, r.intervalH = 5;
+    r.reportToHost = QStringLiteral("Enable");
+    r.lockState = quint16(lockState);
+    return r;
+}
+
 QString labelLine(const LabelRecord &r) { return keptLine(label_fromCfgLine, label_toCfgLine, r); }
 QString numberLine(const NumberRecord &r) { return keptLine(number_fromCfgLine, number_toCfgLine, r); }
 QString pngNumberLine(const PngNumberRecord &r) { return keptLine(pngNumber_fromCfgLine, pngNumber_toCfgLine, r); }
@@ -423,6 +466,10 @@ QString busyLine(const QString &prefix, int lockState = 2)
         return keptLine(progress_fromCfgLine, progress_toCfgLine, busyProgress(lockState));
     if (prefix == QLatin1String("rProgress"))
         return keptLine(rProgress_fromCfgLine, rProgress_toCfgLine, busyRProgress(lockState));
+    if (prefix == QLatin1String("slmenu"))
+        return keptLine(slmenu_fromCfgLine, slmenu_toCfgLine, busySlmenu(lockState));
+    if (prefix == QLatin1String("slidemenuPro"))
+        return keptLine(slidemenuPro_fromCfgLine, slidemenuPro_toCfgLine, busySlidemenuPro(lockState));
     return keptLine(uitimer_fromCfgLine, uitimer_toCfgLine, busyUitimer(lockState));
 }
 
@@ -518,8 +565,8 @@ private slots:
         QTest::newRow("line with rectangle") << 2 << built;
         QTest::newRow("fresh addresses")
             << 3
-            << QStringList{"bitIcon", "gif",      "icon",   "label",     "number",   "pngNumber",
-                           "progress", "qrcode",  "rProgress", "textroll", "uitimer"};
+            << QStringList{"bitIcon", "gif",          "icon",   "label",    "number",  "pngNumber", "progress",
+                           "qrcode",  "rProgress",    "slidemenuPro", "slmenu", "textroll", "uitimer"};
         QTest::newRow("multi-language") << 4 << QStringList{"label", "textroll"};
     }
 
@@ -629,6 +676,16 @@ private slots:
         QTest::newRow("rProgress") << "rProgress" << ring
             << changedLine<RProgressRecord>(rProgress_fromCfgLine, rProgress_toCfgLine, ring,
                                             [](RProgressRecord &r) { r.writeAddr = 0x100; })
+            << 0x101;
+        const QString menu = busyLine(QStringLiteral("slmenu"));
+        QTest::newRow("slmenu") << "slmenu" << menu
+            << changedLine<SlmenuRecord>(slmenu_fromCfgLine, slmenu_toCfgLine, menu,
+                                         [](SlmenuRecord &r) { r.writeAddr = 0x100; })
+            << 0x101;
+        const QString menuPro = busyLine(QStringLiteral("slidemenuPro"));
+        QTest::newRow("slidemenuPro") << "slidemenuPro" << menuPro
+            << changedLine<SlidemenuProRecord>(slidemenuPro_fromCfgLine, slidemenuPro_toCfgLine, menuPro,
+                                               [](SlidemenuProRecord &r) { r.writeAddr = 0x100; })
             << 0x101;
     }
 

@@ -297,8 +297,14 @@ private slots:
         QCOMPARE(f.window->canvas().addMode, 1);  // the kind stays armed
         QVERIFY(f.log().contains("list:" + line));
 
-        // A second one: the first goes back to the normal look; both count as selected.
+        // A second one: the first goes back to the normal look; both count as selected. A kind
+        // of one widget a page creates no second.
+        const int lines = f.window->projectSession().pageLines.size();
         f.drag(QPoint(24, 150), {}, QPoint(100, 200));
+        if (kindByPrefix(prefix)->capacity == 1) {
+            QCOMPARE(f.window->projectSession().pageLines.size(), lines);
+            return;
+        }
         QVERIFY(f.window->projectSession().pageLines.last().startsWith(prefix + "_1:"));
         QCOMPARE(f.window->findChild<QLabel *>(prefix + "_0")->styleSheet(), f.window->normalStyleSheet());
         QCOMPARE(f.window->canvas().selectedCount, 2);

@@ -145,10 +145,14 @@ private slots:
         w->canvas().selectionValid = 1;
         w->canvas().selectionBox = QRect(0, 0, 10, 10);
         w->findChild<QAction *>("actionWidget_Copy")->trigger();
+        dialogs->clear();
         w->findChild<QAction *>("actionWidget_Paste")->trigger();
         const QString copy = prefix + "_1";
-        QVERIFY2(!lineOf(w->projectSession().pageLines, copy).isEmpty(), qPrintable(copy));
-        QVERIFY(canvasWidgetAt(kind, 1) != nullptr);
+        const bool second = kind.capacity > 1;  // a kind of one widget a page refuses the copy
+        QCOMPARE(!lineOf(w->projectSession().pageLines, copy).isEmpty(), second);
+        QCOMPARE(canvasWidgetAt(kind, 1) != nullptr, second);
+        if (!second)
+            QVERIFY(dialogs->count() == 1 && dialogs->last().text.contains(kind.fullMessage));
 
         // Saved, and restored by opening the project again.
         const QStringList lines = w->projectSession().pageLines;
@@ -159,7 +163,9 @@ private slots:
         auto again = open(uiprj);
         QCOMPARE(again->projectSession().pageLines, lines);
         QVERIFY(canvasWidgetAt(kind, 0) != nullptr);
-        QVERIFY(canvasWidgetAt(kind, 1) != nullptr);
+        QCOMPARE(canvasWidgetAt(kind, 1) != nullptr, second);
+        if (kind.hasIconLabels)
+            QVERIFY(canvasSlotsOf(kind).iconLabels.value(0) != nullptr);
 
         // Built into the image.
         again->makeFlashBin();

@@ -15,11 +15,14 @@
 #include "designer/kinds/qrcode/qrcode.h"
 #include "designer/kinds/rprogress/rprogress.h"
 #include "designer/kinds/rtc/rtc.h"
+#include "designer/kinds/slmenu/slmenu.h"
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
 #include "emulator/elements/kindfields.h"
+#include "emulator/elements/registration.h"
 #include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/elementlists.h"
+#include "emulator/engine/touchtables.h"
 #include "emulator/engine/variables.h"
 #include "shared/kindrecords.h"
 
@@ -214,6 +217,8 @@ private slots:
     void viceRecord();
     void parameterBlock_data() { pageRecord_data(); }
     void parameterBlock();
+    void slmenuTouchRecord_data();
+    void slmenuTouchRecord();
 };
 
 void TestKindRecords::init()
@@ -655,6 +660,87 @@ void TestKindRecords::parameterBlock()
         ++compared;
     }
     QVERIFY(compared > 0);
+}
+
+// Where the emulator's slmenu record keeps each field of the touch element.
+struct TouchRecordField {
+    const char *name;
+    int offset;
+    int width;
+};
+const TouchRecordField slmenuRecordFields[] = {
+    {"writeAddr", 4, 2}, {"left", 6, 2},       {"top", 8, 2},         {"right", 10, 2},    {"bottom", 12, 2},
+    {"L1", 14, 2},       {"L2", 16, 2},        {"direction", 18, 1},  {"foreground", 20, 2},
+    {"background", 22, 2}, {"maxValue", 26, 2}, {"minValue", 28, 2}, {"adjStep", 30, 2},
+};
+
+void TestKindRecords::slmenuTouchRecord_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<Values>("expected");
+    QTest::addColumn<int>("clamped");  // the variable after the emulator clamps 500 into the range
+    SlmenuRecord r;
+    r.objectName = QStringLiteral("slmenu_2");
+    r.writeAddr = 0x0123;
+    r.x = 120; r.y = 40; r.w = 80; r.h = 200;
+    r.L1 = 20; r.L2 = 25;
+    r.foreground = QStringLiteral("0012_up.png");
+    r.background = QStringLiteral("0013_down.png");
+    r.minValue = 5; r.maxValue = 50; r.adjStep = 5; r.defaultValue = 7;
+    const Values upright{{"writeAddr", 0x0123}, {"left", 120}, {"top", 40}, {"right", 200}, {"bottom", 240},
+                         {"L1", 20}, {"L2", 25}, {"direction", 0x80}, {"foreground", 12}, {"background", 13},
+                         {"minValue", 5}, {"maxValue", 50}, {"adjStep", 5}};
+    QTest::newRow("vertical, upright") << lineOf(slmenu_toCfgLine, r) << 0 << upright << 50;
+    Values turned = upright;
+    turned["left"] = 240; turned["top"] = 120; turned["right"] = 440; turned["bottom"] = 200;
+    turned["direction"] = 0x81;
+    QTest::newRow("vertical, rotation 1") << lineOf(slmenu_toCfgLine, r) << 1 << turned << 50;
+    r.direction = QStringLiteral("Horizontal-Loop");
+    r.maxValue = 600;
+    Values loop = upright;
+    loop["direction"] = 0x01;
+    loop["maxValue"] = 600;
+    QTest::newRow("horizontal loop, upright") << lineOf(slmenu_toCfgLine, r) << 0 << loop << 500;
+}
+
+// The designer's element through the shared field list, and the emulator's record of it:
+// each field lands where the emulator's slmenu reads it, and the emulator clamps the
+// variable into the compiled range.
+void TestKindRecords::slmenuTouchRecord()
+{
+    QFETCH(QString, line);
+    QFETCH(int, rotation);
+    QFETCH(Values, expected);
+    QFETCH(int, clamped);
+    pelmora::elements::ParameterArea area;
+    CompileContext c = pageContext(&area, 1);
+    if (rotation == 1 || rotation == 3)
+        std::swap(c.pagePictureWidth, c.pagePictureHeight);
+    c.screenRotation = rotation;
+    const QByteArray element = compiled(slmenu_compilePage, line, c);
+    QCOMPARE(element.size(), pelmora::elements::kTouchHeaderSize + rec::slmenu::layout.payloadLength);
+    QCOMPARE(int(uchar(element.at(0))), int(vimbrel::TouchSlmenu));
+    const QByteArray payload = element.mid(pelmora::elements::kTouchHeaderSize);
+    const auto *p = reinterpret_cast<const uchar *>(payload.constData());
+    for (int i = 0; i < rec::slmenu::layout.fieldCount; ++i) {
+        const rec::Field &f = rec::slmenu::layout.fields[i];
+        QCOMPARE(rec::getField(p, payload.size(), f), expected[QLatin1String(f.name)].toUInt());
+    }
+
+    vimbrel::elements::registerSlmenu();
+    const vimbrel::TouchKindOps *ops = vimbrel::touchKindOps(vimbrel::TouchSlmenu);
+    QVERIFY(ops && ops->fill);
+    std::vector<quint8> record(size_t(ops->recordSize), 0);
+    ops->fill(p, record.data(), false);
+    for (const TouchRecordField &f : slmenuRecordFields) {
+        const quint32 value = f.width == 1 ? record[size_t(f.offset)]
+                                           : quint32(record[size_t(f.offset)] | (record[size_t(f.offset) + 1] << 8));
+        QCOMPARE(value, expected[QLatin1String(f.name)].toUInt());
+    }
+    vimbrel::writeVariable(0x0123, 500);
+    vimbrel::slmenuClampAndOffset(record.data());
+    QCOMPARE(int(vimbrel::readVariable(0x0123)), clamped);
 }
 
 QTEST_GUILESS_MAIN(TestKindRecords)

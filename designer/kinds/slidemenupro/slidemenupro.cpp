@@ -1,0 +1,123 @@
+#include "designer/kinds/slidemenupro/slidemenupro.h"
+
+#include "designer/common/valuetext.h"
+#include "designer/kinds/cfgline.h"
+#include "designer/kinds/kindsupport.h"
+#include "shared/rotation.h"
+
+namespace kestrune {
+
+using namespace pelmora::elements;
+using pelmora::records::putField;
+
+namespace {
+
+QString optionOf(CfgLineReader &in)
+{
+    return in.option("Enable", true) ? QStringLiteral("Enable") : QStringLiteral("Disable");
+}
+
+quint32 iconIdOrNone(const QString &name)
+{
+    const int id = iconIdOf(name);
+    return id < 0 ? 0xFFFFu : quint32(id);
+}
+
+}  // namespace
+
+void slidemenuPro_toCfgLine(QString &line, const SlidemenuProRecord &r)
+{
+    line = CfgLineWriter(r.objectName)
+               .address(r.writeAddr)
+               .number(r.x).number(r.y).number(r.w).number(r.h)
+               .number(r.ID)
+               .plainText(r.background)
+               .plainText(r.pageGoto)
+               .plainText(r.direction)
+               .plainText(r.stop)
+               .number(r.frameWidth).number(r.frameHeight)
+               .plainText(r.sIcon)
+               .plainText(r.eIcon)
+               .number(r.intervalV).number(r.intervalH)
+               .plainText(r.name)
+               .plainText(r.reportToHost)
+               .finish(r.lockState);
+}
+
+void slidemenuPro_fromCfgLine(SlidemenuProRecord &r, const QString &line)
+{
+    CfgLineReader in(line);
+    r.objectName = in.objectName();
+    r.slot = in.slot();
+    r.writeAddr = quint16(in.hex());
+    r.x = qint16(in.number());
+    r.y = qint16(in.number());
+    r.w = qint16(in.number());
+    r.h = qint16(in.number());
+    r.ID = in.number();
+    r.background = in.plainText(true);
+    r.pageGoto = in.plainText(true);
+    r.direction = in.plainText();  // a ";" does not end it
+    r.stop = optionOf(in);
+    r.frameWidth = qint16(in.number());
+    r.frameHeight = qint16(in.number());
+    r.sIcon = in.plainText();
+    r.eIcon = in.plainText();
+    r.intervalV = qint16(in.number());
+    r.intervalH = qint16(in.number());
+    r.name = in.plainText(true);
+    if (r.name.isEmpty())
+        r.name = r.objectName;
+    r.reportToHost = optionOf(in);
+    r.lockState = readLockField(in);
+}
+
+int slidemenuPro_directionCode(const QString &direction, int screenRotation)
+{
+    const bool turned = screenRotation == 1 || screenRotation == 3;
+    const bool vertical = direction == QLatin1String("Vertical") || direction == QLatin1String("Vertical-Loop");
+    const bool wraps = direction == QLatin1String("Vertical-Loop") || direction == QLatin1String("Horizontal-Loop");
+    return (vertical == turned ? 0x01 : 0x00) | (wraps ? 0x80 : 0x00);
+}
+
+int slidemenuPro_targetPage(const QString &pageGoto)
+{
+    return parseDecField(pageGoto);
+}
+
+int slidemenuPro_compilePage(uchar *out, const QString &line, CompileContext &c)
+{
+    SlidemenuProRecord r;
+    slidemenuPro_fromCfgLine(r, line);
+    namespace f = pelmora::records::slidemenuPro;
+    writeTouchHeader(out, *touchKindByPrefix("slidemenuPro"), r.reportToHost, c.pagePassFlag,
+                     slidemenuProPayloadLength);
+    uchar *p = out + kTouchHeaderSize;
+    // The window lies in its page's frame in every pass.
+    const quint64 rect = pelmora::rotateRectInFrame(
+        quint32(quint16(r.x)) | (quint32(quint16(r.y)) << 16), quint32(quint16(r.w)) | (quint32(quint16(r.h)) << 16),
+        c.screenRotation, c.pagePictureWidth, c.pagePictureHeight);
+    const quint32 left = quint32(rect & 0xFFFF), top = quint32((rect >> 16) & 0xFFFF);
+    const quint32 width = quint32((rect >> 32) & 0xFFFF), height = quint32((rect >> 48) & 0xFFFF);
+    putField(p, f::writeAddr, r.writeAddr);
+    putField(p, f::left, left);
+    putField(p, f::top, top);
+    putField(p, f::right, left + width - 1);
+    putField(p, f::bottom, top + height - 1);
+    putField(p, f::ID, quint32(r.ID));
+    const int page = slidemenuPro_targetPage(r.pageGoto);
+    putField(p, f::pageGoto, page < 0 ? 0xFFFFu : quint32(page));
+    putField(p, f::direction, quint32(slidemenuPro_directionCode(r.direction, c.screenRotation)));
+    putField(p, f::stop, r.stop == QLatin1String("Enable") ? 1u : 0u);
+    putField(p, f::frameWidth, quint32(quint16(r.frameWidth)));
+    putField(p, f::frameHeight, quint32(quint16(r.frameHeight)));
+    putField(p, f::sIcon, iconIdOrNone(r.sIcon));
+    putField(p, f::eIcon, iconIdOrNone(r.eIcon));
+    putField(p, f::intervalV, quint32(quint16(r.intervalV)));
+    putField(p, f::intervalH, quint32(quint16(r.intervalH)));
+    if (c.area)
+        storeWord(*c.area, r.writeAddr, quint16(r.ID & 0xFFFF));
+    return slidemenuProElementSize;
+}
+
+}  // namespace kestrune
