@@ -190,6 +190,8 @@ void prepareCompileContext(BuildState &state, CompileContext *c)
     c->pagePictureHeight = turned ? state.options.panelWidth : state.options.panelHeight;
     c->vicePageWidth = c->pagePictureWidth;
     c->vicePageHeight = c->pagePictureHeight;
+    c->projectFolder = state.projectDir;
+    c->pageBackgrounds = pageBackgroundList(state.input.pageInfoList);
     const QString fontFolder = state.projectDir + QStringLiteral("FontBin/");
     const QStringList fonts = listFontBins(fontFolder);
     c->fontCount = 0;

@@ -23,6 +23,8 @@ struct VicePass {
 
     void candidate(const QString &line, const QStringList &search)
     {
+        if (const KindDescriptor *kind = kindOf(line, kindTestOrder()).kind; kind && kind->targetVicePage)
+            kind->targetVicePage(line, context);
         const KindBuildOps *ops = matchingKind(line, isMember);
         WidgetFields f;
         if (!ops || !ops->readFields || !ops->readFields(line, &f) || f.overlay == kNoOverlay)
@@ -70,6 +72,9 @@ bool makeVicePageParaBin(BuildState &state, quint32 start, PartOutput *out)
         state.log.append(QStringLiteral("page_cfg_name: ") + cfgPath);
         const PageLines page = readPageLines(state, i);
         ElementList list;
+        // Each page starts in the page frame; a slide menu's line may set its target's frame.
+        context.vicePageWidth = context.pagePictureWidth;
+        context.vicePageHeight = context.pagePictureHeight;
         if (page.passLength > 0 && !state.crossPageTargets.contains(i)) {
             context.pagePassFlag = 0;
             VicePass own{state, context, false, constantTable, list, {}};

@@ -1,5 +1,6 @@
 #include "designer/kinds/compilecontext.h"
 
+#include "designer/common/picturepreview.h"
 #include "shared/rotation.h"
 
 namespace kestrune {
@@ -11,6 +12,25 @@ BuildFont CompileContext::fontFor(int fontId, const QString &objectName) const
     if (area)
         area->log(objectName, QStringLiteral(": fontlib id is more than max value"));
     return BuildFont{};
+}
+
+void CompileContext::setVicePageOfTarget(int page, const QString &objectName)
+{
+    if (page < 0 || page >= pageBackgrounds.size())
+        return;
+    const QString background = pageBackgrounds.at(page);
+    const QSize size = background.contains(QLatin1String("RGBColor"))
+                           ? QSize()
+                           : imageSizeOf(projectFolder + QStringLiteral("Picture/") + background);
+    if (size.isEmpty()) {
+        if (area)
+            area->log(objectName, QStringLiteral(": its page %1 has no picture, the strip takes the page size").arg(page));
+        vicePageWidth = pagePictureWidth;
+        vicePageHeight = pagePictureHeight;
+        return;
+    }
+    vicePageWidth = size.width();
+    vicePageHeight = size.height();
 }
 
 void CompileContext::rotateRect(int x, int y, int w, int h, int *rx, int *ry, int *rw, int *rh) const

@@ -6,6 +6,7 @@
 #include "shared/elementrecords.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <array>
@@ -40,11 +41,19 @@ struct CompileContext {
     int fontCount = 0;           // font ids 0 .. fontCount - 1 have a font
     std::array<BuildFont, 64> fonts{};
     pelmora::elements::ParameterArea *area = nullptr;
+    // The project folder and each page's picture or colour field, by page number: a slide
+    // menu's target page gives the frame of the widgets compiled as its vice elements.
+    QString projectFolder;
+    QStringList pageBackgrounds;
     // The build's needle animations, in the order their frames were rendered; null: none.
     const QVector<NeedleFrameRange> *needleFrames = nullptr;
 
     // The font of an id, or the no-font entry (logging the widget) when the id has none.
     BuildFont fontFor(int fontId, const QString &objectName) const;
+    // The vice frame becomes the size of the background picture of page (the target of a
+    // slide menu, whose strip that picture is). A page the list does not hold keeps the
+    // frame; a colour page, or a picture that cannot be read, takes the page frame and logs it.
+    void setVicePageOfTarget(int page, const QString &objectName);
     // A rectangle turned for the screen in the frame of the current pass:
     // x, y, w, h of the result.
     void rotateRect(int x, int y, int w, int h, int *rx, int *ry, int *rw, int *rh) const;

@@ -127,6 +127,9 @@ struct KindDescriptor {
     int (*compilePage)(uchar *out, const QString &line, CompileContext &context) = nullptr;
     // The element of a display line for the vice list (owner first); returns its size.
     int (*compileVicePage)(uchar *out, const QString &line, CompileContext &context) = nullptr;
+    // A line that sets the frame of the vice elements after it (a slide menu's target
+    // page); the vice list calls it for every line of a page in order.
+    void (*targetVicePage)(const QString &line, CompileContext &context) = nullptr;
 
     // How the canvas treats the kind (kindcanvas.h): the page redraw's preview rule, the
     // current widget's look rule, what its Add action creates and how a rubber band
@@ -330,6 +333,12 @@ struct KindDescriptor {
         auto d = *this;
         d.fullMessage = text;
         d.fullMessageIsInfo = isInfo;
+        return d;
+    }
+    constexpr KindDescriptor withVicePageTarget(void (*f)(const QString &, CompileContext &)) const
+    {
+        auto d = *this;
+        d.targetVicePage = f;
         return d;
     }
     constexpr KindDescriptor keepingLockOnPaste() const { auto d = *this; d.pasteKeepsLock = true; return d; }

@@ -107,6 +107,8 @@ int slidemenuPro_compilePage(uchar *out, const QString &line, CompileContext &c)
     putField(p, f::ID, quint32(r.ID));
     const int page = slidemenuPro_targetPage(r.pageGoto);
     putField(p, f::pageGoto, page < 0 ? 0xFFFFu : quint32(page));
+    if (!r.pageGoto.isEmpty())
+        c.setVicePageOfTarget(page, r.objectName);
     putField(p, f::direction, quint32(slidemenuPro_directionCode(r.direction, c.screenRotation)));
     putField(p, f::stop, r.stop == QLatin1String("Enable") ? 1u : 0u);
     putField(p, f::frameWidth, quint32(quint16(r.frameWidth)));
@@ -118,6 +120,14 @@ int slidemenuPro_compilePage(uchar *out, const QString &line, CompileContext &c)
     if (c.area)
         storeWord(*c.area, r.writeAddr, quint16(r.ID & 0xFFFF));
     return slidemenuProElementSize;
+}
+
+void slidemenuPro_targetVicePage(const QString &line, CompileContext &context)
+{
+    SlidemenuProRecord r;
+    slidemenuPro_fromCfgLine(r, line);
+    if (!r.pageGoto.isEmpty())
+        context.setVicePageOfTarget(slidemenuPro_targetPage(r.pageGoto), r.objectName);
 }
 
 }  // namespace kestrune

@@ -56,5 +56,8 @@ int slidemenuPro_targetPage(const QString &pageGoto);
 // The 30-byte touch element (right and bottom the last pixels of the window, always in
 // the page frame) and the low 16 bits of ID as the variable's initial value; returns 30.
 int slidemenuPro_compilePage(uchar *out, const QString &line, CompileContext &context);
+// The vice frame of the build becomes the size of the menu's target page's picture (nothing
+// without a target): the widgets of that page are compiled as vice elements in its frame.
+void slidemenuPro_targetVicePage(const QString &line, CompileContext &context);
 
 }  // namespace kestrune

@@ -32,6 +32,7 @@ constexpr KindDescriptor slidemenuProKind = makeKind("slidemenuPro", ElementClas
                 storeLineOf<&slidemenuPro_workRecord, slidemenuPro_toCfgLine>)
     .withTable(slidemenuPro_fillTable, slidemenuPro_applyTable, nullptr)
     .withCompile(slidemenuProElementSize, slidemenuPro_compilePage)
+    .withVicePageTarget(slidemenuPro_targetVicePage)
     .withFullMessage("New SlMenu id is over the maximum")
     .keepingLockOnPaste()
     .withIconLabels()

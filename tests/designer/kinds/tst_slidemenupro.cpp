@@ -9,6 +9,9 @@
 
 #include <QLabel>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QDir>
+#include <QImage>
 #include <QtTest>
 
 using namespace kestrune;
@@ -61,6 +64,8 @@ private slots:
     void directionCode();
     void targetPage_data();
     void targetPage();
+    void targetPageSetsTheViceFrame_data();
+    void targetPageSetsTheViceFrame();
     void initialValueOutsideTheArea();
     void tableRows();
     void tableEditKeepsRowlessFields_data();
@@ -254,6 +259,50 @@ void TestSlidemenuPro::targetPage()
     const QString line = kindtests::lineWith(newLine, slidemenuPro_fromCfgLine, slidemenuPro_toCfgLine,
                                              [&](SlidemenuProRecord &r) { r.pageGoto = pageGoto; });
     QCOMPARE(compile(line, c).mid(14, 2).toHex(' '), bytes);
+}
+
+void TestSlidemenuPro::targetPageSetsTheViceFrame_data()
+{
+    QTest::addColumn<QString>("pageGoto");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QString>("log");
+    // The page frame is 800 x 480; page 1's picture is the 2000 x 480 strip.
+    QTest::newRow("picture page") << "Page1" << QSize(2000, 480) << "";
+    QTest::newRow("colour page") << "Page0" << QSize(800, 480)
+                                 << "slidemenuPro_0: its page 0 has no picture, the strip takes the page size\n";
+    QTest::newRow("missing picture") << "Page2" << QSize(800, 480)
+                                     << "slidemenuPro_0: its page 2 has no picture, the strip takes the page size\n";
+    QTest::newRow("no such page") << "Page9" << QSize(7, 9) << "";
+    QTest::newRow("no target") << "" << QSize(7, 9) << "";
+}
+
+void TestSlidemenuPro::targetPageSetsTheViceFrame()
+{
+    QFETCH(QString, pageGoto);
+    QFETCH(QSize, frame);
+    QFETCH(QString, log);
+    QTemporaryDir project;
+    QVERIFY(QDir(project.path()).mkpath("Picture"));
+    QImage strip(2000, 480, QImage::Format_RGB32);
+    strip.fill(Qt::blue);
+    QVERIFY(strip.save(project.filePath("Picture/strip.png")));
+    ParameterArea area;
+    CompileContext c = kindtests::pageContext(&area);
+    c.pagePictureWidth = 800;
+    c.pagePictureHeight = 480;
+    c.vicePageWidth = 7;
+    c.vicePageHeight = 9;
+    c.projectFolder = project.path() + "/";
+    c.pageBackgrounds = QStringList{"RGBColor(0,0,0)", "strip.png", "gone.png"};
+    const QString line = kindtests::lineWith(newLine, slidemenuPro_fromCfgLine, slidemenuPro_toCfgLine,
+                                             [&](SlidemenuProRecord &r) { r.pageGoto = pageGoto; });
+    // The vice list and the compile set the frame alike.
+    CompileContext vice = c;
+    slidemenuPro_targetVicePage(line, vice);
+    compile(line, c);
+    for (const CompileContext *context : {&c, &vice})
+        QCOMPARE(QSize(context->vicePageWidth, context->vicePageHeight), frame);
+    QCOMPARE(area.errorLog, log + log);
 }
 
 void TestSlidemenuPro::initialValueOutsideTheArea()
