@@ -390,6 +390,54 @@ constexpr Field fields[] = {writeAddr, left,  top,   right, bottom,    intervalV
 PELMORA_LAYOUT("slidemenuPro", 27, 0, -1);
 }  // namespace slidemenuPro
 
+namespace button {
+constexpr Field left{"left", 0, 2};
+constexpr Field top{"top", 2, 2};          // the key code when left is 0xFFFF (fired by the host)
+constexpr Field right{"right", 4, 2};      // inclusive
+constexpr Field bottom{"bottom", 6, 2};    // inclusive
+constexpr Field returnValue{"returnValue", 8, 2};
+constexpr Field unpressedIcon{"unpressedIcon", 10, 2};
+constexpr Field pressedIcon{"pressedIcon", 12, 2};
+constexpr Field pageGoto{"pageGoto", 14, 2};
+constexpr Field overlay{"overlay", 16, 2};
+constexpr Field fields[] = {left, top, right, bottom, returnValue, unpressedIcon, pressedIcon, pageGoto, overlay};
+PELMORA_LAYOUT("button", 18, 0, 16);
+}  // namespace button
+
+namespace batVar {
+constexpr int kWritePairs = 8;
+constexpr Field left{"left", 0, 2};
+constexpr Field top{"top", 2, 2};          // the key code when left is 0xFFFF
+constexpr Field right{"right", 4, 2};      // inclusive
+constexpr Field bottom{"bottom", 6, 2};    // inclusive
+constexpr Field unpressedIcon{"unpressedIcon", 8, 2};
+constexpr Field pressedIcon{"pressedIcon", 10, 2};
+constexpr Field pageGoto{"pageGoto", 12, 2};
+constexpr Field writeAddr{"writeAddr", 14, 2, kWritePairs, 4};   // 0xFFFF: pair not in use
+constexpr Field writeValue{"writeValue", 16, 2, kWritePairs, 4};
+constexpr Field overlay{"overlay", 46, 2};
+constexpr Field fields[] = {left, top, right, bottom, unpressedIcon, pressedIcon, pageGoto, writeAddr, writeValue,
+                            overlay};
+PELMORA_LAYOUT("batVar", 48, 0, 46);
+}  // namespace batVar
+
+namespace popbox {
+constexpr Field left{"left", 0, 2};
+constexpr Field top{"top", 2, 2};          // the key code when left is 0xFFFF
+constexpr Field right{"right", 4, 2};      // exclusive: left + width
+constexpr Field bottom{"bottom", 6, 2};    // exclusive: top + height
+constexpr Field returnValue{"returnValue", 8, 2};
+constexpr Field unpressedIcon{"unpressedIcon", 10, 2};
+constexpr Field pressedIcon{"pressedIcon", 12, 2};
+constexpr Field pageGoto{"pageGoto", 14, 2};
+constexpr Field boxX{"boxX", 16, 2};       // the pop-up page's corner on the panel
+constexpr Field boxY{"boxY", 18, 2};
+constexpr Field options{"options", 20, 1}; // bit 0: dimming, bit 1: clear the last box
+constexpr Field fields[] = {left, top, right, bottom, returnValue, unpressedIcon, pressedIcon, pageGoto, boxX, boxY,
+                            options};
+PELMORA_LAYOUT("popbox", 21, 0, -1);
+}  // namespace popbox
+
 #undef PELMORA_LAYOUT
 
 }  // namespace pelmora::records

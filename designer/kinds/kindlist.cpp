@@ -3,14 +3,17 @@
 // the orders in which callers test a text against the prefixes.
 #include "designer/kinds/kinds.h"
 
+#include "designer/kinds/batvar/batvar.h"
 #include "designer/kinds/biticon/biticon.h"
-#include "designer/kinds/icon/icon.h"
+#include "designer/kinds/button/button.h"
 #include "designer/kinds/clock/clock.h"
 #include "designer/kinds/gif/gif.h"
+#include "designer/kinds/icon/icon.h"
 #include "designer/kinds/label/label.h"
 #include "designer/kinds/needle/needle.h"
 #include "designer/kinds/number/number.h"
 #include "designer/kinds/pngnumber/pngnumber.h"
+#include "designer/kinds/popbox/popbox.h"
 #include "designer/kinds/progress/progress.h"
 #include "designer/kinds/qrcode/qrcode.h"
 #include "designer/kinds/rprogress/rprogress.h"
@@ -33,14 +36,6 @@ using LS = LockedStyle;
 
 constexpr PreviewRule styleOnly = styleOnlyRule();
 
-constexpr KindDescriptor buttonKind = makeKind("button", EC::Touch, 128, "Error button index:")
-    .withFullMessage("New Button id is over the maximum")
-    .withCanvas(iconPictureRule("unpressedIcon"), iconPictureRule("unpressedIcon", LS::IfNoPreview, LookButtonLogLine),
-                createRule("Button", 0))
-    .withLiveResize(iconSizedResize("unpressedIcon", ResizeLogMove))
-    .withOverlapLayout(overlapLayout(0, 12, 14, 5)).withOwnerRanks(2, 2, true)
-    .withFocus(iconPictureRule("unpressedIcon"))
-    .withIcons(iconFields(7, 5, 6, -1));
 constexpr KindDescriptor varAdjKind = makeKind("varAdj", EC::Touch, 256, "Error varAdj index:")
     .withFullMessage("New varAdj id is over the maximum")
     .withCanvas(iconPictureRule("unpressedIcon"), iconPictureRule("unpressedIcon"), createRule("VarAdjust", 1))
@@ -105,14 +100,6 @@ constexpr KindDescriptor cnkeyBKind = makeKind("cnkeyB", EC::Touch, 128, "Error 
     .withPageStep(PageStep::Last).withFonts()
     .withFocus(styleOnly)
     .withAdjustRows(cnkeyBAdjust, true);
-constexpr KindDescriptor batVarKind = makeKind("batVar", EC::Touch, 128, "Error BatchVar index:")
-    .withFullMessage("New batVar id is over the maximum")
-    .withTrace("Draw batVar")
-    .withCanvas(iconPictureRule("unpressedIcon", LS::Always), iconPictureRule("unpressedIcon"), createRule("BatchVar", 0))
-    .withLiveResize(iconSizedResize("unpressedIcon"))
-    .withOverlapLayout(overlapLayout(0, 27, 29, 4)).withOwnerRanks(3, 3, true)
-    .withFocus(iconPictureRule("unpressedIcon"))
-    .withIcons(iconFields(6, 4, 5, -1));
 constexpr KindDescriptor curveKind = makeKind("curve", EC::Display, 12, "Error edit index:")
     .withFullMessage("New Curve id is over the maximum")
     .withTrace("Draw curve")
@@ -120,15 +107,6 @@ constexpr KindDescriptor curveKind = makeKind("curve", EC::Display, 12, "Error e
     .withLiveResize(alwaysPreviewResize(ResizeMode::PictureSized, ResizeWidgetFirst | ResizeUnframed))
     .withPageStep(PageStep::Last)
     .withFocus(styleOnly);
-constexpr AdjustModeRows popboxAdjust[] = {{1, {9, 10}, 2}};
-constexpr KindDescriptor popboxKind = makeKind("popbox", EC::Touch, 64, "Error PopBox index:")
-    .withFullMessage("New PopBox id is over the maximum")
-    .withTrace("Draw popupbox")
-    .withCanvas(iconPictureRule("unpressedIcon", LS::Always), iconPictureRule("unpressedIcon"), createRule("PopupBox", 0))
-    .withLiveResize(iconSizedResize("unpressedIcon"))
-    .withPageStep(PageStep::Last)
-    .withFocus(iconPictureRule("unpressedIcon"))
-    .withAdjustRows(popboxAdjust, true);
 constexpr KindDescriptor cameraKind = makeKind("camera", EC::Display, 4, "Error Camera index:")
     .withFullMessage("New camera id is over the maximum")
     .withCanvas(styleOnly, styleOnly, createRule("Camera", 1))

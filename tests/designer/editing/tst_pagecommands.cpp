@@ -48,7 +48,7 @@ private slots:
         number_toCfgLine(number, n);
         const QStringList lines{QStringLiteral("Page:Page0001,0x0000;RGBColor(0,0,0);main;"), labelLine(3, "title"),
                                 number, labelLine(0, "x"), QStringLiteral("mystery_1:1,2;"),
-                                QStringLiteral("button_4:0x0000,1,2;")};
+                                QStringLiteral("camera_4:0x0000,1,2;")};
         const QVector<WidgetTableRow> rows = widgetTableRows(lines);
         QStringList names, userNames;
         for (const WidgetTableRow &row : rows) {
@@ -57,7 +57,7 @@ private slots:
         }
         // Line order, not kind order; no row for the header or a line of no kind; a kind
         // without its reader yet lists the object name.
-        QCOMPARE(names, (QStringList{"label_3", "number_2", "label_0", "button_4"}));
+        QCOMPARE(names, (QStringList{"label_3", "number_2", "label_0", "camera_4"}));
         QCOMPARE(userNames, (QStringList{"title", "speed", "x", ""}));
     }
 

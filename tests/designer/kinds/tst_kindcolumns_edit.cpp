@@ -4,7 +4,9 @@
 // and a line with another rectangle.
 
 #include "designer/common/designerstate.h"
+#include "designer/kinds/batvar/batvar.h"
 #include "designer/kinds/biticon/biticon.h"
+#include "designer/kinds/button/button.h"
 #include "designer/kinds/icon/icon.h"
 #include "designer/kinds/kinds.h"
 #include "designer/kinds/clock/clock.h"
@@ -13,6 +15,7 @@
 #include "designer/kinds/needle/needle.h"
 #include "designer/kinds/number/number.h"
 #include "designer/kinds/pngnumber/pngnumber.h"
+#include "designer/kinds/popbox/popbox.h"
 #include "designer/kinds/progress/progress.h"
 #include "designer/kinds/qrcode/qrcode.h"
 #include "designer/kinds/rprogress/rprogress.h"
@@ -76,9 +79,9 @@ const FullEntry fullEntries[] = {
     {"needle", 16, "New needle id is over the maximum", false},
 };
 
-const QStringList builtKinds = {"label", "number",  "pngNumber", "qrcode",   "RTC",       "textroll",
-                                 "uitimer", "icon",  "bitIcon",   "gif",      "Clock",     "needle",
-                                 "progress", "rProgress", "slmenu", "slidemenuPro"};
+const QStringList builtKinds = {"label",    "number",    "pngNumber", "qrcode", "RTC",          "textroll", "uitimer",
+                                 "icon",     "bitIcon",   "gif",       "Clock",  "needle",       "progress", "rProgress",
+                                 "slmenu",   "slidemenuPro", "button",  "batVar", "popbox"};
 
 // The line of a record as the kind's reader and writer keep it (written, read, written).
 template <typename Record, typename Reader, typename Writer>
@@ -432,6 +435,59 @@ SlidemenuProRecord busySlidemenuPro(int lockState = 2)
     return r;
 }
 
+// The picture keys have no parameter block: slot 3, locked or not, at 5, 6 size 70 x 80,
+// and their other fields away from their defaults.
+template <typename Record>
+void setKeyCommon(Record &r, const char *prefix, int lockState)
+{
+    r.slot = 3;
+    r.objectName = QLatin1String(prefix) + QStringLiteral("_3");
+    r.name = QStringLiteral("shown");
+    r.x = 5;
+    r.y = 6;
+    r.w = 70;
+    r.h = 80;
+    r.lockState = quint16(lockState);
+    r.hostControl_triggerValue = 0x21;
+    r.unpressedIcon = QStringLiteral("0001_a.png");
+    r.pressedIcon = QStringLiteral("0002_b.png");
+    r.pageGoto = QStringLiteral("Page2");
+    r.reportToHost = QStringLiteral("Enable");
+    r.hostControl = QStringLiteral("Enable");
+}
+
+ButtonRecord busyButton(int lockState = 2)
+{
+    ButtonRecord r;
+    setKeyCommon(r, "button", lockState);
+    r.returnValue = 0x77;
+    r.overlay = 0x12;
+    return r;
+}
+
+BatVarRecord busyBatVar(int lockState = 2)
+{
+    BatVarRecord r;
+    setKeyCommon(r, "batVar", lockState);
+    r.writeAddr[1] = 0x60;
+    r.writeAddr_value[1] = 9;
+    r.overlay = 0x12;
+    return r;
+}
+
+PopboxRecord busyPopbox(int lockState = 2)
+{
+    PopboxRecord r;
+    setKeyCommon(r, "popbox", lockState);
+    r.returnValue = 0x77;
+    r.box_X = -10;
+    r.box_Y = 30;
+    r.dimming = QStringLiteral("Enable");
+    r.clearLastPopupBox = QStringLiteral("Enable");
+    r.backgroundPage = QStringLiteral("Page1");
+    return r;
+}
+
 QString labelLine(const LabelRecord &r) { return keptLine(label_fromCfgLine, label_toCfgLine, r); }
 QString numberLine(const NumberRecord &r) { return keptLine(number_fromCfgLine, number_toCfgLine, r); }
 QString pngNumberLine(const PngNumberRecord &r) { return keptLine(pngNumber_fromCfgLine, pngNumber_toCfgLine, r); }
@@ -470,6 +526,12 @@ QString busyLine(const QString &prefix, int lockState = 2)
         return keptLine(slmenu_fromCfgLine, slmenu_toCfgLine, busySlmenu(lockState));
     if (prefix == QLatin1String("slidemenuPro"))
         return keptLine(slidemenuPro_fromCfgLine, slidemenuPro_toCfgLine, busySlidemenuPro(lockState));
+    if (prefix == QLatin1String("button"))
+        return keptLine(button_fromCfgLine, button_toCfgLine, busyButton(lockState));
+    if (prefix == QLatin1String("batVar"))
+        return keptLine(batVar_fromCfgLine, batVar_toCfgLine, busyBatVar(lockState));
+    if (prefix == QLatin1String("popbox"))
+        return keptLine(popbox_fromCfgLine, popbox_toCfgLine, busyPopbox(lockState));
     return keptLine(uitimer_fromCfgLine, uitimer_toCfgLine, busyUitimer(lockState));
 }
 

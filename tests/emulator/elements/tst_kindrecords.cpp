@@ -4,13 +4,16 @@
 // holds. Every field of the kind's list is checked against the line as well.
 #include "tests/emulator/elements/elementfixture.h"
 
+#include "designer/kinds/batvar/batvar.h"
 #include "designer/kinds/biticon/biticon.h"
-#include "designer/kinds/icon/icon.h"
+#include "designer/kinds/button/button.h"
 #include "designer/kinds/clock/clock.h"
 #include "designer/kinds/gif/gif.h"
+#include "designer/kinds/icon/icon.h"
 #include "designer/kinds/label/label.h"
 #include "designer/kinds/number/number.h"
 #include "designer/kinds/pngnumber/pngnumber.h"
+#include "designer/kinds/popbox/popbox.h"
 #include "designer/kinds/progress/progress.h"
 #include "designer/kinds/qrcode/qrcode.h"
 #include "designer/kinds/rprogress/rprogress.h"
@@ -219,6 +222,8 @@ private slots:
     void parameterBlock();
     void slmenuTouchRecord_data();
     void slmenuTouchRecord();
+    void touchRecord_data();
+    void touchRecord();
 };
 
 void TestKindRecords::init()
@@ -741,6 +746,123 @@ void TestKindRecords::slmenuTouchRecord()
     vimbrel::writeVariable(0x0123, 500);
     vimbrel::slmenuClampAndOffset(record.data());
     QCOMPARE(int(vimbrel::readVariable(0x0123)), clamped);
+}
+
+// The picture keys: each field of the kind's list, written by the designer, lands where
+// the emulator's touch record of the kind keeps it (the record's fields start at byte 6;
+// batVar keeps its addresses and its values in two runs of eight words).
+void TestKindRecords::touchRecord_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<Values>("expected");
+    {
+        ButtonRecord r;
+        r.objectName = QStringLiteral("button_5");
+        r.x = 100; r.y = 50; r.w = 80; r.h = 40;
+        r.returnValue = 0x0020;
+        r.unpressedIcon = QStringLiteral("0012_up.png");
+        r.pressedIcon = QStringLiteral("0013_down.png");
+        r.pageGoto = QStringLiteral("Page3");
+        r.overlay = 0x0004;
+        const Values v{{"left", 100}, {"top", 50}, {"right", 179}, {"bottom", 89}, {"returnValue", 0x20},
+                       {"unpressedIcon", 12}, {"pressedIcon", 13}, {"pageGoto", 3}, {"overlay", 4}};
+        QTest::newRow("button") << "button" << lineOf(button_toCfgLine, r) << v;
+        r.hostControl = QStringLiteral("Enable");
+        r.hostControl_triggerValue = 0x0005;
+        Values host = v;
+        host["left"] = 0xFFFF;
+        host["top"] = 5;
+        QTest::newRow("button fired by the host") << "button" << lineOf(button_toCfgLine, r) << host;
+    }
+    {
+        BatVarRecord r;
+        r.objectName = QStringLiteral("batVar_2");
+        r.x = 10; r.y = 20; r.w = 30; r.h = 40;
+        r.unpressedIcon = QStringLiteral("0001_a.png");
+        r.pageGoto = QStringLiteral("Page7");
+        Values v{{"left", 10}, {"top", 20}, {"right", 39}, {"bottom", 59}, {"unpressedIcon", 1},
+                 {"pressedIcon", 0xFFFF}, {"pageGoto", 7}, {"overlay", 0xFFFF}};
+        for (int i = 0; i < 8; ++i) {
+            r.writeAddr[size_t(i)] = quint16(0x0300 + i);
+            r.writeAddr_value[size_t(i)] = quint16(0x9000 + i);
+            v.insert(QStringLiteral("writeAddr[%1]").arg(i), 0x0300 + i);
+            v.insert(QStringLiteral("writeValue[%1]").arg(i), 0x9000 + i);
+        }
+        QTest::newRow("batVar") << "batVar" << lineOf(batVar_toCfgLine, r) << v;
+    }
+    {
+        PopboxRecord r;
+        r.objectName = QStringLiteral("popbox_1");
+        r.x = 10; r.y = 20; r.w = 80; r.h = 40;
+        r.returnValue = 0x0033;
+        r.pressedIcon = QStringLiteral("0044_b.png");
+        r.box_X = 50; r.box_Y = 40;
+        r.clearLastPopupBox = QStringLiteral("Enable");
+        // No page list: the box has the design size, which an upright box keeps in place.
+        const Values v{{"left", 10}, {"top", 20}, {"right", 90}, {"bottom", 60}, {"returnValue", 0x33},
+                       {"unpressedIcon", 0xFFFF}, {"pressedIcon", 44}, {"pageGoto", 0xFFFF}, {"boxX", 50},
+                       {"boxY", 40}, {"options", 2}};
+        QTest::newRow("popbox") << "popbox" << lineOf(popbox_toCfgLine, r) << v;
+    }
+}
+
+void TestKindRecords::touchRecord()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, line);
+    QFETCH(Values, expected);
+    struct TouchKind {
+        const rec::Layout *layout;
+        Compile page;
+        int code;
+    };
+    const QMap<QString, TouchKind> touchKinds{
+        {"button", {&rec::button::layout, button_compilePage, vimbrel::TouchButton}},
+        {"batVar", {&rec::batVar::layout, batVar_compilePage, vimbrel::TouchBatVar}},
+        {"popbox", {&rec::popbox::layout, popbox_compilePage, vimbrel::TouchPopbox}},
+    };
+    const TouchKind &k = touchKinds[kind];
+    pelmora::elements::ParameterArea area;
+    CompileContext c = pageContext(&area, 1);
+    const QByteArray element = compiled(k.page, line, c);
+    QCOMPARE(element.size(), pelmora::elements::kTouchHeaderSize + k.layout->payloadLength);
+    QCOMPARE(int(uchar(element.at(0))), k.code);
+    QCOMPARE(int(uchar(element.at(2))), k.layout->payloadLength);
+    const auto *payload = reinterpret_cast<const uchar *>(element.constData()) + pelmora::elements::kTouchHeaderSize;
+
+    vimbrel::elements::registerKinds();
+    const vimbrel::TouchKindOps *ops = vimbrel::touchKindOps(k.code);
+    QVERIFY(ops && ops->fill && ops->recordSize > 0);
+    std::vector<quint8> record(size_t(ops->recordSize), 0xEE);
+    ops->fill(payload, record.data(), false);
+    const auto recordWord = [&](int at) { return uint(record[size_t(at)] | (record[size_t(at) + 1] << 8)); };
+
+    QStringList listed;
+    for (int i = 0; i < k.layout->fieldCount; ++i) {
+        const rec::Field &f = k.layout->fields[i];
+        for (int n = 0; n < f.count; ++n) {
+            const QString name = valueName(f, n);
+            listed << name;
+            QVERIFY2(expected.contains(name), qPrintable(name + QStringLiteral(" has no expected value")));
+            const uint value = expected[name].toUInt();
+            QCOMPARE(rec::getField(payload, k.layout->payloadLength, f, n), value);
+            int at = 6 + f.offset + n * f.stride;
+            if (k.layout == &rec::batVar::layout) {
+                if (f.offset == rec::batVar::writeAddr.offset)
+                    at = 20 + 2 * n;
+                else if (f.offset == rec::batVar::writeValue.offset)
+                    at = 36 + 2 * n;
+                else if (f.offset == rec::batVar::overlay.offset)
+                    at = 52;
+            }
+            QCOMPARE(f.width == 1 ? uint(record[size_t(at)]) : recordWord(at), value);
+        }
+    }
+    listed.sort();
+    QStringList keys = expected.keys();
+    keys.sort();
+    QCOMPARE(listed, keys);
 }
 
 QTEST_GUILESS_MAIN(TestKindRecords)
