@@ -192,6 +192,8 @@ void prepareCompileContext(BuildState &state, CompileContext *c)
     c->vicePageHeight = c->pagePictureHeight;
     c->projectFolder = state.projectDir;
     c->pageBackgrounds = pageBackgroundList(state.input.pageInfoList);
+    c->panelWidth = state.options.panelWidth;
+    c->panelHeight = state.options.panelHeight;
     const QString fontFolder = state.projectDir + QStringLiteral("FontBin/");
     const QStringList fonts = listFontBins(fontFolder);
     c->fontCount = 0;

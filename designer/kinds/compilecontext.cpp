@@ -33,6 +33,13 @@ void CompileContext::setVicePageOfTarget(int page, const QString &objectName)
     vicePageHeight = size.height();
 }
 
+QSize CompileContext::pageBackgroundSize(int page) const
+{
+    if (page < 0 || page >= pageBackgrounds.size() || pageBackgrounds.at(page).contains(QLatin1String("RGBColor")))
+        return QSize(pagePictureWidth, pagePictureHeight);
+    return imageSizeOf(projectFolder + QStringLiteral("Picture/") + pageBackgrounds.at(page));
+}
+
 void CompileContext::rotateRect(int x, int y, int w, int h, int *rx, int *ry, int *rw, int *rh) const
 {
     const quint32 position = quint32(x & 0xFFFF) | (quint32(y & 0xFFFF) << 16);

@@ -5,6 +5,7 @@
 
 #include "shared/elementrecords.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -45,6 +46,9 @@ struct CompileContext {
     // menu's target page gives the frame of the widgets compiled as its vice elements.
     QString projectFolder;
     QStringList pageBackgrounds;
+    // The panel's own width and height (0: the page frame serves), the frame of pop-up boxes.
+    int panelWidth = 0;
+    int panelHeight = 0;
     // The build's needle animations, in the order their frames were rendered; null: none.
     const QVector<NeedleFrameRange> *needleFrames = nullptr;
 
@@ -54,6 +58,9 @@ struct CompileContext {
     // slide menu, whose strip that picture is). A page the list does not hold keeps the
     // frame; a colour page, or a picture that cannot be read, takes the page frame and logs it.
     void setVicePageOfTarget(int page, const QString &objectName);
+    // The size of page's background picture: the page frame for a colour page or a page the
+    // list does not hold, 0 x 0 for a picture that cannot be read.
+    QSize pageBackgroundSize(int page) const;
     // A rectangle turned for the screen in the frame of the current pass:
     // x, y, w, h of the result.
     void rotateRect(int x, int y, int w, int h, int *rx, int *ry, int *rw, int *rh) const;

@@ -13,7 +13,6 @@ namespace kestrune {
 using namespace pelmora::elements;
 using pelmora::records::putField;
 
-QStringList popbox_pageInfoList;
 
 namespace {
 
@@ -99,8 +98,8 @@ int popbox_compileWithPageSize(uchar *out, const PopboxRecord &r, const QSize &p
     putField(p, f::pageGoto, keyPageWord(r.pageGoto));
 
     // The box lies on the whole panel, in the page pass and in the cross-page pass alike.
-    const int frameW = panelWidth > 0 ? panelWidth : c.pagePictureWidth;
-    const int frameH = panelHeight > 0 ? panelHeight : c.pagePictureHeight;
+    const int frameW = c.panelWidth > 0 ? c.panelWidth : c.pagePictureWidth;
+    const int frameH = c.panelHeight > 0 ? c.panelHeight : c.pagePictureHeight;
     const quint32 position = quint32(quint16(r.box_X)) | (quint32(quint16(r.box_Y)) << 16);
     const quint32 size = quint32(popupPage.width() & 0xFFFF) | (quint32(popupPage.height() & 0xFFFF) << 16);
     const quint64 box = pelmora::rotateRectInFrame(position, size, c.screenRotation, frameW, frameH);
@@ -116,8 +115,7 @@ int popbox_compilePage(uchar *out, const QString &line, CompileContext &c)
     PopboxRecord r;
     popbox_fromCfgLine(r, line);
     // A key without a page still turns its box with the design screen size.
-    const quint32 packed = pageSizeOf(parseDecField(r.pageGoto), popbox_pageInfoList);
-    return popbox_compileWithPageSize(out, r, QSize(int(packed & 0xFFFF), int(packed >> 16)), c);
+    return popbox_compileWithPageSize(out, r, c.pageBackgroundSize(parseDecField(r.pageGoto)), c);
 }
 
 }  // namespace kestrune

@@ -40,11 +40,6 @@ struct PopboxRecord {
 extern const KindDescriptor popboxKind;
 extern PopboxRecord popbox_workRecord;
 
-// The entries of the project's page list, whose pictures give the sizes of the pop-up
-// pages; the build sets it before it compiles the pages. A page outside it (or a colour
-// page) has the design screen size.
-extern QStringList popbox_pageInfoList;
-
 constexpr int popboxPayloadLength = pelmora::records::popbox::layout.payloadLength;
 constexpr int popboxElementSize = pelmora::elements::kTouchHeaderSize + popboxPayloadLength;  // 24
 constexpr int popboxDimmingBit = 0x01;
@@ -54,8 +49,8 @@ void popbox_toCfgLine(QString &line, const PopboxRecord &record);
 void popbox_fromCfgLine(PopboxRecord &record, const QString &line);
 
 // The 24-byte touch element; returns 24. The box's place is turned on the whole panel
-// (panelWidth x panelHeight, the page frame of the context while they are 0) with the
-// size of its page, whatever the pass. Nothing goes to the parameter area.
+// (the context's panel size, its page frame while that is 0) with the size of its page
+// (the context's pageBackgroundSize), whatever the pass. Nothing goes to the parameter area.
 int popbox_compilePage(uchar *out, const QString &line, CompileContext &context);
 // The same with the size of the pop-up page given.
 int popbox_compileWithPageSize(uchar *out, const PopboxRecord &record, const QSize &popupPage,

@@ -16,6 +16,18 @@ using pelmora::elements::ParameterArea;
 
 namespace {
 
+// An 800 x 480 panel whose page 0 is a colour page and page 1 the 200 x 100 picture box.png
+// of the project folder.
+CompileContext popupContext(ParameterArea *area)
+{
+    CompileContext c = kindtests::pageContext(area);
+    c.panelWidth = 800;
+    c.panelHeight = 480;
+    c.projectFolder = projectDir;
+    c.pageBackgrounds = QStringList{QStringLiteral("RGBColor(0,0,0)"), QStringLiteral("box.png")};
+    return c;
+}
+
 const QString newLine =
     QStringLiteral("popbox_0:100,50,80,40,0x0000,,,,0,0,Disable,popbox_0,Disable,Disable,Disable,0x0000,,1;");
 
@@ -72,15 +84,12 @@ private slots:
         projectDir = m_project.path() + QLatin1Char('/');
         QVERIFY(QDir(m_project.path()).mkpath(QStringLiteral("Picture")));
         QVERIFY(QImage(200, 100, QImage::Format_RGB32).save(projectDir + QStringLiteral("Picture/box.png")));
-        popbox_pageInfoList = QStringList{QStringLiteral("Page0000:RGBColor(0,0,0);Start;RGBColor(0,0,0);"),
-                                          QStringLiteral("Page0001:box.png;Box;RGBColor(0,0,0);")};
-        panelWidth = designWidth = 800;
-        panelHeight = designHeight = 480;
+        designWidth = 800;
+        designHeight = 480;
     }
     void cleanup()
     {
         deleteCanvasWidgets();
-        popbox_pageInfoList.clear();
     }
 
     void newPopbox();
@@ -241,7 +250,7 @@ void TestPopbox::element()
     QFETCH(int, pass);
     ParameterArea area;
     const QByteArray before = area.bytes;
-    CompileContext c = kindtests::pageContext(&area);
+    CompileContext c = popupContext(&area);
     c.screenRotation = rotation;
     c.pagePassFlag = pass;
     c.vicePageWidth = 400;
@@ -255,7 +264,7 @@ void TestPopbox::element()
 void TestPopbox::designOnlyFieldsAreNotBuilt()
 {
     ParameterArea area;
-    CompileContext c = kindtests::pageContext(&area);
+    CompileContext c = popupContext(&area);
     const QByteArray plain = kindtests::compiled(popbox_compilePage, workedLine(), c);
     const QByteArray named = kindtests::compiled(popbox_compilePage, workedLine([](PopboxRecord &r) {
         r.name = QStringLiteral("Settings");
