@@ -438,6 +438,28 @@ constexpr Field fields[] = {left, top, right, bottom, returnValue, unpressedIcon
 PELMORA_LAYOUT("popbox", 21, 0, -1);
 }  // namespace popbox
 
+// The varAdj and slider payloads follow the 3-byte touch header (type word, length); they
+// have no parameter block and no overlay pair.
+namespace varAdj {
+constexpr Field left{"left", 0, 2};      // 0xFFFF for a key triggered by the host's key code
+constexpr Field top{"top", 2, 2};        // the key code for a key triggered by the host
+constexpr Field right{"right", 4, 2};    // inclusive
+constexpr Field bottom{"bottom", 6, 2};  // inclusive
+constexpr Field writeAddr{"writeAddr", 8, 2};
+constexpr Field dataType{"dataType", 10, 1};
+constexpr Field direction{"direction", 11, 1};  // 1 steps up, 0 down
+constexpr Field wrap{"wrap", 12, 1};            // 1 wraps at a limit, 0 stops there
+constexpr Field adjStep{"adjStep", 13, 2};
+constexpr Field maxValue{"maxValue", 15, 2};  // the upper limit before the lower one
+constexpr Field minValue{"minValue", 17, 2};
+constexpr Field unpressedIcon{"unpressedIcon", 19, 2};
+constexpr Field pressedIcon{"pressedIcon", 21, 2};
+constexpr Field repeat{"repeat", 23, 1};  // 1 repeats the step while the key is held
+constexpr Field fields[] = {left, top, right, bottom, writeAddr, dataType, direction, wrap, adjStep, maxValue,
+                            minValue, unpressedIcon, pressedIcon, repeat};
+PELMORA_LAYOUT("varAdj", 24, 0, -1);
+}  // namespace varAdj
+
 #undef PELMORA_LAYOUT
 
 }  // namespace pelmora::records

@@ -22,6 +22,7 @@
 #include "designer/kinds/slmenu/slmenu.h"
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
+#include "designer/kinds/varadj/varadj.h"
 
 namespace kestrune {
 
@@ -36,12 +37,6 @@ using LS = LockedStyle;
 
 constexpr PreviewRule styleOnly = styleOnlyRule();
 
-constexpr KindDescriptor varAdjKind = makeKind("varAdj", EC::Touch, 256, "Error varAdj index:")
-    .withFullMessage("New varAdj id is over the maximum")
-    .withCanvas(iconPictureRule("unpressedIcon"), iconPictureRule("unpressedIcon"), createRule("VarAdjust", 1))
-    .withLiveResize(iconSizedResize("unpressedIcon"))
-    .withPageStep(PageStep::Last)
-    .withFocus(iconPictureRule("unpressedIcon"));
 constexpr AdjustModeRows sliderAdjust[] = {{0, {6, 7, 8, 9, 13, 14}, 6}};
 // The page redraw gives a locked slider the locked style even over its picture.
 constexpr KindDescriptor sliderKind = makeKind("slider", EC::Touch, 32, "Error Slider index:")
