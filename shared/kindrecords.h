@@ -460,6 +460,27 @@ constexpr Field fields[] = {left, top, right, bottom, writeAddr, dataType, direc
 PELMORA_LAYOUT("varAdj", 24, 0, -1);
 }  // namespace varAdj
 
+namespace slider {
+constexpr Field barX{"barX", 0, 2};
+constexpr Field barY{"barY", 2, 2};
+constexpr Field barIcon{"barIcon", 4, 2};
+constexpr Field writeAddr{"writeAddr", 6, 2};
+constexpr Field touchLeft{"touchLeft", 8, 2};
+constexpr Field touchTop{"touchTop", 10, 2};
+constexpr Field touchRight{"touchRight", 12, 2};    // inclusive
+constexpr Field touchBottom{"touchBottom", 14, 2};  // inclusive
+constexpr Field slideButton{"slideButton", 16, 2};
+constexpr Field direction{"direction", 18, 1};  // turned with the screen
+constexpr Field maxValue{"maxValue", 19, 2};    // the upper limit before the lower one
+constexpr Field minValue{"minValue", 21, 2};
+constexpr Field x{"x", 23, 2};
+constexpr Field y{"y", 25, 2};
+constexpr Field background{"background", 27, 2};
+constexpr Field fields[] = {barX, barY, barIcon, writeAddr, touchLeft, touchTop, touchRight, touchBottom,
+                            slideButton, direction, maxValue, minValue, x, y, background};
+PELMORA_LAYOUT("slider", 29, 0, -1);
+}  // namespace slider
+
 #undef PELMORA_LAYOUT
 
 }  // namespace pelmora::records

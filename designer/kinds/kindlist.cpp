@@ -19,6 +19,7 @@
 #include "designer/kinds/rprogress/rprogress.h"
 #include "designer/kinds/rtc/rtc.h"
 #include "designer/kinds/slidemenupro/slidemenupro.h"
+#include "designer/kinds/slider/slider.h"
 #include "designer/kinds/slmenu/slmenu.h"
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
@@ -37,15 +38,6 @@ using LS = LockedStyle;
 
 constexpr PreviewRule styleOnly = styleOnlyRule();
 
-constexpr AdjustModeRows sliderAdjust[] = {{0, {6, 7, 8, 9, 13, 14}, 6}};
-// The page redraw gives a locked slider the locked style even over its picture.
-constexpr KindDescriptor sliderKind = makeKind("slider", EC::Touch, 32, "Error Slider index:")
-    .withFullMessage("New Slider id is over the maximum")
-    .withCanvas(previewIfSet("barIcon", nullptr, LS::Always), previewIfSet("barIcon"), createRule("Slider", 1))
-    .withLiveResize(previewSizedResize("barIcon", nullptr, ResizePictureSizeIfField, "background"))
-    .withPageStep(PageStep::Last)
-    .withFocus(previewIfSet("barIcon"))
-    .withAdjustRows(sliderAdjust, true);
 constexpr AdjustModeRows keypadAdjust[] = {{1, {7, 8}, 2}, {2, {9, 10}, 2}};
 constexpr KindDescriptor keypadKind = makeKind("keypad", EC::Touch, 128, "Error keypad index:")
     .withFullMessage("New Keypad id is over the maximum")
