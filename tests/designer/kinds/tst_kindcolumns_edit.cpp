@@ -21,9 +21,11 @@
 #include "designer/kinds/rprogress/rprogress.h"
 #include "designer/kinds/rtc/rtc.h"
 #include "designer/kinds/slidemenupro/slidemenupro.h"
+#include "designer/kinds/slider/slider.h"
 #include "designer/kinds/slmenu/slmenu.h"
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
+#include "designer/kinds/varadj/varadj.h"
 
 #include <QSet>
 #include <QStringList>
@@ -81,7 +83,7 @@ const FullEntry fullEntries[] = {
 
 const QStringList builtKinds = {"label",    "number",    "pngNumber", "qrcode", "RTC",          "textroll", "uitimer",
                                  "icon",     "bitIcon",   "gif",       "Clock",  "needle",       "progress", "rProgress",
-                                 "slmenu",   "slidemenuPro", "button",  "batVar", "popbox"};
+                                 "slmenu",   "slidemenuPro", "button",  "batVar", "popbox", "varAdj", "slider"};
 
 // The line of a record as the kind's reader and writer keep it (written, read, written).
 template <typename Record, typename Reader, typename Writer>
@@ -488,6 +490,49 @@ PopboxRecord busyPopbox(int lockState = 2)
     return r;
 }
 
+VarAdjRecord busyVarAdj(int lockState = 2)
+{
+    VarAdjRecord r;
+    r.slot = 3;
+    r.objectName = QStringLiteral("varAdj_3");
+    r.name = QStringLiteral("shown");
+    r.x = 5, r.y = 6, r.w = 70, r.h = 80;
+    r.writeAddr = 0x40;
+    r.adjStep = 5;
+    r.minValue = -20, r.maxValue = 90;
+    r.dataType = QStringLiteral("short");
+    r.gradation = QStringLiteral("-");
+    r.cyclicalCounting = QStringLiteral("Stop");
+    r.longPress = QStringLiteral("Repeat");
+    r.unpressedIcon = QStringLiteral("0012_up.png");
+    r.pressedIcon = QStringLiteral("0013_down.png");
+    r.reportToHost = QStringLiteral("Enable");
+    r.hostControl = QStringLiteral("Enable");
+    r.hostControl_triggerValue = 0x22;
+    r.lockState = quint16(lockState);
+    return r;
+}
+
+SliderRecord busySlider(int lockState = 2)
+{
+    SliderRecord r;
+    r.slot = 3;
+    r.objectName = QStringLiteral("slider_3");
+    r.name = QStringLiteral("shown");
+    r.x = 5, r.y = 6, r.w = 70, r.h = 80;
+    r.writeAddr = 0x40;
+    r.touch_X = 2, r.touch_Y = 3, r.touch_W = 60, r.touch_H = 70;
+    r.minValue = -10, r.maxValue = 50, r.defaultValue = 7;
+    r.bar_X = 4, r.bar_Y = 9;
+    r.barIcon = QStringLiteral("0001_bar.png");
+    r.slideButton = QStringLiteral("0002_knob.png");
+    r.background = QStringLiteral("0003_bg.png");
+    r.direction = QStringLiteral("D_to_U");
+    r.reportToHost = QStringLiteral("Enable");
+    r.lockState = quint16(lockState);
+    return r;
+}
+
 QString labelLine(const LabelRecord &r) { return keptLine(label_fromCfgLine, label_toCfgLine, r); }
 QString numberLine(const NumberRecord &r) { return keptLine(number_fromCfgLine, number_toCfgLine, r); }
 QString pngNumberLine(const PngNumberRecord &r) { return keptLine(pngNumber_fromCfgLine, pngNumber_toCfgLine, r); }
@@ -526,6 +571,10 @@ QString busyLine(const QString &prefix, int lockState = 2)
         return keptLine(slmenu_fromCfgLine, slmenu_toCfgLine, busySlmenu(lockState));
     if (prefix == QLatin1String("slidemenuPro"))
         return keptLine(slidemenuPro_fromCfgLine, slidemenuPro_toCfgLine, busySlidemenuPro(lockState));
+    if (prefix == QLatin1String("varAdj"))
+        return keptLine(varAdj_fromCfgLine, varAdj_toCfgLine, busyVarAdj(lockState));
+    if (prefix == QLatin1String("slider"))
+        return keptLine(slider_fromCfgLine, slider_toCfgLine, busySlider(lockState));
     if (prefix == QLatin1String("button"))
         return keptLine(button_fromCfgLine, button_toCfgLine, busyButton(lockState));
     if (prefix == QLatin1String("batVar"))
@@ -628,7 +677,8 @@ private slots:
         QTest::newRow("fresh addresses")
             << 3
             << QStringList{"bitIcon", "gif",          "icon",   "label",    "number",  "pngNumber", "progress",
-                           "qrcode",  "rProgress",    "slidemenuPro", "slmenu", "textroll", "uitimer"};
+                           "qrcode",  "rProgress",    "slidemenuPro", "slider", "slmenu", "textroll", "uitimer",
+                           "varAdj"};
         QTest::newRow("multi-language") << 4 << QStringList{"label", "textroll"};
     }
 
@@ -748,6 +798,17 @@ private slots:
         QTest::newRow("slidemenuPro") << "slidemenuPro" << menuPro
             << changedLine<SlidemenuProRecord>(slidemenuPro_fromCfgLine, slidemenuPro_toCfgLine, menuPro,
                                                [](SlidemenuProRecord &r) { r.writeAddr = 0x100; })
+            << 0x101;
+        // varAdj and slider take one word, whatever their data type.
+        const QString key = busyLine(QStringLiteral("varAdj"));
+        QTest::newRow("varAdj") << "varAdj" << key
+            << changedLine<VarAdjRecord>(varAdj_fromCfgLine, varAdj_toCfgLine, key,
+                                         [](VarAdjRecord &r) { r.writeAddr = 0x100; })
+            << 0x101;
+        const QString slider = busyLine(QStringLiteral("slider"));
+        QTest::newRow("slider") << "slider" << slider
+            << changedLine<SliderRecord>(slider_fromCfgLine, slider_toCfgLine, slider,
+                                         [](SliderRecord &r) { r.writeAddr = 0x100; })
             << 0x101;
     }
 

@@ -2,6 +2,8 @@
 // frame, the variable's initial value, its previews and the slider added, edited and
 // restored through its descriptor.
 #include "designer/common/designerstate.h"
+#include "designer/flash/iconrefcheck.h"
+#include "designer/flash/linereferences.h"
 #include "designer/kinds/canvasslots.h"
 #include "designer/kinds/slider/slider.h"
 
@@ -502,15 +504,14 @@ void TestSlider::buildColumns()
     sliderKind.loadWorkRecord(newLine);
     QCOMPARE(sliderKind.takeFreshAddresses(0x0100), 0x0101);
     QVERIFY(sliderKind.workRecordLine().startsWith(QStringLiteral("slider_0:0x0100,")));
-    const QStringList fields = lineWith([](SliderRecord &r) {
+    // The build's icon check reads the three pictures of a slider line.
+    IconRefWidget w;
+    QVERIFY(iconReferencesOf(2, lineWith([](SliderRecord &r) {
         r.barIcon = "0001_bar.png";
         r.slideButton = "0002_knob.png";
         r.background = "0003_bg.png";
-    }).section(QLatin1Char(':'), 1).split(QLatin1Char(','));
-    QVERIFY(fields.size() >= sliderKind.icons.minFields);
-    QCOMPARE(fields.at(sliderKind.icons.singles[0]), QStringLiteral("0001_bar.png"));
-    QCOMPARE(fields.at(sliderKind.icons.singles[1]), QStringLiteral("0002_knob.png"));
-    QCOMPARE(fields.at(sliderKind.icons.singles[2]), QStringLiteral("0003_bg.png"));
+    }), &w));
+    QCOMPARE(w.singles, (QStringList{"0001_bar.png", "0002_knob.png", "0003_bg.png"}));
     // The adjustment dialog answers into the touch-area and bar-position rows.
     QCOMPARE(sliderKind.adjustModeCount, 1);
     QCOMPARE(sliderKind.adjustModes[0].rowCount, 6);

@@ -2,6 +2,8 @@
 // limits fitted to the data type, and the key added, edited and restored through its
 // descriptor, taking the size of its unpressed picture only when that picture loads.
 #include "designer/common/designerstate.h"
+#include "designer/flash/iconrefcheck.h"
+#include "designer/flash/linereferences.h"
 #include "designer/kinds/canvasslots.h"
 #include "designer/kinds/varadj/varadj.h"
 
@@ -456,14 +458,14 @@ void TestVarAdj::freshAddressAndIcons()
     varAdjKind.loadWorkRecord(newLine);
     QCOMPARE(varAdjKind.takeFreshAddresses(0x0100), 0x0101);
     QVERIFY(varAdjKind.workRecordLine().contains(QStringLiteral(",0x0100,")));
-    // The icon check reads both pictures by their places in the line.
-    const QStringList fields = lineWith([](VarAdjRecord &r) {
+    // The build's icon check reads both pictures of a key line.
+    IconRefWidget w;
+    QVERIFY(iconReferencesOf(2, lineWith([](VarAdjRecord &r) {
         r.unpressedIcon = "0012_up.png";
         r.pressedIcon = "0013_down.png";
-    }).section(QLatin1Char(':'), 1).split(QLatin1Char(','));
-    QCOMPARE(fields.at(varAdjKind.icons.singles[0]), QStringLiteral("0012_up.png"));
-    QCOMPARE(fields.at(varAdjKind.icons.singles[1]), QStringLiteral("0013_down.png"));
-    QVERIFY(fields.size() >= varAdjKind.icons.minFields);
+    }), &w));
+    QCOMPARE(w.lineKey, QStringLiteral("varAdj_0:"));
+    QCOMPARE(w.singles, (QStringList{"0012_up.png", "0013_down.png"}));
 }
 
 QTEST_MAIN(TestVarAdj)

@@ -18,9 +18,11 @@
 #include "designer/kinds/qrcode/qrcode.h"
 #include "designer/kinds/rprogress/rprogress.h"
 #include "designer/kinds/rtc/rtc.h"
+#include "designer/kinds/slider/slider.h"
 #include "designer/kinds/slmenu/slmenu.h"
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
+#include "designer/kinds/varadj/varadj.h"
 #include "emulator/elements/kindfields.h"
 #include "emulator/elements/registration.h"
 #include "emulator/engine/elementdispatch.h"
@@ -224,6 +226,8 @@ private slots:
     void slmenuTouchRecord();
     void touchRecord_data();
     void touchRecord();
+    void adjusterTouchRecord_data();
+    void adjusterTouchRecord();
 };
 
 void TestKindRecords::init()
@@ -863,6 +867,134 @@ void TestKindRecords::touchRecord()
     QStringList keys = expected.keys();
     keys.sort();
     QCOMPARE(listed, keys);
+}
+
+// Where the emulator's varAdj and slider records keep each field of their touch elements;
+// a varAdj of a signed type keeps its limits in other places.
+const TouchRecordField varAdjRecordFields[] = {
+    {"left", 6, 2},       {"top", 8, 2},         {"right", 10, 2},          {"bottom", 12, 2},
+    {"writeAddr", 14, 2}, {"dataType", 16, 1},   {"direction", 17, 1},      {"wrap", 18, 1},
+    {"adjStep", 20, 2},   {"maxValue", 28, 2},   {"minValue", 26, 2},       {"unpressedIcon", 32, 2},
+    {"pressedIcon", 34, 2}, {"repeat", 30, 1},
+};
+const TouchRecordField signedVarAdjRecordFields[] = {
+    {"left", 6, 2},       {"top", 8, 2},         {"right", 10, 2},          {"bottom", 12, 2},
+    {"writeAddr", 14, 2}, {"dataType", 16, 1},   {"direction", 17, 1},      {"wrap", 18, 1},
+    {"adjStep", 20, 2},   {"maxValue", 24, 2},   {"minValue", 22, 2},       {"unpressedIcon", 32, 2},
+    {"pressedIcon", 34, 2}, {"repeat", 30, 1},
+};
+const TouchRecordField sliderRecordFields[] = {
+    {"x", 6, 2},           {"y", 8, 2},            {"background", 10, 2},  {"barX", 12, 2},
+    {"barY", 14, 2},       {"barIcon", 16, 2},     {"touchLeft", 18, 2},   {"touchTop", 20, 2},
+    {"touchRight", 22, 2}, {"touchBottom", 24, 2}, {"writeAddr", 26, 2},   {"slideButton", 28, 2},
+    {"direction", 30, 1},  {"minValue", 40, 2},    {"maxValue", 42, 2},
+};
+
+void TestKindRecords::adjusterTouchRecord_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<Values>("expected");
+    QTest::addColumn<int>("typeWord");
+    {
+        VarAdjRecord r;
+        r.objectName = QStringLiteral("varAdj_5");
+        r.writeAddr = 0x0123;
+        r.x = 100; r.y = 50; r.w = 80; r.h = 40;
+        r.adjStep = 7;
+        r.minValue = 10;
+        r.maxValue = 2000;
+        r.dataType = QStringLiteral("ushort");
+        r.gradation = QStringLiteral("-");
+        r.cyclicalCounting = QStringLiteral("Stop");
+        r.longPress = QStringLiteral("Repeat");
+        r.unpressedIcon = QStringLiteral("0012_up.png");
+        r.pressedIcon = QStringLiteral("0013_down.png");
+        r.reportToHost = QStringLiteral("Enable");
+        const Values v{{"left", 100}, {"top", 50}, {"right", 179}, {"bottom", 89}, {"writeAddr", 0x0123},
+                       {"dataType", 0x01}, {"direction", 0}, {"wrap", 0}, {"adjStep", 7}, {"maxValue", 2000},
+                       {"minValue", 10}, {"unpressedIcon", 12}, {"pressedIcon", 13}, {"repeat", 1}};
+        QTest::newRow("varAdj unsigned") << "varAdj" << lineOf(varAdj_toCfgLine, r) << v << 0xC003;
+        r.dataType = QStringLiteral("short");
+        r.minValue = -300;
+        r.maxValue = 300;
+        r.hostControl = QStringLiteral("Enable");
+        r.hostControl_triggerValue = 0x0005;
+        r.reportToHost = QStringLiteral("Disable");
+        Values host = v;
+        host["left"] = 0xFFFF;
+        host["top"] = 5;
+        host["dataType"] = 0x81;
+        host["minValue"] = 0xFED4;  // -300 in 16 bits
+        host["maxValue"] = 300;
+        QTest::newRow("varAdj signed, host-triggered") << "varAdj" << lineOf(varAdj_toCfgLine, r) << host << 0x8003;
+    }
+    {
+        SliderRecord r;
+        r.objectName = QStringLiteral("slider_2");
+        r.writeAddr = 0x0040;
+        r.x = 20; r.y = 30; r.w = 200; r.h = 40;
+        r.touch_X = 5; r.touch_Y = 6; r.touch_W = 150; r.touch_H = 20;
+        r.minValue = -10;
+        r.maxValue = 90;
+        r.bar_X = 2; r.bar_Y = 3;  // the bar starts before the touch range (the emulator raises x1 to it)
+        r.barIcon = QStringLiteral("0001_bar.png");
+        r.slideButton = QStringLiteral("0002_knob.png");
+        r.background = QStringLiteral("0003_bg.png");
+        r.direction = QStringLiteral("R_to_L");
+        const Values v{{"barX", 22}, {"barY", 33}, {"barIcon", 1}, {"writeAddr", 0x0040}, {"touchLeft", 25},
+                       {"touchTop", 36}, {"touchRight", 174}, {"touchBottom", 55}, {"slideButton", 2},
+                       {"direction", 1}, {"maxValue", 90}, {"minValue", 0xFFF6}, {"x", 20}, {"y", 30},
+                       {"background", 3}};
+        QTest::newRow("slider") << "slider" << lineOf(slider_toCfgLine, r) << v << 0x8004;
+    }
+}
+
+// The touch element the designer writes holds every field of the kind's list, and the
+// emulator's touch table, loading it as a page's touch list does, takes each into its record.
+void TestKindRecords::adjusterTouchRecord()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, line);
+    QFETCH(Values, expected);
+    const bool slider = kind == QLatin1String("slider");
+    const rec::Layout &layout = slider ? rec::slider::layout : rec::varAdj::layout;
+    pelmora::elements::ParameterArea area;
+    CompileContext c = pageContext(&area, 1);
+    const QByteArray element = compiled(slider ? slider_compilePage : varAdj_compilePage, line, c);
+    QCOMPARE(element.size(), pelmora::elements::kTouchHeaderSize + layout.payloadLength);
+    const auto *bytes = reinterpret_cast<const uchar *>(element.constData());
+    QTEST(int(pelmora::elements::getU16(bytes)), "typeWord");
+    QCOMPARE(int(bytes[2]), layout.payloadLength);
+    const uchar *p = bytes + pelmora::elements::kTouchHeaderSize;
+    for (int i = 0; i < layout.fieldCount; ++i) {
+        const rec::Field &f = layout.fields[i];
+        QVERIFY2(expected.contains(QLatin1String(f.name)), f.name);
+        QCOMPARE(rec::getField(p, layout.payloadLength, f), expected.value(QLatin1String(f.name)).toUInt());
+    }
+    QCOMPARE(expected.size(), layout.fieldCount);
+
+    vimbrel::TouchListItem item;
+    item.typeWord = pelmora::elements::getU16(bytes);
+    item.length = bytes[2];
+    std::memcpy(item.payload, p, size_t(layout.payloadLength));
+    ve::registerKinds();
+    vimbrel::resetTouchTables();
+    vimbrel::addTouchTableRecord(item, false);
+    const vimbrel::TouchTable *table = vimbrel::touchTable(vimbrel::touchItemCode(item));
+    QVERIFY(table);
+    QCOMPARE(int(table->count), 1);
+    const quint8 *r = table->record(0);
+    const bool signedLimits = (expected.value("dataType").toInt() & 0x80) != 0;
+    const TouchRecordField *places = slider ? sliderRecordFields
+                                     : signedLimits ? signedVarAdjRecordFields : varAdjRecordFields;
+    const int count = slider ? int(std::size(sliderRecordFields)) : int(std::size(varAdjRecordFields));
+    QCOMPARE(count, layout.fieldCount);
+    for (int i = 0; i < count; ++i) {
+        const TouchRecordField &f = places[i];
+        const quint32 value = f.width == 1 ? r[f.offset] : quint32(r[f.offset] | (r[f.offset + 1] << 8));
+        QCOMPARE(value, expected.value(QLatin1String(f.name)).toUInt());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestKindRecords)
