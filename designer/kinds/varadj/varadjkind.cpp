@@ -29,7 +29,9 @@ constexpr KindDescriptor varAdjKind = makeKind("varAdj", ElementClass::Touch, 25
     .withTable(varAdj_fillTable, varAdj_applyTable, varAdj_rowEditor)
     .withCompile(varAdjElementSize, varAdj_compilePage)
     .withCanvas(iconPictureRule("unpressedIcon"), iconPictureRule("unpressedIcon"), createRule("VarAdjust", 1))
-    .withLiveResize(iconSizedResize("unpressedIcon"))
+    // A resized key takes the size of its unpressed picture only when that picture loads (its
+    // preview is null otherwise): a missing file's stand-in never shrinks the key.
+    .withLiveResize(previewSizedResize("unpressedIcon"))
     .withGeometry(rectOf<&varAdj_workRecord>, setRectOf<&varAdj_workRecord>)
     // X is the first field of the line; the picture field is what the canvas tests.
     .withLineFields(0, varAdj_fieldText)

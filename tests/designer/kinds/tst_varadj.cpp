@@ -2,10 +2,12 @@
 // limits fitted to the data type, and the key added, edited and restored through its
 // descriptor, taking the size of its unpressed picture only when that picture loads.
 #include "designer/common/designerstate.h"
+#include "designer/common/picturepreview.h"
 #include "designer/flash/iconrefcheck.h"
 #include "designer/flash/linereferences.h"
 #include "designer/kinds/canvasslots.h"
 #include "designer/kinds/varadj/varadj.h"
+#include "designer/window/canvasmouse.h"
 
 #include "tests/designer/kinds/kindtests.h"
 
@@ -97,6 +99,8 @@ private slots:
     void textsWithSeparatorsAreRefused();
     void keepsOnThePageUnlessLocked();
     void takesTheSizeOnlyOfAPictureThatLoads();
+    void dragResizeTakesOnlyALoadedPicture_data();
+    void dragResizeTakesOnlyALoadedPicture();
     void restoreErrors_data();
     void restoreErrors();
     void freshAddressAndIcons();
@@ -436,6 +440,50 @@ void TestVarAdj::takesTheSizeOnlyOfAPictureThatLoads()
     edit(13, QStringLiteral("0012_up.png"));
     QCOMPARE(varAdjKind.workRecordRect(), QRect(100, 50, 80, 40));
     QCOMPARE(varAdjKind.preview(varAdjKind.workRecordLine()).size(), QSize(80, 40));
+}
+
+void TestVarAdj::dragResizeTakesOnlyALoadedPicture_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("size");
+    // The key is 150 x 90 and dragged to 120 x 70.
+    QTest::newRow("loads: its size") << "0012_up.png" << QSize(80, 40);
+    QTest::newRow("missing: no 20 x 20 stand-in") << "0099_missing.png" << QSize(150, 90);
+    QTest::newRow("none: the drag") << "" << QSize(120, 70);
+}
+
+// The window's live resize through the kind's rule, its picture drawn as the window draws
+// the rule's source: the kind's preview of the work record's line, or the Icon-folder file
+// with its 20 x 20 stand-in.
+void TestVarAdj::dragResizeTakesOnlyALoadedPicture()
+{
+    QFETCH(QString, picture);
+    QImage red(80, 40, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(projectDir + QStringLiteral("Icon/0012_up.png")));
+    varAdjKind.loadWorkRecord(lineWith([&](VarAdjRecord &r) {
+        r.unpressedIcon = picture;
+        r.w = 150;
+        r.h = 90;
+    }));
+    LiveResizeHooks hooks;
+    hooks.rect = varAdjKind.workRecordRect;
+    hooks.setRect = varAdjKind.setWorkRecordRect;
+    hooks.field = [](const char *field) { return varAdjKind.fieldText(varAdjKind.workRecordLine(), field); };
+    hooks.picture = [] {
+        const PreviewRule &rule = varAdjKind.liveResize.picture;
+        if (rule.source == PreviewSource::IconPicture)
+            return loadImageOrPlaceholder(projectDir + QStringLiteral("Icon/")
+                                          + varAdjKind.fieldText(varAdjKind.workRecordLine(), rule.fields[0]));
+        return varAdjKind.preview(varAdjKind.workRecordLine());
+    };
+    hooks.show = [](const QImage &image, int) { return image.size(); };
+    hooks.table = [] {};
+    hooks.sideIcon = [] {};
+    hooks.log = [](const QString &) {};
+    liveResizeStep(varAdjKind.liveResize, QStringLiteral("varAdj_0"), 0, QRect(100, 50, 120, 70), QPoint(100, 50),
+                   1.0f, hooks);
+    QTEST(varAdjKind.workRecordRect().size(), "size");
 }
 
 void TestVarAdj::restoreErrors_data()
