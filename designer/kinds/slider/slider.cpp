@@ -232,6 +232,8 @@ QImage slider_previewOfLine(const QString &line)
 {
     SliderRecord r;
     slider_fromCfgLine(r, line);
+    if (r.barIcon.isEmpty())
+        return QImage();
     return slider_drawPreview(r, projectDir);
 }
 

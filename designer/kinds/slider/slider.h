@@ -63,7 +63,8 @@ QImage slider_drawPreview(const SliderRecord &record, const QString &folder);
 // without a background), and the background alone (a transparent W x H without one).
 QImage slider_dialogPreviewTouch(const SliderRecord &record, const QString &folder);
 QImage slider_dialogPreview(const SliderRecord &record, const QString &folder);
-// The canvas preview of a line, pictures from the project folder.
+// The canvas preview of a line, pictures from the project folder; a null image while the
+// line names no bar picture (the canvas then shows the bare label).
 QImage slider_previewOfLine(const QString &line);
 
 }  // namespace kestrune

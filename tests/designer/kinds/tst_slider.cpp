@@ -113,6 +113,7 @@ private slots:
     void keepsOnThePageUnlessLocked();
     void restoreErrors_data();
     void restoreErrors();
+    void restoredPicture();
     void buildColumns();
 };
 
@@ -497,6 +498,24 @@ void TestSlider::restoreErrors()
 {
     QFETCH(QString, line);
     QTEST(restoreCanvasWidget(sliderKind, line, &m_canvas, 1.0f, QString()), "error");
+}
+
+// A restored slider shows its preview only when it names a bar picture.
+void TestSlider::restoredPicture()
+{
+    savePicture(QStringLiteral("0001_bar.png"), QSize(100, 10), Qt::blue);
+    QCOMPARE(restoreCanvasWidget(sliderKind, newLine, &m_canvas, 1.0f, QString()), QString());
+    QLabel *bare = canvasWidgetAt(sliderKind, 0);
+    QVERIFY(bare);
+    QVERIFY(bare->pixmap(Qt::ReturnByValue).isNull());
+    const QString withBar = lineWith([](SliderRecord &r) {
+        r.objectName = QStringLiteral("slider_1");
+        r.barIcon = QStringLiteral("0001_bar.png");
+    });
+    QCOMPARE(restoreCanvasWidget(sliderKind, withBar, &m_canvas, 1.0f, QString()), QString());
+    QLabel *shown = canvasWidgetAt(sliderKind, 1);
+    QVERIFY(shown);
+    QCOMPARE(shown->pixmap(Qt::ReturnByValue).size(), QSize(200, 40));
 }
 
 void TestSlider::buildColumns()
