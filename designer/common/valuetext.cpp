@@ -175,6 +175,12 @@ int iconIdOf(const QString &fileName)
     return numberedIdOf(fileName, 5, 4);
 }
 
+quint16 iconIdWord(const QString &fileName)
+{
+    const int id = iconIdOf(fileName);
+    return id < 0 ? 0xFFFF : quint16(id);
+}
+
 int fontIdOf(const QString &fileName)
 {
     return numberedIdOf(fileName, 3, 2);

@@ -46,6 +46,8 @@ QString hexToUtf8Text(const QString &text);
 
 // The four-digit id of a picture or icon file name ("0001_bg.png" -> 1), -1 without one.
 int iconIdOf(const QString &fileName);
+// The id as an element stores it: 0xFFFF for a name without one.
+quint16 iconIdWord(const QString &fileName);
 // The two-digit id of a font file name ("05_Arial24.bin" -> 5), -1 without one.
 int fontIdOf(const QString &fileName);
 

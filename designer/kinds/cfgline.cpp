@@ -4,6 +4,20 @@
 
 namespace kestrune {
 
+int signedDigitsValue(const QByteArray &field, bool *any)
+{
+    QByteArray kept;
+    for (const char c : field) {
+        if ((c >= '0' && c <= '9') || c == '-')
+            kept += c;
+    }
+    if (any)
+        *any = !kept.isEmpty();
+    bool ok = false;
+    const int value = kept.toInt(&ok);
+    return ok ? value : 0;
+}
+
 CfgLineReader::CfgLineReader(const QString &line) : m_bytes(line.toUtf8())
 {
     const int colon = m_bytes.indexOf(':');

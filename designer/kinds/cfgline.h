@@ -10,6 +10,10 @@
 
 namespace kestrune {
 
+// The digits and minus signs of a field, in their order, read as one decimal number; 0 when
+// they make none ("--5", "1-2"). *any, when given, tells whether the field held any.
+int signedDigitsValue(const QByteArray &field, bool *any = nullptr);
+
 class CfgLineReader {
 public:
     explicit CfgLineReader(const QString &line);

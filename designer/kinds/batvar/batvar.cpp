@@ -1,5 +1,6 @@
 #include "designer/kinds/batvar/batvar.h"
 
+#include "designer/common/valuetext.h"
 #include "designer/kinds/button/touchkey.h"
 #include "designer/kinds/cfgline.h"
 #include "designer/kinds/kindsupport.h"
@@ -63,8 +64,8 @@ int batVar_compilePage(uchar *out, const QString &line, CompileContext &c)
     uchar *p = out + kTouchHeaderSize;
     putKeyArea(p, {f::left, f::top, f::right, f::bottom}, c, QRect(r.x, r.y, r.w, r.h), KeyEdges::Inclusive,
                isEnabled(r.hostControl), r.hostControl_triggerValue);
-    putField(p, f::unpressedIcon, keyIconWord(r.unpressedIcon));
-    putField(p, f::pressedIcon, keyIconWord(r.pressedIcon));
+    putField(p, f::unpressedIcon, iconIdWord(r.unpressedIcon));
+    putField(p, f::pressedIcon, iconIdWord(r.pressedIcon));
     putField(p, f::pageGoto, keyPageWord(r.pageGoto));
     for (int i = 0; i < batVarPairCount; ++i) {
         putField(p, f::writeAddr, r.writeAddr[size_t(i)], i);

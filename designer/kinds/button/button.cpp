@@ -1,5 +1,6 @@
 #include "designer/kinds/button/button.h"
 
+#include "designer/common/valuetext.h"
 #include "designer/kinds/button/touchkey.h"
 #include "designer/kinds/cfgline.h"
 #include "designer/kinds/kindsupport.h"
@@ -59,8 +60,8 @@ int button_compilePage(uchar *out, const QString &line, CompileContext &c)
     putKeyArea(p, {f::left, f::top, f::right, f::bottom}, c, QRect(r.x, r.y, r.w, r.h), KeyEdges::Inclusive,
                isEnabled(r.hostControl), r.hostControl_triggerValue);
     putField(p, f::returnValue, r.returnValue);
-    putField(p, f::unpressedIcon, keyIconWord(r.unpressedIcon));
-    putField(p, f::pressedIcon, keyIconWord(r.pressedIcon));
+    putField(p, f::unpressedIcon, iconIdWord(r.unpressedIcon));
+    putField(p, f::pressedIcon, iconIdWord(r.pressedIcon));
     putField(p, f::pageGoto, keyPageWord(r.pageGoto));
     putField(p, f::overlay, r.overlay);
     return buttonElementSize;

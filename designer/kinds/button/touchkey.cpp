@@ -21,12 +21,6 @@ void putKeyArea(uchar *p, const KeyAreaFields &f, const CompileContext &c, const
     putField(p, f.bottom, quint32(y + h - inset) & 0xFFFF);
 }
 
-quint16 keyIconWord(const QString &fileName)
-{
-    const int id = iconIdOf(fileName);
-    return id < 0 ? 0xFFFF : quint16(id);
-}
-
 quint16 keyPageWord(const QString &pageGoto)
 {
     const int page = parseDecField(pageGoto);

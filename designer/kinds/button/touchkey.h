@@ -28,8 +28,6 @@ struct KeyAreaFields {
 void putKeyArea(uchar *payload, const KeyAreaFields &f, const CompileContext &c, const QRect &rect, KeyEdges edges,
                 bool hostControl, quint16 triggerValue);
 
-// The id of a numbered picture (0012_up.png: 12); 0xFFFF for no picture or no id.
-quint16 keyIconWord(const QString &fileName);
 // The page a key switches to ("Page3": 3); 0xFFFF for a text without digits.
 quint16 keyPageWord(const QString &pageGoto);
 

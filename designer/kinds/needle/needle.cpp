@@ -17,11 +17,6 @@ using pelmora::records::putField;
 namespace {
 
 
-quint16 iconIdField(const QString &name)
-{
-    return quint16(iconIdOf(name));  // -1 (no id) is 0xFFFF
-}
-
 // Digits of the number: the decimals at most 18, the integer digits at most what is left,
 // so that 10^(integer + decimal digits) stays within 64 bits.
 void boundNeedleDigits(quint8 &integerDigits, quint8 &decimalDigits)
@@ -226,7 +221,7 @@ int needle_compilePage(uchar *out, const QString &line, CompileContext &c)
     const quint32 number = turnedPoint(r.x + r.showNumber_promptNum_X, r.y + r.showNumber_promptNum_Y);
 
     putField(p, f::writeAddr, r.writeAddr);
-    putField(p, f::background, iconIdField(r.background));
+    putField(p, f::background, iconIdWord(r.background));
     putField(p, f::x, quint32(rect & 0xFFFF));
     putField(p, f::y, quint32((rect >> 16) & 0xFFFF));
     putField(p, f::w, quint32((rect >> 32) & 0xFFFF));
@@ -237,14 +232,14 @@ int needle_compilePage(uchar *out, const QString &line, CompileContext &c)
     putField(p, f::finalAngle, r.finalAngle);
     putField(p, f::step, r.step);
     putField(p, f::swing, r.swing == QLatin1String("Enable") ? 1 : 0);
-    putField(p, f::pivotIcon, iconIdField(r.pivotIcon));
+    putField(p, f::pivotIcon, iconIdWord(r.pivotIcon));
     putField(p, f::showNumber, r.showNumber == QLatin1String("Enable") ? 1 : 0);
     putField(p, f::numberAddr, r.showNumber_numberAddr);
     putField(p, f::dataType, pelmora::dataTypeCode(r.showNumber_dataType));
     putField(p, f::numberX, number & 0xFFFF);
     putField(p, f::numberY, number >> 16);
-    putField(p, f::firstIcon, iconIdField(r.showNumber_firstIcon));
-    putField(p, f::lastIcon, iconIdField(r.showNumber_lastIcon));
+    putField(p, f::firstIcon, iconIdWord(r.showNumber_firstIcon));
+    putField(p, f::lastIcon, iconIdWord(r.showNumber_lastIcon));
     putField(p, f::alignment, alignmentByte(pelmora::horizontalAlignmentOf(r.showNumber_alignment),
                                             r.showNumber_leadingZero == QLatin1String("Enable")));
     putField(p, f::integerDigits, r.showNumber_integerDigit);
@@ -274,7 +269,7 @@ int needle_compilePage(uchar *out, const QString &line, CompileContext &c)
     }
     putField(p, f::firstFrame, firstFrame);
     putField(p, f::lastFrame, lastFrame);
-    putField(p, f::needleIcon, iconIdField(r.needleIcon));
+    putField(p, f::needleIcon, iconIdWord(r.needleIcon));
 
     if (!c.area)
         return needleElementSize;

@@ -68,11 +68,6 @@ void pngNumber_fromCfgLine(PngNumberRecord &r, const QString &line)
 
 namespace {
 
-quint16 iconIdField(const QString &name)
-{
-    return quint16(iconIdOf(name));  // -1 (no id) is 0xFFFF
-}
-
 PngNumberRecord writePageElement(uchar *out, const QString &line, const CompileContext &c)
 {
     PngNumberRecord r;
@@ -89,8 +84,8 @@ PngNumberRecord writePageElement(uchar *out, const QString &line, const CompileC
     putField(p, f::integerDigits, r.integerDigit);
     putField(p, f::decimalDigits, r.decimalDigit);
     putField(p, f::alignment, alignmentByte(alignment, r.leadingZero == QLatin1String("Enable")));
-    putField(p, f::firstIcon, iconIdField(r.firstIcon));
-    putField(p, f::lastIcon, iconIdField(r.lastIcon));
+    putField(p, f::firstIcon, iconIdWord(r.firstIcon));
+    putField(p, f::lastIcon, iconIdWord(r.lastIcon));
     putField(p, f::overlay, r.overlay);
     return r;
 }

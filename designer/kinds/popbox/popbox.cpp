@@ -20,13 +20,7 @@ namespace {
 // ("--5").
 qint16 signedField(const QByteArray &field)
 {
-    QByteArray kept;
-    for (char ch : field)
-        if ((ch >= '0' && ch <= '9') || ch == '-')
-            kept.append(ch);
-    bool ok = false;
-    const int v = kept.toInt(&ok);
-    return ok ? qint16(v) : qint16(0);
+    return qint16(signedDigitsValue(field));
 }
 
 // "dim" and "Enable" turn dimming on, anything else ("normal" too) leaves it off.
@@ -93,8 +87,8 @@ int popbox_compileWithPageSize(uchar *out, const PopboxRecord &r, const QSize &p
     putKeyArea(p, {f::left, f::top, f::right, f::bottom}, c, QRect(r.x, r.y, r.w, r.h), KeyEdges::Exclusive,
                isEnabled(r.hostControl), r.hostControl_triggerValue);
     putField(p, f::returnValue, r.returnValue);
-    putField(p, f::unpressedIcon, keyIconWord(r.unpressedIcon));
-    putField(p, f::pressedIcon, keyIconWord(r.pressedIcon));
+    putField(p, f::unpressedIcon, iconIdWord(r.unpressedIcon));
+    putField(p, f::pressedIcon, iconIdWord(r.pressedIcon));
     putField(p, f::pageGoto, keyPageWord(r.pageGoto));
 
     // The box lies on the whole panel, in the page pass and in the cross-page pass alike.

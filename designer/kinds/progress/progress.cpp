@@ -22,21 +22,9 @@ namespace {
 // no number), `fallback` when it holds neither; kept in 16 bits.
 qint16 signedField(CfgLineReader &in, int fallback)
 {
-    QString kept;
-    for (const char ch : in.nextField(true))
-        if ((ch >= '0' && ch <= '9') || ch == '-')
-            kept += QLatin1Char(ch);
-    if (kept.isEmpty())
-        return qint16(fallback);
-    bool ok = false;
-    const int value = kept.toInt(&ok);
-    return qint16(ok ? value : 0);
-}
-
-quint32 iconIdOrNone(const QString &name)
-{
-    const int id = iconIdOf(name);
-    return id < 0 ? 0xFFFF : quint32(id);
+    bool any = false;
+    const int value = signedDigitsValue(in.nextField(true), &any);
+    return qint16(any ? value : fallback);
 }
 
 }  // namespace
@@ -108,14 +96,14 @@ int progress_compilePage(uchar *out, const QString &line, CompileContext &c)
     c.rotateRect(quint16(r.x + r.bar_X), quint16(r.y + r.bar_Y), bar.width(), bar.height(), &x, &y, &w, &h);
     putField(p, f::barX, quint32(x));
     putField(p, f::barY, quint32(y));
-    putField(p, f::barIcon, iconIdOrNone(r.barIcon));
+    putField(p, f::barIcon, iconIdWord(r.barIcon));
     putField(p, f::direction, quint32(progress_rotatedDirection(r.direction, c.screenRotation)));
     putField(p, f::maxValue, quint16(r.maxValue));
     putField(p, f::minValue, quint16(r.minValue));
     c.rotateRect(r.x, r.y, r.w, r.h, &x, &y, &w, &h);
     putField(p, f::x, quint32(x));
     putField(p, f::y, quint32(y));
-    putField(p, f::background, iconIdOrNone(r.background));
+    putField(p, f::background, iconIdWord(r.background));
 
     if (c.area) {
         if (!storeWord(*c.area, r.writeAddr, quint16(r.defaultValue)))

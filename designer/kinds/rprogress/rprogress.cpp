@@ -30,19 +30,7 @@ namespace {
 // none or they make no number.
 int signedField(CfgLineReader &in)
 {
-    QString kept;
-    for (const char ch : in.nextField())
-        if ((ch >= '0' && ch <= '9') || ch == '-')
-            kept += QLatin1Char(ch);
-    bool ok = false;
-    const int value = kept.toInt(&ok);
-    return ok ? value : 0;
-}
-
-quint32 iconIdOrNone(const QString &name)
-{
-    const int id = iconIdOf(name);
-    return id < 0 ? 0xFFFF : quint32(id);
+    return signedDigitsValue(in.nextField());
 }
 
 // The number picture as drawn with the font file of fontID from projectDir + "FontBin/".
@@ -158,8 +146,8 @@ int rProgress_compilePage(uchar *out, const QString &line, CompileContext &c)
     c.rotateRect(r.x, r.y, r.w, r.h, &x, &y, &w, &h);
     putField(p, f::x, quint32(x));
     putField(p, f::y, quint32(y));
-    putField(p, f::foreground, iconIdOrNone(r.foreground));
-    putField(p, f::background, iconIdOrNone(r.background));
+    putField(p, f::foreground, iconIdWord(r.foreground));
+    putField(p, f::background, iconIdWord(r.background));
     putField(p, f::minValue, quint16(r.minValue));
     putField(p, f::maxValue, quint16(r.maxValue));
     putField(p, f::startAngle, quint16(r.startAngle));
@@ -172,8 +160,8 @@ int rProgress_compilePage(uchar *out, const QString &line, CompileContext &c)
     putField(p, f::alignment, quint32(pelmora::horizontalAlignmentOf(r.alignment)));
     putField(p, f::fontID, quint32(r.fontID) & 0xFF);
     putField(p, f::fontColor, pelmora::storedColour(r.fontColor, c.colourFormat));
-    putField(p, f::firstIcon, iconIdOrNone(r.firstIcon));
-    putField(p, f::lastIcon, iconIdOrNone(r.lastIcon));
+    putField(p, f::firstIcon, iconIdWord(r.firstIcon));
+    putField(p, f::lastIcon, iconIdWord(r.lastIcon));
     putField(p, f::numberMode, quint32(pelmora::numSourceCode(r.digitDisplayMode)));
     putField(p, f::overlay, r.overlay);
 

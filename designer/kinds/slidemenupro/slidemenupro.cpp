@@ -17,12 +17,6 @@ QString optionOf(CfgLineReader &in)
     return in.option("Enable", true) ? QStringLiteral("Enable") : QStringLiteral("Disable");
 }
 
-quint32 iconIdOrNone(const QString &name)
-{
-    const int id = iconIdOf(name);
-    return id < 0 ? 0xFFFFu : quint32(id);
-}
-
 }  // namespace
 
 void slidemenuPro_toCfgLine(QString &line, const SlidemenuProRecord &r)
@@ -113,8 +107,8 @@ int slidemenuPro_compilePage(uchar *out, const QString &line, CompileContext &c)
     putField(p, f::stop, r.stop == QLatin1String("Enable") ? 1u : 0u);
     putField(p, f::frameWidth, quint32(quint16(r.frameWidth)));
     putField(p, f::frameHeight, quint32(quint16(r.frameHeight)));
-    putField(p, f::sIcon, iconIdOrNone(r.sIcon));
-    putField(p, f::eIcon, iconIdOrNone(r.eIcon));
+    putField(p, f::sIcon, iconIdWord(r.sIcon));
+    putField(p, f::eIcon, iconIdWord(r.eIcon));
     putField(p, f::intervalV, quint32(quint16(r.intervalV)));
     putField(p, f::intervalH, quint32(quint16(r.intervalH)));
     if (c.area)

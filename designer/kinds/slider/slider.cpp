@@ -20,19 +20,7 @@ namespace {
 // 16 bits; a text that is then no 32-bit number (such as 1-2) gives 0.
 qint16 signedValue(const QByteArray &field)
 {
-    QByteArray kept;
-    for (const char c : field)
-        if ((c >= '0' && c <= '9') || c == '-')
-            kept += c;
-    bool ok = false;
-    const int value = kept.toInt(&ok);
-    return qint16(ok ? value : 0);
-}
-
-quint16 iconWord(const QString &name)
-{
-    const int id = iconIdOf(name);
-    return id < 0 ? 0xFFFF : quint16(id);
+    return qint16(signedDigitsValue(field));
 }
 
 // A picture of the folder's Icon folder; a null image when it cannot be read.
@@ -187,21 +175,21 @@ int slider_compilePage(uchar *out, const QString &line, CompileContext &c)
     c.rotateRect(r.x + r.bar_X, r.y + r.bar_Y, bar.width(), bar.height(), &x, &y, &w, &h);
     putField(p, f::barX, quint32(x));
     putField(p, f::barY, quint32(y));
-    putField(p, f::barIcon, iconWord(r.barIcon));
+    putField(p, f::barIcon, iconIdWord(r.barIcon));
     putField(p, f::writeAddr, r.writeAddr);
     c.rotateRect(r.x + r.touch_X, r.y + r.touch_Y, r.touch_W, r.touch_H, &x, &y, &w, &h);
     putField(p, f::touchLeft, quint32(x));
     putField(p, f::touchTop, quint32(y));
     putField(p, f::touchRight, quint32(x + w - 1));
     putField(p, f::touchBottom, quint32(y + h - 1));
-    putField(p, f::slideButton, iconWord(r.slideButton));
+    putField(p, f::slideButton, iconIdWord(r.slideButton));
     putField(p, f::direction, quint32(slider_turnedDirection(r.direction, c.screenRotation)));
     putField(p, f::maxValue, quint16(r.maxValue));
     putField(p, f::minValue, quint16(r.minValue));
     c.rotateRect(r.x, r.y, r.w, r.h, &x, &y, &w, &h);
     putField(p, f::x, quint32(x));
     putField(p, f::y, quint32(y));
-    putField(p, f::background, iconWord(r.background));
+    putField(p, f::background, iconIdWord(r.background));
     if (c.area)
         storeWord(*c.area, r.writeAddr, quint16(r.defaultValue));
     return sliderElementSize;

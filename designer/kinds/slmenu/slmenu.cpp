@@ -20,13 +20,7 @@ namespace {
 // (so "-1" is 65535); 0 when they make no number.
 quint16 marginField(CfgLineReader &in)
 {
-    QByteArray kept;
-    for (const char c : in.nextField())
-        if ((c >= '0' && c <= '9') || c == '-')
-            kept += c;
-    bool ok = false;
-    const int v = kept.toInt(&ok);
-    return ok ? quint16(v & 0xFFFF) : 0;
+    return quint16(signedDigitsValue(in.nextField()) & 0xFFFF);
 }
 
 QImage pictureOrEmpty(const QString &path)

@@ -18,19 +18,7 @@ namespace {
 // that is then no number (such as 1-2) gives 0.
 qint32 signedLimit(const QByteArray &field)
 {
-    QByteArray kept;
-    for (const char c : field)
-        if ((c >= '0' && c <= '9') || c == '-')
-            kept += c;
-    bool ok = false;
-    const int value = kept.toInt(&ok);
-    return ok ? value : 0;
-}
-
-quint16 iconWord(const QString &name)
-{
-    const int id = iconIdOf(name);
-    return id < 0 ? 0xFFFF : quint16(id);
+    return signedDigitsValue(field);
 }
 
 }  // namespace
@@ -105,8 +93,8 @@ int varAdj_compilePage(uchar *out, const QString &line, CompileContext &c)
     putField(p, f::adjStep, quint16(r.adjStep));
     putField(p, f::maxValue, quint32(r.maxValue));
     putField(p, f::minValue, quint32(r.minValue));
-    putField(p, f::unpressedIcon, iconWord(r.unpressedIcon));
-    putField(p, f::pressedIcon, iconWord(r.pressedIcon));
+    putField(p, f::unpressedIcon, iconIdWord(r.unpressedIcon));
+    putField(p, f::pressedIcon, iconIdWord(r.pressedIcon));
     putField(p, f::repeat, r.longPress == QLatin1String("Once") ? 0 : 1);
     return varAdjElementSize;
 }
