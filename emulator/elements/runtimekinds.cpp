@@ -4,6 +4,9 @@
 
 #include "emulator/elements/registration.h"
 
+#include "emulator/elements/clock.h"
+#include "emulator/elements/needle.h"
+
 #include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/elementlists.h"
 #include "emulator/engine/variables.h"
@@ -51,7 +54,7 @@ DisplayKindOps runtimeKind(quint8 tickOrder, quint32 (*span)(const ElementRecord
 void registerRuntimeKinds()
 {
     registerDisplayKind(er::Gif, runtimeKind(1));
-    registerDisplayKind(er::Clock, runtimeKind(2, nullptr));  // the clock shows the time, no variable
+    registerClock();
     DisplayKindOps uitimer = runtimeKind(4);
     uitimer.shadowVariables = uitimerShadow;
     uitimer.afterRefresh = uitimerAfterRefresh;
@@ -61,7 +64,7 @@ void registerRuntimeKinds()
     curve.readsParameters = true;
     registerDisplayKind(er::Curve, curve);
     registerDisplayKind(er::AutoVar, runtimeKind(7));
-    registerDisplayKind(er::Needle, runtimeKind(8));
+    registerNeedle();
 }
 
 }  // namespace vimbrel::elements
