@@ -481,6 +481,39 @@ constexpr Field fields[] = {barX, barY, barIcon, writeAddr, touchLeft, touchTop,
 PELMORA_LAYOUT("slider", 29, 0, -1);
 }  // namespace slider
 
+namespace rtouch {
+// Touch element payload. The corner and the prompt number's anchor are turned in the page
+// frame in every pass; touch_R keeps its low 8 bits only.
+constexpr Field writeAddr{"writeAddr", 0, 2};
+constexpr Field x{"x", 2, 2};
+constexpr Field y{"y", 4, 2};
+constexpr Field foreground{"foreground", 6, 2};
+constexpr Field background{"background", 8, 2};
+constexpr Field slideButton{"slideButton", 10, 2};
+constexpr Field slideR{"slide_R", 12, 2};
+constexpr Field touchR{"touch_R", 14, 1};
+constexpr Field minValue{"minValue", 15, 2};
+constexpr Field maxValue{"maxValue", 17, 2};
+constexpr Field startAngle{"startAngle", 19, 2};
+constexpr Field finalAngle{"finalAngle", 21, 2};
+constexpr Field numberX{"numberX", 23, 2};
+constexpr Field numberY{"numberY", 25, 2};
+constexpr Field integerDigits{"integerDigits", 27, 1};
+constexpr Field decimalDigits{"decimalDigits", 28, 1};
+constexpr Field alignment{"alignment", 29, 1};
+constexpr Field fontID{"fontID", 30, 1};
+constexpr Field fontColor{"fontColor", 31, 3};
+constexpr Field firstIcon{"firstIcon", 34, 2};
+constexpr Field lastIcon{"lastIcon", 36, 2};
+constexpr Field numberMode{"numberMode", 38, 1};  // 0 none, 1 font, 2 icons
+constexpr Field touch{"touch", 39, 1};            // 1: the ring takes touches
+constexpr Field overlay{"overlay", 40, 2};
+constexpr Field fields[] = {writeAddr, x, y, foreground, background, slideButton, slideR, touchR, minValue,
+                            maxValue, startAngle, finalAngle, numberX, numberY, integerDigits, decimalDigits,
+                            alignment, fontID, fontColor, firstIcon, lastIcon, numberMode, touch, overlay};
+PELMORA_LAYOUT("rtouch", 42, 0, 40);
+}  // namespace rtouch
+
 #undef PELMORA_LAYOUT
 
 }  // namespace pelmora::records

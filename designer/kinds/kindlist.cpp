@@ -18,6 +18,7 @@
 #include "designer/kinds/qrcode/qrcode.h"
 #include "designer/kinds/rprogress/rprogress.h"
 #include "designer/kinds/rtc/rtc.h"
+#include "designer/kinds/rtouch/rtouch.h"
 #include "designer/kinds/slidemenupro/slidemenupro.h"
 #include "designer/kinds/slider/slider.h"
 #include "designer/kinds/slmenu/slmenu.h"
@@ -59,18 +60,6 @@ constexpr KindDescriptor wavKind = makeKind("wav", EC::Display, 32, "Error edit 
     .withPageStep(PageStep::Last)
     .withFocus(styleOnly)
     .withoutPageRangeCheck();
-constexpr AdjustModeRows rtouchAdjust[] = {{1, {9}, 1}, {0, {16, 17}, 2}};
-// One of the two ring pictures is enough for a preview here.
-constexpr KindDescriptor rtouchKind = makeKind("rtouch", EC::Touch, 32, "Error RTouch index:")
-    .withFullMessage("New RTouch id is over the maximum")
-    .withCanvas(previewIfEither("background", "foreground"), previewIfEither("foreground", "background"),
-                createRule("RingTouch", 1))
-    .withLiveResize(previewSizedIfEither("background", "foreground"))
-    .withOverlapLayout(overlapLayout(1, 28, 30)).withOwnerRanks(5, 5).withFonts()
-    .withFocus(previewIfSet("background", "foreground"))
-    .withAdjustRows(rtouchAdjust, true)
-    // Icons: background, foreground, slideButton
-    .withIcons(iconFields(24, 6, 5, 7, IconRangeRule::Digits, 22, 23));
 constexpr AdjustModeRows enkeyBAdjust[] = {{1, {15, 16}, 2}, {2, {12, 13}, 2}};
 constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", EC::Touch, 128, "Error EN_KB index:")
     .withFullMessage("New EN_KB id is over the maximum")

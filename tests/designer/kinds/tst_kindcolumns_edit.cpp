@@ -21,6 +21,7 @@
 #include "designer/kinds/rprogress/rprogress.h"
 #include "designer/kinds/rtc/rtc.h"
 #include "designer/kinds/slidemenupro/slidemenupro.h"
+#include "designer/kinds/rtouch/rtouch.h"
 #include "designer/kinds/slider/slider.h"
 #include "designer/kinds/slmenu/slmenu.h"
 #include "designer/kinds/textroll/textroll.h"
@@ -83,7 +84,7 @@ const FullEntry fullEntries[] = {
 
 const QStringList builtKinds = {"label",    "number",    "pngNumber", "qrcode", "RTC",          "textroll", "uitimer",
                                  "icon",     "bitIcon",   "gif",       "Clock",  "needle",       "progress", "rProgress",
-                                 "slmenu",   "slidemenuPro", "button",  "batVar", "popbox", "varAdj", "slider"};
+                                 "slmenu", "slidemenuPro", "button", "batVar", "popbox", "varAdj", "slider", "rtouch"};
 
 // The line of a record as the kind's reader and writer keep it (written, read, written).
 template <typename Record, typename Reader, typename Writer>
@@ -397,6 +398,34 @@ RProgressRecord busyRProgress(int lockState = 2)
     return r;
 }
 
+RtouchRecord busyRtouch(int lockState = 2)
+{
+    RtouchRecord r;
+    r.slot = 3;
+    r.objectName = QStringLiteral("rtouch_3");
+    r.name = QStringLiteral("shown");
+    r.x = 5, r.y = 6, r.w = 70, r.h = 80;
+    r.writeAddr = 0x40;
+    r.foreground = QStringLiteral("0001_ring.png");
+    r.background = QStringLiteral("0002_bg.png");
+    r.slideButton = QStringLiteral("0003_btn.png");
+    r.slide_R = 25, r.touch_R = 9;
+    r.minValue = -10, r.maxValue = 90, r.defaultValue = 12;
+    r.startAngle = 20, r.finalAngle = 300;
+    r.promptNum_x = 30, r.promptNum_y = 31;
+    r.integerDigit = 4, r.decimalDigit = 1;
+    r.alignment = QStringLiteral("Right");
+    r.fontColor = 0x654321;
+    r.firstIcon = QStringLiteral("0010_d.png");
+    r.lastIcon = QStringLiteral("0020_d.png");
+    r.digitDisplayMode = QStringLiteral("IconNum");
+    r.reportToHost = QStringLiteral("Enable");
+    r.touch = 0;
+    r.overlay = 0x12;
+    r.lockState = quint16(lockState);
+    return r;
+}
+
 SlmenuRecord busySlmenu(int lockState = 2)
 {
     SlmenuRecord r;
@@ -569,6 +598,8 @@ QString busyLine(const QString &prefix, int lockState = 2)
         return keptLine(rProgress_fromCfgLine, rProgress_toCfgLine, busyRProgress(lockState));
     if (prefix == QLatin1String("slmenu"))
         return keptLine(slmenu_fromCfgLine, slmenu_toCfgLine, busySlmenu(lockState));
+    if (prefix == QLatin1String("rtouch"))
+        return keptLine(rtouch_fromCfgLine, rtouch_toCfgLine, busyRtouch(lockState));
     if (prefix == QLatin1String("slidemenuPro"))
         return keptLine(slidemenuPro_fromCfgLine, slidemenuPro_toCfgLine, busySlidemenuPro(lockState));
     if (prefix == QLatin1String("varAdj"))
@@ -677,8 +708,8 @@ private slots:
         QTest::newRow("fresh addresses")
             << 3
             << QStringList{"bitIcon", "gif",          "icon",   "label",    "number",  "pngNumber", "progress",
-                           "qrcode",  "rProgress",    "slidemenuPro", "slider", "slmenu", "textroll", "uitimer",
-                           "varAdj"};
+                           "qrcode",  "rProgress",    "rtouch", "slidemenuPro", "slider",  "slmenu",    "textroll",
+                           "uitimer", "varAdj"};
         QTest::newRow("multi-language") << 4 << QStringList{"label", "textroll"};
     }
 
@@ -793,6 +824,11 @@ private slots:
         QTest::newRow("slmenu") << "slmenu" << menu
             << changedLine<SlmenuRecord>(slmenu_fromCfgLine, slmenu_toCfgLine, menu,
                                          [](SlmenuRecord &r) { r.writeAddr = 0x100; })
+            << 0x101;
+        const QString ringTouch = busyLine(QStringLiteral("rtouch"));
+        QTest::newRow("rtouch") << "rtouch" << ringTouch
+            << changedLine<RtouchRecord>(rtouch_fromCfgLine, rtouch_toCfgLine, ringTouch,
+                                         [](RtouchRecord &r) { r.writeAddr = 0x100; })
             << 0x101;
         const QString menuPro = busyLine(QStringLiteral("slidemenuPro"));
         QTest::newRow("slidemenuPro") << "slidemenuPro" << menuPro

@@ -18,6 +18,7 @@
 #include "designer/kinds/qrcode/qrcode.h"
 #include "designer/kinds/rprogress/rprogress.h"
 #include "designer/kinds/rtc/rtc.h"
+#include "designer/kinds/rtouch/rtouch.h"
 #include "designer/kinds/slider/slider.h"
 #include "designer/kinds/slmenu/slmenu.h"
 #include "designer/kinds/textroll/textroll.h"
@@ -228,6 +229,8 @@ private slots:
     void touchRecord();
     void adjusterTouchRecord_data();
     void adjusterTouchRecord();
+    void rtouchTouchRecord_data();
+    void rtouchTouchRecord();
 };
 
 void TestKindRecords::init()
@@ -995,6 +998,115 @@ void TestKindRecords::adjusterTouchRecord()
         const quint32 value = f.width == 1 ? r[f.offset] : quint32(r[f.offset] | (r[f.offset + 1] << 8));
         QCOMPARE(value, expected.value(QLatin1String(f.name)).toUInt());
     }
+}
+
+// Where the emulator's rtouch record (short header) keeps each field of the touch element.
+const TouchRecordField rtouchRecordFields[] = {
+    {"writeAddr", 4, 2},      {"x", 6, 2},           {"y", 8, 2},           {"foreground", 10, 2},
+    {"background", 12, 2},    {"slideButton", 14, 2}, {"slide_R", 16, 2},   {"touch_R", 18, 1},
+    {"minValue", 20, 2},      {"maxValue", 22, 2},   {"startAngle", 24, 2}, {"finalAngle", 26, 2},
+    {"numberX", 28, 2},       {"numberY", 30, 2},    {"integerDigits", 32, 1}, {"decimalDigits", 33, 1},
+    {"alignment", 34, 1},     {"fontID", 35, 1},     {"fontColor", 36, 3},  {"firstIcon", 40, 2},
+    {"lastIcon", 42, 2},      {"numberMode", 44, 1}, {"touch", 66, 1},      {"overlay", 68, 2},
+};
+
+void TestKindRecords::rtouchTouchRecord_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<int>("pass");
+    QTest::addColumn<int>("typeWord");
+    QTest::addColumn<Values>("expected");
+    RtouchRecord r;
+    r.objectName = QStringLiteral("rtouch_4");
+    r.writeAddr = 0x0123;
+    r.x = 100; r.y = 50; r.w = 120; r.h = 110;
+    r.foreground = QStringLiteral("0012_ring.png");
+    r.background = QStringLiteral("0013_bg.png");
+    r.slideButton = QStringLiteral("0014_btn.png");
+    r.slide_R = 40; r.touch_R = 300;
+    r.minValue = -20; r.maxValue = 80; r.defaultValue = 30;
+    r.startAngle = 45; r.finalAngle = 315;
+    r.promptNum_x = 60; r.promptNum_y = 55;
+    r.integerDigit = 2; r.decimalDigit = 1;
+    r.alignment = QStringLiteral("Middle");
+    r.fontID = 3;
+    r.fontColor = 0x123456;
+    r.firstIcon = QStringLiteral("0020_0.png");
+    r.lastIcon = QStringLiteral("0029_9.png");
+    r.digitDisplayMode = QStringLiteral("IconNum");
+    r.reportToHost = QStringLiteral("Enable");
+    r.overlay = 0x0006;
+    const Values upright{{"writeAddr", 0x0123}, {"x", 100}, {"y", 50}, {"foreground", 12}, {"background", 13},
+                         {"slideButton", 14}, {"slide_R", 40}, {"touch_R", 44}, {"minValue", 0xFFEC},
+                         {"maxValue", 80}, {"startAngle", 45}, {"finalAngle", 315}, {"numberX", 160},
+                         {"numberY", 105}, {"integerDigits", 2}, {"decimalDigits", 1}, {"alignment", 1},
+                         {"fontID", 3}, {"fontColor", 0x123456}, {"firstIcon", 20}, {"lastIcon", 29},
+                         {"numberMode", 2}, {"touch", 1}, {"overlay", 6}};
+    QTest::newRow("upright page") << lineOf(rtouch_toCfgLine, r) << 0 << 0 << 0xC007 << upright;
+    // Cross-page pass at rotation 1: the page-pass bit, the corner still in the page frame.
+    Values turned = upright;
+    turned["x"] = 480 - 50 - 110;
+    turned["y"] = 100;
+    turned["numberX"] = 480 - 105;
+    turned["numberY"] = 160;
+    QTest::newRow("rotation 1, cross-page pass") << lineOf(rtouch_toCfgLine, r) << 1 << 1 << 0xC107 << turned;
+}
+
+// The designer's element through the shared field list and the emulator's record of it:
+// each field lands where the emulator's rtouch reads it, and the emulator turns the
+// variable into the ring's angle from the compiled range.
+void TestKindRecords::rtouchTouchRecord()
+{
+    QFETCH(QString, line);
+    QFETCH(int, rotation);
+    QFETCH(int, pass);
+    QFETCH(int, typeWord);
+    QFETCH(Values, expected);
+    pelmora::elements::ParameterArea area;
+    CompileContext c = pageContext(&area, 1);
+    if (rotation == 1 || rotation == 3)
+        std::swap(c.pagePictureWidth, c.pagePictureHeight);
+    c.screenRotation = rotation;
+    c.pagePassFlag = pass;
+    c.vicePageWidth = 300;
+    c.vicePageHeight = 200;
+    const QByteArray element = compiled(rtouch_compilePage, line, c);
+    QCOMPARE(element.size(), pelmora::elements::kTouchHeaderSize + rec::rtouch::layout.payloadLength);
+    const auto *e = reinterpret_cast<const uchar *>(element.constData());
+    QCOMPARE(int(pelmora::elements::getU16(e)), typeWord);
+    QCOMPARE(int(e[0]), int(vimbrel::TouchRtouch));
+    const uchar *p = e + pelmora::elements::kTouchHeaderSize;
+    QStringList listed;
+    for (int i = 0; i < rec::rtouch::layout.fieldCount; ++i) {
+        const rec::Field &f = rec::rtouch::layout.fields[i];
+        listed << QLatin1String(f.name);
+        QCOMPARE(rec::getField(p, rec::rtouch::layout.payloadLength, f), expected[QLatin1String(f.name)].toUInt());
+    }
+    listed.sort();
+    QStringList keys = expected.keys();
+    keys.sort();
+    QCOMPARE(listed, keys);
+
+    vimbrel::elements::registerRtouch();
+    const vimbrel::TouchKindOps *ops = vimbrel::touchKindOps(vimbrel::TouchRtouch);
+    QVERIFY(ops && ops->fill);
+    std::vector<quint8> record(size_t(ops->recordSize), 0);
+    ops->fill(p, record.data(), false);
+    for (const TouchRecordField &f : rtouchRecordFields) {
+        quint32 value = 0;
+        for (int b = 0; b < f.width; ++b)
+            value |= quint32(record[size_t(f.offset + b)]) << (8 * b);
+        QCOMPARE(value, expected[QLatin1String(f.name)].toUInt());
+    }
+    // -20..80 over 45..315 degrees: 30 is half way, 180 degrees.
+    vimbrel::writeVariable(0x0123, 30);
+    QCOMPARE(int(vimbrel::rtouchRecordAngle(record.data(), true)), 180);
+    vimbrel::writeVariable(0x0123, quint16(-40));
+    QCOMPARE(int(vimbrel::rtouchRecordAngle(record.data(), true)), 45);
+    // The initial value is the designer's defaultValue.
+    QCOMPARE(int(uchar(area.bytes.at(2 * 0x0123))), 0);
+    QCOMPARE(int(uchar(area.bytes.at(2 * 0x0123 + 1))), 30);
 }
 
 QTEST_GUILESS_MAIN(TestKindRecords)
