@@ -4,6 +4,8 @@
 
 #include "emulator/elements/registration.h"
 
+#include "emulator/elements/autovar.h"
+
 #include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/elementlists.h"
 #include "emulator/engine/variables.h"
@@ -60,7 +62,7 @@ void registerRuntimeKinds()
     curve.tickOrder = 6;
     curve.readsParameters = true;
     registerDisplayKind(er::Curve, curve);
-    registerDisplayKind(er::AutoVar, runtimeKind(7));
+    registerAutoVar(runtimeKind(7));
     registerDisplayKind(er::Needle, runtimeKind(8));
 }
 
