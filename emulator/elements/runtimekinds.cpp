@@ -5,6 +5,7 @@
 #include "emulator/elements/registration.h"
 
 #include "emulator/elements/autovar.h"
+#include "emulator/elements/gif.h"
 
 #include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/elementlists.h"
@@ -52,7 +53,7 @@ DisplayKindOps runtimeKind(quint8 tickOrder, quint32 (*span)(const ElementRecord
 
 void registerRuntimeKinds()
 {
-    registerDisplayKind(er::Gif, runtimeKind(1));
+    registerGif(runtimeKind(1));
     registerDisplayKind(er::Clock, runtimeKind(2, nullptr));  // the clock shows the time, no variable
     DisplayKindOps uitimer = runtimeKind(4);
     uitimer.shadowVariables = uitimerShadow;
