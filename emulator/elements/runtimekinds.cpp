@@ -5,6 +5,7 @@
 #include "emulator/elements/registration.h"
 
 #include "emulator/elements/autovar.h"
+#include "emulator/elements/curve.h"
 #include "emulator/elements/gif.h"
 
 #include "emulator/engine/elementdispatch.h"
@@ -62,7 +63,7 @@ void registerRuntimeKinds()
     DisplayKindOps curve;
     curve.tickOrder = 6;
     curve.readsParameters = true;
-    registerDisplayKind(er::Curve, curve);
+    registerCurve(curve);
     registerAutoVar(runtimeKind(7));
     registerDisplayKind(er::Needle, runtimeKind(8));
 }
