@@ -240,6 +240,46 @@ constexpr Field fields[] = {controlAddr, x, y, w, h, gifId, playAtStart, interva
 PELMORA_LAYOUT("gif", 55, 53, 53);
 }  // namespace gif
 
+namespace curve {
+// x2 and y2 are the last column and row of the rectangle.
+constexpr Field x1{"x1", 0, 2};
+constexpr Field y1{"y1", 2, 2};
+constexpr Field x2{"x2", 4, 2};
+constexpr Field y2{"y2", 6, 2};
+constexpr Field referenceLine{"y_ReferenceLine", 8, 2};  // pixels below y1
+constexpr Field referenceValue{"y_ReferenceLine_referenceValue", 10, 2};
+constexpr Field scale{"scale", 12, 2};  // pixels per sample unit x 256
+constexpr Field lineColor{"lineColor", 14, 3};
+constexpr Field channel{"channel", 17, 1};  // bits 0-6 the channel, bit 7: drawn from the left
+constexpr Field spacing{"x_Spacing", 18, 1};
+constexpr Field lineWidth{"lineWidth", 19, 1};
+constexpr Field fields[] = {x1, y1, x2, y2, referenceLine, referenceValue, scale, lineColor, channel, spacing,
+                            lineWidth};
+PELMORA_LAYOUT("curve", 20, 20, -1);
+}  // namespace curve
+
+namespace autoVar {
+constexpr int kWritePairs = 8;
+constexpr Field targetAddr{"targetAddr", 0, 2};
+constexpr Field dataType{"dataType", 2, 1};
+constexpr Field presetAddr{"presetAddr", 3, 2};  // the control variable
+constexpr Field loopCode{"loopCode", 5, 2};
+constexpr Field onceCode{"onceCode", 7, 2};
+constexpr Field stopCode{"stopCode", 9, 2};
+// The range bounds are 8-byte big-endian numbers: one byte per value, most significant first.
+constexpr Field minValue{"minValue", 11, 1, 8, 1};
+constexpr Field maxValue{"maxValue", 19, 1, 8, 1};
+constexpr Field stepValue{"stepValue", 27, 2};
+constexpr Field interval{"interval", 29, 2};  // 10 ms units
+constexpr Field writeAddr{"writeAddr", 31, 2, kWritePairs, 4};
+constexpr Field writeValue{"writeAddr_value", 33, 2, kWritePairs, 4};
+constexpr Field gradation{"gradation", 63, 1};  // 1 adds the step, 0 subtracts it
+constexpr Field reportToHost{"reportToHost", 64, 1};
+constexpr Field fields[] = {targetAddr, dataType, presetAddr, loopCode, onceCode, stopCode, minValue, maxValue,
+                            stepValue, interval, writeAddr, writeValue, gradation, reportToHost};
+PELMORA_LAYOUT("autoVar", 65, 65, -1);
+}  // namespace autoVar
+
 namespace analogClock {
 constexpr Field x{"x", 0, 2};
 constexpr Field y{"y", 2, 2};

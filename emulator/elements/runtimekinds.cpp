@@ -4,7 +4,10 @@
 
 #include "emulator/elements/registration.h"
 
+#include "emulator/elements/autovar.h"
 #include "emulator/elements/clock.h"
+#include "emulator/elements/curve.h"
+#include "emulator/elements/gif.h"
 #include "emulator/elements/needle.h"
 
 #include "emulator/engine/elementdispatch.h"
@@ -53,7 +56,7 @@ DisplayKindOps runtimeKind(quint8 tickOrder, quint32 (*span)(const ElementRecord
 
 void registerRuntimeKinds()
 {
-    registerDisplayKind(er::Gif, runtimeKind(1));
+    registerGif(runtimeKind(1));
     registerClock();
     DisplayKindOps uitimer = runtimeKind(4);
     uitimer.shadowVariables = uitimerShadow;
@@ -62,8 +65,8 @@ void registerRuntimeKinds()
     DisplayKindOps curve;
     curve.tickOrder = 6;
     curve.readsParameters = true;
-    registerDisplayKind(er::Curve, curve);
-    registerDisplayKind(er::AutoVar, runtimeKind(7));
+    registerCurve(curve);
+    registerAutoVar(runtimeKind(7));
     registerNeedle();
 }
 

@@ -10,6 +10,8 @@
 #include "emulator/engine/touchtables.h"
 #include "shared/elementrecords.h"
 
+#include <mutex>
+
 namespace vimbrel {
 
 namespace {
@@ -51,6 +53,9 @@ void touchKinds(TouchPoll poll)
             return;
     }
 }
+
+std::mutex reportMutex;
+QVector<QByteArray> reports;  // guarded by reportMutex
 
 void sendTimerReport(const quint8 *buffer, int length)
 {
@@ -136,8 +141,28 @@ void installPageOps(void (*emitFrame)())
     ops.renderPageOffscreen = renderPageOffscreen;
     ops.emitFrame = emitFrame;
     ops.rtcSecondFlag = [] { return secondFlags.rtcSecondFlag != 0; };
+    ops.sendToHost = postHostReport;
     setPageOps(ops);
     sendToHost = sendTimerReport;
+}
+
+void postHostReport(const quint8 *frame, int length)
+{
+    if (!frame || length <= 0)
+        return;
+    const QByteArray report(reinterpret_cast<const char *>(frame) + 3, length);
+    std::lock_guard<std::mutex> locker(reportMutex);
+    if (reports.size() >= kHostReportRoom)
+        reports.removeFirst();
+    reports.append(report);
+}
+
+QVector<QByteArray> takeHostReports()
+{
+    std::lock_guard<std::mutex> locker(reportMutex);
+    QVector<QByteArray> taken;
+    taken.swap(reports);
+    return taken;
 }
 
 }  // namespace vimbrel

@@ -4,6 +4,7 @@
 
 #include "emulator/elements/registration.h"
 #include "emulator/engine/enginestate.h"
+#include "emulator/engine/enginewiring.h"
 #include "emulator/engine/layers.h"
 #include "emulator/window/dialogreg.h"
 #include "emulator/window/dialogsettinginformation.h"
@@ -99,6 +100,13 @@ void MainWindow::Timer1_Out_Event()
         ++tickCount;
     }
     engineThread.requests()->push(EngineRequest::deviceTick());
+    for (const QByteArray &report : takeHostReports())
+        appendLog(hostReportText(report), Qt::blue);
+}
+
+QString MainWindow::hostReportText(const QByteArray &report)
+{
+    return QStringLiteral("Report to host: ") + QString::fromLatin1(report.toHex(' ').toUpper());
 }
 
 QPoint MainWindow::devicePoint(const QPoint &globalPosition) const

@@ -57,6 +57,9 @@ public:
     // 1 when a video decoder is usable (the start-up check's answer).
     void setLavFiltersFound(int found) { lavFiltersFound = found; }
     QLabel *videoLabel() const { return videoView; }
+    // The log line of a report the elements handed to the host (from its command byte on);
+    // the 10 ms tick shows the waiting reports in the log.
+    static QString hostReportText(const QByteArray &report);
     int infoScreenWidth = 0;
     int infoScreenHeight = 0;
 

@@ -18,7 +18,8 @@ const Layout *const kLayouts[] = {&label::layout,   &number::layout,  &pngNumber
                                   &rtc::layout,     &qrcode::layout,  &textroll::layout,
                                   &uitimer::layout, &icon::layout,    &bitIcon::layout,
                                   &needle::layout,
-                                  &progress::layout, &rProgress::layout};
+                                  &progress::layout, &rProgress::layout,
+                                  &curve::layout,  &autoVar::layout};
 
 constexpr uchar kFill = 0xA5;
 

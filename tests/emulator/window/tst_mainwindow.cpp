@@ -1,7 +1,9 @@
 // The main window offscreen: its form, zoom, image loading, the Information page, the
 // setting information window and the variable table's read and write actions.
 #include "emulator/elements/elementstate.h"
+#include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/enginestate.h"
+#include "emulator/engine/enginewiring.h"
 #include "emulator/window/dialogreg.h"
 #include "emulator/window/dialogsettinginformation.h"
 #include "emulator/window/mainwindow.h"
@@ -116,6 +118,30 @@ private slots:
         QVERIFY(window.form()->label_ICType->text().isEmpty());
         QVERIFY(!window.form()->actionLoad->icon().isNull());
         QCOMPARE(window.form()->label_Show->pixmap(Qt::ReturnByValue).size(), QSize(800, 480));
+    }
+
+    // A report handed to the host through the page operations the engine thread installs
+    // shows once in the log at the next 10 ms tick, oldest first.
+    void reportsToTheHostShowInTheLogOnce()
+    {
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        takeHostReports();
+        installPageOps(nullptr);
+        QVERIFY(pageOps().sendToHost);
+        const quint8 first[8] = {0, 0, 0, 0x41, 0x12, 0x34, 0x00, 0x64};
+        const quint8 second[8] = {0, 0, 0, 0x41, 0xFF, 0xFF, 0xAB, 0xCD};
+        pageOps().sendToHost(first, 5);
+        pageOps().sendToHost(second, 5);
+        window.Timer1_Out_Event();
+        window.Timer1_Out_Event();
+        const QString log = window.form()->textEdit->toPlainText();
+        const QString a = QStringLiteral("Report to host: 41 12 34 00 64");
+        const QString b = QStringLiteral("Report to host: 41 FF FF AB CD");
+        QCOMPARE(log.count(a), 1);
+        QCOMPARE(log.count(b), 1);
+        QVERIFY(log.indexOf(a) < log.indexOf(b));
+        QVERIFY(takeHostReports().isEmpty());
     }
 
     void zoomInTenTimesStopsAtThree()
