@@ -1,5 +1,6 @@
 // Vimbrel's gauges on one busy page: a 1024 x 600 page with 8 Clocks, 16 "2Dsmooth" needles
-// with swing and 16 rProgress rings, run for 10 s of injected frames (20 ms each, two device
+// with swing, 16 rProgress rings and 10 playing 80 x 80 gifs of 8 frames (50 ms a frame),
+// run for 10 s of injected frames (20 ms each, two device
 // ticks a frame, the second tick every 50th frame). The host moves every needle to a new
 // angle once a second and changes every ring's value every frame. Reports the engine's
 // milliseconds per frame (mean, median and worst). Run by hand: build with -DBUILD_BENCH=ON,
@@ -8,6 +9,7 @@
 #include "designer/common/picturecodec.h"
 #include "designer/common/pictureconvert.h"
 #include "emulator/elements/clock.h"
+#include "emulator/elements/gif.h"
 #include "emulator/elements/needle.h"
 #include "emulator/elements/progress.h"
 #include "emulator/engine/clock.h"
@@ -18,6 +20,8 @@
 #include "shared/elementrecords.h"
 #include "shared/flashimage.h"
 #include "shared/kindrecords.h"
+#include "shared/pictureformat.h"
+#include "shared/resourceparts.h"
 #include "shared/settingsblock.h"
 
 #include <QElapsedTimer>
@@ -42,6 +46,11 @@ constexpr int kHeight = 600;
 constexpr int kClocks = 8;
 constexpr int kNeedles = 16;
 constexpr int kRings = 16;
+constexpr int kGifs = 10;
+constexpr int kGifFrames = 8;
+constexpr int kGifSide = 80;
+constexpr quint16 kGifControl = 0x0300;  // the gifs' control variables from here, one each
+constexpr quint16 kGifRun = 1;
 constexpr int kFramesPerSecond = 50;
 enum Icon { DialIcon, CentreIcon, GaugeIcon, RingFront, RingBack, IconCount };
 
@@ -98,10 +107,31 @@ QByteArray buildImage()
         table += descriptor(append(pixels), p.image.width(), p.image.height(), quint32(pixels.size()), p.format);
     }
     const quint32 icons = append(table);
+    // One animation of solid RGB565 frames, its frame table behind the frames.
+    QByteArray frameTable;
+    for (int f = 0; f < kGifFrames; ++f) {
+        const quint16 colour = quint16(0x001F + f * 0x0840);
+        QByteArray pixels;
+        for (int i = 0; i < kGifSide * kGifSide; ++i)
+            pixels += char(colour & 0xFF) + QByteArray(1, char(colour >> 8));
+        pelmora::picture::GifFrameDescriptor d;
+        d.address = append(pixels);
+        d.width = kGifSide;
+        d.height = kGifSide;
+        d.length = quint32(pixels.size());
+        d.format = 0;
+        frameTable += pelmora::picture::serializeGifFrameDescriptor(d);
+    }
+    const quint32 frames = append(frameTable);
+    QByteArray gifEntry(pelmora::parts::kGifEntrySize, '\0');
+    pelmora::parts::writeAddressCount(reinterpret_cast<uchar *>(gifEntry.data()), {frames, quint32(kGifFrames)});
+    const quint32 gifs = append(gifEntry);
     QByteArray head(fl::kHeaderSize, '\0');
     auto *h = reinterpret_cast<uchar *>(head.data());
     fl::putU32(h + 4 * fl::IconPartStart, icons);
     fl::putU32(h + 4 * fl::IconCount, IconCount);
+    fl::putU32(h + 4 * fl::GifPartStart, gifs);
+    fl::putU32(h + 4 * fl::GifCount, 1);
     pelmora::DeviceSettings settings;
     settings.modelIndex = 3;
     settings.panelWidth = kWidth;
@@ -149,6 +179,19 @@ QByteArray needleRecord(int n, int x, int y)
                    {f::firstFrame, 0xFFFF}});
 }
 
+QByteArray gifRecord(int n, int x, int y)
+{
+    namespace f = rec::gif;
+    QByteArray r = record(5, f::layout,
+                          {{f::controlAddr, quint32(kGifControl + n)}, {f::x, quint32(x)}, {f::y, quint32(y)},
+                           {f::w, kGifSide}, {f::h, kGifSide}, {f::gifId, 0}, {f::playAtStart, 1}, {f::interval, 5},
+                           {f::startCode, kGifRun}, {f::stopCode, 2}, {f::playOnceCode, 3}, {f::overlay, 0xFFFF}});
+    for (int i = 0; i < f::kWriteActions; ++i)
+        rec::putField(reinterpret_cast<uchar *>(r.data()) + pelmora::elements::kDisplayHeaderSize, f::writeAddr,
+                      0xFFFF, i);
+    return r;
+}
+
 QByteArray ringRecord(int n, int x, int y)
 {
     namespace f = rec::rProgress;
@@ -177,6 +220,7 @@ int main(int argc, char *argv[])
     engine.layers.pageBackgroundLayer = engine.layers.displayLayer.copy();
     resetClockTable();
     resetNeedleTable();
+    gif_clear();
 
     // Clocks along the top, needles in two rows, rings in two rows at the bottom.
     for (int i = 0; i < kClocks; ++i)
@@ -184,6 +228,14 @@ int main(int argc, char *argv[])
     for (int i = 0; i < kNeedles; ++i) {
         writeVariable(quint16(0x0100 + i), quint16(30 + 17 * i));
         needle_load(0, needleRecord(i, 2 + (i % 8) * 127, 128 + (i / 8) * 142));
+    }
+    for (int i = 0; i < kGifs; ++i) {
+        writeVariable(quint16(kGifControl + i), kGifRun);
+        gif_load(0, gifRecord(i, 20 + i * 100, 300));
+    }
+    if (gifTable().count != kGifs) {
+        QTextStream(stderr) << "the gifs did not load: " << gifTable().count << " of " << kGifs << "\n";
+        return 1;
     }
     std::vector<QByteArray> rings;
     for (int i = 0; i < kRings; ++i)
@@ -211,6 +263,8 @@ int main(int argc, char *argv[])
         Clock_tick();
         needle_deviceTick(2);
         needle_tick();
+        gif_deviceTick(2);
+        gif_tick();
         for (const QByteArray &r : rings)
             rProgress_show(0, r);
         times.push_back(timer.nsecsElapsed() / 1e6);
@@ -223,7 +277,7 @@ int main(int argc, char *argv[])
     out.setRealNumberNotation(QTextStream::FixedNotation);
     out.setRealNumberPrecision(3);
     out << "page 1024x600: " << kClocks << " Clocks, " << kNeedles << " 2Dsmooth needles with swing, " << kRings
-        << " rProgress rings (all changing every frame); " << frames << " frames (" << seconds
+        << " rProgress rings (all changing every frame), " << kGifs << " playing gifs; " << frames << " frames (" << seconds
         << " s of 20 ms frames)\n";
     out << "ms per frame: mean " << total / frames << ", median " << times[times.size() / 2] << ", worst "
         << times.back() << "\n";
