@@ -13,10 +13,8 @@
 #include "emulator/engine/touchtables.h"
 #include "emulator/engine/variables.h"
 #include "shared/elementrecords.h"
-#include "shared/flashimage.h"
 #include "shared/kindrecords.h"
-#include "tests/emulator/engine/elementfixtures.h"
-#include "tests/emulator/engine/imagebuilder.h"
+#include "tests/emulator/elements/kindpages.h"
 
 #include <QtTest>
 
@@ -24,7 +22,6 @@ using namespace vimbrel;
 using namespace vimbrel::test;
 
 namespace rec = pelmora::records;
-namespace fl = pelmora::flash;
 
 namespace {
 
@@ -35,46 +32,6 @@ QRgb iconColour(int i)
 {
     static const QRgb colours[kIconCount] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
     return colours[i];
-}
-
-quint16 rgb565(QRgb c)
-{
-    return quint16((qRed(c) >> 3) << 11 | (qGreen(c) >> 2) << 5 | (qBlue(c) >> 3));
-}
-
-// Icons 0..3 of one colour each, 10 x 10.
-void addIcons(ImageBuilder &builder)
-{
-    QVector<quint32> data;
-    for (int i = 0; i < kIconCount; ++i) {
-        QByteArray pixels;
-        const quint16 v = rgb565(iconColour(i));
-        for (int p = 0; p < 100; ++p)
-            pixels += char(v & 0xFF) + QByteArray(1, char(v >> 8));
-        data.append(builder.append(pixels));
-    }
-    quint32 table = 0;
-    for (int i = 0; i < kIconCount; ++i) {
-        const quint32 at = builder.appendDescriptor(data.at(i), 10, 10, 200, 0);
-        if (i == 0)
-            table = at;
-    }
-    builder.setWord(fl::IconPartStart, table);
-    builder.setWord(fl::IconCount, kIconCount);
-}
-
-struct Value {
-    rec::Field field;
-    quint32 value;
-    int index = 0;
-};
-
-QByteArray payloadOf(const rec::Layout &layout, std::initializer_list<Value> values)
-{
-    QByteArray payload(layout.payloadLength, '\0');
-    for (const Value &v : values)
-        rec::putField(reinterpret_cast<uchar *>(payload.data()), v.field, v.value, v.index);
-    return payload;
 }
 
 struct Rect {
@@ -127,31 +84,13 @@ QByteArray slideMenu(Rect area, int direction)
                                                     {s::direction, quint32(direction)}}));
 }
 
-// Each report as the host receives it from the command byte on, and the page shown then.
-struct Report {
-    QByteArray bytes;
-    quint16 page;
-};
-QVector<Report> reports;
-
-// Page 0 holds the touch list; pages 1 and 2 are empty. The kinds run as the program
-// registers them.
+// Page 0 holds the lists; pages 1 and 2 are empty. Icons 0..3: 10 x 10, one colour each.
 void startPage(const QByteArray &touchList, const QByteArray &displayList = QByteArray())
 {
-    elements::prepareForImage();
-    ImageBuilder builder;
-    builder.settings.panelWidth = 120;
-    builder.settings.panelHeight = 80;
-    addIcons(builder);
-    startWithPages(builder, {{displayList, touchList, {}}, {}, {}});
-    installPageOps(nullptr);
-    PageOps ops = pageOps();
-    reports.clear();
-    ops.sendToHost = [](const quint8 *frame, int length) {
-        reports.append({QByteArray(reinterpret_cast<const char *>(frame) + 3, length), engine.currentPage});
-    };
-    setPageOps(ops);
-    switchPage(0);
+    QVector<PageIcon> icons;
+    for (int i = 0; i < kIconCount; ++i)
+        icons.append({10, 10, iconColour(i)});
+    startKindPages({{displayList, touchList, {}}, {}, {}}, icons);
 }
 
 void touchAt(int x, int y, bool down)
@@ -171,15 +110,12 @@ void hostWrites(quint16 address, quint16 value)
 QVector<int> reportedValues()
 {
     QVector<int> values;
-    for (const Report &r : reports)
+    for (const HostReport &r : hostReports)
         values.append(r.bytes.size() == 5 ? quint8(r.bytes[3]) << 8 | quint8(r.bytes[4]) : -1);
     return values;
 }
 
-QRgb shown(int x, int y)
-{
-    return engine.layers.displayLayer.pixel(x, y) | 0xFF000000;
-}
+QRgb shown(int x, int y) { return shownAt(x, y); }
 
 }  // namespace
 
@@ -252,7 +188,7 @@ void TestElementsTouch::pressesAndReleases()
     startPage(button(0xC001, {0, 0, 29, 29}, 1) + button(0xC001, {10, 0, 59, 19}, 2));
     for (const QPoint &p : path)
         touchAt(p.x(), p.y(), true);
-    QVERIFY(reports.isEmpty());  // nothing acts while the finger is down
+    QVERIFY(hostReports.isEmpty());  // nothing acts while the finger is down
     QCOMPARE(int(touchTables.touchBusy), reported.isEmpty() ? 0 : 1);
     touchAt(path.last().x(), path.last().y(), false);
     QCOMPARE(reportedValues(), reported);
@@ -266,13 +202,13 @@ void TestElementsTouch::pressedPictureOfTheEarlierButtonOnly()
 {
     // Unpressed pictures 0 and 1 at their corners; pressed pictures 2 and 3.
     startPage(button(0x8001, {0, 0, 29, 29}, 1, kNone, 2, 0) + button(0x8001, {20, 0, 59, 19}, 2, kNone, 3, 1));
-    QCOMPARE(shown(5, 5), iconColour(0));
-    QCOMPARE(shown(25, 5), iconColour(1));
+    QCOMPARE(shown(5, 5), shownColour(iconColour(0)));
+    QCOMPARE(shown(25, 5), shownColour(iconColour(1)));
     touchAt(22, 5, true);
-    QCOMPARE(shown(5, 5), iconColour(2));
-    QCOMPARE(shown(25, 5), iconColour(1));
+    QCOMPARE(shown(5, 5), shownColour(iconColour(2)));
+    QCOMPARE(shown(25, 5), shownColour(iconColour(1)));
     touchAt(22, 5, false);
-    QCOMPARE(shown(5, 5), iconColour(0));
+    QCOMPARE(shown(5, 5), shownColour(iconColour(0)));
 }
 
 void TestElementsTouch::reportOnlyFromAReportingButtonOutsideTheSlideMenu_data()
@@ -292,7 +228,7 @@ void TestElementsTouch::reportOnlyFromAReportingButtonOutsideTheSlideMenu()
     startPage(slideMenu({0, 0, 99, 59}, 0) + button(quint16(typeWord), {0, 0, 29, 29}, 3, 1));
     touchAt(10, 10, true);
     touchAt(10, 10, false);
-    QCOMPARE(::reports.size(), reports);
+    QCOMPARE(hostReports.size(), reports);
     QCOMPARE(engine.currentPage, quint16(1));  // the button acted all the same
 }
 
@@ -304,14 +240,14 @@ void TestElementsTouch::batVarWritesReportsThenSwitchesPages()
     touchAt(5, 5, false);
     QCOMPARE(readVariable(0x20), quint16(7));
     QCOMPARE(int(variableLowByte(0x7001)), 30);
-    QCOMPARE(reports.size(), 1);
+    QCOMPARE(hostReports.size(), 1);
     // All eight pairs as stored, sent on the page of the batVar, before either switch.
-    QCOMPARE(reports.first().page, quint16(0));
+    QCOMPARE(hostReports.first().page, quint16(0));
     const QByteArray pairs("\x00\x20\x00\x07\x70\x01\x00\x1E\x70\x00\x00\x01\xFF\xFF\x00\x00", 16);
     QByteArray empty;
     for (int k = 4; k < 8; ++k)
         empty += QByteArray("\xFF\xFF\x00\x00", 4);
-    QCOMPARE(reports.first().bytes, QByteArray(1, '\x41') + pairs + empty);
+    QCOMPARE(hostReports.first().bytes, QByteArray(1, '\x41') + pairs + empty);
     // The page the pair wrote, then the batVar's own page.
     QCOMPARE(engine.currentPage, quint16(2));
 }
@@ -330,14 +266,14 @@ void TestElementsTouch::batVarFiredByTheHostRefreshesAndReports()
                                                                  {ic::maxDisplayID, 3},
                                                                  {ic::overlay, kNone}}));
     startPage(batVar(0xC00B, {kNone, 4, 0, 0}, {{0x21, 2}}), icon);
-    QCOMPARE(shown(55, 55), iconColour(0));
+    QCOMPARE(shown(55, 55), shownColour(iconColour(0)));
     hostWrites(0x700D, 4);
     touchAt(0, 0, false);
     QCOMPARE(readVariable(0x21), quint16(2));
     // Shown at once, in the same pass: the host road refreshes the page.
-    QCOMPARE(shown(55, 55), iconColour(2));
-    QCOMPARE(reports.size(), 1);
-    QCOMPARE(reports.first().bytes.mid(1, 4), QByteArray("\x00\x21\x00\x02", 4));
+    QCOMPARE(shown(55, 55), shownColour(iconColour(2)));
+    QCOMPARE(hostReports.size(), 1);
+    QCOMPARE(hostReports.first().bytes.mid(1, 4), QByteArray("\x00\x21\x00\x02", 4));
     QCOMPARE(hostTrigger.pending, quint8(0));
 }
 
