@@ -3,6 +3,7 @@
 // shadow keeps their block (the uitimer also its variable, time variable and control).
 
 #include "emulator/elements/registration.h"
+#include "emulator/elements/uitimer.h"
 
 #include "emulator/elements/autovar.h"
 #include "emulator/elements/clock.h"
@@ -62,6 +63,7 @@ void registerRuntimeKinds()
     uitimer.shadowVariables = uitimerShadow;
     uitimer.afterRefresh = uitimerAfterRefresh;
     registerDisplayKind(er::Uitimer, uitimer);
+    registerUitimer();
     DisplayKindOps curve;
     curve.tickOrder = 6;
     curve.readsParameters = true;

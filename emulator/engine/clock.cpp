@@ -68,6 +68,7 @@ void performActions(const UitimerRecord &timer)
     if (timer.reportFlag != 1 || !sendToHost)
         return;
     quint8 buffer[36] = {};
+    buffer[3] = 0x41;
     for (int i = 0; i < 8; ++i) {
         buffer[4 + 4 * i] = quint8(timer.actionAddresses[i] >> 8);
         buffer[5 + 4 * i] = quint8(timer.actionAddresses[i]);
@@ -130,6 +131,9 @@ void countCarriedOverTimers()
             ++i;
             continue;
         }
+        // Stopped like a page timer: a carried timer left running would fire a second
+        // time as soon as its page is shown again.
+        writeVariable(timer.controlAddress, 0);
         performActions(timer);
         const bool wasLast = i == carryOverTable.count - 1;
         carryOverTable.records[i] = carryOverTable.records[carryOverTable.count - 1];

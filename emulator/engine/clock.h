@@ -43,8 +43,8 @@ struct UitimerRecord {
     quint16 actionValues[8] = {};
 };
 
-// The designer places at most 32 timers on a page; the carry-over table holds one page's
-// worth twice over. Records beyond a table's room are not taken.
+// The designer places at most 8 timers on a page; each table holds 64, so a page's timers
+// and those carried over from many pages fit. Records beyond a table's room are not taken.
 struct UitimerTable {
     static constexpr int capacity = 64;
     quint8 count = 0;
@@ -56,8 +56,9 @@ extern RtcState rtcState;
 extern SecondFlags secondFlags;
 extern UitimerTable uitimerTable;    // the timers of the page
 extern UitimerTable carryOverTable;  // global-counting timers of pages left
-// Device-only report of a timer's actions to the host: 36 bytes, the pairs from byte 4 on,
-// length 33. Empty: nothing is reported (the emulator has no host line).
+// Report of a timer's actions to the host: 36 bytes, bytes 0-2 left for the transport,
+// command 0x41 at byte 3, the pairs from byte 4 on; length 33 (from byte 3 on). Empty:
+// nothing is reported.
 extern std::function<void(const quint8 *buffer, int length)> sendToHost;
 
 // The clock at 2010-01-01 00:00:00, flags 0, both timer tables empty.

@@ -35,6 +35,7 @@ constexpr int kTouchTableCount = 12;  // codes 1..11 (slot 0 unused)
 struct TouchTable {
     quint16 count = 0;  // varAdj holds up to 256 records
     // slider, rtouch, slmenu: set by the kind while it follows a finger on record activeIndex.
+    // button, batVar: activeIndex is the pressed record while `state` is set.
     quint8 activeFlag = 0;
     quint8 activeIndex = 0;
     // The kind's own state byte: the pressed flag of button, varAdj, kbkey, batVar, ...;
@@ -86,6 +87,11 @@ struct SlidemenuProRecord {
     quint8 length = 0;
     quint8 payload[kPayloadRoom] = {};  // payload bytes (what lies past the room is dropped)
     quint8 runtime[64] = {};            // the kind's own fields
+    // What the hit test of the content's touch elements reads: the size of the content
+    // picture and the scroll offset last shown (the slidemenuPro kind keeps them).
+    quint16 contentWidth = 0;
+    quint16 contentHeight = 0;
+    qint16 shownOffset = 0;
 };
 
 struct TouchTables {
@@ -93,7 +99,9 @@ struct TouchTables {
     PageSwipeRecord pageSwipe;
     SlidingPageRecord slidingPage;
     SlidemenuProRecord slidemenuPro;
-    quint8 touchBusy = 0;  // the touch belongs to a sliding-page drag
+    // The touch is taken: by the pressed element of a touch kind or by a sliding-page drag.
+    // While it is set no other element can be pressed.
+    quint8 touchBusy = 0;
     bool sized = false;    // resetTouchTables has sized the tables
 };
 

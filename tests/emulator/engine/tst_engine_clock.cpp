@@ -260,7 +260,8 @@ private slots:
         // The second ended at once and left; the first counts on.
         QCOMPARE(carryOverTable.count, quint8(1));
         QCOMPARE(readVariable(0x21), quint16(8));
-        QCOMPARE(readVariable(0x32), quint16(1));  // its control variable keeps its value
+        QCOMPARE(readVariable(0x32), quint16(0));  // stopped, as a page timer that ends
+        QCOMPARE(readVariable(0x12), quint16(1));
         secondTick();
         QCOMPARE(readVariable(0x20), quint16(0));
         secondTick();
@@ -301,7 +302,7 @@ private slots:
         QVERIFY(!takeSystemWrite(&queued));  // 0x70FF lies above the action range
         QCOMPARE(readVariable(0x70FF), quint16(0));
         QCOMPARE(report.mid(4, 12), QByteArray("\x70\x01\x00\x14\x70\xFF\x00\x09\x00\x30\x12\x34", 12));
-        QCOMPARE(report.left(4), QByteArray(4, '\0'));
+        QCOMPARE(report.left(4), QByteArray("\0\0\0\x41", 4));
     }
 };
 
