@@ -102,6 +102,15 @@ int freshWriteAddressOf(int next)
     return next + int(Work->*SpanField);
 }
 
+// Fresh addresses of a kind with one variable word at the record's address field:
+// field = next; returns next + 1.
+template <auto *Work, auto Field>
+int oneWordAddressOf(int next)
+{
+    Work->*Field = quint16(next);
+    return next + 1;
+}
+
 // Fresh addresses of a kind whose variable is as wide as its data type:
 // writeAddr = next; returns next + the type's words.
 template <auto *Work>

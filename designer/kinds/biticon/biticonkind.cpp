@@ -22,7 +22,6 @@ void bitIcon_fillTable(QStandardItemModel *model, int languageIndex);
 void bitIcon_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor bitIcon_rowEditor(int row);
 QString bitIcon_fieldText(const QString &line, const char *field);
-int bitIcon_freshAddresses(int next);
 }  // namespace
 
 constexpr KindDescriptor bitIconKind = makeKind("bitIcon", ElementClass::Display, 128, "Error edit index:")
@@ -48,7 +47,7 @@ constexpr KindDescriptor bitIconKind = makeKind("bitIcon", ElementClass::Display
     }())
     .withRenumber(renumberOf<&bitIcon_workRecord, &bitIconKind>)
     .withLockSetter(setLockStateOf<&bitIcon_workRecord>)
-    .withFreshAddresses(bitIcon_freshAddresses)
+    .withFreshAddresses(oneWordAddressOf<&bitIcon_workRecord, &BitIconRecord::writeAddr>)
     .withLineRect(lineWithRectOf<BitIconRecord, bitIcon_fromCfgLine, bitIcon_toCfgLine>);
 
 BitIconRecord bitIcon_workRecord;
@@ -138,12 +137,6 @@ QString bitIcon_fieldText(const QString &line, const char *field)
     if (qstrcmp(field, "onStateIcon") == 0)
         return r.onStateIcon;
     return QString();
-}
-
-int bitIcon_freshAddresses(int next)
-{
-    bitIcon_workRecord.writeAddr = quint16(next);
-    return next + 1;
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ void gif_fillTable(QStandardItemModel *model, int languageIndex);
 void gif_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor gif_rowEditor(int row);
 QString gif_fieldText(const QString &line, const char *field);
-int gif_freshAddresses(int next);
 }  // namespace
 
 constexpr KindDescriptor gifKind = makeKind("gif", ElementClass::Display, 32, "Error gif index:")
@@ -40,7 +39,7 @@ constexpr KindDescriptor gifKind = makeKind("gif", ElementClass::Display, 32, "E
     .withFocus(previewIfSet("gifName"))
     .withRenumber(renumberOf<&gif_workRecord, &gifKind>)
     .withLockSetter(setLockStateOf<&gif_workRecord>)
-    .withFreshAddresses(gif_freshAddresses)
+    .withFreshAddresses(oneWordAddressOf<&gif_workRecord, &GifRecord::WriteAddr>)
     .withLineRect(lineWithRectOf<GifRecord, gif_fromCfgLine, gif_toCfgLine>);
 
 GifRecord gif_workRecord;
@@ -175,13 +174,6 @@ QString gif_fieldText(const QString &line, const char *field)
     GifRecord r;
     gif_fromCfgLine(r, line);
     return qstrcmp(field, "gifName") == 0 ? r.gifName : QString();
-}
-
-// The control variable takes one word.
-int gif_freshAddresses(int next)
-{
-    gif_workRecord.WriteAddr = quint16(next);
-    return next + 1;
 }
 
 }  // namespace

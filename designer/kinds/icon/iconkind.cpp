@@ -22,7 +22,6 @@ QImage icon_previewOfLine(const QString &line);
 void icon_fillTable(QStandardItemModel *model, int languageIndex);
 void icon_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor icon_rowEditor(int row);
-int icon_freshAddresses(int next);
 }  // namespace
 
 constexpr KindDescriptor iconKind = makeKind("icon", ElementClass::Display, 128, "Error edit index:")
@@ -48,7 +47,7 @@ constexpr KindDescriptor iconKind = makeKind("icon", ElementClass::Display, 128,
     }())
     .withRenumber(renumberOf<&icon_workRecord, &iconKind>)
     .withLockSetter(setLockStateOf<&icon_workRecord>)
-    .withFreshAddresses(icon_freshAddresses)
+    .withFreshAddresses(oneWordAddressOf<&icon_workRecord, &IconRecord::writeAddr>)
     .withLineRect(lineWithRectOf<IconRecord, icon_fromCfgLine, icon_toCfgLine>);
 
 IconRecord icon_workRecord;
@@ -131,12 +130,6 @@ void icon_applyTable(const QStandardItemModel *model, QStringList &, const PageF
 RowEditor icon_rowEditor(int row)
 {
     return row == 14 ? RowEditor::EnableChooser : RowEditor::InPlace;
-}
-
-int icon_freshAddresses(int next)
-{
-    icon_workRecord.writeAddr = quint16(next);
-    return next + 1;
 }
 
 }  // namespace

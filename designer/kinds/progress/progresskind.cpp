@@ -18,7 +18,6 @@ QImage progress_look();
 void progress_fillTable(QStandardItemModel *model, int languageIndex);
 void progress_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 QString progress_fieldText(const QString &line, const char *field);
-int progress_freshAddresses(int next);
 }  // namespace
 
 constexpr AdjustModeRows progressAdjust[] = {{0, {7, 8}, 2}};
@@ -42,7 +41,7 @@ constexpr KindDescriptor progressKind = makeKind("progress", ElementClass::Displ
     .withIcons(iconFields(14, 9, 13, -1))
     .withRenumber(renumberOf<&progress_workRecord, &progressKind>)
     .withLockSetter(setLockStateOf<&progress_workRecord>)
-    .withFreshAddresses(progress_freshAddresses)
+    .withFreshAddresses(oneWordAddressOf<&progress_workRecord, &ProgressRecord::writeAddr>)
     .withLineRect(lineWithRectOf<ProgressRecord, progress_fromCfgLine, progress_toCfgLine>);
 
 ProgressRecord progress_workRecord;
@@ -128,13 +127,6 @@ QString progress_fieldText(const QString &line, const char *field)
     if (qstrcmp(field, "background") == 0)
         return r.background;
     return QString();
-}
-
-// One word for the bar's variable.
-int progress_freshAddresses(int next)
-{
-    progress_workRecord.writeAddr = quint16(next);
-    return next + 1;
 }
 
 }  // namespace

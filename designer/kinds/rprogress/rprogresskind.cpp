@@ -21,7 +21,6 @@ void rProgress_fillTable(QStandardItemModel *model, int languageIndex);
 void rProgress_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor rProgress_rowEditor(int row);
 QString rProgress_fieldText(const QString &line, const char *field);
-int rProgress_freshAddresses(int next);
 }  // namespace
 
 constexpr AdjustModeRows rProgressAdjust[] = {{2, {14, 15}, 2}};
@@ -47,7 +46,7 @@ constexpr KindDescriptor rProgressKind = makeKind("rProgress", ElementClass::Dis
     .withIcons(iconFields(22, 7, 6, -1, IconRangeRule::Digits, 20, 21))
     .withRenumber(renumberOf<&rProgress_workRecord, &rProgressKind>)
     .withLockSetter(setLockStateOf<&rProgress_workRecord>)
-    .withFreshAddresses(rProgress_freshAddresses)
+    .withFreshAddresses(oneWordAddressOf<&rProgress_workRecord, &RProgressRecord::writeAddr>)
     .withLineRect(lineWithRectOf<RProgressRecord, rProgress_fromCfgLine, rProgress_toCfgLine>);
 
 RProgressRecord rProgress_workRecord;
@@ -181,13 +180,6 @@ QString rProgress_fieldText(const QString &line, const char *field)
     if (qstrcmp(field, "foreground") == 0)
         return r.foreground;
     return QString();
-}
-
-// One word for the ring's variable.
-int rProgress_freshAddresses(int next)
-{
-    rProgress_workRecord.writeAddr = quint16(next);
-    return next + 1;
 }
 
 }  // namespace

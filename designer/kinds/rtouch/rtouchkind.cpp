@@ -21,7 +21,6 @@ void rtouch_fillTable(QStandardItemModel *model, int languageIndex);
 void rtouch_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor rtouch_rowEditor(int row);
 QString rtouch_fieldText(const QString &line, const char *field);
-int rtouch_freshAddresses(int next);
 }  // namespace
 
 // The adjustment dialog moves the slide button (slide_R, row 9) in mode 1 and the prompt
@@ -49,7 +48,7 @@ constexpr KindDescriptor rtouchKind = makeKind("rtouch", ElementClass::Touch, 32
     .withIcons(iconFields(24, 6, 5, 7, IconRangeRule::Digits, 22, 23))
     .withRenumber(renumberOf<&rtouch_workRecord, &rtouchKind>)
     .withLockSetter(setLockStateOf<&rtouch_workRecord>)
-    .withFreshAddresses(rtouch_freshAddresses)
+    .withFreshAddresses(oneWordAddressOf<&rtouch_workRecord, &RtouchRecord::writeAddr>)
     .withLineRect(lineWithRectOf<RtouchRecord, rtouch_fromCfgLine, rtouch_toCfgLine>);
 
 RtouchRecord rtouch_workRecord;
@@ -201,13 +200,6 @@ QString rtouch_fieldText(const QString &line, const char *field)
     if (qstrcmp(field, "slideButton") == 0)
         return r.slideButton;
     return QString();
-}
-
-// One word for the ring's variable.
-int rtouch_freshAddresses(int next)
-{
-    rtouch_workRecord.writeAddr = quint16(next);
-    return next + 1;
 }
 
 }  // namespace

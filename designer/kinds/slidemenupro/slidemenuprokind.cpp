@@ -18,7 +18,6 @@ int slidemenuPro_createWidget(const NewWidgetRequest &request);
 void slidemenuPro_fillTable(QStandardItemModel *model, int languageIndex);
 void slidemenuPro_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 QString slidemenuPro_fieldText(const QString &line, const char *field);
-int slidemenuPro_freshAddresses(int next);
 
 constexpr PreviewRule sideIcon =
     previewRule(PreviewSource::SideIconLabel, PreviewCondition::AllSet, "sIcon", nullptr, LockedStyle::Always);
@@ -47,7 +46,7 @@ constexpr KindDescriptor slidemenuProKind = makeKind("slidemenuPro", ElementClas
     .withIcons(iconFields(14, 12, 13, -1))
     .withRenumber(renumberOf<&slidemenuPro_workRecord, &slidemenuProKind>)
     .withLockSetter(setLockStateOf<&slidemenuPro_workRecord>)
-    .withFreshAddresses(slidemenuPro_freshAddresses)
+    .withFreshAddresses(oneWordAddressOf<&slidemenuPro_workRecord, &SlidemenuProRecord::writeAddr>)
     .withLineRect(lineWithRectOf<SlidemenuProRecord, slidemenuPro_fromCfgLine, slidemenuPro_toCfgLine>);
 
 SlidemenuProRecord slidemenuPro_workRecord;
@@ -119,12 +118,6 @@ QString slidemenuPro_fieldText(const QString &line, const char *field)
     if (qstrcmp(field, "Interval_V") == 0)
         return decText(r.intervalV);
     return QString();
-}
-
-int slidemenuPro_freshAddresses(int next)
-{
-    slidemenuPro_workRecord.writeAddr = quint16(next);
-    return next + 1;
 }
 
 }  // namespace

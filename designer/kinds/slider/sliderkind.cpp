@@ -19,7 +19,6 @@ void slider_fillTable(QStandardItemModel *model, int languageIndex);
 void slider_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor slider_rowEditor(int row);
 QString slider_fieldText(const QString &line, const char *field);
-int slider_freshAddresses(int next);
 }  // namespace
 
 // The adjustment dialog sets the touch area (rows 6 to 9) and the bar position (13, 14).
@@ -48,7 +47,7 @@ constexpr KindDescriptor sliderKind = makeKind("slider", ElementClass::Touch, 32
     .withFullMessage("New Slider id is over the maximum")
     .withRenumber(renumberOf<&slider_workRecord, &sliderKind>)
     .withLockSetter(setLockStateOf<&slider_workRecord>)
-    .withFreshAddresses(slider_freshAddresses)
+    .withFreshAddresses(oneWordAddressOf<&slider_workRecord, &SliderRecord::writeAddr>)
     .withLineRect(lineWithRectOf<SliderRecord, slider_fromCfgLine, slider_toCfgLine>);
 
 SliderRecord slider_workRecord;
@@ -89,12 +88,6 @@ int slider_createWidget(const NewWidgetRequest &request)
     r.touch_H = quint16(r.h - 10);
     slider_workRecord = r;
     return 1;
-}
-
-int slider_freshAddresses(int next)
-{
-    slider_workRecord.writeAddr = quint16(next);
-    return next + 1;
 }
 
 QImage slider_look()

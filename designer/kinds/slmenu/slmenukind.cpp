@@ -18,7 +18,6 @@ QImage slmenu_look();
 void slmenu_fillTable(QStandardItemModel *model, int languageIndex);
 void slmenu_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 QString slmenu_fieldText(const QString &line, const char *field);
-int slmenu_freshAddresses(int next);
 }  // namespace
 
 // The band picture is as wide (vertical) or as high (horizontal) as the background
@@ -43,7 +42,7 @@ constexpr KindDescriptor slmenuKind = makeKind("slmenu", ElementClass::Touch, 64
     .withIcons(iconFields(10, 8, 9, -1))
     .withRenumber(renumberOf<&slmenu_workRecord, &slmenuKind>)
     .withLockSetter(setLockStateOf<&slmenu_workRecord>)
-    .withFreshAddresses(slmenu_freshAddresses)
+    .withFreshAddresses(oneWordAddressOf<&slmenu_workRecord, &SlmenuRecord::writeAddr>)
     .withLineRect(lineWithRectOf<SlmenuRecord, slmenu_fromCfgLine, slmenu_toCfgLine>);
 
 SlmenuRecord slmenu_workRecord;
@@ -133,12 +132,6 @@ QString slmenu_fieldText(const QString &line, const char *field)
     if (qstrcmp(field, "direction") == 0)
         return r.direction;
     return QString();
-}
-
-int slmenu_freshAddresses(int next)
-{
-    slmenu_workRecord.writeAddr = quint16(next);
-    return next + 1;
 }
 
 }  // namespace

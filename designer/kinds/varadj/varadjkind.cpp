@@ -17,7 +17,6 @@ void varAdj_fillTable(QStandardItemModel *model, int languageIndex);
 void varAdj_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor varAdj_rowEditor(int row);
 QString varAdj_fieldText(const QString &line, const char *field);
-int varAdj_freshAddresses(int next);
 }  // namespace
 
 constexpr KindDescriptor varAdjKind = makeKind("varAdj", ElementClass::Touch, 256, "Error varAdj index:")
@@ -42,7 +41,7 @@ constexpr KindDescriptor varAdjKind = makeKind("varAdj", ElementClass::Touch, 25
     .withFullMessage("New varAdj id is over the maximum")
     .withRenumber(renumberOf<&varAdj_workRecord, &varAdjKind>)
     .withLockSetter(setLockStateOf<&varAdj_workRecord>)
-    .withFreshAddresses(varAdj_freshAddresses)
+    .withFreshAddresses(oneWordAddressOf<&varAdj_workRecord, &VarAdjRecord::writeAddr>)
     .withLineRect(lineWithRectOf<VarAdjRecord, varAdj_fromCfgLine, varAdj_toCfgLine>);
 
 VarAdjRecord varAdj_workRecord;
@@ -79,12 +78,6 @@ int varAdj_createWidget(const NewWidgetRequest &request)
     r.writeAddr = takeWriteAddress(request, 1);
     varAdj_workRecord = r;
     return 1;
-}
-
-int varAdj_freshAddresses(int next)
-{
-    varAdj_workRecord.writeAddr = quint16(next);
-    return next + 1;
 }
 
 void varAdj_fillTable(QStandardItemModel *model, int languageIndex)
