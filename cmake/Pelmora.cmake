@@ -194,7 +194,9 @@ function(pelmora_add_test name)
     if(SANITIZE STREQUAL "address")
         list(APPEND environment "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
     elseif(SANITIZE STREQUAL "thread")
-        list(APPEND environment "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp")
+        # Qt's test watchdog is a thread of uninstrumented Qt code whose wake-ups read as races.
+        list(APPEND environment "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp"
+             "QTEST_DISABLE_WATCHDOG=1")
     endif()
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${environment}" TIMEOUT 300)
 endfunction()
