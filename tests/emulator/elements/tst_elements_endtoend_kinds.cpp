@@ -407,27 +407,31 @@ private slots:
     void ringCoversItsSweepClockwiseFromTheBottom_data()
     {
         QTest::addColumn<int>("value");
-        // Lower left, upper left, upper right, lower right quarter.
-        QTest::addColumn<QVector<bool>>("covered");
-        using V = QVector<bool>;
-        QTest::newRow("none") << 0 << V{false, false, false, false};
-        QTest::newRow("half") << 50 << V{true, true, false, false};
-        QTest::newRow("three quarters") << 75 << V{true, true, true, false};
-        QTest::newRow("whole") << 100 << V{true, true, true, true};
+        QTest::addColumn<int>("sweep");  // degrees clockwise from the bottom
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("quarter") << 25 << 90;
+        QTest::newRow("40 of 100") << 40 << 144;
+        QTest::newRow("half") << 50 << 180;
+        QTest::newRow("three quarters") << 75 << 270;
+        QTest::newRow("whole") << 100 << 360;
+        QTest::newRow("above the maximum: whole") << 300 << 360;
     }
 
     void ringCoversItsSweepClockwiseFromTheBottom()
     {
         QFETCH(int, value);
-        QFETCH(QVector<bool>, covered);
+        QFETCH(int, sweep);
         QVERIFY(start());
         step({EngineRequest::variableWrite(ringFields.writeAddr, word(value)), ticks(50)});
         step({ticks(50)});
         const int cx = ring.rect.x() + 20, cy = ring.rect.y() + 20;
-        const QPoint quarters[4] = {{cx - 12, cy + 8}, {cx - 12, cy - 8}, {cx + 12, cy - 8}, {cx + 12, cy + 8}};
-        for (int q = 0; q < 4; ++q)
-            QVERIFY2(frame.pixel(quarters[q]) == (covered[q] ? iconColour(kRing) : iconColour(kRingBack)),
-                     qPrintable(QString::number(q)));
+        // Points 14 pixels from the centre, at least 9 degrees from the sweep's end: angle 0
+        // is straight down, 90 left, 180 up.
+        for (int angle = 15; angle < 360; angle += 30) {
+            const QPoint p = along(cx, cy, angle + 180, 14);
+            const QRgb expected = angle < sweep ? iconColour(kRing) : iconColour(kRingBack);
+            QVERIFY2(frame.pixel(p) == expected, qPrintable(QString::number(angle)));
+        }
     }
 
     void gifFramesChangeEveryInterval()
