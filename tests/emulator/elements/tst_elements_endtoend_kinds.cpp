@@ -71,12 +71,14 @@ Placed created(QLabel &canvas, const char *prefix, const QRect &rect, quint16 *n
 
 // --- the numbered pictures of the Icon folder ----------------------------------------------
 // 0-9 the timer's digits, 10 its colon (6 x 12, each of its own colour); then the Clock's
-// dial, the bar and its background, the ring, and the button's two pictures, each solid.
+// dial, the bar and its background, the ring and its background, the button's two
+// pictures and the Clock's centre, each solid.
 constexpr int kDigitWidth = 6;
 constexpr int kDigitHeight = 12;
 constexpr int kColon = 10;
-constexpr int kDial = 11, kBar = 12, kBarBack = 13, kRing = 14, kRingBack = 15, kReleased = 16, kPressed = 17;
-constexpr int kIconCount = 18;
+constexpr int kDial = 11, kBar = 12, kBarBack = 13, kRing = 14, kRingBack = 15, kReleased = 16, kPressed = 17,
+              kCentre = 18;
+constexpr int kIconCount = 19;
 
 QString iconName(int id)
 {
@@ -91,7 +93,7 @@ quint16 digitColour565(int id)
 const quint16 kColour565[kIconCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                         0x4208 /* dial */, 0x07FF /* bar */, 0x2104 /* bar's back */,
                                         0xFFE0 /* ring */, 0x0010 /* ring's back */, 0x8010 /* released */,
-                                        0xFC00 /* pressed */};
+                                        0xFC00 /* pressed */, 0xFFFF /* centre */};
 
 QRgb iconColour(int id)
 {
@@ -108,6 +110,7 @@ QSize iconSize(int id)
     case kRingBack: return QSize(41, 41);
     case kReleased:
     case kPressed: return QSize(60, 30);
+    case kCentre: return QSize(5, 5);
     default: return QSize(kDigitWidth, kDigitHeight);
     }
 }
@@ -235,7 +238,7 @@ private slots:
         clock = created(canvas, "Clock", QRect(20, 20, 81, 81), &address, [] {
             kestrune::ClockRecord &r = kestrune::Clock_workRecord;
             r.background = iconName(kDial);
-            r.centerIcon.clear();
+            r.centerIcon = iconName(kCentre);
             r.hourHand_L = 25, r.hourHand_S = 5, r.hourHand_W = 4, r.hourHandColor = kHourColour;
             r.minuteHand_L = 35, r.minuteHand_S = 5, r.minuteHand_W = 4, r.minuteHandColor = kMinuteColour;
             r.secondHand_L = 38, r.secondHand_S = 5, r.secondHand_W = 4, r.secondHandColor = kSecondColour;
@@ -304,6 +307,7 @@ private slots:
             r.controlAddr_value = 1;
             r.writeAddr[0] = 0x0300;
             r.writeAddr_value[0] = 0x0042;
+            r.reportToHost = QStringLiteral("Enable");
         });
         QStringList lines{buildtest::pageHeaderLine(QStringLiteral("0000"))};
         for (const Placed *w : widgets()) {
@@ -339,6 +343,9 @@ private slots:
             QCOMPARE(at(along(cx, cy, 180, d + 10)), shown888(kMinuteColour));
             QCOMPARE(at(along(cx, cy, 0, d + 10)), shown888(kSecondColour));
         }
+        // The centre picture over the hands at the pivot.
+        QCOMPARE(at(QPoint(cx, cy)), iconColour(kCentre));
+        QCOMPARE(at(QPoint(cx + 2, cy - 2)), iconColour(kCentre));
         // No hand stands where 3:30 without the half hour's share, or 9:00, would put it.
         QCOMPARE(at(along(cx, cy, 90, 20)), dial);
         QCOMPARE(at(along(cx, cy, 270, 20)), dial);
@@ -500,13 +507,19 @@ private slots:
             QCOMPARE(readVariable(timerFields.writeAddr[0]), before);
             QCOMPARE(frame.copy(digits), timerShowing({0, 0, kColon, 0, left}));
         }
-        // The fourth second stops the timer and runs its write.
+        QVERIFY(takeHostReports().isEmpty());
+        // The fourth second stops the timer, runs its write and reports its pairs.
         step({kSecond});
         QCOMPARE(readVariable(timerFields.controlAddr), quint16(0));
         QCOMPARE(readVariable(timerFields.writeAddr[0]), timerFields.writeAddr_value[0]);
         QCOMPARE(readVariable(timerFields.countAddr), quint16(0));
+        QByteArray pairs("\x41", 1);
+        for (size_t i = 0; i < timerFields.writeAddr.size(); ++i)
+            pairs += word(timerFields.writeAddr[i]) + word(timerFields.writeAddr_value[i]);
+        QCOMPARE(takeHostReports(), QVector<QByteArray>{pairs});
         step({kSecond});
         QCOMPARE(readVariable(timerFields.countAddr), quint16(0));
+        QVERIFY(takeHostReports().isEmpty());
     }
 };
 
