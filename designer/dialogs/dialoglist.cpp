@@ -69,6 +69,8 @@ DialogList::DialogList()
 
 DialogList::~DialogList()
 {
+    // An editor still open is closed with the view, after the form is gone.
+    disconnect(ui->tableView->itemDelegate(), nullptr, this, nullptr);
     delete ui;
 }
 
