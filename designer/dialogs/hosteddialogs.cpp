@@ -1,4 +1,6 @@
 #include "designer/dialogs/hosteddialogs.h"
+#include "ui_constanttextedit.h"
+#include "ui_dialogabout.h"
 
 #include <QDateTime>
 #include <QFormLayout>
@@ -7,6 +9,11 @@
 #include <QVBoxLayout>
 
 namespace kestrune {
+
+const char dialogButtonBarStyle[] =
+    "QPushButton{background: #ffffff;border: 2px solid #d9dfe7;border-radius: 4px;color: #333333;}"
+    "QPushButton:hover{background: #0090ff;border-radius: 4px;color: #fefefe;}"
+    "QPushButton:disabled{background: #cccccc;color:#666666}QFrame{background: #ffffff;}";
 
 HostedDialog::HostedDialog(const QString &englishTitle, const QString &chineseTitle)
     : QDialog(nullptr)
@@ -18,12 +25,17 @@ HostedDialog::HostedDialog(const QString &englishTitle, const QString &chineseTi
 
 void HostedDialog::switchToChinese()
 {
-    setWindowTitle(m_chineseTitle);
+    showTitle(true);
 }
 
 void HostedDialog::switchToEnglish()
 {
-    setWindowTitle(m_englishTitle);
+    showTitle(false);
+}
+
+void HostedDialog::showTitle(bool chinese)
+{
+    setWindowTitle(chinese ? m_chineseTitle : m_englishTitle);
 }
 
 void HostedDialog::hideEvent(QHideEvent *event)
@@ -38,18 +50,35 @@ Dialog::Dialog()
     connect(this, &HostedDialog::closing, this, &Dialog::Background_mask_Close_Signal);
 }
 
-DialogList::DialogList()
-    : HostedDialog(QStringLiteral("List"), QStringLiteral("列表"))
-{
-    connect(this, &HostedDialog::closing, this, &DialogList::Background_mask_Close_Signal_list);
-}
-
 DialogAbout::DialogAbout()
     : HostedDialog(QStringLiteral("About"), QStringLiteral("关于"))
+    , ui(new Ui::DialogAbout)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Kestrune V3.20A"), this));
+    ui->setupUi(this);
+    showTitle(false);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    setStyleSheet(QStringLiteral("QDialog{background-color: #ffffff;border-radius: 4px;}"));
+    ui->frame->setStyleSheet(QLatin1String(dialogButtonBarStyle));
+    ui->frame_4->setStyleSheet(QStringLiteral("background: #F0F2F5;"));
+    connect(ui->pushButton_Close, &QPushButton::clicked, this, &QDialog::close);
     connect(this, &HostedDialog::closing, this, &DialogAbout::Background_mask_Close_Signal_about);
+}
+
+DialogAbout::~DialogAbout()
+{
+    delete ui;
+}
+
+void DialogAbout::switchToChinese()
+{
+    HostedDialog::switchToChinese();
+    ui->pushButton_Close->setText(QStringLiteral("关闭"));
+}
+
+void DialogAbout::switchToEnglish()
+{
+    HostedDialog::switchToEnglish();
+    ui->pushButton_Close->setText(QStringLiteral("Close"));
 }
 
 DialogWdgVar::DialogWdgVar()
@@ -102,8 +131,30 @@ LanguageTextEditor::LanguageTextEditor()
 
 Constanttextedit::Constanttextedit()
     : HostedDialog(QStringLiteral("Static Text"), QStringLiteral("静态文本表"))
+    , ui(new Ui::Constanttextedit)
 {
+    ui->setupUi(this);
+    showTitle(false);
     connect(this, &HostedDialog::closing, this, &Constanttextedit::ConstanttextEditor_close);
+}
+
+Constanttextedit::~Constanttextedit()
+{
+    delete ui;
+}
+
+void Constanttextedit::switchToChinese()
+{
+    HostedDialog::switchToChinese();
+    ui->pushButton_ok->setText(QStringLiteral("确定"));
+    ui->pushButton_Canncel->setText(QStringLiteral("取消"));
+}
+
+void Constanttextedit::switchToEnglish()
+{
+    HostedDialog::switchToEnglish();
+    ui->pushButton_ok->setText(QStringLiteral("OK"));
+    ui->pushButton_Canncel->setText(QStringLiteral("Cancel"));
 }
 
 DialogTime::DialogTime()

@@ -9,7 +9,15 @@
 class QLabel;
 class QLineEdit;
 
+namespace Ui {
+class DialogAbout;
+class Constanttextedit;
+}
+
 namespace kestrune {
+
+// The look of a dialog's bar of white buttons.
+extern const char dialogButtonBarStyle[];
 
 // A top-level dialog with English and Chinese titles that says when it closes.
 class HostedDialog : public QDialog
@@ -17,14 +25,18 @@ class HostedDialog : public QDialog
     Q_OBJECT
 public:
     HostedDialog(const QString &englishTitle, const QString &chineseTitle);
-    void switchToChinese();
-    void switchToEnglish();
+    virtual void switchToChinese();
+    virtual void switchToEnglish();
 
 signals:
     void closing();
 
 protected:
     void hideEvent(QHideEvent *event) override;
+
+protected:
+    // The title of the language that the dialog shows.
+    void showTitle(bool chinese);
 
 private:
     QString m_englishTitle;
@@ -44,26 +56,18 @@ public slots:
     void Update_from_MainWindow(QString text) { lastReceived = text; }
 };
 
-class DialogList : public HostedDialog
-{
-    Q_OBJECT
-public:
-    DialogList();
-    QString lastReceived;
-signals:
-    void List_Update_to_MainWindow(QString text);
-    void Background_mask_Close_Signal_list();
-public slots:
-    void List_Update_from_MainWindow(QString text) { lastReceived = text; }
-};
-
 class DialogAbout : public HostedDialog
 {
     Q_OBJECT
 public:
     DialogAbout();
+    ~DialogAbout() override;
+    void switchToChinese() override;
+    void switchToEnglish() override;
 signals:
     void Background_mask_Close_Signal_about();
+private:
+    Ui::DialogAbout *ui;
 };
 
 class DialogWdgVar : public HostedDialog
@@ -127,6 +131,9 @@ class Constanttextedit : public HostedDialog
     Q_OBJECT
 public:
     Constanttextedit();
+    ~Constanttextedit() override;
+    void switchToChinese() override;
+    void switchToEnglish() override;
     void showColumns(int count) { shownColumns = count; }
     void readConstantTextFile(const QString &path) { constantTextPath = path; }
     int shownColumns = 0;
@@ -135,6 +142,8 @@ signals:
     void ConstanttextEditor_close();
     void Preview_to_MainWindow(QString text, int color, int fontId, int number);
     void Update_to_MainWindow(QString text);
+private:
+    Ui::Constanttextedit *ui;
 };
 
 class DialogTime : public HostedDialog
@@ -158,3 +167,5 @@ public:
 };
 
 }  // namespace kestrune
+
+#include "designer/dialogs/dialoglist.h"
