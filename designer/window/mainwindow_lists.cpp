@@ -59,8 +59,9 @@ void MainWindow::Update_from_DialogList(QString answer)
                     QCoreApplication::translate("MainWindow", "Message"));
         return;
     }
-    if (a.row < 0 || a.row >= paraTableModel->rowCount())
-        return;  // no such item row: nothing to store
+    // Only an encoder has item rows; no such row: nothing to store.
+    if (kindOf(current, loadKindOrder()).kind != &encoderKind || a.row < 0 || a.row >= paraTableModel->rowCount())
+        return;
     paraTableModel->setItem(a.row, 1, new QStandardItem(a.value));
     // The encoder's applyTable reads the row back; the page's line, the table and the page's
     // snapshot follow as after any table edit.

@@ -7,6 +7,7 @@
 #include "designer/kinds/canvasslots.h"
 #include "designer/kinds/encoder/encoder.h"
 #include "designer/kinds/encoder/encoderitems.h"
+#include "designer/kinds/label/label.h"
 #include "emulator/engine/elementlists.h"
 #include "shared/elementrecords.h"
 
@@ -406,6 +407,21 @@ private slots:
         // An empty answer (the dialog cancelled) clears the item.
         emit w.window->hostedDialogs().list->List_Update_to_MainWindow(QStringLiteral("encoder_2-5:NULL"));
         QCOMPARE(w.lines().last(), line);
+    }
+
+    // An answer named for a current widget of another kind is no item: nothing changes.
+    void listAnswerForAnotherKindChangesNothing()
+    {
+        test::Window w;
+        w.open({test::widgetLine<LabelRecord>("label", label_toCfgLine, 0, 10, 10, 60, 40)});
+        w.click(QPoint(30, 30));
+        QCOMPARE(w.window->canvas().currentWidget->objectName(), QStringLiteral("label_0"));
+        const QStringList lines = w.lines();
+        const QString row9 = w.window->parameterModel()->index(9, 1).data().toString();
+        QVERIFY(row9 != QLatin1String("NULL"));  // so a taken answer would show
+        emit w.window->hostedDialogs().list->List_Update_to_MainWindow(QStringLiteral("label_0-3:NULL"));
+        QCOMPARE(w.lines(), lines);
+        QCOMPARE(w.window->parameterModel()->index(9, 1).data().toString(), row9);
     }
 };
 
