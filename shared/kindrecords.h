@@ -554,6 +554,62 @@ constexpr Field fields[] = {writeAddr, x, y, foreground, background, slideButton
 PELMORA_LAYOUT("rtouch", 42, 0, 40);
 }  // namespace rtouch
 
+namespace kbkey {
+// Touch element payload of a key of a keyboard page. The rectangle is the key's place on its
+// keyboard page (the open keyboard moves it to where the page is shown), turned in the frame
+// of the current pass; right and bottom are inclusive.
+constexpr Field left{"left", 0, 2};
+constexpr Field top{"top", 2, 2};
+constexpr Field right{"right", 4, 2};
+constexpr Field bottom{"bottom", 6, 2};
+constexpr Field keyCode{"keyCode", 8, 2};
+constexpr Field pressPage{"pressPage", 10, 2};  // 0xFFFF: no pressed look
+constexpr Field fields[] = {left, top, right, bottom, keyCode, pressPage};
+PELMORA_LAYOUT("kbkey", 12, 0, -1);
+}  // namespace kbkey
+
+// The encoder's display record: the 6-byte header (0E 00, FF FF, u16 length = size - 6), then
+// writeAddr and the set items in place order. Every reader steps the record by length + 6.
+namespace encoder {
+constexpr Field writeAddr{"writeAddr", 0, 2};  // the variable holding the current item
+constexpr int kItemsOffset = 2;                // payload byte of the first item
+constexpr int kMaxItems = 16;
+constexpr Field fields[] = {writeAddr};
+PELMORA_LAYOUT("encoder", 2, 0, -1);
+
+// Every item: its mode byte (mode in bits 0-3, report bits above) and the count of the bytes
+// after these two. Offsets below are from the item's first byte.
+constexpr Field itemMode{"itemMode", 0, 1};
+constexpr Field itemLength{"itemLength", 1, 1};
+constexpr int kModeMask = 0x0F;
+constexpr int kReportBit = 0x80;        // modes 1-3; the single press of mode 4
+constexpr int kDoubleReportBit = 0x40;  // mode 4
+constexpr int kLongReportBit = 0x20;    // mode 4
+// Bytes after the mode and length bytes, by mode (index 0 unused).
+constexpr int kItemLength[5] = {0, 0x22, 0x0A, 0x08, 0x68};
+
+// An action: a page (0xFFFF: none) and eight (address, value) pairs; an address of 0xFFFF
+// writes nothing. Mode 1 holds one at byte 2, mode 4 three at 2, 37 and 72.
+constexpr int kActionPairs = 8;
+constexpr Field actionPage{"page", 0, 2};
+constexpr Field actionAddr{"addr", 2, 2, kActionPairs, 4};
+constexpr Field actionValue{"value", 4, 2, kActionPairs, 4};
+constexpr int kActionSize = 34;
+constexpr int kSingleAction = 2;
+constexpr Field doubleClickTimeGap{"doubleClickTimeGap", 36, 1};  // 50 ms units
+constexpr int kDoubleAction = 37;
+constexpr Field longPressDuration{"longPressDuration", 71, 1};    // 50 ms units
+constexpr int kLongAction = 72;
+
+// Modes 2 and 3: one signed 16-bit variable, its limits (maximum first) and step.
+constexpr Field adjWriteAddr{"writeAddr", 2, 2};
+constexpr Field adjMaxValue{"maxValue", 4, 2};
+constexpr Field adjMinValue{"minValue", 6, 2};
+constexpr Field adjStep{"adjStep", 8, 2};
+constexpr Field gradation{"gradation", 10, 1};  // mode 2: 1 steps up
+constexpr Field loop{"loop", 11, 1};            // mode 2: 1 wraps to the other limit
+}  // namespace encoder
+
 #undef PELMORA_LAYOUT
 
 }  // namespace pelmora::records

@@ -7,8 +7,10 @@
 #include "designer/kinds/biticon/biticon.h"
 #include "designer/kinds/button/button.h"
 #include "designer/kinds/clock/clock.h"
+#include "designer/kinds/encoder/encoder.h"
 #include "designer/kinds/gif/gif.h"
 #include "designer/kinds/icon/icon.h"
+#include "designer/kinds/kbkey/kbkey.h"
 #include "designer/kinds/label/label.h"
 #include "designer/kinds/needle/needle.h"
 #include "designer/kinds/number/number.h"
@@ -47,12 +49,6 @@ constexpr KindDescriptor keypadKind = makeKind("keypad", EC::Touch, 128, "Error 
     .withPageStep(PageStep::Last).withFonts()
     .withFocus(styleOnly)
     .withAdjustRows(keypadAdjust, true);
-constexpr KindDescriptor kbkeyKind = makeKind("kbkey", EC::Touch, 200, "Error KBKey index:")
-    .withFullMessage("New KBkey id is over the maximum")
-    .withCanvas(styleOnly, styleOnly, createRule("KBkey", 0))
-    .withLiveResize(followWidgetResize())
-    .withPageStep(PageStep::Last)
-    .withFocus(styleOnly);
 constexpr KindDescriptor wavKind = makeKind("wav", EC::Display, 32, "Error edit index:")
     .withFullMessage("New Wav id is over the maximum")
     .withCanvas(styleOnly, styleOnly, createRule("Wav", 0))
@@ -109,15 +105,6 @@ constexpr KindDescriptor autoVarKind = makeKind("autoVar", EC::Display, 64, "Err
     .withFocus(styleOnly);
 
 }  // namespace
-
-// The encoder's descriptor is named by the list dialog's answer.
-constexpr KindDescriptor encoderKind = makeKind("encoder", ElementClass::Touch, 8, "Error Encoder index:")
-    .withFullMessage("New Encoder id is over the maximum")
-    .withTrace("Draw encoder")
-    .withCanvas(styleOnlyRule(), styleOnlyRule(), createRule("Encoder", 1))
-    .withLiveResize(followWidgetResize())
-    .withPageStep(PageStep::Last)
-    .withFocus(styleOnlyRule());
 
 const std::array<const KindDescriptor *, kindCount> &kindTable()
 {

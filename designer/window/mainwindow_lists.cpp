@@ -51,7 +51,6 @@ void MainWindow::Update_from_DialogList(QString answer)
 {
     const DialogListAnswer a = parseDialogListAnswer(answer);
     const QString current = m_canvas.currentWidget ? m_canvas.currentWidget->objectName() : QString();
-    const float zoomFactor = m_canvas.zoomFactor;
     setEditLocked(false);
     if (a.key.isEmpty())
         return;
@@ -60,13 +59,13 @@ void MainWindow::Update_from_DialogList(QString answer)
                     QCoreApplication::translate("MainWindow", "Message"));
         return;
     }
-    if (a.row < 0 || a.row >= paraTableModel->rowCount())
-        return;  // no such item row: nothing to store
+    // Only an encoder has item rows; no such row: nothing to store.
+    if (kindOf(current, loadKindOrder()).kind != &encoderKind || a.row < 0 || a.row >= paraTableModel->rowCount())
+        return;
     paraTableModel->setItem(a.row, 1, new QStandardItem(a.value));
-    if (encoderKind.applyTable)
-        encoderKind.applyTable(paraTableModel, session.pageLines,
-                               PageFrame{session.pageProperties.pageWidth, session.pageProperties.pageHeight, zoomFactor});
-    refreshParaTable();
+    // The encoder's applyTable reads the row back; the page's line, the table and the page's
+    // snapshot follow as after any table edit.
+    applyParaTable();
 }
 
 void MainWindow::Update_from_DialogLanguage(QString)

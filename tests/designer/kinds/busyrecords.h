@@ -7,8 +7,10 @@
 #include "designer/kinds/biticon/biticon.h"
 #include "designer/kinds/button/button.h"
 #include "designer/kinds/icon/icon.h"
+#include "designer/kinds/kbkey/kbkey.h"
 #include "designer/kinds/kinds.h"
 #include "designer/kinds/clock/clock.h"
+#include "designer/kinds/encoder/encoder.h"
 #include "designer/kinds/gif/gif.h"
 #include "designer/kinds/label/label.h"
 #include "designer/kinds/needle/needle.h"
@@ -507,6 +509,36 @@ inline SliderRecord busySlider(int lockState = 2)
     return r;
 }
 
+inline KbkeyRecord busyKbkey(int lockState = 2)
+{
+    KbkeyRecord r;
+    r.slot = 3;
+    r.objectName = QStringLiteral("kbkey_3");
+    r.name = QStringLiteral("shown");
+    r.x = 5, r.y = 6, r.w = 70, r.h = 80;
+    r.keyCode = 0x00F1;
+    r.pressPage = QStringLiteral("Page0002");
+    r.reportToHost = QStringLiteral("Enable");
+    r.lockState = quint16(lockState);
+    return r;
+}
+
+inline EncoderRecord busyEncoder(int lockState = 2)
+{
+    EncoderRecord r;
+    r.slot = 3;
+    r.objectName = QStringLiteral("encoder_3");
+    r.name = QStringLiteral("shown");
+    r.x = 5, r.y = 6, r.w = 70, r.h = 80;
+    r.writeAddr = 0x40;
+    for (int i = 0; i < encoderItemCount; ++i)
+        r.items << QStringLiteral("NULL");
+    r.items[2] = QStringLiteral("3,0x0041,-5,90,2,Enable");
+    r.items[7] = QStringLiteral("1,Page0004,0x0042,0x0001");
+    r.lockState = quint16(lockState);
+    return r;
+}
+
 inline QString labelLine(const LabelRecord &r) { return keptLine(label_fromCfgLine, label_toCfgLine, r); }
 inline QString numberLine(const NumberRecord &r) { return keptLine(number_fromCfgLine, number_toCfgLine, r); }
 inline QString pngNumberLine(const PngNumberRecord &r) { return keptLine(pngNumber_fromCfgLine, pngNumber_toCfgLine, r); }
@@ -557,6 +589,10 @@ inline QString busyLine(const QString &prefix, int lockState = 2)
         return keptLine(batVar_fromCfgLine, batVar_toCfgLine, busyBatVar(lockState));
     if (prefix == QLatin1String("popbox"))
         return keptLine(popbox_fromCfgLine, popbox_toCfgLine, busyPopbox(lockState));
+    if (prefix == QLatin1String("kbkey"))
+        return keptLine(kbkey_fromCfgLine, kbkey_toCfgLine, busyKbkey(lockState));
+    if (prefix == QLatin1String("encoder"))
+        return keptLine(encoder_fromCfgLine, encoder_toCfgLine, busyEncoder(lockState));
     return keptLine(uitimer_fromCfgLine, uitimer_toCfgLine, busyUitimer(lockState));
 }
 

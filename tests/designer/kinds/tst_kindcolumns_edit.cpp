@@ -6,6 +6,7 @@
 #include "designer/kinds/kinds.h"
 #include "tests/designer/kinds/busyrecords.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -63,7 +64,8 @@ const FullEntry fullEntries[] = {
 
 const QStringList builtKinds = {"label",    "number",    "pngNumber", "qrcode", "RTC",          "textroll", "uitimer",
                                  "icon",     "bitIcon",   "gif",       "Clock",  "needle",       "progress", "rProgress",
-                                 "slmenu", "slidemenuPro", "button", "batVar", "popbox", "varAdj", "slider", "rtouch"};
+                                 "slmenu", "slidemenuPro", "button", "batVar", "popbox", "varAdj", "slider", "rtouch",
+                                 "kbkey", "encoder"};
 
 const KindDescriptor &kindNamed(const QString &prefix)
 {
@@ -72,12 +74,12 @@ const KindDescriptor &kindNamed(const QString &prefix)
     return *kind;
 }
 
-// The fields of a line after its object name.
+// The fields of a line after its object name (the encoder's items end at ";").
 QStringList fieldsOf(const QString &line)
 {
     QString body = line.mid(line.indexOf(QLatin1Char(':')) + 1);
     body.chop(1);  // ";"
-    return body.split(QLatin1Char(','));
+    return body.split(QRegularExpression(QStringLiteral("[,;]")));
 }
 
 QStringList prefixesWhere(bool (*test)(const KindDescriptor &))
