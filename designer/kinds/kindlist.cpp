@@ -9,6 +9,7 @@
 #include "designer/kinds/clock/clock.h"
 #include "designer/kinds/gif/gif.h"
 #include "designer/kinds/icon/icon.h"
+#include "designer/kinds/keypad/keypad.h"
 #include "designer/kinds/label/label.h"
 #include "designer/kinds/needle/needle.h"
 #include "designer/kinds/number/number.h"
@@ -39,14 +40,6 @@ using LS = LockedStyle;
 
 constexpr PreviewRule styleOnly = styleOnlyRule();
 
-constexpr AdjustModeRows keypadAdjust[] = {{1, {7, 8}, 2}, {2, {9, 10}, 2}};
-constexpr KindDescriptor keypadKind = makeKind("keypad", EC::Touch, 128, "Error keypad index:")
-    .withFullMessage("New Keypad id is over the maximum")
-    .withCanvas(styleOnly, styleOnly, createRule("Keypad", 0))
-    .withLiveResize(followWidgetResize())
-    .withPageStep(PageStep::Last).withFonts()
-    .withFocus(styleOnly)
-    .withAdjustRows(keypadAdjust, true);
 constexpr KindDescriptor kbkeyKind = makeKind("kbkey", EC::Touch, 200, "Error KBKey index:")
     .withFullMessage("New KBkey id is over the maximum")
     .withCanvas(styleOnly, styleOnly, createRule("KBkey", 0))

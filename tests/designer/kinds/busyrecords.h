@@ -15,6 +15,7 @@
 #include "designer/kinds/number/number.h"
 #include "designer/kinds/pngnumber/pngnumber.h"
 #include "designer/kinds/popbox/popbox.h"
+#include "designer/kinds/keypad/keypad.h"
 #include "designer/kinds/progress/progress.h"
 #include "designer/kinds/qrcode/qrcode.h"
 #include "designer/kinds/rprogress/rprogress.h"
@@ -507,6 +508,30 @@ inline SliderRecord busySlider(int lockState = 2)
     return r;
 }
 
+inline KeypadRecord busyKeypad(int lockState = 2)
+{
+    KeypadRecord r;
+    r.slot = 3;
+    r.objectName = QStringLiteral("keypad_3");
+    r.name = QStringLiteral("shown");
+    r.x = 5, r.y = 6, r.w = 70, r.h = 80;
+    r.writeAddr = 0x40;
+    r.byteLength = 4;
+    r.kpad_X = 30, r.kpad_Y = 40, r.input_X = 7, r.input_Y = 9;
+    r.input_Max = 500, r.input_Min = -50;
+    r.dataType = QStringLiteral("int");
+    r.fontID = QStringLiteral("02_Font16.bin");
+    r.pageID = QStringLiteral("2");
+    r.reservedText = QStringLiteral("r");
+    r.fontColor = 0x123456;
+    r.reportToHost = QStringLiteral("Enable");
+    r.backgroundPage = QStringLiteral("1");
+    r.hostControl = QStringLiteral("Enable");
+    r.hostControl_triggerValue = 0x23;
+    r.lockState = quint16(lockState);
+    return r;
+}
+
 inline QString labelLine(const LabelRecord &r) { return keptLine(label_fromCfgLine, label_toCfgLine, r); }
 inline QString numberLine(const NumberRecord &r) { return keptLine(number_fromCfgLine, number_toCfgLine, r); }
 inline QString pngNumberLine(const PngNumberRecord &r) { return keptLine(pngNumber_fromCfgLine, pngNumber_toCfgLine, r); }
@@ -557,6 +582,8 @@ inline QString busyLine(const QString &prefix, int lockState = 2)
         return keptLine(batVar_fromCfgLine, batVar_toCfgLine, busyBatVar(lockState));
     if (prefix == QLatin1String("popbox"))
         return keptLine(popbox_fromCfgLine, popbox_toCfgLine, busyPopbox(lockState));
+    if (prefix == QLatin1String("keypad"))
+        return keptLine(keypad_fromCfgLine, keypad_toCfgLine, busyKeypad(lockState));
     return keptLine(uitimer_fromCfgLine, uitimer_toCfgLine, busyUitimer(lockState));
 }
 
