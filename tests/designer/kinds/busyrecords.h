@@ -16,6 +16,7 @@
 #include "designer/kinds/pngnumber/pngnumber.h"
 #include "designer/kinds/popbox/popbox.h"
 #include "designer/kinds/keypad/keypad.h"
+#include "designer/kinds/enkeyb/enkeyb.h"
 #include "designer/kinds/progress/progress.h"
 #include "designer/kinds/qrcode/qrcode.h"
 #include "designer/kinds/rprogress/rprogress.h"
@@ -532,6 +533,31 @@ inline KeypadRecord busyKeypad(int lockState = 2)
     return r;
 }
 
+inline EnkeyBRecord busyEnkeyB(int lockState = 2)
+{
+    EnkeyBRecord r;
+    r.slot = 3;
+    r.objectName = QStringLiteral("enkeyB_3");
+    r.name = QStringLiteral("shown");
+    r.x = 5, r.y = 6, r.w = 70, r.h = 80;
+    r.writeAddr = 0x40;
+    r.wordLength = 8;
+    r.fontID = QStringLiteral("02_Font16.bin");
+    r.cursorColor = QStringLiteral("Black");
+    r.fontColor = 0x123456;
+    r.entryBox_X = 7, r.entryBox_Y = 9;
+    r.pageID = QStringLiteral("2");
+    r.keyboard_X = 30, r.keyboard_Y = 40;
+    r.inputMode = QStringLiteral("Modify");
+    r.displayFormat = QStringLiteral("Star");
+    r.reportToHost = QStringLiteral("Enable");
+    r.backgroundPage = QStringLiteral("1");
+    r.hostControl = QStringLiteral("Enable");
+    r.hostControl_triggerValue = 0x23;
+    r.lockState = quint16(lockState);
+    return r;
+}
+
 inline QString labelLine(const LabelRecord &r) { return keptLine(label_fromCfgLine, label_toCfgLine, r); }
 inline QString numberLine(const NumberRecord &r) { return keptLine(number_fromCfgLine, number_toCfgLine, r); }
 inline QString pngNumberLine(const PngNumberRecord &r) { return keptLine(pngNumber_fromCfgLine, pngNumber_toCfgLine, r); }
@@ -582,6 +608,8 @@ inline QString busyLine(const QString &prefix, int lockState = 2)
         return keptLine(batVar_fromCfgLine, batVar_toCfgLine, busyBatVar(lockState));
     if (prefix == QLatin1String("popbox"))
         return keptLine(popbox_fromCfgLine, popbox_toCfgLine, busyPopbox(lockState));
+    if (prefix == QLatin1String("enkeyB"))
+        return keptLine(enkeyB_fromCfgLine, enkeyB_toCfgLine, busyEnkeyB(lockState));
     if (prefix == QLatin1String("keypad"))
         return keptLine(keypad_fromCfgLine, keypad_toCfgLine, busyKeypad(lockState));
     return keptLine(uitimer_fromCfgLine, uitimer_toCfgLine, busyUitimer(lockState));
