@@ -7,6 +7,7 @@
 #include "designer/kinds/biticon/biticon.h"
 #include "designer/kinds/button/button.h"
 #include "designer/kinds/clock/clock.h"
+#include "designer/kinds/cnkeyb/cnkeyb.h"
 #include "designer/kinds/enkeyb/enkeyb.h"
 #include "designer/kinds/gif/gif.h"
 #include "designer/kinds/icon/icon.h"
@@ -54,14 +55,6 @@ constexpr KindDescriptor wavKind = makeKind("wav", EC::Display, 32, "Error edit 
     .withPageStep(PageStep::Last)
     .withFocus(styleOnly)
     .withoutPageRangeCheck();
-constexpr AdjustModeRows cnkeyBAdjust[] = {{1, {23, 24}, 2}, {2, {15, 16}, 2}, {3, {18, 19}, 2}, {4, {20, 21}, 2}};
-constexpr KindDescriptor cnkeyBKind = makeKind("cnkeyB", EC::Touch, 128, "Error CN_KB index:")
-    .withFullMessage("New CN_KB id is over the maximum")
-    .withCanvas(styleOnly, styleOnly, createRule("CN_KeyBoard", 0))
-    .withLiveResize(followWidgetResize())
-    .withPageStep(PageStep::Last).withFonts()
-    .withFocus(styleOnly)
-    .withAdjustRows(cnkeyBAdjust, true);
 constexpr KindDescriptor curveKind = makeKind("curve", EC::Display, 12, "Error edit index:")
     .withFullMessage("New Curve id is over the maximum")
     .withTrace("Draw curve")

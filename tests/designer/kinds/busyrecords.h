@@ -17,6 +17,7 @@
 #include "designer/kinds/popbox/popbox.h"
 #include "designer/kinds/keypad/keypad.h"
 #include "designer/kinds/enkeyb/enkeyb.h"
+#include "designer/kinds/cnkeyb/cnkeyb.h"
 #include "designer/kinds/progress/progress.h"
 #include "designer/kinds/qrcode/qrcode.h"
 #include "designer/kinds/rprogress/rprogress.h"
@@ -558,6 +559,34 @@ inline EnkeyBRecord busyEnkeyB(int lockState = 2)
     return r;
 }
 
+inline CnkeyBRecord busyCnkeyB(int lockState = 2)
+{
+    CnkeyBRecord r;
+    r.slot = 3;
+    r.objectName = QStringLiteral("cnkeyB_3");
+    r.name = QStringLiteral("shown");
+    r.x = 5, r.y = 6, r.w = 70, r.h = 80;
+    r.writeAddr = 0x40;
+    r.wordLength = 8;
+    r.displayMode = QStringLiteral("Modify");
+    r.textFont = QStringLiteral("02_Font16.bin");
+    r.pinyinFont = QStringLiteral("03_Font24.bin");
+    r.cursorColor = QStringLiteral("Black");
+    r.inputTextColor = 0x123456;
+    r.inputText_X = 7, r.inputText_Y = 9;
+    r.hintColor = 0x654321;
+    r.pinyinHint_X = 11, r.pinyinHint_Y = 12, r.charHint_X = 13, r.charHint_Y = 14;
+    r.textSpacing = 5;
+    r.pageID = QStringLiteral("2");
+    r.keyboard_X = 30, r.keyboard_Y = 40;
+    r.reportToHost = QStringLiteral("Enable");
+    r.backgroundPage = QStringLiteral("1");
+    r.hostControl = QStringLiteral("Enable");
+    r.hostControl_triggerValue = 0x23;
+    r.lockState = quint16(lockState);
+    return r;
+}
+
 inline QString labelLine(const LabelRecord &r) { return keptLine(label_fromCfgLine, label_toCfgLine, r); }
 inline QString numberLine(const NumberRecord &r) { return keptLine(number_fromCfgLine, number_toCfgLine, r); }
 inline QString pngNumberLine(const PngNumberRecord &r) { return keptLine(pngNumber_fromCfgLine, pngNumber_toCfgLine, r); }
@@ -608,6 +637,8 @@ inline QString busyLine(const QString &prefix, int lockState = 2)
         return keptLine(batVar_fromCfgLine, batVar_toCfgLine, busyBatVar(lockState));
     if (prefix == QLatin1String("popbox"))
         return keptLine(popbox_fromCfgLine, popbox_toCfgLine, busyPopbox(lockState));
+    if (prefix == QLatin1String("cnkeyB"))
+        return keptLine(cnkeyB_fromCfgLine, cnkeyB_toCfgLine, busyCnkeyB(lockState));
     if (prefix == QLatin1String("enkeyB"))
         return keptLine(enkeyB_fromCfgLine, enkeyB_toCfgLine, busyEnkeyB(lockState));
     if (prefix == QLatin1String("keypad"))

@@ -64,7 +64,7 @@ const FullEntry fullEntries[] = {
 const QStringList builtKinds = {"label",    "number",    "pngNumber", "qrcode", "RTC",          "textroll", "uitimer",
                                  "icon",     "bitIcon",   "gif",       "Clock",  "needle",       "progress", "rProgress",
                                  "slmenu", "slidemenuPro", "button", "batVar", "popbox", "varAdj", "slider", "rtouch",
-                                 "keypad", "enkeyB"};
+                                 "keypad", "enkeyB", "cnkeyB"};
 
 const KindDescriptor &kindNamed(const QString &prefix)
 {
