@@ -4,6 +4,7 @@
 #include "designer/common/resourcelist.h"
 #include "designer/kinds/canvasslots.h"
 #include "designer/kinds/keypad/keypad.h"
+#include "designer/window/propertyapply.h"
 #include "shared/fontbinformat.h"
 #include "tests/designer/kinds/kindtests.h"
 #include "tests/support/fstree.h"
@@ -88,6 +89,8 @@ private slots:
     void element();
     void tableRows_data();
     void tableRows();
+    void adjustRows_data();
+    void adjustRows();
     void tableEdits_data();
     void tableEdits();
     void fontWidthFromFile();
@@ -322,6 +325,29 @@ void TestKeypad::tableRows()
     QCOMPARE(model.rowCount(), 27);
     QTEST(cell(model, row, 0), "label");
     QTEST(cell(model, row), "value");
+}
+
+// The rows that an adjustment answer writes back are the keypad page's and the typed text's.
+void TestKeypad::adjustRows_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("keypad page") << 1 << QStringList{"kpad_X", "kpad_Y"};
+    QTest::newRow("typed text") << 2 << QStringList{"input_X", "input_Y"};
+}
+
+void TestKeypad::adjustRows()
+{
+    QFETCH(int, mode);
+    keypadKind.loadWorkRecord(newLine);
+    QStandardItemModel model;
+    keypadKind.paramTable(&model, 0);
+    const AdjustAnswer answer = adjustAnswerOf(QStringLiteral("keypad_0:1,2"), mode);
+    QCOMPARE(QString::fromLatin1(answer.prefix), QStringLiteral("keypad"));
+    QStringList labels;
+    for (int row : answer.rows)
+        labels << cell(model, row, 0);
+    QTEST(labels, "labels");
 }
 
 void TestKeypad::tableEdits_data()
