@@ -3,7 +3,7 @@
 // The designer's element compilers write the payload through these fields, the emulator's
 // elements read it through the same fields, from the record or from the parameter block
 // (which holds the first blockCount payload bytes at the same offsets). Every field is
-// little-endian: u8, u16 or a 3-byte colour; a repeated field holds `count` values
+// little-endian: u8, u16, a 3-byte colour or an i32; a repeated field holds `count` values
 // `stride` bytes apart. A vice record leaves out the overlay pair: viceField() moves a
 // field that follows it down by two bytes.
 
@@ -609,6 +609,94 @@ constexpr Field adjStep{"adjStep", 8, 2};
 constexpr Field gradation{"gradation", 10, 1};  // mode 2: 1 steps up
 constexpr Field loop{"loop", 11, 1};            // mode 2: 1 wraps to the other limit
 }  // namespace encoder
+// The keypad and the two keyboard entries: a touch area that opens a keyboard page at a
+// corner of the panel; the points inside that page are turned within the page.
+namespace keypad {
+constexpr Field left{"left", 0, 2};      // 0xFFFF for a keypad opened by the host's key code
+constexpr Field top{"top", 2, 2};        // the key code for a keypad opened by the host
+constexpr Field right{"right", 4, 2};    // inclusive
+constexpr Field bottom{"bottom", 6, 2};  // inclusive
+constexpr Field writeAddr{"writeAddr", 8, 2};
+constexpr Field dataType{"dataType", 10, 1};
+constexpr Field integerDigit{"integerDigit", 11, 1};
+constexpr Field decimalDigit{"decimalDigit", 12, 1};
+constexpr Field keypadX{"keypadX", 13, 2};  // the keypad page's corner on the panel
+constexpr Field keypadY{"keypadY", 15, 2};
+constexpr Field inputX{"inputX", 17, 2};    // the typed text inside the keypad page
+constexpr Field inputY{"inputY", 19, 2};
+constexpr Field fontID{"fontID", 21, 1};
+constexpr Field fontWidth{"fontWidth", 22, 1};
+constexpr Field cursorColour{"cursorColour", 23, 1};  // 0 black, 1 white
+constexpr Field pageID{"pageID", 24, 2};
+constexpr Field inputLimit{"inputLimit", 26, 1};
+constexpr Field inputMax{"inputMax", 27, 4};  // i32; the upper limit before the lower one
+constexpr Field inputMin{"inputMin", 31, 4};  // i32
+constexpr Field alignment{"alignment", 35, 1};
+constexpr Field fontColor{"fontColor", 36, 3};
+constexpr Field fields[] = {left, top, right, bottom, writeAddr, dataType, integerDigit, decimalDigit, keypadX,
+                            keypadY, inputX, inputY, fontID, fontWidth, cursorColour, pageID, inputLimit, inputMax,
+                            inputMin, alignment, fontColor};
+PELMORA_LAYOUT("keypad", 39, 0, -1);
+}  // namespace keypad
+
+namespace enkeyB {
+constexpr Field left{"left", 0, 2};
+constexpr Field top{"top", 2, 2};
+constexpr Field right{"right", 4, 2};    // inclusive
+constexpr Field bottom{"bottom", 6, 2};  // inclusive
+constexpr Field writeAddr{"writeAddr", 8, 2};
+constexpr Field wordLength{"wordLength", 10, 2};
+constexpr Field inputMode{"inputMode", 12, 1};  // 0 starts empty, 1 with the variable's text
+constexpr Field fontID{"fontID", 13, 1};
+constexpr Field fontWidth{"fontWidth", 14, 1};
+constexpr Field fontHeight{"fontHeight", 15, 1};
+constexpr Field cursorColour{"cursorColour", 16, 1};
+constexpr Field fontColor{"fontColor", 17, 3};
+constexpr Field entryX{"entryX", 20, 2};  // the entry box inside the keyboard page
+constexpr Field entryY{"entryY", 22, 2};
+constexpr Field pageID{"pageID", 24, 2};
+constexpr Field keyboardX{"keyboardX", 26, 2};  // the keyboard page's corner on the panel
+constexpr Field keyboardY{"keyboardY", 28, 2};
+constexpr Field displayFormat{"displayFormat", 30, 1};  // 1 masks the text
+constexpr Field fields[] = {left, top, right, bottom, writeAddr, wordLength, inputMode, fontID, fontWidth,
+                            fontHeight, cursorColour, fontColor, entryX, entryY, pageID, keyboardX, keyboardY,
+                            displayFormat};
+PELMORA_LAYOUT("enkeyB", 31, 0, -1);
+}  // namespace enkeyB
+
+namespace cnkeyB {
+constexpr Field left{"left", 0, 2};
+constexpr Field top{"top", 2, 2};
+constexpr Field right{"right", 4, 2};    // inclusive
+constexpr Field bottom{"bottom", 6, 2};  // inclusive
+constexpr Field writeAddr{"writeAddr", 8, 2};
+constexpr Field wordLength{"wordLength", 10, 2};
+constexpr Field displayMode{"displayMode", 12, 1};  // 0 starts empty, 1 with the variable's text
+constexpr Field textFont{"textFont", 13, 1};
+constexpr Field textWidth{"textWidth", 14, 1};
+constexpr Field textHeight{"textHeight", 15, 1};
+constexpr Field pinyinFont{"pinyinFont", 16, 1};
+constexpr Field pinyinWidth{"pinyinWidth", 17, 1};
+constexpr Field pinyinHeight{"pinyinHeight", 18, 1};
+constexpr Field cursorColour{"cursorColour", 19, 1};
+constexpr Field inputTextColor{"inputTextColor", 20, 3};
+constexpr Field inputTextX{"inputTextX", 23, 2};  // points inside the keyboard page
+constexpr Field inputTextY{"inputTextY", 25, 2};
+constexpr Field hintColor{"hintColor", 27, 3};
+constexpr Field pinyinHintX{"pinyinHintX", 30, 2};
+constexpr Field pinyinHintY{"pinyinHintY", 32, 2};
+constexpr Field charHintX{"charHintX", 34, 2};
+constexpr Field charHintY{"charHintY", 36, 2};
+constexpr Field textSpacing{"textSpacing", 38, 1};
+constexpr Field pageID{"pageID", 39, 2};
+constexpr Field keyboardX{"keyboardX", 41, 2};  // the keyboard page's corner on the panel
+constexpr Field keyboardY{"keyboardY", 43, 2};
+constexpr Field fields[] = {left, top, right, bottom, writeAddr, wordLength, displayMode, textFont, textWidth,
+                            textHeight, pinyinFont, pinyinWidth, pinyinHeight, cursorColour, inputTextColor,
+                            inputTextX, inputTextY, hintColor, pinyinHintX, pinyinHintY, charHintX, charHintY,
+                            textSpacing, pageID, keyboardX, keyboardY};
+PELMORA_LAYOUT("cnkeyB", 45, 0, -1);
+}  // namespace cnkeyB
 
 #undef PELMORA_LAYOUT
 

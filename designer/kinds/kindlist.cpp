@@ -7,10 +7,13 @@
 #include "designer/kinds/biticon/biticon.h"
 #include "designer/kinds/button/button.h"
 #include "designer/kinds/clock/clock.h"
+#include "designer/kinds/cnkeyb/cnkeyb.h"
 #include "designer/kinds/encoder/encoder.h"
+#include "designer/kinds/enkeyb/enkeyb.h"
 #include "designer/kinds/gif/gif.h"
 #include "designer/kinds/icon/icon.h"
 #include "designer/kinds/kbkey/kbkey.h"
+#include "designer/kinds/keypad/keypad.h"
 #include "designer/kinds/label/label.h"
 #include "designer/kinds/needle/needle.h"
 #include "designer/kinds/number/number.h"
@@ -41,14 +44,6 @@ using LS = LockedStyle;
 
 constexpr PreviewRule styleOnly = styleOnlyRule();
 
-constexpr AdjustModeRows keypadAdjust[] = {{1, {7, 8}, 2}, {2, {9, 10}, 2}};
-constexpr KindDescriptor keypadKind = makeKind("keypad", EC::Touch, 128, "Error keypad index:")
-    .withFullMessage("New Keypad id is over the maximum")
-    .withCanvas(styleOnly, styleOnly, createRule("Keypad", 0))
-    .withLiveResize(followWidgetResize())
-    .withPageStep(PageStep::Last).withFonts()
-    .withFocus(styleOnly)
-    .withAdjustRows(keypadAdjust, true);
 constexpr KindDescriptor wavKind = makeKind("wav", EC::Display, 32, "Error edit index:")
     .withFullMessage("New Wav id is over the maximum")
     .withCanvas(styleOnly, styleOnly, createRule("Wav", 0))
@@ -56,22 +51,6 @@ constexpr KindDescriptor wavKind = makeKind("wav", EC::Display, 32, "Error edit 
     .withPageStep(PageStep::Last)
     .withFocus(styleOnly)
     .withoutPageRangeCheck();
-constexpr AdjustModeRows enkeyBAdjust[] = {{1, {15, 16}, 2}, {2, {12, 13}, 2}};
-constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", EC::Touch, 128, "Error EN_KB index:")
-    .withFullMessage("New EN_KB id is over the maximum")
-    .withCanvas(styleOnly, styleOnly, createRule("EN_KeyBoard", 0))
-    .withLiveResize(followWidgetResize())
-    .withPageStep(PageStep::Last).withFonts()
-    .withFocus(styleOnly)
-    .withAdjustRows(enkeyBAdjust, true);
-constexpr AdjustModeRows cnkeyBAdjust[] = {{1, {23, 24}, 2}, {2, {15, 16}, 2}, {3, {18, 19}, 2}, {4, {20, 21}, 2}};
-constexpr KindDescriptor cnkeyBKind = makeKind("cnkeyB", EC::Touch, 128, "Error CN_KB index:")
-    .withFullMessage("New CN_KB id is over the maximum")
-    .withCanvas(styleOnly, styleOnly, createRule("CN_KeyBoard", 0))
-    .withLiveResize(followWidgetResize())
-    .withPageStep(PageStep::Last).withFonts()
-    .withFocus(styleOnly)
-    .withAdjustRows(cnkeyBAdjust, true);
 constexpr KindDescriptor curveKind = makeKind("curve", EC::Display, 12, "Error edit index:")
     .withFullMessage("New Curve id is over the maximum")
     .withTrace("Draw curve")

@@ -6,12 +6,15 @@
 #include "designer/kinds/batvar/batvar.h"
 #include "designer/kinds/biticon/biticon.h"
 #include "designer/kinds/button/button.h"
+#include "designer/kinds/clock/clock.h"
+#include "designer/kinds/cnkeyb/cnkeyb.h"
+#include "designer/kinds/encoder/encoder.h"
+#include "designer/kinds/enkeyb/enkeyb.h"
+#include "designer/kinds/gif/gif.h"
 #include "designer/kinds/icon/icon.h"
 #include "designer/kinds/kbkey/kbkey.h"
+#include "designer/kinds/keypad/keypad.h"
 #include "designer/kinds/kinds.h"
-#include "designer/kinds/clock/clock.h"
-#include "designer/kinds/encoder/encoder.h"
-#include "designer/kinds/gif/gif.h"
 #include "designer/kinds/label/label.h"
 #include "designer/kinds/needle/needle.h"
 #include "designer/kinds/number/number.h"
@@ -21,8 +24,8 @@
 #include "designer/kinds/qrcode/qrcode.h"
 #include "designer/kinds/rprogress/rprogress.h"
 #include "designer/kinds/rtc/rtc.h"
-#include "designer/kinds/slidemenupro/slidemenupro.h"
 #include "designer/kinds/rtouch/rtouch.h"
+#include "designer/kinds/slidemenupro/slidemenupro.h"
 #include "designer/kinds/slider/slider.h"
 #include "designer/kinds/slmenu/slmenu.h"
 #include "designer/kinds/textroll/textroll.h"
@@ -539,6 +542,83 @@ inline EncoderRecord busyEncoder(int lockState = 2)
     return r;
 }
 
+inline KeypadRecord busyKeypad(int lockState = 2)
+{
+    KeypadRecord r;
+    r.slot = 3;
+    r.objectName = QStringLiteral("keypad_3");
+    r.name = QStringLiteral("shown");
+    r.x = 5, r.y = 6, r.w = 70, r.h = 80;
+    r.writeAddr = 0x40;
+    r.byteLength = 4;
+    r.kpad_X = 30, r.kpad_Y = 40, r.input_X = 7, r.input_Y = 9;
+    r.input_Max = 500, r.input_Min = -50;
+    r.dataType = QStringLiteral("int");
+    r.fontID = QStringLiteral("02_Font16.bin");
+    r.pageID = QStringLiteral("2");
+    r.reservedText = QStringLiteral("r");
+    r.fontColor = 0x123456;
+    r.reportToHost = QStringLiteral("Enable");
+    r.backgroundPage = QStringLiteral("1");
+    r.hostControl = QStringLiteral("Enable");
+    r.hostControl_triggerValue = 0x23;
+    r.lockState = quint16(lockState);
+    return r;
+}
+
+inline EnkeyBRecord busyEnkeyB(int lockState = 2)
+{
+    EnkeyBRecord r;
+    r.slot = 3;
+    r.objectName = QStringLiteral("enkeyB_3");
+    r.name = QStringLiteral("shown");
+    r.x = 5, r.y = 6, r.w = 70, r.h = 80;
+    r.writeAddr = 0x40;
+    r.wordLength = 8;
+    r.fontID = QStringLiteral("02_Font16.bin");
+    r.cursorColor = QStringLiteral("Black");
+    r.fontColor = 0x123456;
+    r.entryBox_X = 7, r.entryBox_Y = 9;
+    r.pageID = QStringLiteral("2");
+    r.keyboard_X = 30, r.keyboard_Y = 40;
+    r.inputMode = QStringLiteral("Modify");
+    r.displayFormat = QStringLiteral("Star");
+    r.reportToHost = QStringLiteral("Enable");
+    r.backgroundPage = QStringLiteral("1");
+    r.hostControl = QStringLiteral("Enable");
+    r.hostControl_triggerValue = 0x23;
+    r.lockState = quint16(lockState);
+    return r;
+}
+
+inline CnkeyBRecord busyCnkeyB(int lockState = 2)
+{
+    CnkeyBRecord r;
+    r.slot = 3;
+    r.objectName = QStringLiteral("cnkeyB_3");
+    r.name = QStringLiteral("shown");
+    r.x = 5, r.y = 6, r.w = 70, r.h = 80;
+    r.writeAddr = 0x40;
+    r.wordLength = 8;
+    r.displayMode = QStringLiteral("Modify");
+    r.textFont = QStringLiteral("02_Font16.bin");
+    r.pinyinFont = QStringLiteral("03_Font24.bin");
+    r.cursorColor = QStringLiteral("Black");
+    r.inputTextColor = 0x123456;
+    r.inputText_X = 7, r.inputText_Y = 9;
+    r.hintColor = 0x654321;
+    r.pinyinHint_X = 11, r.pinyinHint_Y = 12, r.charHint_X = 13, r.charHint_Y = 14;
+    r.textSpacing = 5;
+    r.pageID = QStringLiteral("2");
+    r.keyboard_X = 30, r.keyboard_Y = 40;
+    r.reportToHost = QStringLiteral("Enable");
+    r.backgroundPage = QStringLiteral("1");
+    r.hostControl = QStringLiteral("Enable");
+    r.hostControl_triggerValue = 0x23;
+    r.lockState = quint16(lockState);
+    return r;
+}
+
 inline QString labelLine(const LabelRecord &r) { return keptLine(label_fromCfgLine, label_toCfgLine, r); }
 inline QString numberLine(const NumberRecord &r) { return keptLine(number_fromCfgLine, number_toCfgLine, r); }
 inline QString pngNumberLine(const PngNumberRecord &r) { return keptLine(pngNumber_fromCfgLine, pngNumber_toCfgLine, r); }
@@ -593,6 +673,12 @@ inline QString busyLine(const QString &prefix, int lockState = 2)
         return keptLine(kbkey_fromCfgLine, kbkey_toCfgLine, busyKbkey(lockState));
     if (prefix == QLatin1String("encoder"))
         return keptLine(encoder_fromCfgLine, encoder_toCfgLine, busyEncoder(lockState));
+    if (prefix == QLatin1String("cnkeyB"))
+        return keptLine(cnkeyB_fromCfgLine, cnkeyB_toCfgLine, busyCnkeyB(lockState));
+    if (prefix == QLatin1String("enkeyB"))
+        return keptLine(enkeyB_fromCfgLine, enkeyB_toCfgLine, busyEnkeyB(lockState));
+    if (prefix == QLatin1String("keypad"))
+        return keptLine(keypad_fromCfgLine, keypad_toCfgLine, busyKeypad(lockState));
     return keptLine(uitimer_fromCfgLine, uitimer_toCfgLine, busyUitimer(lockState));
 }
 

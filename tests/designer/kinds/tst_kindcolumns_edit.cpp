@@ -64,8 +64,8 @@ const FullEntry fullEntries[] = {
 
 const QStringList builtKinds = {"label",    "number",    "pngNumber", "qrcode", "RTC",          "textroll", "uitimer",
                                  "icon",     "bitIcon",   "gif",       "Clock",  "needle",       "progress", "rProgress",
-                                 "slmenu", "slidemenuPro", "button", "batVar", "popbox", "varAdj", "slider", "rtouch",
-                                 "kbkey", "encoder"};
+                                 "slmenu",   "slidemenuPro", "button", "batVar", "popbox",    "varAdj",   "slider",
+                                 "rtouch",   "kbkey",     "encoder",   "keypad", "enkeyB",       "cnkeyB"};
 
 const KindDescriptor &kindNamed(const QString &prefix)
 {
@@ -159,7 +159,7 @@ private slots:
         QTest::newRow("line with rectangle") << 2 << built;
         QTest::newRow("fresh addresses")
             << 3
-            << QStringList{"bitIcon", "gif",          "icon",   "label",    "number",  "pngNumber", "progress",
+            << QStringList{"bitIcon", "gif",          "icon",   "keypad",   "label",    "number",  "pngNumber", "progress",
                            "qrcode",  "rProgress",    "rtouch", "slidemenuPro", "slider",  "slmenu",    "textroll",
                            "uitimer", "varAdj"};
         QTest::newRow("multi-language") << 4 << QStringList{"label", "textroll"};
@@ -298,6 +298,12 @@ private slots:
             << changedLine<SliderRecord>(slider_fromCfgLine, slider_toCfgLine, slider,
                                          [](SliderRecord &r) { r.writeAddr = 0x100; })
             << 0x101;
+        // A keypad spans its byte length.
+        const QString keypad = busyLine(QStringLiteral("keypad"));
+        QTest::newRow("keypad") << "keypad" << keypad
+            << changedLine<KeypadRecord>(keypad_fromCfgLine, keypad_toCfgLine, keypad,
+                                         [](KeypadRecord &r) { r.writeAddr = 0x100; })
+            << 0x104;
     }
 
     void freshAddresses()

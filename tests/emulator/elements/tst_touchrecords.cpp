@@ -3,6 +3,10 @@
 // in the passes that move it.
 #include "tests/emulator/elements/kindrecordsfixture.h"
 
+#include "designer/kinds/cnkeyb/cnkeyb.h"
+#include "designer/kinds/enkeyb/enkeyb.h"
+#include "designer/kinds/keypad/keypad.h"
+
 class TestTouchRecords : public QObject
 {
     Q_OBJECT
@@ -17,6 +21,8 @@ private slots:
     void adjusterTouchRecord();
     void rtouchTouchRecord_data();
     void rtouchTouchRecord();
+    void keyboardTouchRecord_data();
+    void keyboardTouchRecord();
 };
 
 void TestTouchRecords::init()
@@ -457,6 +463,167 @@ void TestTouchRecords::rtouchTouchRecord()
     // The initial value is the designer's defaultValue.
     QCOMPARE(int(uchar(area.bytes.at(2 * 0x0123))), 0);
     QCOMPARE(int(uchar(area.bytes.at(2 * 0x0123 + 1))), 30);
+}
+
+
+// Where the emulator's keypad, enkeyB and cnkeyB records keep each field of their touch
+// elements (the keypad keeps its lower limit before its upper one).
+const TouchRecordField keypadRecordFields[] = {
+    {"left", 6, 2},          {"top", 8, 2},          {"right", 10, 2},       {"bottom", 12, 2},
+    {"writeAddr", 14, 2},    {"dataType", 16, 1},    {"integerDigit", 17, 1}, {"decimalDigit", 18, 1},
+    {"keypadX", 20, 2},      {"keypadY", 22, 2},     {"inputX", 24, 2},      {"inputY", 26, 2},
+    {"fontID", 28, 1},       {"fontWidth", 29, 1},   {"cursorColour", 31, 1}, {"pageID", 32, 2},
+    {"inputLimit", 34, 1},   {"inputMax", 40, 4},    {"inputMin", 36, 4},    {"alignment", 44, 1},
+    {"fontColor", 48, 3},
+};
+const TouchRecordField enkeyBRecordFields[] = {
+    {"left", 6, 2},        {"top", 8, 2},         {"right", 10, 2},      {"bottom", 12, 2},
+    {"writeAddr", 14, 2},  {"wordLength", 16, 2}, {"inputMode", 18, 1},  {"fontID", 19, 1},
+    {"fontWidth", 20, 1},  {"fontHeight", 21, 1}, {"cursorColour", 22, 1}, {"fontColor", 24, 3},
+    {"entryX", 28, 2},     {"entryY", 30, 2},     {"pageID", 32, 2},     {"keyboardX", 34, 2},
+    {"keyboardY", 36, 2},  {"displayFormat", 38, 1},
+};
+const TouchRecordField cnkeyBRecordFields[] = {
+    {"left", 6, 2},           {"top", 8, 2},            {"right", 10, 2},          {"bottom", 12, 2},
+    {"writeAddr", 14, 2},     {"wordLength", 16, 2},    {"displayMode", 18, 1},    {"textFont", 19, 1},
+    {"textWidth", 20, 1},     {"textHeight", 21, 1},    {"pinyinFont", 36, 1},     {"pinyinWidth", 37, 1},
+    {"pinyinHeight", 38, 1},  {"cursorColour", 22, 1},  {"inputTextColor", 24, 3}, {"inputTextX", 28, 2},
+    {"inputTextY", 30, 2},    {"hintColor", 32, 3},     {"pinyinHintX", 40, 2},    {"pinyinHintY", 42, 2},
+    {"charHintX", 44, 2},     {"charHintY", 46, 2},     {"textSpacing", 48, 1},    {"pageID", 50, 2},
+    {"keyboardX", 52, 2},     {"keyboardY", 54, 2},
+};
+
+void TestTouchRecords::keyboardTouchRecord_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<Values>("expected");
+    {
+        KeypadRecord r;
+        r.objectName = QStringLiteral("keypad_1");
+        r.x = 100; r.y = 50; r.w = 80; r.h = 30;
+        r.writeAddr = 0x0040;
+        r.dataType = QStringLiteral("int");
+        r.integerDigit = 5; r.decimalDigit = 2;
+        r.kpad_X = 10; r.kpad_Y = 20;
+        r.fontID = QStringLiteral("03_Font.bin");
+        r.fontWidth = 12;
+        r.cursorColor = QStringLiteral("White");
+        r.pageID = QStringLiteral("Page4");
+        r.inputLimit = QStringLiteral("true");
+        r.input_Max = 99999; r.input_Min = -250;
+        r.alignment = QStringLiteral("Middle");
+        r.fontColor = 0x123456;
+        // No page list: the keypad page has the design size (800 x 480).
+        const Values upright{{"left", 100}, {"top", 50}, {"right", 179}, {"bottom", 79}, {"writeAddr", 0x40},
+                             {"dataType", 0x82}, {"integerDigit", 5}, {"decimalDigit", 2}, {"keypadX", 10},
+                             {"keypadY", 20}, {"inputX", 20}, {"inputY", 10}, {"fontID", 3}, {"fontWidth", 12},
+                             {"cursorColour", 1}, {"pageID", 4}, {"inputLimit", 1}, {"inputMax", 99999},
+                             {"inputMin", uint(-250)}, {"alignment", 1}, {"fontColor", 0x123456}};
+        QTest::newRow("keypad") << "keypad" << lineOf(keypad_toCfgLine, r) << 0 << upright;
+        Values turned = upright;
+        turned["left"] = 720; turned["top"] = 100; turned["right"] = 749; turned["bottom"] = 179;
+        turned["keypadX"] = 300; turned["keypadY"] = 10;  // 800 - 20 - 480, 10
+        turned["inputX"] = 470; turned["inputY"] = 20;
+        QTest::newRow("keypad, rotation 1") << "keypad" << lineOf(keypad_toCfgLine, r) << 1 << turned;
+    }
+    {
+        EnkeyBRecord r;
+        r.objectName = QStringLiteral("enkeyB_1");
+        r.x = 40; r.y = 60; r.w = 120; r.h = 30;
+        r.writeAddr = 0x0100; r.wordLength = 8;
+        r.inputMode = QStringLiteral("Modify");
+        r.fontID = QStringLiteral("02_Font.bin");
+        r.fontWidth = 8; r.fontHeight = 16;
+        r.cursorColor = QStringLiteral("Black");
+        r.fontColor = 0x00FF00;
+        r.entryBox_X = 5; r.entryBox_Y = 6;
+        r.pageID = QStringLiteral("2");
+        r.keyboard_X = 7; r.keyboard_Y = 9;
+        r.displayFormat = QStringLiteral("Star");
+        const Values v{{"left", 40}, {"top", 60}, {"right", 159}, {"bottom", 89}, {"writeAddr", 0x100},
+                       {"wordLength", 8}, {"inputMode", 1}, {"fontID", 2}, {"fontWidth", 8}, {"fontHeight", 16},
+                       {"cursorColour", 0}, {"fontColor", 0x00FF00}, {"entryX", 5}, {"entryY", 6}, {"pageID", 2},
+                       {"keyboardX", 7}, {"keyboardY", 9}, {"displayFormat", 1}};
+        QTest::newRow("enkeyB") << "enkeyB" << lineOf(enkeyB_toCfgLine, r) << 0 << v;
+    }
+    {
+        CnkeyBRecord r;
+        r.objectName = QStringLiteral("cnkeyB_1");
+        r.x = 100; r.y = 50; r.w = 200; r.h = 40;
+        r.writeAddr = 0x0200; r.wordLength = 12;
+        r.displayMode = QStringLiteral("Modify");
+        r.textFont = QStringLiteral("01_Font.bin");
+        r.textWidth = 12; r.textHeight = 24;
+        r.pinyinFont = QStringLiteral("02_Font.bin");
+        r.pinyinWidth = 8; r.pinyinHeight = 16;
+        r.cursorColor = QStringLiteral("Black");
+        r.inputTextColor = 0x112233; r.hintColor = 0x445566;
+        r.inputText_X = 10; r.inputText_Y = 20;
+        r.textSpacing = 4;
+        r.pageID = QStringLiteral("3");
+        r.keyboard_X = 30; r.keyboard_Y = 40;
+        const Values v{{"left", 100}, {"top", 50}, {"right", 299}, {"bottom", 89}, {"writeAddr", 0x200},
+                       {"wordLength", 12}, {"displayMode", 1}, {"textFont", 1}, {"textWidth", 12},
+                       {"textHeight", 24}, {"pinyinFont", 2}, {"pinyinWidth", 8}, {"pinyinHeight", 16},
+                       {"cursorColour", 0}, {"inputTextColor", 0x112233}, {"inputTextX", 10}, {"inputTextY", 20},
+                       {"hintColor", 0x445566}, {"pinyinHintX", 10}, {"pinyinHintY", 24}, {"charHintX", 10},
+                       {"charHintY", 48}, {"textSpacing", 4}, {"pageID", 3}, {"keyboardX", 30}, {"keyboardY", 40}};
+        QTest::newRow("cnkeyB") << "cnkeyB" << lineOf(cnkeyB_toCfgLine, r) << 0 << v;
+    }
+}
+
+void TestTouchRecords::keyboardTouchRecord()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, line);
+    QFETCH(int, rotation);
+    QFETCH(Values, expected);
+    struct KeyboardKind {
+        const rec::Layout *layout;
+        Compile page;
+        int code;
+        const TouchRecordField *places;
+        int placeCount;
+    };
+    const QMap<QString, KeyboardKind> kinds{
+        {"keypad", {&rec::keypad::layout, keypad_compilePage, vimbrel::TouchKeypad, keypadRecordFields,
+                    int(std::size(keypadRecordFields))}},
+        {"enkeyB", {&rec::enkeyB::layout, enkeyB_compilePage, vimbrel::TouchEnkeyB, enkeyBRecordFields,
+                    int(std::size(enkeyBRecordFields))}},
+        {"cnkeyB", {&rec::cnkeyB::layout, cnkeyB_compilePage, vimbrel::TouchCnkeyB, cnkeyBRecordFields,
+                    int(std::size(cnkeyBRecordFields))}},
+    };
+    const KeyboardKind &k = kinds[kind];
+    QCOMPARE(k.placeCount, k.layout->fieldCount);
+    pelmora::elements::ParameterArea area;
+    CompileContext c = pageContext(&area, 1);
+    c.screenRotation = rotation;
+    const QByteArray element = compiled(k.page, line, c);
+    QCOMPARE(element.size(), pelmora::elements::kTouchHeaderSize + k.layout->payloadLength);
+    QCOMPARE(int(uchar(element.at(0))), k.code);
+    const auto *payload = reinterpret_cast<const uchar *>(element.constData()) + pelmora::elements::kTouchHeaderSize;
+
+    vimbrel::elements::registerKinds();
+    const vimbrel::TouchKindOps *ops = vimbrel::touchKindOps(k.code);
+    QVERIFY(ops && ops->fill && ops->recordSize > 0);
+    std::vector<quint8> record(size_t(ops->recordSize), 0xEE);
+    ops->fill(payload, record.data(), false);
+    for (int i = 0; i < k.layout->fieldCount; ++i) {
+        const rec::Field &f = k.layout->fields[i];
+        const TouchRecordField &place = k.places[i];
+        QCOMPARE(QLatin1String(place.name), QLatin1String(f.name));
+        QVERIFY2(expected.contains(QLatin1String(f.name)), f.name);
+        const uint value = expected.value(QLatin1String(f.name)).toUInt();
+        QCOMPARE(rec::getField(payload, k.layout->payloadLength, f), value);
+        QVERIFY(place.offset + place.width <= ops->recordSize);
+        uint kept = 0;
+        for (int b = 0; b < place.width; ++b)
+            kept |= uint(record[size_t(place.offset + b)]) << (8 * b);
+        QCOMPARE(kept, value);
+    }
+    QCOMPARE(expected.size(), k.layout->fieldCount);
 }
 
 QTEST_GUILESS_MAIN(TestTouchRecords)
