@@ -51,7 +51,7 @@ Dialog::Dialog()
 }
 
 DialogAbout::DialogAbout()
-    : HostedDialog(QStringLiteral("About"), QStringLiteral("关于"))
+    : HostedDialog(QStringLiteral("About"), QStringLiteral("About"))  // the title is the same in both languages
     , ui(new Ui::DialogAbout)
 {
     ui->setupUi(this);

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QPushButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -320,7 +321,10 @@ private slots:
         }
         QVERIFY2(unchanged.isEmpty(), qPrintable(unchanged.join(", ")));
         QCOMPARE(headers(window->parameterModel()), QStringLiteral("参数|数据"));
-        QCOMPARE(window->hostedDialogs().about->windowTitle(), QStringLiteral("关于"));
+        // The About box keeps its title; its button follows the language.
+        QCOMPARE(window->hostedDialogs().about->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(window->hostedDialogs().about->findChild<QPushButton *>("pushButton_Close")->text(),
+                 QStringLiteral("关闭"));
         QVERIFY(action(*window, "actionChinese")->isChecked());
         QVERIFY(!action(*window, "actionEnglish")->isChecked());
 
