@@ -148,7 +148,7 @@ void DialogList::List_Update_from_MainWindow(QString text)
     const int colon = text.indexOf(QLatin1Char(':'));
     itemKey = colon < 0 ? text : text.left(colon);
     const QString item = colon < 0 ? QString() : text.mid(colon + 1);
-    const int mode = encoderItemModeOf(item);
+    const int mode = encoder_itemMode(item);
     if (mode == 0) {
         showNoModeMessage();
         return;

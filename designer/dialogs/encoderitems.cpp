@@ -164,14 +164,6 @@ qint64 numberOrZero(const QString &text)
 
 }  // namespace
 
-int encoderItemModeOf(const QString &item)
-{
-    if (item.toUtf8().size() <= 4)
-        return 0;
-    const QChar first = item.at(0);
-    return first >= QLatin1Char('1') && first <= QLatin1Char('4') ? first.digitValue() : 0;
-}
-
 QVector<EncoderRowSpec> encoderRowSpecs(int mode)
 {
     QVector<EncoderRowSpec> rows;
@@ -237,7 +229,7 @@ QString encoderRowLabel(int mode, const EncoderRowSpec &row, int languageIndex)
 
 QStringList encoderItemValues(const QString &item)
 {
-    const int mode = encoderItemModeOf(item);
+    const int mode = encoder_itemMode(item);
     QStringList values;
     if (mode == 1) {
         const QStringList f = itemFields(item, 19);

@@ -4,6 +4,8 @@
 // a new item per mode, the rules that tidy or refuse a typed cell, and the item text
 // composed back from the rows. No window code: the dialog calls these.
 
+#include "designer/kinds/encoder/encoderitems.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -30,8 +32,6 @@ struct EncoderRowSpec {
     EncoderField field = EncoderField::Mode;
 };
 
-// 1..4 for a text longer than four UTF-8 bytes that starts with that digit; 0 otherwise ("NULL").
-int encoderItemModeOf(const QString &item);
 
 // The rows of a mode (19, 8, 6, 57), in table order; none for another mode.
 QVector<EncoderRowSpec> encoderRowSpecs(int mode);

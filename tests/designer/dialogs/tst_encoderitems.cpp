@@ -42,7 +42,7 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(int, mode);
-        QCOMPARE(encoderItemModeOf(item), mode);
+        QCOMPARE(encoder_itemMode(item), mode);
     }
 
     void rowsAndNameTables_data()
