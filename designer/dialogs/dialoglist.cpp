@@ -4,7 +4,6 @@
 #include "designer/common/designerstate.h"
 #include "designer/common/messages.h"
 #include "designer/common/valuetext.h"
-#include "designer/window/propertyapply.h"
 #include "shared/dialogs.h"
 
 #include <QCloseEvent>

@@ -6,6 +6,8 @@
 
 namespace kestrune {
 
+int listPageCount = 0;
+
 namespace {
 
 struct ParamName {

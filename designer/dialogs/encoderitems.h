@@ -57,6 +57,8 @@ QString composeEncoderItem(const QStringList &values);
 EncoderPopup encoderPopupOf(EncoderField field);
 // The page names "Page0000" .. for pageCount pages.
 QStringList encoderPageNames(int pageCount);
+// The number of pages the page menu offers, set by the window before the dialog opens.
+extern int listPageCount;
 
 // Empty gives "0xFFFF"; a text that begins with "0x" or "0X" and holds a hex number up to
 // 0xFFFF gives it as four-digit hex; anything else "0x0000".

@@ -10,7 +10,6 @@ namespace kestrune {
 
 int adjustDialogMode = 1;
 QImage adjustBackdrop;
-int listPageCount = 0;
 
 void resetPropertyEditState()
 {

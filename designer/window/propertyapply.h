@@ -3,6 +3,7 @@
 // hands to the adjustment dialog, the rows an adjustment answer writes back, the page's
 // own rows read back from the table, and the limits of integers a user types.
 
+#include "designer/dialogs/encoderitems.h"
 #include "designer/project/pageproperties.h"
 
 #include <QColor>
@@ -19,8 +20,6 @@ namespace kestrune {
 extern int adjustDialogMode;
 // What the adjustment dialog shows behind the widget, for the requests that replace it.
 extern QImage adjustBackdrop;
-// The number of pages, set before the parameter list dialog opens.
-extern int listPageCount;
 void resetPropertyEditState();
 
 // ---- The adjustment answer --------------------------------------------------------------
