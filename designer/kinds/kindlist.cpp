@@ -55,6 +55,7 @@ constexpr KindDescriptor curveKind = makeKind("curve", EC::Display, 12, "Error e
     .withFullMessage("New Curve id is over the maximum")
     .withTrace("Draw curve")
     .withCanvas(styleOnly, styleOnly, createRule("Curve", 0))
+    .withPagePreview(PagePreviewSource::Omitted)
     .withLiveResize(alwaysPreviewResize(ResizeMode::PictureSized, ResizeWidgetFirst | ResizeUnframed))
     .withPageStep(PageStep::Last)
     .withFocus(styleOnly);

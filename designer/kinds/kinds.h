@@ -80,6 +80,14 @@ struct AdjustModeRows {
     int rowCount = 0;
 };
 
+// Where a widget's picture comes from when a whole page is painted into one image (the
+// background page of the adjustment dialog).
+enum class PagePreviewSource : unsigned char {
+    RedrawRule,  // as the canvas draws the page (redrawRule and preview)
+    FocusRule,   // as the focused widget is drawn (focusRule, focusFieldText and focusPicture)
+    Omitted,     // nothing is drawn for the kind's lines
+};
+
 // One widget kind: its fixed facts and its operations. A kind that lacks an operation
 // leaves it null and callers skip it. The descriptors are built with makeKind() and the
 // with...() setters, so a column added later is filled only by the kinds that have it:
@@ -138,6 +146,8 @@ struct KindDescriptor {
     PreviewRule lookRule;
     CreateRule createRule;
     BandRule bandRule = BandRule::WholeRect;
+    // How the kind's widgets show in a painted page (PagePreviewSource).
+    PagePreviewSource pagePreview = PagePreviewSource::RedrawRule;
     // Index of the X field among the line's fields (Y follows it); -1 while unknown, and a
     // dragged widget of the kind then keeps its line.
     int placeField = -1;
@@ -256,6 +266,12 @@ struct KindDescriptor {
         auto d = *this;
         d.placeField = xField;
         d.fieldText = named;
+        return d;
+    }
+    constexpr KindDescriptor withPagePreview(PagePreviewSource source) const
+    {
+        auto d = *this;
+        d.pagePreview = source;
         return d;
     }
     constexpr KindDescriptor withMoveRule(MoveRule rule) const { auto d = *this; d.moveRule = rule; return d; }

@@ -32,6 +32,8 @@ constexpr KindDescriptor qrcodeKind = makeKind("qrcode", ElementClass::Display, 
     .withCompile(qrcodeElementSize, qrcode_compilePage)
     .withCanvas(previewIfSet("content"), previewIfSet("content", nullptr, LockedStyle::IfNoPreview, LookSquareFromSize),
                 createRule("QRCode", 100))
+    // A painted page shows the code size x 50 pixels square, as the focused widget does.
+    .withPagePreview(PagePreviewSource::FocusRule)
     .withLiveResize(previewSizedResize("content", nullptr, ResizeSquareFromSize))
     .withGeometry(rectOf<&qrcode_workRecord>, setRectOf<&qrcode_workRecord>)
     // Its content and size, which the canvas tests before it draws the code; the line has

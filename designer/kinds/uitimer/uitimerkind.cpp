@@ -29,6 +29,7 @@ constexpr KindDescriptor uitimerKind = makeKind("uitimer", ElementClass::Display
     .withTable(uitimer_fillTable, uitimer_applyTable, uitimer_rowEditor)
     .withCompile(uitimerElementSize, uitimer_compilePage)
     .withCanvas(previewIfSet("firstIcon", "lastIcon"), previewIfSet("firstIcon", "lastIcon"), createRule("UITimer", 3))
+    .withPagePreview(PagePreviewSource::Omitted)
     .withLiveResize(previewSizedResize("firstIcon", "lastIcon"))
     .withGeometry(rectOf<&uitimer_workRecord>, setRectOf<&uitimer_workRecord>)
     // Its picture fields, which the canvas tests before it draws the preview; the line has
