@@ -3,6 +3,7 @@
 // the orders in which callers test a text against the prefixes.
 #include "designer/kinds/kinds.h"
 
+#include "designer/kinds/autovar/autovar.h"
 #include "designer/kinds/batvar/batvar.h"
 #include "designer/kinds/biticon/biticon.h"
 #include "designer/kinds/button/button.h"
@@ -74,12 +75,6 @@ constexpr KindDescriptor videoKind = makeKind("video", EC::Display, 1, "Error Vi
     .withLiveResize(makeResizeRule(ResizeMode::PictureSized, previewRule(PreviewSource::ScratchImage,
                                                                          PreviewCondition::AllSet, "videoID",
                                                                          nullptr, LS::Never)))
-    .withPageStep(PageStep::Last)
-    .withFocus(styleOnly);
-constexpr KindDescriptor autoVarKind = makeKind("autoVar", EC::Display, 64, "Error AutoVar index:")
-    .withFullMessage("New autoVar id is over the maximum")
-    .withCanvas(styleOnly, styleOnly, createRule("AutoVar", 1))
-    .withLiveResize(followWidgetResize())
     .withPageStep(PageStep::Last)
     .withFocus(styleOnly);
 
