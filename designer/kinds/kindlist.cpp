@@ -9,6 +9,7 @@
 #include "designer/kinds/button/button.h"
 #include "designer/kinds/clock/clock.h"
 #include "designer/kinds/cnkeyb/cnkeyb.h"
+#include "designer/kinds/curve/curve.h"
 #include "designer/kinds/encoder/encoder.h"
 #include "designer/kinds/enkeyb/enkeyb.h"
 #include "designer/kinds/gif/gif.h"
@@ -52,13 +53,6 @@ constexpr KindDescriptor wavKind = makeKind("wav", EC::Display, 32, "Error edit 
     .withPageStep(PageStep::Last)
     .withFocus(styleOnly)
     .withoutPageRangeCheck();
-constexpr KindDescriptor curveKind = makeKind("curve", EC::Display, 12, "Error edit index:")
-    .withFullMessage("New Curve id is over the maximum")
-    .withTrace("Draw curve")
-    .withCanvas(styleOnly, styleOnly, createRule("Curve", 0))
-    .withLiveResize(alwaysPreviewResize(ResizeMode::PictureSized, ResizeWidgetFirst | ResizeUnframed))
-    .withPageStep(PageStep::Last)
-    .withFocus(styleOnly);
 constexpr KindDescriptor cameraKind = makeKind("camera", EC::Display, 4, "Error Camera index:")
     .withFullMessage("New camera id is over the maximum")
     .withCanvas(styleOnly, styleOnly, createRule("Camera", 1))

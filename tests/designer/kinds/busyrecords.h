@@ -9,6 +9,7 @@
 #include "designer/kinds/button/button.h"
 #include "designer/kinds/clock/clock.h"
 #include "designer/kinds/cnkeyb/cnkeyb.h"
+#include "designer/kinds/curve/curve.h"
 #include "designer/kinds/encoder/encoder.h"
 #include "designer/kinds/enkeyb/enkeyb.h"
 #include "designer/kinds/gif/gif.h"
@@ -224,6 +225,23 @@ inline AutoVarRecord busyAutoVar(int lockState = 2)
     r.writeAddr_value[0] = 9;
     r.writeAddr[7] = 0x61;
     r.writeAddr_value[7] = 8;
+    return r;
+}
+
+inline CurveRecord busyCurve(int lockState = 2)
+{
+    CurveRecord r;
+    setCommon(r, "curve", lockState);
+    r.y_ReferenceLine = 12;
+    r.y_ReferenceLine_referenceValue = 500;
+    r.yScale = 77;
+    r.lineColor = 0x123456;
+    r.channel = 9;
+    r.x_Spacing = 4;
+    r.lineWidth = 2;
+    r.direction = QStringLiteral("L-R");
+    r.maxData = QStringLiteral("900");
+    r.minData = QStringLiteral("100");
     return r;
 }
 
@@ -706,6 +724,8 @@ inline QString busyLine(const QString &prefix, int lockState = 2)
         return keptLine(keypad_fromCfgLine, keypad_toCfgLine, busyKeypad(lockState));
     if (prefix == QLatin1String("autoVar"))
         return keptLine(autoVar_fromCfgLine, autoVar_toCfgLine, busyAutoVar(lockState));
+    if (prefix == QLatin1String("curve"))
+        return keptLine(curve_fromCfgLine, curve_toCfgLine, busyCurve(lockState));
     return keptLine(uitimer_fromCfgLine, uitimer_toCfgLine, busyUitimer(lockState));
 }
 

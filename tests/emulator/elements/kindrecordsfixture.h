@@ -8,6 +8,7 @@
 #include "designer/kinds/biticon/biticon.h"
 #include "designer/kinds/button/button.h"
 #include "designer/kinds/clock/clock.h"
+#include "designer/kinds/curve/curve.h"
 #include "designer/kinds/gif/gif.h"
 #include "designer/kinds/icon/icon.h"
 #include "designer/kinds/label/label.h"
@@ -25,6 +26,7 @@
 #include "designer/kinds/uitimer/uitimer.h"
 #include "designer/kinds/varadj/varadj.h"
 #include "emulator/elements/autovar.h"
+#include "emulator/elements/curve.h"
 #include "emulator/elements/kindfields.h"
 #include "emulator/elements/registration.h"
 #include "emulator/engine/elementdispatch.h"
@@ -167,6 +169,22 @@ inline Values autoVarValues(quint8 mode, const QByteArray &record, bool)
     return v;
 }
 
+// The curve as the emulator's table holds it (on an upright page without a pop-up offset).
+inline Values curveValues(quint8 mode, const QByteArray &record, bool)
+{
+    ve::curve_clear();
+    ve::curve_load(mode, record);
+    if (ve::curveTable().count != 1)
+        return Values();
+    const ve::CurveEntry &e = ve::curveTable().entries[0];
+    const Values v{{"x1", e.x1}, {"y1", e.y1}, {"x2", e.x2}, {"y2", e.y2}, {"y_ReferenceLine", e.referenceLine},
+                   {"y_ReferenceLine_referenceValue", e.referenceValue}, {"scale", e.scale},
+                   {"lineColor", e.lineColor}, {"channel", e.channel | (e.direction ? 0x80 : 0)},
+                   {"x_Spacing", e.spacing}, {"lineWidth", e.lineWidth}};
+    ve::curve_clear();
+    return v;
+}
+
 inline const QMap<QString, Kind> &kinds()
 {
     static const QMap<QString, Kind> table{
@@ -178,6 +196,7 @@ inline const QMap<QString, Kind> &kinds()
         {"textroll", {&rec::textroll::layout, textroll_compilePage, nullptr, textrollValues}},
         {"uitimer", {&rec::uitimer::layout, uitimer_compilePage, nullptr, nullptr}},
         {"autoVar", {&rec::autoVar::layout, autoVar_compilePage, nullptr, autoVarValues}},
+        {"curve", {&rec::curve::layout, curve_compilePage, nullptr, curveValues}},
         {"icon", {&rec::icon::layout, icon_compilePage, icon_compileVicePage, iconValues}},
         {"bitIcon", {&rec::bitIcon::layout, bitIcon_compilePage, bitIcon_compileVicePage, bitIconValues}},
         {"gif", {&rec::gif::layout, gif_compilePage, nullptr, nullptr}},

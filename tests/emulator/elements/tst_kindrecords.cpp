@@ -248,6 +248,27 @@ void TestKindRecords::pageRecord_data()
         QTest::newRow("autoVar") << "autoVar" << lineOf(autoVar_toCfgLine, r) << 1 << v << true;
     }
     {
+        CurveRecord r;
+        r.objectName = QStringLiteral("curve_4");
+        r.parameterAddr = 0x2900;
+        r.x = 30; r.y = 40; r.w = 300; r.h = 100;
+        r.y_ReferenceLine = 60;
+        r.y_ReferenceLine_referenceValue = 1000;
+        r.lineColor = 0xFF0000;
+        r.channel = 11;
+        r.x_Spacing = 3;
+        r.lineWidth = 2;
+        r.direction = QStringLiteral("L-R");
+        r.maxData = QStringLiteral("1300");
+        r.minData = QStringLiteral("1000");
+        Values v{{"x1", 30}, {"y1", 40}, {"x2", 329}, {"y2", 139}, {"y_ReferenceLine", 60},
+                 {"y_ReferenceLine_referenceValue", 1000}, {"scale", 85}, {"lineColor", 0xFF0000},
+                 {"channel", 0x8B}, {"x_Spacing", 3}, {"lineWidth", 2}};
+        QTest::newRow("curve, RGB888") << "curve" << lineOf(curve_toCfgLine, r) << 1 << v << true;
+        v["lineColor"] = 0x00F800;
+        QTest::newRow("curve, RGB565") << "curve" << lineOf(curve_toCfgLine, r) << 0 << v << true;
+    }
+    {
         IconRecord r;
         r.objectName = QStringLiteral("icon_2");
         r.parameterAddr = 0x2600;
