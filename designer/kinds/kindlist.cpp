@@ -3,11 +3,13 @@
 // the orders in which callers test a text against the prefixes.
 #include "designer/kinds/kinds.h"
 
+#include "designer/kinds/autovar/autovar.h"
 #include "designer/kinds/batvar/batvar.h"
 #include "designer/kinds/biticon/biticon.h"
 #include "designer/kinds/button/button.h"
 #include "designer/kinds/clock/clock.h"
 #include "designer/kinds/cnkeyb/cnkeyb.h"
+#include "designer/kinds/curve/curve.h"
 #include "designer/kinds/encoder/encoder.h"
 #include "designer/kinds/enkeyb/enkeyb.h"
 #include "designer/kinds/gif/gif.h"
@@ -51,14 +53,6 @@ constexpr KindDescriptor wavKind = makeKind("wav", EC::Display, 32, "Error edit 
     .withPageStep(PageStep::Last)
     .withFocus(styleOnly)
     .withoutPageRangeCheck();
-constexpr KindDescriptor curveKind = makeKind("curve", EC::Display, 12, "Error edit index:")
-    .withFullMessage("New Curve id is over the maximum")
-    .withTrace("Draw curve")
-    .withCanvas(styleOnly, styleOnly, createRule("Curve", 0))
-    .withPagePreview(PagePreviewSource::Omitted)
-    .withLiveResize(alwaysPreviewResize(ResizeMode::PictureSized, ResizeWidgetFirst | ResizeUnframed))
-    .withPageStep(PageStep::Last)
-    .withFocus(styleOnly);
 constexpr KindDescriptor cameraKind = makeKind("camera", EC::Display, 4, "Error Camera index:")
     .withFullMessage("New camera id is over the maximum")
     .withCanvas(styleOnly, styleOnly, createRule("Camera", 1))
@@ -75,12 +69,6 @@ constexpr KindDescriptor videoKind = makeKind("video", EC::Display, 1, "Error Vi
     .withLiveResize(makeResizeRule(ResizeMode::PictureSized, previewRule(PreviewSource::ScratchImage,
                                                                          PreviewCondition::AllSet, "videoID",
                                                                          nullptr, LS::Never)))
-    .withPageStep(PageStep::Last)
-    .withFocus(styleOnly);
-constexpr KindDescriptor autoVarKind = makeKind("autoVar", EC::Display, 64, "Error AutoVar index:")
-    .withFullMessage("New autoVar id is over the maximum")
-    .withCanvas(styleOnly, styleOnly, createRule("AutoVar", 1))
-    .withLiveResize(followWidgetResize())
     .withPageStep(PageStep::Last)
     .withFocus(styleOnly);
 

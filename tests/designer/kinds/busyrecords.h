@@ -3,11 +3,13 @@
 // so that a field lost on the way through a line shows, and the lines they give.
 
 #include "designer/common/designerstate.h"
+#include "designer/kinds/autovar/autovar.h"
 #include "designer/kinds/batvar/batvar.h"
 #include "designer/kinds/biticon/biticon.h"
 #include "designer/kinds/button/button.h"
 #include "designer/kinds/clock/clock.h"
 #include "designer/kinds/cnkeyb/cnkeyb.h"
+#include "designer/kinds/curve/curve.h"
 #include "designer/kinds/encoder/encoder.h"
 #include "designer/kinds/enkeyb/enkeyb.h"
 #include "designer/kinds/gif/gif.h"
@@ -199,6 +201,47 @@ inline UitimerRecord busyUitimer(int lockState = 2)
     r.lastIcon = QStringLiteral("b.png");
     r.countMode = QStringLiteral("-");
     r.globalCounting = QStringLiteral("Enable");
+    return r;
+}
+
+inline AutoVarRecord busyAutoVar(int lockState = 2)
+{
+    AutoVarRecord r;
+    setCommon(r, "autoVar", lockState);
+    r.presetAddr = 0x30;
+    r.presetAddr_value = 4;
+    r.loopCode = 7;
+    r.onceCode = 8;
+    r.stopCode = 9;
+    r.stepValue = 3;
+    r.interval = 25;
+    r.targetAddr = 0x31;
+    r.dataType = QStringLiteral("int");
+    r.minValue = QStringLiteral("-20");
+    r.maxValue = QStringLiteral("5000");
+    r.gradation = QStringLiteral("-");
+    r.reportToHost = QStringLiteral("Enable");
+    r.writeAddr[0] = 0x60;
+    r.writeAddr_value[0] = 9;
+    r.writeAddr[7] = 0x61;
+    r.writeAddr_value[7] = 8;
+    return r;
+}
+
+inline CurveRecord busyCurve(int lockState = 2)
+{
+    CurveRecord r;
+    setCommon(r, "curve", lockState);
+    r.y_ReferenceLine = 12;
+    r.y_ReferenceLine_referenceValue = 500;
+    r.yScale = 77;
+    r.lineColor = 0x123456;
+    r.channel = 9;
+    r.x_Spacing = 4;
+    r.lineWidth = 2;
+    r.direction = QStringLiteral("L-R");
+    r.maxData = QStringLiteral("900");
+    r.minData = QStringLiteral("100");
     return r;
 }
 
@@ -679,6 +722,10 @@ inline QString busyLine(const QString &prefix, int lockState = 2)
         return keptLine(enkeyB_fromCfgLine, enkeyB_toCfgLine, busyEnkeyB(lockState));
     if (prefix == QLatin1String("keypad"))
         return keptLine(keypad_fromCfgLine, keypad_toCfgLine, busyKeypad(lockState));
+    if (prefix == QLatin1String("autoVar"))
+        return keptLine(autoVar_fromCfgLine, autoVar_toCfgLine, busyAutoVar(lockState));
+    if (prefix == QLatin1String("curve"))
+        return keptLine(curve_fromCfgLine, curve_toCfgLine, busyCurve(lockState));
     return keptLine(uitimer_fromCfgLine, uitimer_toCfgLine, busyUitimer(lockState));
 }
 

@@ -65,7 +65,8 @@ const FullEntry fullEntries[] = {
 const QStringList builtKinds = {"label",    "number",    "pngNumber", "qrcode", "RTC",          "textroll", "uitimer",
                                  "icon",     "bitIcon",   "gif",       "Clock",  "needle",       "progress", "rProgress",
                                  "slmenu",   "slidemenuPro", "button", "batVar", "popbox",    "varAdj",   "slider",
-                                 "rtouch",   "kbkey",     "encoder",   "keypad", "enkeyB",       "cnkeyB"};
+                                 "rtouch",   "kbkey",     "encoder",   "keypad", "enkeyB",       "cnkeyB",
+                                 "autoVar",  "curve"};
 
 const KindDescriptor &kindNamed(const QString &prefix)
 {

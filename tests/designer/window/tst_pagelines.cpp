@@ -194,7 +194,10 @@ private slots:
         QStringList lines{"Page:0001;", "wav_0:0x0010,20,100,40,80,24;", "curve_1:1;", "wav_600:1;"};
         restorePageWidgets(lines, &canvas, 1.0f, QString(), log);
         QCOMPARE(log.lines, QStringList({"Draw curve"}));
-        QCOMPARE(canvas.findChildren<QLabel *>().size(), 0);
+        // The curve is built and restores its label; the wav lines restore nothing.
+        const QList<QLabel *> labels = canvas.findChildren<QLabel *>();
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first()->objectName(), QStringLiteral("curve_1"));
         QCOMPARE(lines.size(), 4);
     }
 };

@@ -3,10 +3,12 @@
 // the field look-ups, a compile context and the line of a record.
 #include "tests/emulator/elements/elementfixture.h"
 
+#include "designer/kinds/autovar/autovar.h"
 #include "designer/kinds/batvar/batvar.h"
 #include "designer/kinds/biticon/biticon.h"
 #include "designer/kinds/button/button.h"
 #include "designer/kinds/clock/clock.h"
+#include "designer/kinds/curve/curve.h"
 #include "designer/kinds/gif/gif.h"
 #include "designer/kinds/icon/icon.h"
 #include "designer/kinds/label/label.h"
@@ -23,6 +25,8 @@
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
 #include "designer/kinds/varadj/varadj.h"
+#include "emulator/elements/autovar.h"
+#include "emulator/elements/curve.h"
 #include "emulator/elements/kindfields.h"
 #include "emulator/elements/registration.h"
 #include "emulator/engine/elementdispatch.h"
@@ -144,6 +148,43 @@ inline Values watchedVariable(quint8 mode, const QByteArray &record, bool)
     return Values{{"writeAddr", byteOffset / 2}};
 }
 
+// The autoVar as the emulator's table holds it; the limits given back as the record's
+// eight big-endian bytes each.
+inline Values autoVarValues(quint8 mode, const QByteArray &record, bool)
+{
+    ve::autoVar_clear();
+    ve::autoVar_load(mode, record);
+    const ve::AutoVarEntry &e = ve::autoVarTable().entries[0];
+    Values v{{"targetAddr", e.targetAddr}, {"dataType", e.dataType}, {"presetAddr", e.presetAddr},
+             {"loopCode", e.loopCode}, {"onceCode", e.onceCode}, {"stopCode", e.stopCode},
+             {"stepValue", e.stepValue}, {"interval", e.interval}, {"gradation", e.gradation},
+             {"reportToHost", e.reportToHost}};
+    for (int i = 0; i < 8; ++i) {
+        v.insert(QStringLiteral("minValue[%1]").arg(i), uint(quint64(e.minValue) >> (56 - 8 * i)) & 0xFF);
+        v.insert(QStringLiteral("maxValue[%1]").arg(i), uint(quint64(e.maxValue) >> (56 - 8 * i)) & 0xFF);
+        v.insert(QStringLiteral("writeAddr[%1]").arg(i), e.address[i]);
+        v.insert(QStringLiteral("writeAddr_value[%1]").arg(i), e.value[i]);
+    }
+    ve::autoVar_clear();
+    return v;
+}
+
+// The curve as the emulator's table holds it (on an upright page without a pop-up offset).
+inline Values curveValues(quint8 mode, const QByteArray &record, bool)
+{
+    ve::curve_clear();
+    ve::curve_load(mode, record);
+    if (ve::curveTable().count != 1)
+        return Values();
+    const ve::CurveEntry &e = ve::curveTable().entries[0];
+    const Values v{{"x1", e.x1}, {"y1", e.y1}, {"x2", e.x2}, {"y2", e.y2}, {"y_ReferenceLine", e.referenceLine},
+                   {"y_ReferenceLine_referenceValue", e.referenceValue}, {"scale", e.scale},
+                   {"lineColor", e.lineColor}, {"channel", e.channel | (e.direction ? 0x80 : 0)},
+                   {"x_Spacing", e.spacing}, {"lineWidth", e.lineWidth}};
+    ve::curve_clear();
+    return v;
+}
+
 inline const QMap<QString, Kind> &kinds()
 {
     static const QMap<QString, Kind> table{
@@ -154,6 +195,8 @@ inline const QMap<QString, Kind> &kinds()
         {"qrcode", {&rec::qrcode::layout, qrcode_compilePage, nullptr, qrcodeValues}},
         {"textroll", {&rec::textroll::layout, textroll_compilePage, nullptr, textrollValues}},
         {"uitimer", {&rec::uitimer::layout, uitimer_compilePage, nullptr, nullptr}},
+        {"autoVar", {&rec::autoVar::layout, autoVar_compilePage, nullptr, autoVarValues}},
+        {"curve", {&rec::curve::layout, curve_compilePage, nullptr, curveValues}},
         {"icon", {&rec::icon::layout, icon_compilePage, icon_compileVicePage, iconValues}},
         {"bitIcon", {&rec::bitIcon::layout, bitIcon_compilePage, bitIcon_compileVicePage, bitIconValues}},
         {"gif", {&rec::gif::layout, gif_compilePage, nullptr, nullptr}},
@@ -171,10 +214,12 @@ inline QString valueName(const rec::Field &f, int index)
     return f.count > 1 ? QStringLiteral("%1[%2]").arg(name).arg(index) : name;
 }
 
+// A value of a repeated field ("writeAddr[3]") names its field.
 inline const rec::Field *fieldNamed(const rec::Layout &layout, const QString &name)
 {
+    const QString field = name.left(name.indexOf(QLatin1Char('[')));
     for (int i = 0; i < layout.fieldCount; ++i)
-        if (name == QLatin1String(layout.fields[i].name))
+        if (field == QLatin1String(layout.fields[i].name))
             return &layout.fields[i];
     return nullptr;
 }

@@ -217,6 +217,58 @@ void TestKindRecords::pageRecord_data()
         QTest::newRow("uitimer") << "uitimer" << lineOf(uitimer_toCfgLine, r) << 1 << v << true;
     }
     {
+        AutoVarRecord r;
+        r.objectName = QStringLiteral("autoVar_5");
+        r.parameterAddr = 0x2800;
+        r.targetAddr = 0x0801;
+        r.dataType = QStringLiteral("int");
+        r.presetAddr = 0x0802;
+        r.loopCode = 3;
+        r.onceCode = 4;
+        r.stopCode = 9;
+        r.minValue = QStringLiteral("-20");
+        r.maxValue = QStringLiteral("70000");
+        r.stepValue = 5;
+        r.interval = 300;
+        r.gradation = QStringLiteral("-");
+        r.reportToHost = QStringLiteral("Enable");
+        Values v{{"targetAddr", 0x0801}, {"dataType", 0x82}, {"presetAddr", 0x0802}, {"loopCode", 3},
+                 {"onceCode", 4}, {"stopCode", 9}, {"stepValue", 5}, {"interval", 300}, {"gradation", 0},
+                 {"reportToHost", 1}};
+        const QByteArray minBytes = QByteArray::fromHex("ffffffffffffffec");
+        const QByteArray maxBytes = QByteArray::fromHex("0000000000011170");
+        for (int i = 0; i < 8; ++i) {
+            r.writeAddr[size_t(i)] = quint16(0x0900 + i);
+            r.writeAddr_value[size_t(i)] = quint16(0x7000 - i);
+            v.insert(QStringLiteral("writeAddr[%1]").arg(i), 0x0900 + i);
+            v.insert(QStringLiteral("writeAddr_value[%1]").arg(i), 0x7000 - i);
+            v.insert(QStringLiteral("minValue[%1]").arg(i), uint(uchar(minBytes.at(i))));
+            v.insert(QStringLiteral("maxValue[%1]").arg(i), uint(uchar(maxBytes.at(i))));
+        }
+        QTest::newRow("autoVar") << "autoVar" << lineOf(autoVar_toCfgLine, r) << 1 << v << true;
+    }
+    {
+        CurveRecord r;
+        r.objectName = QStringLiteral("curve_4");
+        r.parameterAddr = 0x2900;
+        r.x = 30; r.y = 40; r.w = 300; r.h = 100;
+        r.y_ReferenceLine = 60;
+        r.y_ReferenceLine_referenceValue = 1000;
+        r.lineColor = 0xFF0000;
+        r.channel = 11;
+        r.x_Spacing = 3;
+        r.lineWidth = 2;
+        r.direction = QStringLiteral("L-R");
+        r.maxData = QStringLiteral("1300");
+        r.minData = QStringLiteral("1000");
+        Values v{{"x1", 30}, {"y1", 40}, {"x2", 329}, {"y2", 139}, {"y_ReferenceLine", 60},
+                 {"y_ReferenceLine_referenceValue", 1000}, {"scale", 85}, {"lineColor", 0xFF0000},
+                 {"channel", 0x8B}, {"x_Spacing", 3}, {"lineWidth", 2}};
+        QTest::newRow("curve, RGB888") << "curve" << lineOf(curve_toCfgLine, r) << 1 << v << true;
+        v["lineColor"] = 0x00F800;
+        QTest::newRow("curve, RGB565") << "curve" << lineOf(curve_toCfgLine, r) << 0 << v << true;
+    }
+    {
         IconRecord r;
         r.objectName = QStringLiteral("icon_2");
         r.parameterAddr = 0x2600;

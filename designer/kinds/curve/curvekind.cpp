@@ -1,0 +1,117 @@
+// The curve kind's operations that the designer calls through its descriptor: the work
+// record, adding a widget, its property table and its preview.
+#include "designer/kinds/curve/curve.h"
+
+#include "designer/common/valuetext.h"
+#include "designer/kinds/kindops.h"
+#include "designer/kinds/kindsupport.h"
+#include "designer/kinds/kindtable.h"
+
+#include <QStandardItemModel>
+
+namespace kestrune {
+
+namespace {
+int curve_createWidget(const NewWidgetRequest &request);
+QImage curve_look();
+void curve_fillTable(QStandardItemModel *model, int languageIndex);
+void curve_applyTable(const QStandardItemModel *model, QStringList &, const PageFrame &frame);
+RowEditor curve_rowEditor(int row);
+constexpr PreviewRule styleOnly = styleOnlyRule();
+}  // namespace
+
+constexpr KindDescriptor curveKind = makeKind("curve", ElementClass::Display, 12, "Error edit index:")
+    .withCreate(curve_createWidget)
+    .withRecord(placementOf<CurveRecord, curve_fromCfgLine>, loadInto<&curve_workRecord, curve_fromCfgLine>,
+                lineOf<&curve_workRecord, curve_toCfgLine>, lockStateOf<&curve_workRecord>,
+                storeLineOf<&curve_workRecord, curve_toCfgLine>)
+    .withPreview(curve_previewOfLine, curve_look)
+    .withTable(curve_fillTable, curve_applyTable, curve_rowEditor)
+    .withCompile(curveElementSize, curve_compilePage)
+    .withFullMessage("New Curve id is over the maximum")
+    .withTrace("Draw curve")
+    .withCanvas(styleOnly, styleOnly, createRule("Curve", 0))
+    .withPagePreview(PagePreviewSource::Omitted)  // a page preview leaves curves out
+    .withLiveResize(alwaysPreviewResize(ResizeMode::PictureSized, ResizeWidgetFirst | ResizeUnframed))
+    .withGeometry(rectOf<&curve_workRecord>, setRectOf<&curve_workRecord>)
+    .withPageStep(PageStep::Last)
+    .withFocus(styleOnly)
+    .withRenumber(renumberOf<&curve_workRecord, &curveKind>)
+    .withLockSetter(setLockStateOf<&curve_workRecord>)
+    .withLineRect(lineWithRectOf<CurveRecord, curve_fromCfgLine, curve_toCfgLine>);
+
+CurveRecord curve_workRecord;
+
+namespace {
+
+const ParamRow curveRows[] = {
+    {"name", "name", "控件名称"},
+    {"parameterAddr", "parameterAddr", "参数地址"},
+    {"X", "X", "X坐标"},
+    {"Y", "Y", "Y坐标"},
+    {"W", "W", "宽度"},
+    {"H", "H", "高度"},
+    {"y_ReferenceLine", "y_ReferenceLine", "y_ReferenceLine"},
+    {"y_ReferenceLine_referenceValue", "    _referenceValue", "    _referenceValue"},
+    {"lineColor", "lineColor", "曲线颜色"},
+    {"channel", "channel", "曲线通道"},
+    {"x_Spacing(Pixels)", "x_Spacing(Pixels)", "描点间隔(Pixels)"},
+    {"lineWidth", "lineWidth", "线宽"},
+    {"direction", "direction", "描点方向"},
+    {"maxData", "maxData", "最大值"},
+    {"minData", "minData", "最小值"},
+};
+
+// A new curve puts its reference line and value at half its height; it takes no variable.
+int curve_createWidget(const NewWidgetRequest &request)
+{
+    CurveRecord r;
+    if (!startNewWidget(curveKind, request, QString(), r))
+        return 0;
+    r.y_ReferenceLine = quint16(r.h / 2);
+    r.y_ReferenceLine_referenceValue = quint16(r.h / 2);
+    curve_workRecord = r;
+    return 1;
+}
+
+QImage curve_look()
+{
+    return curve_drawPreview(curve_workRecord);
+}
+
+void curve_fillTable(QStandardItemModel *model, int languageIndex)
+{
+    const CurveRecord &r = curve_workRecord;
+    const QStringList values = {
+        r.name, hexText(r.parameterAddr, 4), decText(r.x), decText(r.y), decText(r.w), decText(r.h),
+        decText(r.y_ReferenceLine), decText(r.y_ReferenceLine_referenceValue), hexText(r.lineColor, 6),
+        decText(r.channel), decText(r.x_Spacing), decText(r.lineWidth), r.direction, r.maxData, r.minData,
+    };
+    fillParamTable(model, languageIndex, curveRows, values);
+}
+
+void curve_applyTable(const QStandardItemModel *model, QStringList &, const PageFrame &frame)
+{
+    CurveRecord &r = curve_workRecord;
+    QStringList fields;
+    for (int row = 1; row <= 7; ++row)
+        fields << cellText(model, row);
+    fields << decText(r.yScale);
+    for (int row = 8; row <= 11; ++row)
+        fields << cellText(model, row);
+    // Texts holding a field separator keep their old value.
+    fields << plainCell(model, 0, r.name) << plainCell(model, 12, r.direction) << plainCell(model, 13, r.maxData)
+           << plainCell(model, 14, r.minData) << decText(r.lockState);
+    const QRect before = rectOf(r);
+    curve_fromCfgLine(r, tableLine(r.objectName, fields));
+    settleRect(curveKind, r, before, frame);
+}
+
+RowEditor curve_rowEditor(int row)
+{
+    return row == 8 ? RowEditor::ColourChooser : RowEditor::InPlace;
+}
+
+}  // namespace
+
+}  // namespace kestrune
