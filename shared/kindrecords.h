@@ -280,6 +280,26 @@ constexpr Field fields[] = {targetAddr, dataType, presetAddr, loopCode, onceCode
 PELMORA_LAYOUT("autoVar", 65, 65, -1);
 }  // namespace autoVar
 
+namespace camera {
+// right and bottom are the last column and row of the window.
+constexpr Field writeAddr{"writeAddr", 0, 2};  // the control variable: non-zero shows the picture
+constexpr Field left{"left", 2, 2};
+constexpr Field top{"top", 4, 2};
+constexpr Field right{"right", 6, 2};
+constexpr Field bottom{"bottom", 8, 2};
+constexpr Field direction{"direction", 10, 1};  // 2 mirrored, 4 turned, other codes flipped
+constexpr Field system{"system", 11, 1};
+constexpr Field channel{"channel", 12, 1};
+constexpr Field contrast{"contrast", 13, 1};
+constexpr Field bright{"bright", 14, 1};
+constexpr Field saturation{"saturation", 15, 1};
+constexpr Field hue{"hue", 16, 1};
+constexpr Field blueMode{"blueMode", 17, 1};
+constexpr Field fields[] = {writeAddr, left, top, right, bottom, direction, system, channel, contrast, bright,
+                            saturation, hue, blueMode};
+PELMORA_LAYOUT("camera", 18, 18, -1);
+}  // namespace camera
+
 namespace analogClock {
 constexpr Field x{"x", 0, 2};
 constexpr Field y{"y", 2, 2};

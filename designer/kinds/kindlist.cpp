@@ -6,6 +6,7 @@
 #include "designer/kinds/batvar/batvar.h"
 #include "designer/kinds/biticon/biticon.h"
 #include "designer/kinds/button/button.h"
+#include "designer/kinds/camera/camera.h"
 #include "designer/kinds/clock/clock.h"
 #include "designer/kinds/cnkeyb/cnkeyb.h"
 #include "designer/kinds/encoder/encoder.h"
@@ -56,12 +57,6 @@ constexpr KindDescriptor curveKind = makeKind("curve", EC::Display, 12, "Error e
     .withTrace("Draw curve")
     .withCanvas(styleOnly, styleOnly, createRule("Curve", 0))
     .withLiveResize(alwaysPreviewResize(ResizeMode::PictureSized, ResizeWidgetFirst | ResizeUnframed))
-    .withPageStep(PageStep::Last)
-    .withFocus(styleOnly);
-constexpr KindDescriptor cameraKind = makeKind("camera", EC::Display, 4, "Error Camera index:")
-    .withFullMessage("New camera id is over the maximum")
-    .withCanvas(styleOnly, styleOnly, createRule("Camera", 1))
-    .withLiveResize(followWidgetResize())
     .withPageStep(PageStep::Last)
     .withFocus(styleOnly);
 // The page redraw shows the placeholder once one is drawn; the look asks for a video id.

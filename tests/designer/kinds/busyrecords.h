@@ -6,6 +6,7 @@
 #include "designer/kinds/batvar/batvar.h"
 #include "designer/kinds/biticon/biticon.h"
 #include "designer/kinds/button/button.h"
+#include "designer/kinds/camera/camera.h"
 #include "designer/kinds/clock/clock.h"
 #include "designer/kinds/cnkeyb/cnkeyb.h"
 #include "designer/kinds/encoder/encoder.h"
@@ -146,6 +147,17 @@ inline QrcodeRecord busyQrcode(int lockState = 2)
     r.byteLength = 120;
     r.size = 3;
     r.content = QStringLiteral("hello");
+    return r;
+}
+
+inline CameraRecord busyCamera(int lockState = 2)
+{
+    CameraRecord r;
+    setCommon(r, "camera", lockState);
+    r.writeAddr = 0x40;
+    r.direction = 270;
+    r.system = 1, r.channel = 2, r.contrast = 3, r.bright = 4, r.saturation = 5, r.hue = 6, r.blueMode = 7;
+    r.defaultState = QStringLiteral("OFF");
     return r;
 }
 
@@ -635,6 +647,8 @@ inline QString busyLine(const QString &prefix, int lockState = 2)
         return pngNumberLine(busyPngNumber(lockState));
     if (prefix == QLatin1String("qrcode"))
         return keptLine(qrcode_fromCfgLine, qrcode_toCfgLine, busyQrcode(lockState));
+    if (prefix == QLatin1String("camera"))
+        return keptLine(camera_fromCfgLine, camera_toCfgLine, busyCamera(lockState));
     if (prefix == QLatin1String("RTC"))
         return keptLine(RTC_fromCfgLine, RTC_toCfgLine, busyRTC(lockState));
     if (prefix == QLatin1String("textroll"))

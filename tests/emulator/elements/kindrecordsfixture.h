@@ -6,6 +6,7 @@
 #include "designer/kinds/batvar/batvar.h"
 #include "designer/kinds/biticon/biticon.h"
 #include "designer/kinds/button/button.h"
+#include "designer/kinds/camera/camera.h"
 #include "designer/kinds/clock/clock.h"
 #include "designer/kinds/gif/gif.h"
 #include "designer/kinds/icon/icon.h"
@@ -160,6 +161,7 @@ inline const QMap<QString, Kind> &kinds()
         {"Clock", {&rec::analogClock::layout, Clock_compilePage, nullptr, nullptr}},
         {"progress", {&rec::progress::layout, progress_compilePage, nullptr, watchedVariable}},
         {"rProgress", {&rec::rProgress::layout, rProgress_compilePage, nullptr, watchedVariable}},
+        {"camera", {&rec::camera::layout, camera_compilePage, nullptr, nullptr}},
     };
     return table;
 }

@@ -337,6 +337,19 @@ void TestKindRecords::pageRecord_data()
                        {"lastIcon", 30}, {"numberMode", 2}, {"overlay", 5}};
         QTest::newRow("rProgress") << "rProgress" << lineOf(rProgress_toCfgLine, r) << 1 << v << true;
     }
+    {
+        CameraRecord r;
+        r.objectName = QStringLiteral("camera_1");
+        r.parameterAddr = 0x2800;
+        r.writeAddr = 0x0300;
+        r.x = 10; r.y = 20; r.w = 100; r.h = 80;
+        r.direction = 2;
+        r.system = 1; r.channel = 2; r.contrast = 3; r.bright = 4; r.saturation = 5; r.hue = 6; r.blueMode = 7;
+        const Values v{{"writeAddr", 0x0300}, {"left", 10}, {"top", 20}, {"right", 109}, {"bottom", 99},
+                       {"direction", 2}, {"system", 1}, {"channel", 2}, {"contrast", 3}, {"bright", 4},
+                       {"saturation", 5}, {"hue", 6}, {"blueMode", 7}};
+        QTest::newRow("camera") << "camera" << lineOf(camera_toCfgLine, r) << 1 << v << true;
+    }
 }
 
 // Every field of the kind's list holds the line's value, and the emulator's reader of the
