@@ -300,6 +300,22 @@ constexpr Field fields[] = {writeAddr, left, top, right, bottom, direction, syst
 PELMORA_LAYOUT("camera", 18, 18, -1);
 }  // namespace camera
 
+namespace video {
+constexpr int kWritePairs = 8;
+// The payload is the 22 words of the module's video control variables, in their order.
+constexpr Field videoNumber{"videoNumber", 0, 2};  // 0xFFFF: no video file
+constexpr Field left{"left", 2, 2};
+constexpr Field top{"top", 4, 2};
+constexpr Field right{"right", 6, 2};
+constexpr Field bottom{"bottom", 8, 2};
+constexpr Field mode{"mode", 10, 1};  // playModeCode
+constexpr Field progress{"progress", 11, 1};
+constexpr Field writeAddr{"writeAddr", 12, 2, kWritePairs, 4};  // written when a single play ends
+constexpr Field writeValue{"writeAddr_value", 14, 2, kWritePairs, 4};
+constexpr Field fields[] = {videoNumber, left, top, right, bottom, mode, progress, writeAddr, writeValue};
+PELMORA_LAYOUT("video", 44, 44, -1);
+}  // namespace video
+
 namespace analogClock {
 constexpr Field x{"x", 0, 2};
 constexpr Field y{"y", 2, 2};

@@ -31,6 +31,7 @@
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
 #include "designer/kinds/varadj/varadj.h"
+#include "designer/kinds/video/video.h"
 
 namespace kestrune {
 
@@ -57,18 +58,6 @@ constexpr KindDescriptor curveKind = makeKind("curve", EC::Display, 12, "Error e
     .withTrace("Draw curve")
     .withCanvas(styleOnly, styleOnly, createRule("Curve", 0))
     .withLiveResize(alwaysPreviewResize(ResizeMode::PictureSized, ResizeWidgetFirst | ResizeUnframed))
-    .withPageStep(PageStep::Last)
-    .withFocus(styleOnly);
-// The page redraw shows the placeholder once one is drawn; the look asks for a video id.
-// A rubber band catches a video by its top-left corner.
-constexpr KindDescriptor videoKind = makeKind("video", EC::Display, 1, "Error Video index:")
-    .withFullMessage("New Video id is over the maximum", true)
-    .withCanvas(previewRule(PreviewSource::ScratchImage, PreviewCondition::ScratchWide, nullptr, nullptr, LS::Never),
-                previewRule(PreviewSource::ScratchImage, PreviewCondition::AllSet, "videoID", nullptr, LS::IfNoPreview),
-                createRule("Video", 0), BandRule::TopLeftInside)
-    .withLiveResize(makeResizeRule(ResizeMode::PictureSized, previewRule(PreviewSource::ScratchImage,
-                                                                         PreviewCondition::AllSet, "videoID",
-                                                                         nullptr, LS::Never)))
     .withPageStep(PageStep::Last)
     .withFocus(styleOnly);
 constexpr KindDescriptor autoVarKind = makeKind("autoVar", EC::Display, 64, "Error AutoVar index:")

@@ -32,6 +32,7 @@
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
 #include "designer/kinds/varadj/varadj.h"
+#include "designer/kinds/video/video.h"
 
 #include <QString>
 
@@ -158,6 +159,19 @@ inline CameraRecord busyCamera(int lockState = 2)
     r.direction = 270;
     r.system = 1, r.channel = 2, r.contrast = 3, r.bright = 4, r.saturation = 5, r.hue = 6, r.blueMode = 7;
     r.defaultState = QStringLiteral("OFF");
+    return r;
+}
+
+inline VideoRecord busyVideo(int lockState = 2)
+{
+    VideoRecord r;
+    setCommon(r, "video", lockState);
+    r.videoID = QStringLiteral("0007_intro.mp4");
+    r.progress = 42;
+    r.mode = QStringLiteral("RepeatPlay");
+    r.spareOption = QStringLiteral("Keep");
+    r.writeAddr[0] = 0x40, r.writeAddr_value[0] = 1;
+    r.writeAddr[7] = 0x41, r.writeAddr_value[7] = 2;
     return r;
 }
 
@@ -649,6 +663,8 @@ inline QString busyLine(const QString &prefix, int lockState = 2)
         return keptLine(qrcode_fromCfgLine, qrcode_toCfgLine, busyQrcode(lockState));
     if (prefix == QLatin1String("camera"))
         return keptLine(camera_fromCfgLine, camera_toCfgLine, busyCamera(lockState));
+    if (prefix == QLatin1String("video"))
+        return keptLine(video_fromCfgLine, video_toCfgLine, busyVideo(lockState));
     if (prefix == QLatin1String("RTC"))
         return keptLine(RTC_fromCfgLine, RTC_toCfgLine, busyRTC(lockState));
     if (prefix == QLatin1String("textroll"))

@@ -24,6 +24,7 @@
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
 #include "designer/kinds/varadj/varadj.h"
+#include "designer/kinds/video/video.h"
 #include "emulator/elements/kindfields.h"
 #include "emulator/elements/registration.h"
 #include "emulator/engine/elementdispatch.h"
@@ -162,6 +163,7 @@ inline const QMap<QString, Kind> &kinds()
         {"progress", {&rec::progress::layout, progress_compilePage, nullptr, watchedVariable}},
         {"rProgress", {&rec::rProgress::layout, rProgress_compilePage, nullptr, watchedVariable}},
         {"camera", {&rec::camera::layout, camera_compilePage, nullptr, nullptr}},
+        {"video", {&rec::video::layout, video_compilePage, nullptr, nullptr}},
     };
     return table;
 }

@@ -350,6 +350,24 @@ void TestKindRecords::pageRecord_data()
                        {"saturation", 5}, {"hue", 6}, {"blueMode", 7}};
         QTest::newRow("camera") << "camera" << lineOf(camera_toCfgLine, r) << 1 << v << true;
     }
+    {
+        VideoRecord r;
+        r.objectName = QStringLiteral("video_0");
+        r.parameterAddr = 0x2900;
+        r.x = 10; r.y = 20; r.w = 100; r.h = 80;
+        r.videoID = QStringLiteral("0012_clip.mp4");
+        r.mode = QStringLiteral("RepeatPlay");
+        r.progress = 55;
+        Values v{{"videoNumber", 12}, {"left", 10}, {"top", 20}, {"right", 109}, {"bottom", 99}, {"mode", 4},
+                 {"progress", 55}};
+        for (int i = 0; i < videoPairCount; ++i) {
+            r.writeAddr[size_t(i)] = quint16(0x0100 + i);
+            r.writeAddr_value[size_t(i)] = quint16(0x7000 + i);
+            v.insert(QStringLiteral("writeAddr[%1]").arg(i), 0x0100 + i);
+            v.insert(QStringLiteral("writeAddr_value[%1]").arg(i), 0x7000 + i);
+        }
+        QTest::newRow("video") << "video" << lineOf(video_toCfgLine, r) << 1 << v << true;
+    }
 }
 
 // Every field of the kind's list holds the line's value, and the emulator's reader of the
