@@ -316,6 +316,15 @@ constexpr Field fields[] = {videoNumber, left, top, right, bottom, mode, progres
 PELMORA_LAYOUT("video", 44, 44, -1);
 }  // namespace video
 
+namespace wav {
+// The sound word: the sound's number + 1 (0: none), bit 15 set for a repeating sound. The
+// element has no parameter block.
+constexpr quint16 kRepeatBit = 0x8000;
+constexpr Field sound{"sound", 0, 2};
+constexpr Field fields[] = {sound};
+PELMORA_LAYOUT("wav", 2, 0, -1);
+}  // namespace wav
+
 namespace analogClock {
 constexpr Field x{"x", 0, 2};
 constexpr Field y{"y", 2, 2};

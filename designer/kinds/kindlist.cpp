@@ -32,6 +32,7 @@
 #include "designer/kinds/uitimer/uitimer.h"
 #include "designer/kinds/varadj/varadj.h"
 #include "designer/kinds/video/video.h"
+#include "designer/kinds/wav/wav.h"
 
 namespace kestrune {
 
@@ -46,13 +47,6 @@ using LS = LockedStyle;
 
 constexpr PreviewRule styleOnly = styleOnlyRule();
 
-constexpr KindDescriptor wavKind = makeKind("wav", EC::Display, 32, "Error edit index:")
-    .withFullMessage("New Wav id is over the maximum")
-    .withCanvas(styleOnly, styleOnly, createRule("Wav", 0))
-    .withLiveResize(followWidgetResize())
-    .withPageStep(PageStep::Last)
-    .withFocus(styleOnly)
-    .withoutPageRangeCheck();
 constexpr KindDescriptor curveKind = makeKind("curve", EC::Display, 12, "Error edit index:")
     .withFullMessage("New Curve id is over the maximum")
     .withTrace("Draw curve")

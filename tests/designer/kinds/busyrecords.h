@@ -33,6 +33,7 @@
 #include "designer/kinds/uitimer/uitimer.h"
 #include "designer/kinds/varadj/varadj.h"
 #include "designer/kinds/video/video.h"
+#include "designer/kinds/wav/wav.h"
 
 #include <QString>
 
@@ -172,6 +173,15 @@ inline VideoRecord busyVideo(int lockState = 2)
     r.spareOption = QStringLiteral("Keep");
     r.writeAddr[0] = 0x40, r.writeAddr_value[0] = 1;
     r.writeAddr[7] = 0x41, r.writeAddr_value[7] = 2;
+    return r;
+}
+
+inline WavRecord busyWav(int lockState = 2)
+{
+    WavRecord r;
+    setCommon(r, "wav", lockState);
+    r.wavID = QStringLiteral("0003_beep.bin");
+    r.repeat = QStringLiteral("Enable");
     return r;
 }
 
@@ -665,6 +675,8 @@ inline QString busyLine(const QString &prefix, int lockState = 2)
         return keptLine(camera_fromCfgLine, camera_toCfgLine, busyCamera(lockState));
     if (prefix == QLatin1String("video"))
         return keptLine(video_fromCfgLine, video_toCfgLine, busyVideo(lockState));
+    if (prefix == QLatin1String("wav"))
+        return keptLine(wav_fromCfgLine, wav_toCfgLine, busyWav(lockState));
     if (prefix == QLatin1String("RTC"))
         return keptLine(RTC_fromCfgLine, RTC_toCfgLine, busyRTC(lockState));
     if (prefix == QLatin1String("textroll"))

@@ -66,7 +66,7 @@ const QStringList builtKinds = {"label",    "number",    "pngNumber", "qrcode", 
                                  "icon",     "bitIcon",   "gif",       "Clock",  "needle",       "progress", "rProgress",
                                  "slmenu",   "slidemenuPro", "button", "batVar", "popbox",    "varAdj",   "slider",
                                  "rtouch",   "kbkey",     "encoder",   "keypad", "enkeyB",       "cnkeyB",
-                                 "camera",   "video"};
+                                 "camera",   "video",     "wav"};
 
 const KindDescriptor &kindNamed(const QString &prefix)
 {

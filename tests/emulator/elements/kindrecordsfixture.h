@@ -25,6 +25,7 @@
 #include "designer/kinds/uitimer/uitimer.h"
 #include "designer/kinds/varadj/varadj.h"
 #include "designer/kinds/video/video.h"
+#include "designer/kinds/wav/wav.h"
 #include "emulator/elements/kindfields.h"
 #include "emulator/elements/registration.h"
 #include "emulator/engine/elementdispatch.h"
@@ -164,6 +165,7 @@ inline const QMap<QString, Kind> &kinds()
         {"rProgress", {&rec::rProgress::layout, rProgress_compilePage, nullptr, watchedVariable}},
         {"camera", {&rec::camera::layout, camera_compilePage, nullptr, nullptr}},
         {"video", {&rec::video::layout, video_compilePage, nullptr, nullptr}},
+        {"wav", {&rec::wav::layout, wav_compilePage, nullptr, nullptr}},
     };
     return table;
 }

@@ -368,6 +368,14 @@ void TestKindRecords::pageRecord_data()
         }
         QTest::newRow("video") << "video" << lineOf(video_toCfgLine, r) << 1 << v << true;
     }
+    {
+        WavRecord r;
+        r.objectName = QStringLiteral("wav_4");
+        r.parameterAddr = 0x2A00;
+        r.wavID = QStringLiteral("0009_ding.bin");
+        r.repeat = QStringLiteral("Enable");
+        QTest::newRow("wav") << "wav" << lineOf(wav_toCfgLine, r) << 1 << Values{{"sound", 0x800A}} << false;
+    }
 }
 
 // Every field of the kind's list holds the line's value, and the emulator's reader of the
