@@ -129,10 +129,10 @@ private slots:
 
     void storeLineOfKindWithoutRecordChangesNothing()
     {
-        QStringList lines{"Page:1;", "camera_0:a;"};
-        storeWidgetLine("camera_0", lines);
+        QStringList lines{"Page:1;", "autoVar_0:a;"};
+        storeWidgetLine("autoVar_0", lines);
         storeWidgetLine("nothing_0", lines);
-        QCOMPARE(lines, QStringList({"Page:1;", "camera_0:a;"}));
+        QCOMPARE(lines, QStringList({"Page:1;", "autoVar_0:a;"}));
     }
 
     void restoreInOrderWithTracesAndCapacity()
@@ -191,7 +191,7 @@ private slots:
     {
         QLabel canvas;
         StringListLog log;
-        QStringList lines{"Page:0001;", "wav_0:0x0010,20,100,40,80,24;", "curve_1:1;", "wav_600:1;"};
+        QStringList lines{"Page:0001;", "autoVar_0:0x0010,20,100,40,80,24;", "curve_1:1;", "autoVar_600:1;"};
         restorePageWidgets(lines, &canvas, 1.0f, QString(), log);
         QCOMPARE(log.lines, QStringList({"Draw curve"}));
         QCOMPARE(canvas.findChildren<QLabel *>().size(), 0);
