@@ -280,6 +280,51 @@ constexpr Field fields[] = {targetAddr, dataType, presetAddr, loopCode, onceCode
 PELMORA_LAYOUT("autoVar", 65, 65, -1);
 }  // namespace autoVar
 
+namespace camera {
+// right and bottom are the last column and row of the window.
+constexpr Field writeAddr{"writeAddr", 0, 2};  // the control variable: non-zero shows the picture
+constexpr Field left{"left", 2, 2};
+constexpr Field top{"top", 4, 2};
+constexpr Field right{"right", 6, 2};
+constexpr Field bottom{"bottom", 8, 2};
+constexpr Field direction{"direction", 10, 1};  // 2 mirrored, 4 turned, other codes flipped
+constexpr Field system{"system", 11, 1};
+constexpr Field channel{"channel", 12, 1};
+constexpr Field contrast{"contrast", 13, 1};
+constexpr Field bright{"bright", 14, 1};
+constexpr Field saturation{"saturation", 15, 1};
+constexpr Field hue{"hue", 16, 1};
+constexpr Field blueMode{"blueMode", 17, 1};
+constexpr Field fields[] = {writeAddr, left, top, right, bottom, direction, system, channel, contrast, bright,
+                            saturation, hue, blueMode};
+PELMORA_LAYOUT("camera", 18, 18, -1);
+}  // namespace camera
+
+namespace video {
+constexpr int kWritePairs = 8;
+// The payload is the 22 words of the module's video control variables, in their order.
+constexpr Field videoNumber{"videoNumber", 0, 2};  // 0xFFFF: no video file
+constexpr Field left{"left", 2, 2};
+constexpr Field top{"top", 4, 2};
+constexpr Field right{"right", 6, 2};
+constexpr Field bottom{"bottom", 8, 2};
+constexpr Field mode{"mode", 10, 1};  // playModeCode
+constexpr Field progress{"progress", 11, 1};
+constexpr Field writeAddr{"writeAddr", 12, 2, kWritePairs, 4};  // written when a single play ends
+constexpr Field writeValue{"writeAddr_value", 14, 2, kWritePairs, 4};
+constexpr Field fields[] = {videoNumber, left, top, right, bottom, mode, progress, writeAddr, writeValue};
+PELMORA_LAYOUT("video", 44, 44, -1);
+}  // namespace video
+
+namespace wav {
+// The sound word: the sound's number + 1 (0: none), bit 15 set for a repeating sound. The
+// element has no parameter block.
+constexpr quint16 kRepeatBit = 0x8000;
+constexpr Field sound{"sound", 0, 2};
+constexpr Field fields[] = {sound};
+PELMORA_LAYOUT("wav", 2, 0, -1);
+}  // namespace wav
+
 namespace analogClock {
 constexpr Field x{"x", 0, 2};
 constexpr Field y{"y", 2, 2};

@@ -1,12 +1,12 @@
-// The one table that lists the kind units: the descriptors of the built kinds come from
-// their own folders, the other kinds are described here by their facts and columns; and
-// the orders in which callers test a text against the prefixes.
+// The one table that lists the kind units, whose descriptors come from their own folders,
+// and the orders in which callers test a text against the prefixes.
 #include "designer/kinds/kinds.h"
 
 #include "designer/kinds/autovar/autovar.h"
 #include "designer/kinds/batvar/batvar.h"
 #include "designer/kinds/biticon/biticon.h"
 #include "designer/kinds/button/button.h"
+#include "designer/kinds/camera/camera.h"
 #include "designer/kinds/clock/clock.h"
 #include "designer/kinds/cnkeyb/cnkeyb.h"
 #include "designer/kinds/curve/curve.h"
@@ -32,47 +32,10 @@
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
 #include "designer/kinds/varadj/varadj.h"
+#include "designer/kinds/video/video.h"
+#include "designer/kinds/wav/wav.h"
 
 namespace kestrune {
-
-namespace {
-
-// The kinds described by their facts and columns alone: their operations are null. They
-// carry the canvas columns (the redraw rule, the look rule, the live resize rule, the Add
-// action's rule and, for the video, the rubber band's corner rule) and the build columns
-// (overlap field positions and turns, page step, fonts).
-using EC = ElementClass;
-using LS = LockedStyle;
-
-constexpr PreviewRule styleOnly = styleOnlyRule();
-
-constexpr KindDescriptor wavKind = makeKind("wav", EC::Display, 32, "Error edit index:")
-    .withFullMessage("New Wav id is over the maximum")
-    .withCanvas(styleOnly, styleOnly, createRule("Wav", 0))
-    .withLiveResize(followWidgetResize())
-    .withPageStep(PageStep::Last)
-    .withFocus(styleOnly)
-    .withoutPageRangeCheck();
-constexpr KindDescriptor cameraKind = makeKind("camera", EC::Display, 4, "Error Camera index:")
-    .withFullMessage("New camera id is over the maximum")
-    .withCanvas(styleOnly, styleOnly, createRule("Camera", 1))
-    .withLiveResize(followWidgetResize())
-    .withPageStep(PageStep::Last)
-    .withFocus(styleOnly);
-// The page redraw shows the placeholder once one is drawn; the look asks for a video id.
-// A rubber band catches a video by its top-left corner.
-constexpr KindDescriptor videoKind = makeKind("video", EC::Display, 1, "Error Video index:")
-    .withFullMessage("New Video id is over the maximum", true)
-    .withCanvas(previewRule(PreviewSource::ScratchImage, PreviewCondition::ScratchWide, nullptr, nullptr, LS::Never),
-                previewRule(PreviewSource::ScratchImage, PreviewCondition::AllSet, "videoID", nullptr, LS::IfNoPreview),
-                createRule("Video", 0), BandRule::TopLeftInside)
-    .withLiveResize(makeResizeRule(ResizeMode::PictureSized, previewRule(PreviewSource::ScratchImage,
-                                                                         PreviewCondition::AllSet, "videoID",
-                                                                         nullptr, LS::Never)))
-    .withPageStep(PageStep::Last)
-    .withFocus(styleOnly);
-
-}  // namespace
 
 const std::array<const KindDescriptor *, kindCount> &kindTable()
 {

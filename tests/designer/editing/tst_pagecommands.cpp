@@ -55,10 +55,10 @@ private slots:
             names << row.objectName;
             userNames << row.userName;
         }
-        // Line order, not kind order; no row for the header or a line of no kind; a kind
-        // without its reader yet lists the object name.
+        // Line order, not kind order; no row for the header or a line of no kind; a line
+        // without a name field shows its object name.
         QCOMPARE(names, (QStringList{"label_3", "number_2", "label_0", "camera_4"}));
-        QCOMPARE(userNames, (QStringList{"title", "speed", "x", ""}));
+        QCOMPARE(userNames, (QStringList{"title", "speed", "x", "camera_4"}));
     }
 
     void pageNamesAndEntries_data()

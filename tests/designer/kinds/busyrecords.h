@@ -7,6 +7,7 @@
 #include "designer/kinds/batvar/batvar.h"
 #include "designer/kinds/biticon/biticon.h"
 #include "designer/kinds/button/button.h"
+#include "designer/kinds/camera/camera.h"
 #include "designer/kinds/clock/clock.h"
 #include "designer/kinds/cnkeyb/cnkeyb.h"
 #include "designer/kinds/curve/curve.h"
@@ -33,6 +34,8 @@
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
 #include "designer/kinds/varadj/varadj.h"
+#include "designer/kinds/video/video.h"
+#include "designer/kinds/wav/wav.h"
 
 #include <QString>
 
@@ -148,6 +151,39 @@ inline QrcodeRecord busyQrcode(int lockState = 2)
     r.byteLength = 120;
     r.size = 3;
     r.content = QStringLiteral("hello");
+    return r;
+}
+
+inline CameraRecord busyCamera(int lockState = 2)
+{
+    CameraRecord r;
+    setCommon(r, "camera", lockState);
+    r.writeAddr = 0x40;
+    r.direction = 270;
+    r.system = 1, r.channel = 2, r.contrast = 3, r.bright = 4, r.saturation = 5, r.hue = 6, r.blueMode = 7;
+    r.defaultState = QStringLiteral("OFF");
+    return r;
+}
+
+inline VideoRecord busyVideo(int lockState = 2)
+{
+    VideoRecord r;
+    setCommon(r, "video", lockState);
+    r.videoID = QStringLiteral("0007_intro.mp4");
+    r.progress = 42;
+    r.mode = QStringLiteral("RepeatPlay");
+    r.spareOption = QStringLiteral("Keep");
+    r.writeAddr[0] = 0x40, r.writeAddr_value[0] = 1;
+    r.writeAddr[7] = 0x41, r.writeAddr_value[7] = 2;
+    return r;
+}
+
+inline WavRecord busyWav(int lockState = 2)
+{
+    WavRecord r;
+    setCommon(r, "wav", lockState);
+    r.wavID = QStringLiteral("0003_beep.bin");
+    r.repeat = QStringLiteral("Enable");
     return r;
 }
 
@@ -678,6 +714,12 @@ inline QString busyLine(const QString &prefix, int lockState = 2)
         return pngNumberLine(busyPngNumber(lockState));
     if (prefix == QLatin1String("qrcode"))
         return keptLine(qrcode_fromCfgLine, qrcode_toCfgLine, busyQrcode(lockState));
+    if (prefix == QLatin1String("camera"))
+        return keptLine(camera_fromCfgLine, camera_toCfgLine, busyCamera(lockState));
+    if (prefix == QLatin1String("video"))
+        return keptLine(video_fromCfgLine, video_toCfgLine, busyVideo(lockState));
+    if (prefix == QLatin1String("wav"))
+        return keptLine(wav_fromCfgLine, wav_toCfgLine, busyWav(lockState));
     if (prefix == QLatin1String("RTC"))
         return keptLine(RTC_fromCfgLine, RTC_toCfgLine, busyRTC(lockState));
     if (prefix == QLatin1String("textroll"))

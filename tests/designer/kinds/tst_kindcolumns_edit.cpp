@@ -65,8 +65,8 @@ const FullEntry fullEntries[] = {
 const QStringList builtKinds = {"label",    "number",    "pngNumber", "qrcode", "RTC",          "textroll", "uitimer",
                                  "icon",     "bitIcon",   "gif",       "Clock",  "needle",       "progress", "rProgress",
                                  "slmenu",   "slidemenuPro", "button", "batVar", "popbox",    "varAdj",   "slider",
-                                 "rtouch",   "kbkey",     "encoder",   "keypad", "enkeyB",       "cnkeyB",
-                                 "autoVar",  "curve"};
+                                 "rtouch",   "kbkey",     "encoder",   "keypad", "enkeyB",       "cnkeyB",   "autoVar",
+                                 "curve",    "camera",    "video",     "wav"};
 
 const KindDescriptor &kindNamed(const QString &prefix)
 {
@@ -160,7 +160,8 @@ private slots:
         QTest::newRow("line with rectangle") << 2 << built;
         QTest::newRow("fresh addresses")
             << 3
-            << QStringList{"bitIcon", "gif",          "icon",   "keypad",   "label",    "number",  "pngNumber", "progress",
+            << QStringList{"bitIcon", "camera",       "gif",    "icon",     "keypad",   "label",   "number",    "pngNumber",
+                           "progress",
                            "qrcode",  "rProgress",    "rtouch", "slidemenuPro", "slider",  "slmenu",    "textroll",
                            "uitimer", "varAdj"};
         QTest::newRow("multi-language") << 4 << QStringList{"label", "textroll"};
@@ -298,6 +299,12 @@ private slots:
         QTest::newRow("slider") << "slider" << slider
             << changedLine<SliderRecord>(slider_fromCfgLine, slider_toCfgLine, slider,
                                          [](SliderRecord &r) { r.writeAddr = 0x100; })
+            << 0x101;
+        // A camera's control variable is one word.
+        const QString camera = busyLine(QStringLiteral("camera"));
+        QTest::newRow("camera") << "camera" << camera
+            << changedLine<CameraRecord>(camera_fromCfgLine, camera_toCfgLine, camera,
+                                         [](CameraRecord &r) { r.writeAddr = 0x100; })
             << 0x101;
         // A keypad spans its byte length.
         const QString keypad = busyLine(QStringLiteral("keypad"));

@@ -127,12 +127,12 @@ private slots:
         QVERIFY(!isWidgetLocked(name));
     }
 
-    void storeLineOfKindWithoutRecordChangesNothing()
+    void storeLineOfNoKindChangesNothing()
     {
-        QStringList lines{"Page:1;", "camera_0:a;"};
-        storeWidgetLine("camera_0", lines);
+        QStringList lines{"Page:1;", "mystery_0:a;"};
+        storeWidgetLine("mystery_0", lines);
         storeWidgetLine("nothing_0", lines);
-        QCOMPARE(lines, QStringList({"Page:1;", "camera_0:a;"}));
+        QCOMPARE(lines, QStringList({"Page:1;", "mystery_0:a;"}));
     }
 
     void restoreInOrderWithTracesAndCapacity()
@@ -187,17 +187,20 @@ private slots:
         QCOMPARE(canvas.findChildren<QLabel *>().size(), 1);
     }
 
-    void realKindsWithoutOperationsRestoreNothing()
+    void realKindsRestoreTheirLabelsInTheirTables()
     {
         QLabel canvas;
         StringListLog log;
-        QStringList lines{"Page:0001;", "wav_0:0x0010,20,100,40,80,24;", "curve_1:1;", "wav_600:1;"};
+        QStringList lines{"Page:0001;", "autoVar_0:0x0010,20,100,40,80,24;", "curve_1:1;", "autoVar_600:1;"};
         restorePageWidgets(lines, &canvas, 1.0f, QString(), log);
+        // Each line that fits its kind's table gets its label; a slot beyond the table gets
+        // none; every line stays.
+        QStringList names;
+        for (const QLabel *label : canvas.findChildren<QLabel *>())
+            names << label->objectName();
+        names.sort();
+        QCOMPARE(names, QStringList({"autoVar_0", "curve_1"}));
         QCOMPARE(log.lines, QStringList({"Draw curve"}));
-        // The curve is built and restores its label; the wav lines restore nothing.
-        const QList<QLabel *> labels = canvas.findChildren<QLabel *>();
-        QCOMPARE(labels.size(), 1);
-        QCOMPARE(labels.first()->objectName(), QStringLiteral("curve_1"));
         QCOMPARE(lines.size(), 4);
     }
 };

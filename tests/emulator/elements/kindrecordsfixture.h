@@ -7,6 +7,7 @@
 #include "designer/kinds/batvar/batvar.h"
 #include "designer/kinds/biticon/biticon.h"
 #include "designer/kinds/button/button.h"
+#include "designer/kinds/camera/camera.h"
 #include "designer/kinds/clock/clock.h"
 #include "designer/kinds/curve/curve.h"
 #include "designer/kinds/gif/gif.h"
@@ -25,6 +26,8 @@
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
 #include "designer/kinds/varadj/varadj.h"
+#include "designer/kinds/video/video.h"
+#include "designer/kinds/wav/wav.h"
 #include "emulator/elements/autovar.h"
 #include "emulator/elements/curve.h"
 #include "emulator/elements/kindfields.h"
@@ -203,6 +206,9 @@ inline const QMap<QString, Kind> &kinds()
         {"Clock", {&rec::analogClock::layout, Clock_compilePage, nullptr, nullptr}},
         {"progress", {&rec::progress::layout, progress_compilePage, nullptr, watchedVariable}},
         {"rProgress", {&rec::rProgress::layout, rProgress_compilePage, nullptr, watchedVariable}},
+        {"camera", {&rec::camera::layout, camera_compilePage, nullptr, nullptr}},
+        {"video", {&rec::video::layout, video_compilePage, nullptr, nullptr}},
+        {"wav", {&rec::wav::layout, wav_compilePage, nullptr, nullptr}},
     };
     return table;
 }

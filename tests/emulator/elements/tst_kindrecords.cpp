@@ -3,6 +3,7 @@
 // shared field list, and from the parameter block (read as mode 1) for the fields the block
 // holds. Every field of the kind's list is checked against the line as well.
 #include "tests/emulator/elements/kindrecordsfixture.h"
+#include "tests/emulator/engine/elementfixtures.h"
 
 class TestKindRecords : public QObject
 {
@@ -16,6 +17,7 @@ private slots:
     void viceRecord();
     void parameterBlock_data() { pageRecord_data(); }
     void parameterBlock();
+    void mediaElementsLoad();
 };
 
 void TestKindRecords::init()
@@ -389,6 +391,45 @@ void TestKindRecords::pageRecord_data()
                        {"lastIcon", 30}, {"numberMode", 2}, {"overlay", 5}};
         QTest::newRow("rProgress") << "rProgress" << lineOf(rProgress_toCfgLine, r) << 1 << v << true;
     }
+    {
+        CameraRecord r;
+        r.objectName = QStringLiteral("camera_1");
+        r.parameterAddr = 0x2800;
+        r.writeAddr = 0x0300;
+        r.x = 10; r.y = 20; r.w = 100; r.h = 80;
+        r.direction = 2;
+        r.system = 1; r.channel = 2; r.contrast = 3; r.bright = 4; r.saturation = 5; r.hue = 6; r.blueMode = 7;
+        const Values v{{"writeAddr", 0x0300}, {"left", 10}, {"top", 20}, {"right", 109}, {"bottom", 99},
+                       {"direction", 2}, {"system", 1}, {"channel", 2}, {"contrast", 3}, {"bright", 4},
+                       {"saturation", 5}, {"hue", 6}, {"blueMode", 7}};
+        QTest::newRow("camera") << "camera" << lineOf(camera_toCfgLine, r) << 1 << v << true;
+    }
+    {
+        VideoRecord r;
+        r.objectName = QStringLiteral("video_0");
+        r.parameterAddr = 0x2900;
+        r.x = 10; r.y = 20; r.w = 100; r.h = 80;
+        r.videoID = QStringLiteral("0012_clip.mp4");
+        r.mode = QStringLiteral("RepeatPlay");
+        r.progress = 55;
+        Values v{{"videoNumber", 12}, {"left", 10}, {"top", 20}, {"right", 109}, {"bottom", 99}, {"mode", 4},
+                 {"progress", 55}};
+        for (int i = 0; i < videoPairCount; ++i) {
+            r.writeAddr[size_t(i)] = quint16(0x0100 + i);
+            r.writeAddr_value[size_t(i)] = quint16(0x7000 + i);
+            v.insert(QStringLiteral("writeAddr[%1]").arg(i), 0x0100 + i);
+            v.insert(QStringLiteral("writeAddr_value[%1]").arg(i), 0x7000 + i);
+        }
+        QTest::newRow("video") << "video" << lineOf(video_toCfgLine, r) << 1 << v << true;
+    }
+    {
+        WavRecord r;
+        r.objectName = QStringLiteral("wav_4");
+        r.parameterAddr = 0x2A00;
+        r.wavID = QStringLiteral("0009_ding.bin");
+        r.repeat = QStringLiteral("Enable");
+        QTest::newRow("wav") << "wav" << lineOf(wav_toCfgLine, r) << 1 << Values{{"sound", 0x800A}} << false;
+    }
 }
 
 // Every field of the kind's list holds the line's value, and the emulator's reader of the
@@ -512,6 +553,56 @@ void TestKindRecords::parameterBlock()
 }
 
 // Where the emulator's slmenu record keeps each field of the touch element.
+
+// The camera, video and wav elements have no element reader of their own: the page's
+// display list loads them. A page holding the three as the designer compiles them gives
+// the camera window, the video's control variables and the sound word.
+void TestKindRecords::mediaElementsLoad()
+{
+    CameraRecord camera;
+    camera.objectName = QStringLiteral("camera_0");
+    camera.writeAddr = 0x0300;
+    camera.x = 10; camera.y = 20; camera.w = 100; camera.h = 80;
+    camera.direction = 2;
+    VideoRecord video;
+    video.objectName = QStringLiteral("video_0");
+    video.x = 30; video.y = 40; video.w = 320; video.h = 240;
+    video.videoID = QStringLiteral("0007_intro.mp4");
+    video.mode = QStringLiteral("RepeatPlay");
+    video.progress = 50;
+    video.writeAddr[0] = 0x0120;
+    video.writeAddr_value[0] = 0x0005;
+    WavRecord wav;
+    wav.objectName = QStringLiteral("wav_0");
+    wav.wavID = QStringLiteral("0003_beep.bin");
+    wav.repeat = QStringLiteral("Enable");
+
+    pelmora::elements::ParameterArea area;
+    CompileContext c = pageContext(&area, 1);
+    const QByteArray list = compiled(wav_compilePage, lineOf(wav_toCfgLine, wav), c)
+                            + compiled(camera_compilePage, lineOf(camera_toCfgLine, camera), c)
+                            + compiled(video_compilePage, lineOf(video_toCfgLine, video), c);
+    vimbrel::test::startWithPages({{list, {}, {}}});
+    vimbrel::writeVariableBytes(0, area.bytes.constData(), int(vimbrel::kVariableBytes));
+    vimbrel::resetElementLists();
+    vimbrel::loadDisplayElements(0);
+
+    QCOMPARE(vimbrel::readVariable(0x700A), quint16(0x8004));
+    const vimbrel::PageCameraRequest &cam = vimbrel::cameraRequest;
+    QCOMPARE(cam.elementPresent, quint8(1));
+    QCOMPARE(cam.controlAddress, quint16(0x0300));
+    QCOMPARE(QRect(cam.x, cam.y, cam.width, cam.height), QRect(10, 20, 100, 80));
+    QCOMPARE(cam.direction, 2);
+    QCOMPARE(vimbrel::readVariable(0x0300), quint16(1));  // "ON" from the initial variables
+    const vimbrel::PageVideoRequest &v = vimbrel::videoRequest;
+    QCOMPARE(v.fileNumberText, QStringLiteral("0007"));
+    QCOMPARE(QRect(v.x, v.y, v.width, v.height), QRect(30, 40, 320, 240));
+    QCOMPARE(v.playMode, 4);
+    const quint16 expected[] = {7, 30, 40, 349, 279, 0x3204, 0x0120, 0x0005, 0xFFFF};
+    for (int i = 0; i < int(std::size(expected)); ++i)
+        QCOMPARE(vimbrel::readVariable(quint16(0x7012 + i)), expected[i]);
+    QCOMPARE(vimbrel::readVariable(0x7027), quint16(0xFFFF));
+}
 
 QTEST_GUILESS_MAIN(TestKindRecords)
 #include "tst_kindrecords.moc"
