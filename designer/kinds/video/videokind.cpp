@@ -4,7 +4,7 @@
 #include "designer/kinds/video/video.h"
 
 #include "designer/common/valuetext.h"
-#include "designer/kinds/camera/tablecells.h"
+#include "designer/kinds/tablecells.h"
 #include "designer/kinds/kindops.h"
 #include "designer/kinds/kindsupport.h"
 #include "designer/kinds/kindtable.h"

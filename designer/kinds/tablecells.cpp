@@ -1,4 +1,4 @@
-#include "designer/kinds/camera/tablecells.h"
+#include "designer/kinds/tablecells.h"
 
 #include "designer/common/messages.h"
 #include "designer/kinds/kindsupport.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The cells of an edited property table as a line takes them. Used by the camera, video
-// and wav kinds; a candidate for the kinds' support files.
+// The cells of an edited property table as a line takes them (the camera, video and wav
+// kinds read their tables through it).
 
 #include <QStringList>
 
