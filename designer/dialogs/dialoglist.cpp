@@ -114,7 +114,7 @@ QString DialogList::value(int row) const
 void DialogList::fillRows(int mode, const QString &item)
 {
     const QStringList values = encoderItemValues(item);
-    shownRows = encoderRowSpecs(mode);
+    shownRows = encoderRowsOf(mode);
     shownMode = mode;
     listModel->clear();
     listModel->setColumnCount(2);

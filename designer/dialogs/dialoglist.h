@@ -74,7 +74,7 @@ private:
     // The mode of the rows on show (0: no item rows) and their values as last accepted,
     // which a refused edit puts back.
     int shownMode = 0;
-    QVector<EncoderRowSpec> shownRows;
+    QVector<EncoderRow> shownRows;
     QStringList acceptedValues;
     bool answered = false;
 };

@@ -88,7 +88,7 @@ NameTable nameTable(int mode)
 const QString enable = QStringLiteral("Enable");
 const QString disable = QStringLiteral("Disable");
 
-void addPairs(QVector<EncoderRowSpec> &rows, const char *addressKey, const char *valueKey)
+void addPairs(QVector<EncoderRow> &rows, const char *addressKey, const char *valueKey)
 {
     for (int k = 0; k < 8; ++k) {
         rows.append({QLatin1String(addressKey), k, EncoderField::Hex});
@@ -166,9 +166,9 @@ qint64 numberOrZero(const QString &text)
 
 }  // namespace
 
-QVector<EncoderRowSpec> encoderRowSpecs(int mode)
+QVector<EncoderRow> encoderRowsOf(int mode)
 {
-    QVector<EncoderRowSpec> rows;
+    QVector<EncoderRow> rows;
     const auto row = [&rows](const char *key, EncoderField field) {
         rows.append({QLatin1String(key), -1, field});
     };
@@ -223,7 +223,7 @@ QString encoderParamName(int mode, const QString &key, int languageIndex)
 
 int encoderParamNameCount(int mode) { return nameTable(mode).count; }
 
-QString encoderRowLabel(int mode, const EncoderRowSpec &row, int languageIndex)
+QString encoderRowLabel(int mode, const EncoderRow &row, int languageIndex)
 {
     const QString name = encoderParamName(mode, row.key, languageIndex);
     return row.pair >= 0 ? name + decText(row.pair) : name;

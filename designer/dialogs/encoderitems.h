@@ -26,7 +26,7 @@ enum class EncoderField {
 
 enum class EncoderPopup { None, Option, Sign, Page };
 
-struct EncoderRowSpec {
+struct EncoderRow {
     QString key;    // the key in the mode's name table
     int pair = -1;  // the pair number shown behind an address label; -1 for other rows
     EncoderField field = EncoderField::Mode;
@@ -34,15 +34,15 @@ struct EncoderRowSpec {
 
 
 // The rows of a mode (19, 8, 6, 57), in table order; none for another mode.
-QVector<EncoderRowSpec> encoderRowSpecs(int mode);
+QVector<EncoderRow> encoderRowsOf(int mode);
 // The name of a key in the mode's table: index 0 English, 1 Chinese; empty for an unknown key.
 QString encoderParamName(int mode, const QString &key, int languageIndex);
 // The number of keys in the mode's name table (7, 11, 8, 17).
 int encoderParamNameCount(int mode);
 // A row's label: the key's name, with the pair number behind an address row's name.
-QString encoderRowLabel(int mode, const EncoderRowSpec &row, int languageIndex);
+QString encoderRowLabel(int mode, const EncoderRow &row, int languageIndex);
 
-// The values of an item text in the row order of its mode (see encoderRowSpecs), read
+// The values of an item text in the row order of its mode (see encoderRowsOf), read
 // field by field: addresses and values as four-digit hex (a missing address is 0xFFFF,
 // a missing value 0), bounds and step as signed 16-bit, times as bytes, reports and loop
 // as "Enable" or "Disable", gradation as "+" or "-", pages as "" or "Page" and four digits.

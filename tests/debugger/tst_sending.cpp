@@ -23,11 +23,11 @@ using namespace talquist::test;
 namespace {
 
 // "10 1000 0001" style rows; "++ 500" is a delay row.
-QList<SelectedRow> rowsOf(const QStringList &specs)
+QList<SelectedRow> rowsOf(const QStringList &rowTexts)
 {
     QList<SelectedRow> rows;
-    for (int i = 0; i < specs.size(); ++i) {
-        const QStringList parts = specs.at(i).split(QLatin1Char(' '));
+    for (int i = 0; i < rowTexts.size(); ++i) {
+        const QStringList parts = rowTexts.at(i).split(QLatin1Char(' '));
         SelectedRow row;
         row.row = i;
         row.cmd = parts.value(0);
@@ -152,10 +152,10 @@ private slots:
         QFETCH(bool, crc);
         QFETCH(int, limit);
         // 200 write rows of one word each at following addresses.
-        QStringList specs;
+        QStringList rowTexts;
         for (int i = 0; i < 200; ++i)
-            specs << QStringLiteral("10 %1 0001").arg(0x1000 + i, 4, 16, QLatin1Char('0')).toUpper();
-        const QList<PlannedCommand> planned = planSelectedSend(rowsOf(specs), crc);
+            rowTexts << QStringLiteral("10 %1 0001").arg(0x1000 + i, 4, 16, QLatin1Char('0')).toUpper();
+        const QList<PlannedCommand> planned = planSelectedSend(rowsOf(rowTexts), crc);
         QVERIFY(planned.size() > 1);
         int rows = 0;
         for (const PlannedCommand &p : planned) {

@@ -61,15 +61,15 @@ private slots:
         QFETCH(int, mode);
         QFETCH(int, rows);
         QFETCH(int, names);
-        const QVector<EncoderRowSpec> specs = encoderRowSpecs(mode);
-        QCOMPARE(specs.size(), rows);
+        const QVector<EncoderRow> shown = encoderRowsOf(mode);
+        QCOMPARE(shown.size(), rows);
         QCOMPARE(encoderParamNameCount(mode), names);
-        for (const EncoderRowSpec &row : specs) {
+        for (const EncoderRow &row : shown) {
             QVERIFY2(!encoderParamName(mode, row.key, 0).isEmpty(), qPrintable(row.key));
             QVERIFY2(!encoderParamName(mode, row.key, 1).isEmpty(), qPrintable(row.key));
         }
         if (rows > 0)
-            QCOMPARE(specs.first().field, EncoderField::Mode);
+            QCOMPARE(shown.first().field, EncoderField::Mode);
     }
 
     void rowLabels_data()
@@ -94,9 +94,9 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, english);
         QFETCH(QString, chinese);
-        const EncoderRowSpec spec = encoderRowSpecs(mode).at(row);
-        QCOMPARE(encoderRowLabel(mode, spec, 0), english);
-        QCOMPARE(encoderRowLabel(mode, spec, 1), chinese);
+        const EncoderRow shownRow = encoderRowsOf(mode).at(row);
+        QCOMPARE(encoderRowLabel(mode, shownRow, 0), english);
+        QCOMPARE(encoderRowLabel(mode, shownRow, 1), chinese);
     }
 
     void nameTableKeys()
