@@ -3,6 +3,7 @@
 #include "designer/common/colors.h"
 #include "designer/common/designerstate.h"
 #include "designer/common/picturecodec.h"
+#include "designer/common/picturepreview.h"
 #include "designer/common/valuetext.h"
 #include "designer/kinds/cfgline.h"
 #include "designer/kinds/kindsupport.h"
@@ -103,17 +104,6 @@ int Clock_compilePage(uchar *out, const QString &line, CompileContext &c)
 
 namespace {
 
-// A picture of the Icon folder; an empty image for an empty name or an unreadable file.
-QImage clockPicture(const QString &folder, const QString &name)
-{
-    QImage image;
-    if (name.isEmpty())
-        return image;
-    if (!loadPictureFile(folder + QStringLiteral("Icon/") + name, &image))
-        return QImage();
-    return image;
-}
-
 // One hand: a disc at each end and a bar between them, in its colour, pen width D.
 // The hand's direction is (dx, dy): its tip lies L pixels that way from the pivot.
 void drawHand(QPainter &painter, int cx, int cy, int dx, int dy, int longEnd, int shortEnd, int width,
@@ -135,8 +125,8 @@ void drawHand(QPainter &painter, int cx, int cy, int dx, int dy, int longEnd, in
 
 QImage Clock_drawPreview(const ClockRecord &r, const QString &folder)
 {
-    const QImage dial = clockPicture(folder, r.background);
-    const QImage centre = clockPicture(folder, r.centerIcon);
+    const QImage dial = projectIconPicture(folder, r.background);
+    const QImage centre = projectIconPicture(folder, r.centerIcon);
     const QSize size = dial.width() > 0 ? dial.size() : previewSize(r.w, r.h);
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull())

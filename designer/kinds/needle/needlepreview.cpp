@@ -4,13 +4,13 @@
 #include "designer/kinds/needle/needle.h"
 
 #include "designer/common/picturecodec.h"
+#include "designer/common/picturepreview.h"
 #include "designer/common/resourcelist.h"
 #include "designer/common/valuetext.h"
 #include "designer/kinds/icondigit.h"
 #include "designer/kinds/kindsupport.h"
 #include "shared/options.h"
 
-#include <QFileInfo>
 #include <QPainter>
 #include <QTransform>
 
@@ -18,19 +18,11 @@ namespace kestrune {
 
 namespace {
 
-// projectFolder + "Icon/" + name through the general reader, then the BMP reader; an
-// empty picture for an empty name or a file neither reads.
+// The project's icon picture, premultiplied; empty for an empty name or an unreadable file.
 QImage loadIcon(const QString &projectFolder, const QString &name)
 {
-    if (name.isEmpty())
-        return QImage();
-    const QString path = projectFolder + QStringLiteral("Icon/") + name;
-    if (!QFileInfo(path).isFile())
-        return QImage();
-    QImage image;
-    if (!loadPictureFile(path, &image))
-        return QImage();
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage image = projectIconPicture(projectFolder, name);
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // A painter whose strokes and fills replace the pixels beneath them.

@@ -23,15 +23,6 @@ qint16 signedValue(const QByteArray &field)
     return qint16(signedDigitsValue(field));
 }
 
-// A picture of the folder's Icon folder; a null image when it cannot be read.
-QImage iconPicture(const QString &folder, const QString &name)
-{
-    QImage image;
-    if (name.isEmpty() || !loadPictureFile(folder + QStringLiteral("Icon/") + name, &image))
-        return QImage();
-    return image;
-}
-
 QImage transparentCanvas(const QSize &size)
 {
     if (size.width() <= 0 || size.height() <= 0)
@@ -45,9 +36,9 @@ enum class PreviewMode { Canvas, Touch };
 
 QImage drawSlider(const SliderRecord &r, const QString &folder, PreviewMode mode)
 {
-    const QImage background = iconPicture(folder, r.background);
-    const QImage bar = iconPicture(folder, r.barIcon);
-    const QImage knob = iconPicture(folder, r.slideButton);
+    const QImage background = projectIconPicture(folder, r.background);
+    const QImage bar = projectIconPicture(folder, r.barIcon);
+    const QImage knob = projectIconPicture(folder, r.slideButton);
     const QSize widget = previewSize(r.w, r.h);
     QSize size = widget;
     if (!background.isNull())
@@ -207,7 +198,7 @@ QImage slider_dialogPreviewTouch(const SliderRecord &record, const QString &fold
 
 QImage slider_dialogPreview(const SliderRecord &record, const QString &folder)
 {
-    const QImage background = iconPicture(folder, record.background);
+    const QImage background = projectIconPicture(folder, record.background);
     QImage image = transparentCanvas(background.isNull() ? previewSize(record.w, record.h) : background.size());
     if (!image.isNull() && !background.isNull()) {
         QPainter painter(&image);
