@@ -122,17 +122,6 @@ void drawSmoothLine(float ax, float ay, float bx, float by, int radius, quint32 
         }
 }
 
-bool keyboardCoversRect(int x, int y, int w, int h)
-{
-    if (!elementRuntime.openKeyboardRect)
-        return false;
-    const std::optional<QRect> k = elementRuntime.openKeyboardRect();
-    if (!k)
-        return false;
-    const int left = k->x(), top = k->y(), right = k->x() + k->width(), bottom = k->y() + k->height();
-    return x <= right && left <= x + w && y <= bottom && top <= y + h;
-}
-
 void Clock_draw(int index)
 {
     if (index < 0 || index >= clockTable.count || index >= kClockCapacity)

@@ -62,7 +62,4 @@ float segmentDistance(float px, float py, float ax, float ay, float bx, float by
 // radius - 0.5 of it, nothing beyond radius + 0.5, a linear ramp between.
 void drawSmoothLine(float ax, float ay, float bx, float by, int radius, quint32 colour);
 
-// True when an open keypad or keyboard picture touches or overlaps the rectangle.
-bool keyboardCoversRect(int x, int y, int w, int h);
-
 }  // namespace vimbrel::elements

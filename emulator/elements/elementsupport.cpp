@@ -1,5 +1,6 @@
 #include "emulator/elements/elementsupport.h"
 
+#include "emulator/elements/elementstate.h"
 #include "emulator/engine/flashaccess.h"
 #include "emulator/engine/variables.h"
 #include "shared/flashimage.h"
@@ -134,6 +135,17 @@ QByteArray paddedDigits(quint64 magnitude, int digits, int limit)
 bool gifBackdropAt(int x, int y)
 {
     return engine.modelIndex > 2 && engine.overlayGifAt && engine.overlayGifAt(x, y);
+}
+
+bool keyboardCoversRect(int x, int y, int w, int h)
+{
+    if (!elementRuntime.openKeyboardRect)
+        return false;
+    const std::optional<QRect> k = elementRuntime.openKeyboardRect();
+    if (!k)
+        return false;
+    const int left = k->x(), top = k->y(), right = k->x() + k->width(), bottom = k->y() + k->height();
+    return x <= right && left <= x + w && y <= bottom && top <= y + h;
 }
 
 }  // namespace vimbrel::elements

@@ -66,4 +66,7 @@ QByteArray paddedDigits(quint64 magnitude, int digits, int limit);
 // True when an animation with the overlay option covers (x, y) on a model above 2.
 bool gifBackdropAt(int x, int y);
 
+// True when an open keypad or keyboard picture touches or overlaps the rectangle.
+bool keyboardCoversRect(int x, int y, int w, int h);
+
 }  // namespace vimbrel::elements

@@ -54,13 +54,7 @@ bool seeThrough(int format) { return format == 1 || format == 2; }
 
 bool keyboardCovers(const GifEntry &g)
 {
-    if (!elementRuntime.openKeyboardRect)
-        return false;
-    const std::optional<QRect> k = elementRuntime.openKeyboardRect();
-    if (!k)
-        return false;
-    const int left = k->x(), top = k->y(), right = k->x() + k->width(), bottom = k->y() + k->height();
-    return g.x <= right && left <= g.x + g.width && g.y <= bottom && top <= g.y + g.height;
+    return keyboardCoversRect(g.x, g.y, g.width, g.height);
 }
 
 void drawOnto(const GifFrame &f, int backdrop, int x, int y, QImage &target)

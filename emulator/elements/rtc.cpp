@@ -31,17 +31,6 @@ void appendYear(QVector<int> &list, int year, bool fourDigits)
         list << c - '0';
 }
 
-bool keyboardCovers(int x, int y, int w, int h)
-{
-    if (!elementRuntime.openKeyboardRect)
-        return false;
-    const std::optional<QRect> k = elementRuntime.openKeyboardRect();
-    if (!k)
-        return false;
-    const int left = k->x(), top = k->y(), right = k->x() + k->width(), bottom = k->y() + k->height();
-    return x <= right && left <= x + w && y <= bottom && top <= y + h;
-}
-
 // Puts back the background of the strip (x, y, w, h) of an entry.
 void restoreStrip(const RtcEntry &e, int x, int w, int h)
 {
@@ -162,7 +151,7 @@ void RTC_draw(int index, bool clearTail)
         return;
     if (e.displayFormat == 7) {
         const PictureDescriptor d = iconDescriptor(e.firstIcon + offsets.first());
-        if (keyboardCovers(e.x, e.y, d.width, d.height))
+        if (keyboardCoversRect(e.x, e.y, d.width, d.height))
             return;
         drawRun(e, offsets, 0, 1, e.x);
         return;
@@ -171,7 +160,7 @@ void RTC_draw(int index, bool clearTail)
     const int dateEnd = gap < 0 ? offsets.size() : gap;
     int dateWidth = 0, height = 0;
     measureRun(e, offsets, 0, dateEnd, &dateWidth, &height);
-    if (keyboardCovers(e.x, e.y, dateWidth, height))
+    if (keyboardCoversRect(e.x, e.y, dateWidth, height))
         return;
     drawRun(e, offsets, 0, dateEnd, e.x);
     int width = dateWidth;
