@@ -181,6 +181,12 @@ quint16 iconIdWord(const QString &fileName)
     return id < 0 ? 0xFFFF : quint16(id);
 }
 
+quint16 pageIdWord(const QString &pageText)
+{
+    const int page = parseDecField(pageText);
+    return page < 0 ? 0xFFFF : quint16(page);
+}
+
 int fontIdOf(const QString &fileName)
 {
     return numberedIdOf(fileName, 3, 2);

@@ -48,6 +48,8 @@ QString hexToUtf8Text(const QString &text);
 int iconIdOf(const QString &fileName);
 // The id as an element stores it: 0xFFFF for a name without one.
 quint16 iconIdWord(const QString &fileName);
+// The page number a page field names as an element stores it ("Page3": 3); 0xFFFF without digits.
+quint16 pageIdWord(const QString &pageText);
 // The two-digit id of a font file name ("05_Arial24.bin" -> 5), -1 without one.
 int fontIdOf(const QString &fileName);
 

@@ -48,8 +48,8 @@ void batVar_fromCfgLine(BatVarRecord &r, const QString &line)
     r.name = in.plainText(true);
     if (r.name.isEmpty())
         r.name = r.objectName;
-    r.reportToHost = optionText(in.option("Enable", true));
-    r.hostControl = optionText(in.option("Enable", true));
+    r.reportToHost = enableText(in.option("Enable", true));
+    r.hostControl = enableText(in.option("Enable", true));
     r.hostControl_triggerValue = quint16(in.hex(true));
     r.overlay = readOverlayField(in);
     r.lockState = readLockField(in);
@@ -66,7 +66,7 @@ int batVar_compilePage(uchar *out, const QString &line, CompileContext &c)
                isEnabled(r.hostControl), r.hostControl_triggerValue);
     putField(p, f::unpressedIcon, iconIdWord(r.unpressedIcon));
     putField(p, f::pressedIcon, iconIdWord(r.pressedIcon));
-    putField(p, f::pageGoto, keyPageWord(r.pageGoto));
+    putField(p, f::pageGoto, pageIdWord(r.pageGoto));
     for (int i = 0; i < batVarPairCount; ++i) {
         putField(p, f::writeAddr, r.writeAddr[size_t(i)], i);
         putField(p, f::writeValue, r.writeAddr_value[size_t(i)], i);

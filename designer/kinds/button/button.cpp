@@ -43,8 +43,8 @@ void button_fromCfgLine(ButtonRecord &r, const QString &line)
     r.name = in.plainText(true);
     if (r.name.isEmpty())
         r.name = r.objectName;
-    r.reportToHost = optionText(in.option("Enable", true));
-    r.hostControl = optionText(in.option("Enable", true));
+    r.reportToHost = enableText(in.option("Enable", true));
+    r.hostControl = enableText(in.option("Enable", true));
     r.hostControl_triggerValue = quint16(in.hex(true));
     r.overlay = readOverlayField(in);
     r.lockState = readLockField(in);
@@ -62,7 +62,7 @@ int button_compilePage(uchar *out, const QString &line, CompileContext &c)
     putField(p, f::returnValue, r.returnValue);
     putField(p, f::unpressedIcon, iconIdWord(r.unpressedIcon));
     putField(p, f::pressedIcon, iconIdWord(r.pressedIcon));
-    putField(p, f::pageGoto, keyPageWord(r.pageGoto));
+    putField(p, f::pageGoto, pageIdWord(r.pageGoto));
     putField(p, f::overlay, r.overlay);
     return buttonElementSize;
 }

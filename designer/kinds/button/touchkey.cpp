@@ -21,16 +21,6 @@ void putKeyArea(uchar *p, const KeyAreaFields &f, const CompileContext &c, const
     putField(p, f.bottom, quint32(y + h - inset) & 0xFFFF);
 }
 
-quint16 keyPageWord(const QString &pageGoto)
-{
-    const int page = parseDecField(pageGoto);
-    return page < 0 ? 0xFFFF : quint16(page);
-}
-
-QString optionText(bool enabled)
-{
-    return enabled ? QStringLiteral("Enable") : QStringLiteral("Disable");
-}
 
 bool keyIconSize(const QString &fileName, QSize *size)
 {

@@ -7,6 +7,7 @@
 #include "designer/kinds/compilecontext.h"
 #include "designer/kinds/kindsupport.h"
 #include "designer/kinds/kinds.h"
+#include "designer/kinds/kindtable.h"
 #include "shared/kindrecords.h"
 
 #include <QRect>
@@ -28,11 +29,7 @@ struct KeyAreaFields {
 void putKeyArea(uchar *payload, const KeyAreaFields &f, const CompileContext &c, const QRect &rect, KeyEdges edges,
                 bool hostControl, quint16 triggerValue);
 
-// The page a key switches to ("Page3": 3); 0xFFFF for a text without digits.
-quint16 keyPageWord(const QString &pageGoto);
-
-// "Enable" when the option field was exactly "Enable", else "Disable".
-QString optionText(bool enabled);
+// An option field that is exactly "Enable" (enableText gives the field back).
 inline bool isEnabled(const QString &option) { return option == QLatin1String("Enable"); }
 
 // The size of the picture projectDir + "Icon/" + fileName when it really loads; false (and

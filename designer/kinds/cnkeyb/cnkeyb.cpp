@@ -75,9 +75,9 @@ void cnkeyB_fromCfgLine(CnkeyBRecord &r, const QString &line)
     r.name = in.plainText(true);
     if (r.name.isEmpty())
         r.name = r.objectName;
-    r.reportToHost = optionText(in.option("Enable", true));
+    r.reportToHost = enableText(in.option("Enable", true));
     r.backgroundPage = in.plainText(true);
-    r.hostControl = optionText(in.option("Enable", true));
+    r.hostControl = enableText(in.option("Enable", true));
     r.hostControl_triggerValue = quint16(in.hex(true));
     r.lockState = readLockField(in);
 }
@@ -111,7 +111,7 @@ int cnkeyB_compilePage(uchar *out, const QString &line, CompileContext &c)
     putField(p, f::charHintX, g.pointX(r.charHint_X, r.charHint_Y));
     putField(p, f::charHintY, g.pointY(r.charHint_X, r.charHint_Y));
     putField(p, f::textSpacing, r.textSpacing);
-    putField(p, f::pageID, keyPageWord(r.pageID));
+    putField(p, f::pageID, pageIdWord(r.pageID));
     putField(p, f::keyboardX, g.cornerX);
     putField(p, f::keyboardY, g.cornerY);
     return cnkeyBElementSize;

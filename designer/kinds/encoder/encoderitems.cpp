@@ -64,15 +64,9 @@ struct ItemFields {
     }
 };
 
-quint16 pageWord(const QString &page)
-{
-    const int number = parseDecField(page);
-    return number < 0 ? quint16(0xFFFF) : quint16(number);
-}
-
 void putAction(uchar *at, const QString &page, const EncoderPairs &addrs, const EncoderPairs &values)
 {
-    putField(at, f::actionPage, pageWord(page));
+    putField(at, f::actionPage, pageIdWord(page));
     for (int i = 0; i < f::kActionPairs; ++i) {
         putField(at, f::actionAddr, addrs[size_t(i)], i);
         putField(at, f::actionValue, values[size_t(i)], i);

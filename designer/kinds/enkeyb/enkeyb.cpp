@@ -62,9 +62,9 @@ void enkeyB_fromCfgLine(EnkeyBRecord &r, const QString &line)
     r.name = in.plainText(true);
     if (r.name.isEmpty())
         r.name = r.objectName;
-    r.reportToHost = optionText(in.option("Enable", true));
+    r.reportToHost = enableText(in.option("Enable", true));
     r.backgroundPage = in.plainText(true);
-    r.hostControl = optionText(in.option("Enable", true));
+    r.hostControl = enableText(in.option("Enable", true));
     r.hostControl_triggerValue = quint16(in.hex(true));
     r.lockState = readLockField(in);
 }
@@ -89,7 +89,7 @@ int enkeyB_compilePage(uchar *out, const QString &line, CompileContext &c)
     const KeyboardGeometry g = keyboardGeometry(c, r.pageID, r.keyboard_X, r.keyboard_Y);
     putField(p, f::entryX, g.pointX(r.entryBox_X, r.entryBox_Y));
     putField(p, f::entryY, g.pointY(r.entryBox_X, r.entryBox_Y));
-    putField(p, f::pageID, keyPageWord(r.pageID));
+    putField(p, f::pageID, pageIdWord(r.pageID));
     putField(p, f::keyboardX, g.cornerX);
     putField(p, f::keyboardY, g.cornerY);
     putField(p, f::displayFormat, r.displayFormat == QLatin1String("Star") ? 1u : 0u);

@@ -34,7 +34,7 @@ void kbkey_fromCfgLine(KbkeyRecord &r, const QString &line)
     r.name = in.plainText(true);
     if (r.name.isEmpty())
         r.name = r.objectName;
-    r.reportToHost = optionText(in.option("Enable", true));
+    r.reportToHost = enableText(in.option("Enable", true));
     r.lockState = readLockField(in);
 }
 
@@ -48,7 +48,7 @@ int kbkey_compilePage(uchar *out, const QString &line, CompileContext &c)
     putKeyArea(p, KeyAreaFields{f::left, f::top, f::right, f::bottom}, c, QRect(r.x, r.y, r.w, r.h),
                KeyEdges::Inclusive, false, 0);
     putField(p, f::keyCode, r.keyCode);
-    putField(p, f::pressPage, keyPageWord(r.pressPage));
+    putField(p, f::pressPage, pageIdWord(r.pressPage));
     return kbkeyElementSize;
 }
 

@@ -98,9 +98,9 @@ void keypad_fromCfgLine(KeypadRecord &r, const QString &line)
     r.name = in.plainText(true);
     if (r.name.isEmpty())
         r.name = r.objectName;
-    r.reportToHost = optionText(in.option("Enable", true));
+    r.reportToHost = enableText(in.option("Enable", true));
     r.backgroundPage = in.plainText(true);
-    r.hostControl = optionText(in.option("Enable", true));
+    r.hostControl = enableText(in.option("Enable", true));
     r.hostControl_triggerValue = quint16(in.hex(true));
     r.lockState = readLockField(in);
 }
@@ -126,7 +126,7 @@ int keypad_compilePage(uchar *out, const QString &line, CompileContext &c)
     putField(p, f::fontID, quint32(fontIdOf(r.fontID)));
     putField(p, f::fontWidth, r.fontWidth);
     putField(p, f::cursorColour, quint32(keypad_colourBit(r.cursorColor)));
-    putField(p, f::pageID, keyPageWord(r.pageID));
+    putField(p, f::pageID, pageIdWord(r.pageID));
     putField(p, f::inputLimit, pelmora::isTrueText(r.inputLimit) ? 1u : 0u);
     putField(p, f::inputMax, quint32(r.input_Max));
     putField(p, f::inputMin, quint32(r.input_Min));

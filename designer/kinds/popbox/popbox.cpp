@@ -26,7 +26,7 @@ qint16 signedField(const QByteArray &field)
 // "dim" and "Enable" turn dimming on, anything else ("normal" too) leaves it off.
 QString dimmingText(const QByteArray &field)
 {
-    return optionText(field == "dim" || field == "Enable");
+    return enableText(field == "dim" || field == "Enable");
 }
 
 }  // namespace
@@ -71,9 +71,9 @@ void popbox_fromCfgLine(PopboxRecord &r, const QString &line)
     r.name = in.plainText(true);
     if (r.name.isEmpty())
         r.name = r.objectName;
-    r.reportToHost = optionText(in.option("Enable", true));
-    r.clearLastPopupBox = optionText(in.option("Enable", true));
-    r.hostControl = optionText(in.option("Enable", true));
+    r.reportToHost = enableText(in.option("Enable", true));
+    r.clearLastPopupBox = enableText(in.option("Enable", true));
+    r.hostControl = enableText(in.option("Enable", true));
     r.hostControl_triggerValue = quint16(in.hex(true));
     r.backgroundPage = in.plainText(true);
     r.lockState = readLockField(in);
@@ -89,7 +89,7 @@ int popbox_compileWithPageSize(uchar *out, const PopboxRecord &r, const QSize &p
     putField(p, f::returnValue, r.returnValue);
     putField(p, f::unpressedIcon, iconIdWord(r.unpressedIcon));
     putField(p, f::pressedIcon, iconIdWord(r.pressedIcon));
-    putField(p, f::pageGoto, keyPageWord(r.pageGoto));
+    putField(p, f::pageGoto, pageIdWord(r.pageGoto));
 
     // The box lies on the whole panel, in the page pass and in the cross-page pass alike.
     const int frameW = c.panelWidth > 0 ? c.panelWidth : c.pagePictureWidth;
