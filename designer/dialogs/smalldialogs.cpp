@@ -10,6 +10,7 @@
 #include <QDateTimeEdit>
 #include <QDebug>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace kestrune {
@@ -67,6 +68,10 @@ DialogAbout::DialogAbout()
     setStyleSheet(QLatin1String(kDialogStyle));
     ui->frame->setStyleSheet(QLatin1String(dialogButtonBarStyle));
     ui->frame_4->setStyleSheet(QStringLiteral("background: #F0F2F5;"));
+    ui->label->setPixmap(QPixmap(QStringLiteral(":/img/Icon48_48/logo.png")));
+    ui->label->setAlignment(Qt::AlignCenter);
+    ui->label_3->setText(QStringLiteral("Pelmora display module designer"));
+    ui->label_4->setText(QStringLiteral("Pages, widgets and the flash image Pelmora_Flash.bin"));
     connect(this, &OnceClosingDialog::closedOnce, this, &DialogAbout::Background_mask_Close_Signal_about);
 }
 

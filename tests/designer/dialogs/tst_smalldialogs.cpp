@@ -61,6 +61,7 @@ private slots:
             QCOMPARE(mask.count(), showing);
         }
         QCOMPARE(about.findChild<QLabel *>("label_2")->text(), QStringLiteral("Kestrune V3.20"));
+        QCOMPARE(about.findChild<QLabel *>("label")->pixmap(Qt::ReturnByValue).size(), QSize(48, 48));  // the logo
         QCOMPARE(about.size(), QSize(690, 200));
         QVERIFY(!(about.windowFlags() & Qt::WindowCloseButtonHint));
     }
