@@ -177,11 +177,21 @@ void rtouch_draw(int index, int angle)
     blitToDisplay(0, 0, engine.layers.composeLayer, x, y, w, h);
 }
 
+// Draws through the kind's row, so that what the row holds is what runs.
+void drawAt(int index, int angle)
+{
+    const TouchKindOps *ops = touchKindOps(TouchRtouch);
+    if (ops && ops->drawAtAngle)
+        ops->drawAtAngle(index, angle);
+}
+
 // Loads the geometry and draws record `index` at the angle of its variable.
 void redraw(int index, const quint8 *r, bool signedValue)
 {
-    rtouch_loadGeometry(index);
-    rtouch_draw(index, rtouchRecordAngle(r, signedValue));
+    const TouchKindOps *ops = touchKindOps(TouchRtouch);
+    if (ops && ops->prepare)
+        ops->prepare(index);
+    drawAt(index, rtouchRecordAngle(r, signedValue));
 }
 
 void refresh(const TouchRefreshPass &pass)
@@ -253,7 +263,7 @@ void rtouch_touch()
             }
             const quint16 address = recordU16(r, kWriteVariableAt);
             writeVariable(address, quint16(value));
-            rtouch_draw(i, drawnAt);
+            drawAt(i, drawnAt);
             if (address > 0x6FFF)
                 systemVariableWrite(address);
             refreshPageAfterWrite(engine.currentPage);

@@ -177,6 +177,14 @@ void slider_draw(int index)
     blitToDisplay(0, 0, compose, X, Y, W, H);
 }
 
+// Draws through the kind's row, so that what the row holds is what runs.
+void draw(int index)
+{
+    const TouchKindOps *ops = touchKindOps(TouchSlider);
+    if (ops && ops->draw)
+        ops->draw(index);
+}
+
 int slideField(const pelmora::records::Field &f)
 {
     const SlidemenuProRecord &s = touchTables.slidemenuPro;
@@ -256,7 +264,7 @@ void slider_touch()
             if (address > 0x6FFF)
                 systemVariableWrite(address);
             refreshPageAfterWrite(engine.currentPage);
-            slider_draw(i);
+            draw(i);
         }
         return;
     }
@@ -287,7 +295,7 @@ void load(int index, quint8 *r, bool)
     // No point handled yet: the table may hold the last page's.
     putRecordU16(r, kLastXAt, kNone);
     putRecordU16(r, kLastYAt, kNone);
-    slider_draw(index);
+    draw(index);
 }
 
 void refresh(const TouchRefreshPass &pass)
@@ -297,7 +305,7 @@ void refresh(const TouchRefreshPass &pass)
         if (pass.clearState)
             t.state = 0;
         if (touchWriteVariableChanged(t.record(i), kWriteVariableAt) && touchMayRedraw(t, i))
-            slider_draw(i);
+            draw(i);
     }
 }
 

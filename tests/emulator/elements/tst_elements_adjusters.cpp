@@ -7,6 +7,7 @@
 
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/frameloop.h"
+#include "emulator/engine/layers.h"
 #include "emulator/engine/touchtables.h"
 #include "emulator/window/screenview.h"
 #include "tests/emulator/elements/kindpages.h"
@@ -201,6 +202,8 @@ private slots:
     void sliderFollowsTheFinger();
     void ringSetsTheValueOfTheAngle_data();
     void ringSetsTheValueOfTheAngle();
+    void ringShowsTheSectorOfItsAngle_data();
+    void ringShowsTheSectorOfItsAngle();
     void popboxEdges_data();
     void popboxEdges();
     void popboxBeyondThePageCountOpensNothing();
@@ -460,6 +463,27 @@ void TestElementsAdjusters::ringSetsTheValueOfTheAngle()
     QCOMPARE(int(vimbrel::touchTables.touchBusy), pressed ? 1 : 0);
     release();
     QCOMPARE(reports(), pressed ? QVector<QByteArray>{reportOf(kVar, {value})} : QVector<QByteArray>());
+}
+
+void TestElementsAdjusters::ringShowsTheSectorOfItsAngle_data()
+{
+    QTest::addColumn<QPoint>("touch");
+    QTest::addColumn<QPoint>("shown");   // a pixel inside the drawn sector
+    QTest::addColumn<QPoint>("hidden");  // one outside it, showing the page
+    QTest::newRow("180 degrees: the left half") << QPoint(50, 15) << QPoint(30, 40) << QPoint(70, 40);
+    QTest::newRow("40 degrees: drawn at the start, 45") << onRing(40) << QPoint(45, 65) << QPoint(25, 40);
+}
+
+// The ring picture shows from straight down, clockwise, to the angle drawn.
+void TestElementsAdjusters::ringShowsTheSectorOfItsAngle()
+{
+    QFETCH(QPoint, touch);
+    QFETCH(QPoint, shown);
+    QFETCH(QPoint, hidden);
+    startPages(compiledRing(ring()));
+    press(touch.x(), touch.y());
+    QCOMPARE(vt::shownAt(shown.x(), shown.y()), vt::shownColour(kIcons[3].colour));
+    QCOMPARE(vt::shownAt(hidden.x(), hidden.y()), vimbrel::rgb565ToArgb(vt::kPageColour565) | 0xFF000000);
 }
 
 void TestElementsAdjusters::popboxEdges_data()
