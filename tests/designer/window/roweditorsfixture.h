@@ -112,6 +112,16 @@ inline void checkOpensNothing(Window &w, const QString &name, int row)
     QCOMPARE(w.line(name), line);
 }
 
+// Whether a message box with the title and the text (inside the house style's markup) was shown.
+inline bool messageShown(const Window &w, const QString &title, const QString &text)
+{
+    for (const auto &record : w.dialogs.records()) {
+        if (record.kind != Kind::Menu && record.title == title && record.text.contains(text))
+            return true;
+    }
+    return false;
+}
+
 inline QString logText(const Window &w)
 {
     return w.window->textEdit()->toPlainText();
@@ -164,6 +174,59 @@ inline void runPictureCase(const PictureCase &c)
     QCOMPARE(errors, c.logged.isEmpty() ? QStringList() : QStringList{c.logged});
 }
 
+// Rows answered before the double click under test: a file below the project ("Icon/...")
+// or a menu item.
+using Preparation = QVector<QPair<int, QString>>;
+
+inline void prepareRows(Window &w, const Preparation &prepare)
+{
+    for (const auto &step : prepare) {
+        w.dialogs.answerText(step.second.startsWith("Icon/") ? kestrune::projectDir + step.second : step.second);
+        w.doubleClick(step.first);
+        QCOMPARE(w.cell(step.first), step.second.section('/', -1));
+    }
+}
+
+// What an adjustment row sends: request "line" is the widget's line, an empty request
+// none, any other text follows the object name; mode -1 leaves the mode as it was;
+// backdrop: the open page (plain blue) under the widget's 200 x 40 canvas rectangle
+// replaces the backdrop, otherwise it stays.
+inline void runAdjustmentCase(const QString &addName, const Preparation &prepare, int row, const QString &request,
+                              int mode, bool backdrop)
+{
+    using namespace kestrune;
+    Window w;
+    const QString name = w.add(qPrintable(addName));
+    prepareRows(w, prepare);
+    if (QTest::currentTestFailed())
+        return;
+    adjustDialogMode = 3;
+    const QImage before(7, 7, QImage::Format_ARGB32);
+    adjustBackdrop = before;
+    const QString line = w.line(name);
+    AdjustmentSpy adjustment(w);
+    const int asked = w.dialogs.count();
+    w.doubleClick(row);
+    QCOMPARE(w.dialogs.count(), asked);
+    if (request.isEmpty()) {
+        QCOMPARE(adjustment.count(), 0);
+        QCOMPARE(adjustDialogMode, 3);
+        return;
+    }
+    QCOMPARE(adjustment.count(), 1);
+    QCOMPARE(adjustment.request(), request == "line" ? line : name + request);
+    QCOMPARE(adjustDialogMode, mode < 0 ? 3 : mode);
+    QCOMPARE(w.line(name), line);  // nothing written until the dialog answers
+    w.window->hostedDialogs().adjust->hide();
+    if (!backdrop) {
+        QCOMPARE(adjustBackdrop, before);
+        return;
+    }
+    QCOMPARE(adjustBackdrop.size(), QSize(200, 40));
+    QCOMPARE(adjustBackdrop.pixelColor(100, 20), QColor(0, 0, 255));
+}
+
 }  // namespace roweditorstest
 
 Q_DECLARE_METATYPE(roweditorstest::PictureCase)
+Q_DECLARE_METATYPE(roweditorstest::Preparation)

@@ -10,11 +10,6 @@ using namespace kestrune;
 using namespace roweditorstest;
 using pelmora::OptionList;
 
-// Rows answered before the double click under test: a file below the project ("Icon/...")
-// or a menu item.
-using Preparation = QVector<QPair<int, QString>>;
-Q_DECLARE_METATYPE(Preparation)
-
 class TestRowEditorsPictures : public QObject
 {
     Q_OBJECT
@@ -278,38 +273,7 @@ private slots:
         QFETCH(QString, request);
         QFETCH(int, mode);
         QFETCH(bool, backdrop);
-        Window w;
-        const QString name = w.add(qPrintable(addName));
-        for (const auto &step : prepare) {
-            w.dialogs.answerText(step.second.startsWith("Icon/") ? projectDir + step.second : step.second);
-            w.doubleClick(step.first);
-            QCOMPARE(w.cell(step.first), step.second.section('/', -1));
-        }
-        adjustDialogMode = 3;
-        const QImage before(7, 7, QImage::Format_ARGB32);
-        adjustBackdrop = before;
-        const QString line = w.line(name);
-        AdjustmentSpy adjustment(w);
-        const int asked = w.dialogs.count();
-        w.doubleClick(row);
-        QCOMPARE(w.dialogs.count(), asked);
-        if (request.isEmpty()) {
-            QCOMPARE(adjustment.count(), 0);
-            QCOMPARE(adjustDialogMode, 3);
-            return;
-        }
-        QCOMPARE(adjustment.count(), 1);
-        QCOMPARE(adjustment.request(), request == "line" ? line : name + request);
-        QCOMPARE(adjustDialogMode, mode < 0 ? 3 : mode);
-        QCOMPARE(w.line(name), line);  // nothing written until the dialog answers
-        if (!backdrop) {
-            QCOMPARE(adjustBackdrop, before);
-            return;
-        }
-        // The open page (plain blue) under the widget's 200 x 40 canvas rectangle.
-        QCOMPARE(adjustBackdrop.size(), QSize(200, 40));
-        QCOMPARE(adjustBackdrop.pixelColor(100, 20), QColor(0, 0, 255));
-        w.window->hostedDialogs().adjust->hide();
+        runAdjustmentCase(addName, prepare, row, request, mode, backdrop);
     }
 };
 
