@@ -9,16 +9,39 @@
 #include "designer/common/valuetext.h"
 #include "designer/dialogs/hosteddialogs.h"
 #include "designer/kinds/kinds.h"
+#include "designer/kinds/batvar/batvar.h"
+#include "designer/kinds/biticon/biticon.h"
+#include "designer/kinds/button/button.h"
+#include "designer/kinds/clock/clock.h"
+#include "designer/kinds/cnkeyb/cnkeyb.h"
+#include "designer/kinds/enkeyb/enkeyb.h"
+#include "designer/kinds/gif/gif.h"
+#include "designer/kinds/icon/icon.h"
+#include "designer/kinds/kbkey/kbkey.h"
+#include "designer/kinds/keypad/keypad.h"
 #include "designer/kinds/label/label.h"
+#include "designer/kinds/needle/needle.h"
 #include "designer/kinds/number/number.h"
 #include "designer/kinds/pngnumber/pngnumber.h"
+#include "designer/kinds/popbox/popbox.h"
+#include "designer/kinds/progress/progress.h"
+#include "designer/kinds/rprogress/rprogress.h"
 #include "designer/kinds/rtc/rtc.h"
+#include "designer/kinds/rtouch/rtouch.h"
+#include "designer/kinds/slidemenupro/slidemenupro.h"
+#include "designer/kinds/slider/slider.h"
+#include "designer/kinds/slmenu/slmenu.h"
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
+#include "designer/kinds/varadj/varadj.h"
 #include "designer/window/mainwindow.h"
 #include "designer/window/optionmenus.h"
+#include "designer/window/pagepreview.h"
 #include "designer/window/propertyapply.h"
+#include "designer/window/roweditors_menus.h"
+#include "designer/window/roweditors_pictures.h"
 #include "designer/window/roweditors_text.h"
+#include "designer/window/roweditors_touch.h"
 #include "shared/dialogs.h"
 
 #include <QLineEdit>
@@ -40,9 +63,24 @@ const KindRowEditor kindRowEditors[] = {
     {&labelKind, label_editRow},         {&numberKind, number_editRow},   {&RTCKind, RTC_editRow},
     {&uitimerKind, uitimer_editRow},     {&textrollKind, textroll_editRow},
     {&pngNumberKind, pngNumber_editRow},
+    {&iconKind, icon_editRow},           {&bitIconKind, bitIcon_editRow}, {&gifKind, gif_editRow},
+    {&ClockKind, Clock_editRow},         {&needleKind, needle_editRow},   {&progressKind, progress_editRow},
+    {&rProgressKind, rProgress_editRow},
+    {&buttonKind, button_editRow},       {&batVarKind, batVar_editRow},   {&varAdjKind, varAdj_editRow},
+    {&sliderKind, slider_editRow},       {&rtouchKind, rtouch_editRow},
+    {&popboxKind, popbox_editRow},       {&slmenuKind, slmenu_editRow},
+    {&slidemenuProKind, slidemenuPro_editRow},
+    {&keypadKind, keypad_editRow},       {&kbkeyKind, kbkey_editRow},     {&enkeyBKind, enkeyB_editRow},
+    {&cnkeyBKind, cnkeyB_editRow},       {&encoderKind, encoder_editRow},
 };
 
 }  // namespace
+
+int pageRowOf(const QString &pageField, int pageCount)
+{
+    const int row = parseDecField(pageField);
+    return row >= 0 && row < pageCount ? row : -1;
+}
 
 RowEditorFn rowEditorOf(const KindDescriptor &kind)
 {
@@ -180,6 +218,33 @@ void RowEdit::openAdjustment(const QString &request, int mode, const QImage *bac
     m_window.showBackgroundMask();
     m_window.dialogAdjust->setWindowModality(Qt::ApplicationModal);
     m_window.dialogAdjust->show();
+}
+
+QImage RowEdit::backgroundUnderWidget()
+{
+    const QWidget *widget = m_window.canvas().currentWidget;
+    if (!widget)
+        return QImage();
+    const QRect at = widget->geometry();
+    return m_window.pageBackgroundCrop(at.x(), at.y(), at.width(), at.height());
+}
+
+QImage RowEdit::pageBackdrop(const QString &pageField)
+{
+    const ProjectSession &session = m_window.session;
+    const int named = pageRowOf(pageField, pageCount());
+    const int row = named >= 0 ? named : session.currentPageIndex;
+    return renderPagePreview(session, row, m_window.canvas().zoomFactor, m_window.log());
+}
+
+QString RowEdit::openPageItem() const
+{
+    return QStringLiteral("Page") + zeroPadText(m_window.session.currentPageIndex, 4);
+}
+
+int RowEdit::pageCount() const
+{
+    return m_window.session.pageInfoList.size();
 }
 
 void RowEdit::openParameterList(int firstItemRow)

@@ -87,6 +87,17 @@ public:
     // the answer comes back later through the window. backdrop, when not null, replaces
     // what the dialog shows behind the widget.
     void openAdjustment(const QString &request, int mode = 0, const QImage *backdrop = nullptr);
+    // What lies under the widget on the open page, cut at its canvas rectangle at the zoom:
+    // the backdrop of the requests that move a part inside the widget.
+    QImage backgroundUnderWidget();
+    // The page that the field names (pageRowOf), else the open page, with its widgets at
+    // the zoom: the backdrop behind a keyboard or pop-up box being placed.
+    QImage pageBackdrop(const QString &pageField);
+    // The page item ("Page" and four digits) of the open page.
+    QString openPageItem() const;
+    // The number of pages of the project.
+    int pageCount() const;
+
     // Opens the parameter list dialog for the item of the clicked row (items counted from
     // firstItemRow).
     void openParameterList(int firstItemRow);
@@ -102,6 +113,11 @@ private:
     MainWindow &m_window;
     int m_row;
 };
+
+// The page row that a page field names: its decimal digits (the page commands keep id =
+// row) when they name one of pageCount pages; -1 for an empty field, one without digits or
+// a number beyond the pages.
+int pageRowOf(const QString &pageField, int pageCount);
 
 // A kind's row editor: opens the editor of edit.row() and writes its answer through edit.
 using RowEditorFn = void (*)(RowEdit &edit);
