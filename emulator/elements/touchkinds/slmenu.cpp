@@ -321,22 +321,22 @@ void slmenu_touch()
         dragStep(t.activeIndex);
 }
 
-// Clamps the variable, then loads the icons and draws record `index`.
-void clampAndDraw(int index, quint8 *r)
+// Loads the icons and draws record `index` through the kind's row.
+void loadIconsAndDraw(int index)
 {
-    slmenuClampAndOffset(r);
-    slmenu_loadIcons(index);
-    slmenu_draw(index);
+    const TouchKindOps *ops = touchKindOps(TouchSlmenu);
+    if (ops && ops->prepare)
+        ops->prepare(index);
+    if (ops && ops->draw)
+        ops->draw(index);
 }
 
 void refresh(const TouchRefreshPass &)
 {
     TouchTable &t = *touchTable(TouchSlmenu);
     for (int i = 0; i < t.count; ++i)
-        if (touchWriteVariableChanged(t.record(i), kWriteVariableAt) && touchMayRedraw(t, i)) {
-            slmenu_loadIcons(i);
-            slmenu_draw(i);
-        }
+        if (touchWriteVariableChanged(t.record(i), kWriteVariableAt) && touchMayRedraw(t, i))
+            loadIconsAndDraw(i);
 }
 
 }  // namespace
@@ -350,7 +350,8 @@ void registerSlmenu()
     o.fill = [](const quint8 *p, quint8 *r, bool) { copyTouchFields(kFields, int(std::size(kFields)), p, r); };
     o.load = [](int index, quint8 *r, bool) {
         addPopupToCorners(r, true);
-        clampAndDraw(index, r);
+        slmenuClampAndOffset(r);
+        loadIconsAndDraw(index);
     };
     o.touch = slmenu_touch;
     o.draw = slmenu_draw;
