@@ -29,7 +29,6 @@ constexpr quint16 kNoPage = 0xFFFF;
 constexpr quint16 kLastSteppedAddress = 0x70FE;   // modes 2 and 3 leave higher addresses alone
 constexpr quint16 kLastActionAddress = 0x71FF;    // action pairs above it are skipped
 constexpr int kPairBytes = 4;
-constexpr int kMode3ReportByte = 0x83;
 
 // The encoder of the page shown: a copy of its payload (writeAddr, then the items), the
 // offsets of its items in it, the selection and the edit mode.
@@ -154,7 +153,7 @@ void editStep(int item, bool up)
     const int v = qint16(readVariable(address));
     const int next = up ? qMin(v + step, maximum) : qMax(v - step, minimum);
     writeVariable(address, quint16(next));
-    if (byteAt(item) == kMode3ReportByte)
+    if (byteAt(item) & enc::kReportBit)
         reportWord(address, quint16(next));
     if (address >= 0x7000)
         systemVariableWrite(address);

@@ -226,14 +226,14 @@ QByteArray slideMenu(QRect area, int direction, int contentPage)
 }
 
 // A button of the slide menu's content (slideFlag 1) that goes to pageGoto at its release.
-QByteArray contentButton(QRect r, int pageGoto)
+QByteArray contentButton(QRect r, int pageGoto, int icon = kNone)
 {
     namespace b = rec::button;
     return touchRecord(0x8101, payloadOf(b::layout, {{b::left, quint32(r.left())},
                                                      {b::top, quint32(r.top())},
                                                      {b::right, quint32(r.right())},
                                                      {b::bottom, quint32(r.bottom())},
-                                                     {b::unpressedIcon, kNone},
+                                                     {b::unpressedIcon, quint32(icon)},
                                                      {b::pressedIcon, kNone},
                                                      {b::pageGoto, quint32(pageGoto)},
                                                      {b::overlay, kNone}}));
@@ -273,6 +273,8 @@ private slots:
     void slideMenuTakesThePressAfter25Pixels();
     void slideMenuScrollLimits_data();
     void slideMenuScrollLimits();
+    void slideMenuShowsItsContentScrolled_data();
+    void slideMenuShowsItsContentScrolled();
 };
 
 void TestElementsRollers::encoderKeys_data()
@@ -667,6 +669,44 @@ void TestElementsRollers::slideMenuScrollLimits()
         QCOMPARE(int(touchTables.touchBusy), 0);
     }
     QCOMPARE(int(touchTables.slidemenuPro.shownOffset), shown);
+}
+
+void TestElementsRollers::slideMenuShowsItsContentScrolled_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("end");    // one stroke as in slideMenuScrollLimits
+    QTest::addColumn<QPoint>("icon");  // where the content's icon (content 0..9 x 20..29) is shown
+    QTest::newRow("vertical, not moved") << 0x00 << 13 << QPoint(0, 20);
+    QTest::newRow("vertical, 8 up") << 0x00 << 5 << QPoint(0, 12);
+    QTest::newRow("vertical, 10 up: follows the finger") << 0x00 << 3 << QPoint(0, 10);
+    QTest::newRow("vertical looping, 10 up") << 0x80 << 3 << QPoint(0, 10);
+}
+
+void TestElementsRollers::slideMenuShowsItsContentScrolled()
+{
+    QFETCH(int, direction);
+    QFETCH(int, end);
+    QFETCH(QPoint, icon);
+    const QRgb red = qRgb(255, 0, 0);
+    startKindPages({{{}, slideMenu(QRect(QPoint(0, 0), QPoint(59, 39)), direction, 1)
+                             + contentButton(QRect(QPoint(0, 20), QPoint(9, 29)), kNone, 0),
+                     {}},
+                    {}},
+                   {{10, 10, red}});
+    // The icon is drawn into the content after the menu is loaded; the pass shows it.
+    frame();
+    QCOMPARE(shownAt(2, 22), shownColour(red));
+    frame({EngineRequest::touchDown(30, 39)});
+    frame({EngineRequest::touchDown(30, 13)});
+    frame({EngineRequest::touchDown(30, end)});
+    release();
+    frame();
+    const QRgb page = shownColour(qRgb(0, 255, 0));
+    QCOMPARE(shownAt(icon.x() + 2, icon.y()), shownColour(red));
+    QCOMPARE(shownAt(icon.x() + 2, icon.y() + 9), shownColour(red));
+    QCOMPARE(shownAt(icon.x() + 2, icon.y() - 1), page);
+    QCOMPARE(shownAt(icon.x() + 2, icon.y() + 10), page);
+    QCOMPARE(shownAt(icon.x() + 11, icon.y() + 2), page);
 }
 
 QTEST_GUILESS_MAIN(TestElementsRollers)
