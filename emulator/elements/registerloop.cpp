@@ -41,6 +41,7 @@ void registerKinds()
     registerKeyboards();
     registerBatVar();
     registerPageRecords();
+    registerEncoder();
 }
 
 void prepareForImage()

@@ -23,6 +23,8 @@ void registerPopbox();
 void registerKeyboards();  // enkeyB, cnkeyB
 void registerBatVar();
 void registerPageRecords();  // page swipe, slidemenuPro
+// The encoder's display row and its key hook.
+void registerEncoder();
 // Every kind's rows above.
 void registerKinds();
 // The element runtime hooks of the frame loop and page changes: the device ticks and

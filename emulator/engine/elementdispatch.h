@@ -154,6 +154,9 @@ struct TouchKindOps {
     void (*drawAtAngle)(int index, int angle) = nullptr;
     // button_refresh, batVar_refresh: redraws record `index` when its vice elements changed.
     void (*refreshOwned)(quint16 page, int index) = nullptr;
+    // Draws pressed record `index` released (its unpressed picture at its place) when a drag
+    // of the slide menu takes the touch from it; null: the kind shows nothing for it.
+    void (*drawReleased)(int index) = nullptr;
 
     // --- the kind's table (touchtables.h) -------------------------------------------------
     // Bytes of one record of the kind's table; 0: the kind keeps no table.
