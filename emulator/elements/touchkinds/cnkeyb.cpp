@@ -82,6 +82,8 @@ void putField32(int at, quint32 v) { std::memcpy(cnkey.record + at, &v, 4); }
 void openKeyboard(int index)
 {
     TouchTable &t = *touchTable(TouchCnkeyB);
+    if (!keyboardPageExists(recordU16(t.record(index), ck::pageId), cnkey.arming))
+        return;
     std::memcpy(cnkey.record, t.record(index), sizeof cnkey.record);
     KeyboardState &k = keyboardState();
     const quint16 page = cnkeyBField16(ck::pageId);

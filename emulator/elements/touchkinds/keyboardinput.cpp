@@ -78,6 +78,15 @@ void installKeyboardHooks()
     };
 }
 
+bool keyboardPageExists(quint16 page, KeyboardArming &arming)
+{
+    if (page < pageCount())
+        return true;
+    arming.armed = 0;
+    touchTables.touchBusy = 0;
+    return false;
+}
+
 void takeKeyboardPage(quint16 page, quint16 x, quint16 y)
 {
     state.picture = pageDescriptor(page);

@@ -38,6 +38,11 @@ struct KeyboardState {
     void (*cursor)(quint8 erased) = nullptr;
 };
 
+// Which input field of a kind is armed: touched, its keyboard opening at the release.
+struct KeyboardArming {
+    quint8 armed = 0;
+    quint8 armedIndex = 0;
+};
 KeyboardState &keyboardState();
 // Back to the start: no key held, empty text, no picture (program start, tests).
 void resetKeyboardState();
@@ -45,6 +50,9 @@ void resetKeyboardState();
 // keyboard's rectangle (registration).
 void installKeyboardHooks();
 
+// Whether the image holds the keyboard page; a keyboard whose page it lacks does not open
+// (its entry is disarmed and the touch freed).
+bool keyboardPageExists(quint16 page, KeyboardArming &arming);
 // Reads page `page`'s picture as the keyboard picture placed at (x, y); savedPage takes the
 // current page and the keyboard page becomes the current one.
 void takeKeyboardPage(quint16 page, quint16 x, quint16 y);
@@ -84,11 +92,6 @@ void storeInputText(quint16 writeAddr, quint16 wordLength);
 // report frame holds.
 void reportInputText(quint16 writeAddr, int emptyBytes);
 
-// Which input field of a kind is armed: touched, its keyboard opening at the release.
-struct KeyboardArming {
-    quint8 armed = 0;
-    quint8 armedIndex = 0;
-};
 // A keyboard kind's touch loop, once a pass. While its keyboard is closed a touch arms the
 // first entry hit (none armed, touchBusy clear; touchBusy is then set) and the release opens
 // it; a pending host trigger matching an entry arms it and opens at once. While the keyboard

@@ -103,6 +103,8 @@ void enkeyCursor(quint8 erased)
 void openKeyboard(int index)
 {
     TouchTable &t = *touchTable(TouchEnkeyB);
+    if (!keyboardPageExists(recordU16(t.record(index), kPageIdAt), enkey.arming))
+        return;
     std::memcpy(enkey.record, t.record(index), sizeof enkey.record);
     KeyboardState &k = keyboardState();
     const quint16 page = field16(kPageIdAt);

@@ -80,6 +80,8 @@ void keypadCursor(quint8 erased)
 void openKeyboard(int index)
 {
     TouchTable &t = *touchTable(TouchKeypad);
+    if (!keyboardPageExists(recordU16(t.record(index), kPageIdAt), keypad.arming))
+        return;
     std::memcpy(keypad.record, t.record(index), sizeof keypad.record);
     takeKeyboardPage(field16(kPageIdAt), kpadX(), kpadY());
     drawKeyboardPicture();

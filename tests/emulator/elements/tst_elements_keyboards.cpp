@@ -41,6 +41,7 @@ struct KeypadSetup {
     quint16 typeWord = 0x8002;
     quint16 left = 0;
     quint16 top = 0;
+    quint16 page = kKeyboardPage;
 };
 
 QByteArray keypad(const KeypadSetup &s)
@@ -61,7 +62,7 @@ QByteArray keypad(const KeypadSetup &s)
                                                          {k::fontID, 0},
                                                          {k::fontWidth, kCell},
                                                          {k::cursorColour, 1},
-                                                         {k::pageID, kKeyboardPage},
+                                                         {k::pageID, s.page},
                                                          {k::inputLimit, s.limited ? 1u : 0u},
                                                          {k::inputMax, quint32(s.maximum)},
                                                          {k::inputMin, quint32(s.minimum)},
@@ -69,7 +70,8 @@ QByteArray keypad(const KeypadSetup &s)
                                                          {k::fontColor, kInkColour}}));
 }
 
-QByteArray enkeyB(int wordLength, int inputMode = 0, int displayFormat = 0, quint16 typeWord = 0xC009)
+QByteArray enkeyB(int wordLength, int inputMode = 0, int displayFormat = 0, quint16 typeWord = 0xC009,
+                  quint16 page = kKeyboardPage)
 {
     namespace e = rec::enkeyB;
     return touchRecord(typeWord, payloadOf(e::layout, {{e::left, 0},
@@ -86,7 +88,7 @@ QByteArray enkeyB(int wordLength, int inputMode = 0, int displayFormat = 0, quin
                                                        {e::fontColor, kInkColour},
                                                        {e::entryX, 2},
                                                        {e::entryY, 2},
-                                                       {e::pageID, kKeyboardPage},
+                                                       {e::pageID, page},
                                                        {e::keyboardX, kKeyboardX},
                                                        {e::keyboardY, kKeyboardY},
                                                        {e::displayFormat, quint32(displayFormat)}}));
@@ -98,7 +100,7 @@ constexpr int kCandidateX = kKeyboardX + 2;
 constexpr int kCandidateY = kKeyboardY + 21;
 constexpr int kCandidateCell = kCell + 2;
 
-QByteArray cnkeyB(int wordLength, int displayMode = 0)
+QByteArray cnkeyB(int wordLength, int displayMode = 0, quint16 page = kKeyboardPage)
 {
     namespace c = rec::cnkeyB;
     return touchRecord(0xC00A, payloadOf(c::layout, {{c::left, 0},
@@ -124,7 +126,7 @@ QByteArray cnkeyB(int wordLength, int displayMode = 0)
                                                      {c::charHintX, 2},
                                                      {c::charHintY, 21},
                                                      {c::textSpacing, 2},
-                                                     {c::pageID, kKeyboardPage},
+                                                     {c::pageID, page},
                                                      {c::keyboardX, kKeyboardX},
                                                      {c::keyboardY, kKeyboardY}}));
 }
@@ -195,6 +197,8 @@ private slots:
     void keypadTextStaysInItsBuffer();
     void armedKeypadSurvivesTheKeyboardPagesTouchList();
     void hostTriggerOpensAtOnce();
+    void keyboardWithoutItsPageStaysClosed_data();
+    void keyboardWithoutItsPageStaysClosed();
     void keysShowTheirPressedLookWhileHeld();
     void keypadShowsTheTypedText();
     void englishKeyboard_data();
@@ -379,6 +383,31 @@ void TestElementsKeyboards::hostTriggerOpensAtOnce()
     QCOMPARE(hostTrigger.pending, quint8(0));
     rig.keys(letters("3") + Keys{0xF1});
     QCOMPARE(readVariable(kWriteAddr), quint16(3));
+}
+
+void TestElementsKeyboards::keyboardWithoutItsPageStaysClosed_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("field");
+    KeypadSetup s;
+    s.page = 3;  // pages 0..2
+    QTest::newRow("keypad") << int(TouchKeypad) << keypad(s);
+    QTest::newRow("enkeyB") << int(TouchEnkeyB) << enkeyB(4, 0, 0, 0xC009, 3);
+    QTest::newRow("cnkeyB") << int(TouchCnkeyB) << cnkeyB(4, 0, 3);
+}
+
+void TestElementsKeyboards::keyboardWithoutItsPageStaysClosed()
+{
+    QFETCH(int, code);
+    QFETCH(QByteArray, field);
+    KeyboardRig rig;
+    rig.start(field);
+    rig.tap(5, 5);
+    QVERIFY(!rig.open(code));
+    QCOMPARE(int(touchTables.touchBusy), 0);
+    QCOMPARE(engine.currentPage, quint16(0));
+    QCOMPARE(int(touchTable(code)->count), 1);
+    QCOMPARE(rig.shown(kTextX, kTextY), colourOf(kMainColour));
 }
 
 void TestElementsKeyboards::keysShowTheirPressedLookWhileHeld()
