@@ -203,7 +203,8 @@ private slots:
     void keypadShowsTheTypedText();
     void englishKeyboard_data();
     void englishKeyboard();
-    void englishTextIsMaskedOnlyOnScreen();
+    void englishTextMaskedAndBoundedByItsBuffer();
+    void cursorBlinksAfterTheText();
     void pinyinPagesThroughTheCandidates();
     void lettersMatchingNothing_data();
     void lettersMatchingNothing();
@@ -516,7 +517,7 @@ void TestElementsKeyboards::englishKeyboard()
         QCOMPARE(hostReports.first().bytes, report);
 }
 
-void TestElementsKeyboards::englishTextIsMaskedOnlyOnScreen()
+void TestElementsKeyboards::englishTextMaskedAndBoundedByItsBuffer()
 {
     // wordLength 200 would take 400 bytes: the text stops at its 300-byte buffer.
     KeyboardRig rig;
@@ -534,6 +535,27 @@ void TestElementsKeyboards::englishTextIsMaskedOnlyOnScreen()
     QCOMPARE(stored.mid(2, 298), QByteArray(298, 'c'));
     QCOMPARE(stored.mid(300, 2), QByteArray(2, '\0'));
     QCOMPARE(stored.mid(302), marks.mid(302));
+}
+
+void TestElementsKeyboards::cursorBlinksAfterTheText()
+{
+    KeyboardRig rig;
+    rig.start(enkeyB(4, 1));
+    putBytes(kWriteAddr, QByteArray("ab\0\0", 4));
+    rig.tap(5, 5);
+    // Opened with the variable's text: the cursor stands after it.
+    const int after = kTextX + 2 * kAdvance;
+    QCOMPARE(rig.shown(after, kTextY + 1), colourOf(0xFFFF));
+    const EngineRequest ticks(EngineRequest::DeviceTick, 0, 60);
+    rig.frame({ticks});
+    QCOMPARE(rig.shown(after, kTextY + 1), colourOf(0xFFFF));  // 60 ticks: not yet
+    rig.frame({EngineRequest::deviceTick()});
+    QCOMPARE(rig.shown(after, kTextY + 1), colourOf(kKeyboardColour));
+    rig.key(letters("c").first());
+    rig.frame({ticks, EngineRequest::deviceTick()});
+    // Drawn again after the longer text; the text's own cells keep their ink.
+    QCOMPARE(rig.shown(after + kAdvance, kTextY + 1), colourOf(0xFFFF));
+    QVERIFY(inkedCell(rig, after, kTextY));
 }
 
 void TestElementsKeyboards::pinyinPagesThroughTheCandidates()
