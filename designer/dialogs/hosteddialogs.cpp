@@ -1,6 +1,5 @@
 #include "designer/dialogs/hosteddialogs.h"
 #include "ui_constanttextedit.h"
-#include "ui_dialogabout.h"
 
 #include <QDateTime>
 #include <QFormLayout>
@@ -48,53 +47,6 @@ Dialog::Dialog()
     : HostedDialog(QStringLiteral("Widget adjustment"), QStringLiteral("控件调整"))
 {
     connect(this, &HostedDialog::closing, this, &Dialog::Background_mask_Close_Signal);
-}
-
-DialogAbout::DialogAbout()
-    : HostedDialog(QStringLiteral("About"), QStringLiteral("About"))  // the title is the same in both languages
-    , ui(new Ui::DialogAbout)
-{
-    ui->setupUi(this);
-    showTitle(false);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    setStyleSheet(QStringLiteral("QDialog{background-color: #ffffff;border-radius: 4px;}"));
-    ui->frame->setStyleSheet(QLatin1String(dialogButtonBarStyle));
-    ui->frame_4->setStyleSheet(QStringLiteral("background: #F0F2F5;"));
-    connect(ui->pushButton_Close, &QPushButton::clicked, this, &QDialog::close);
-    connect(this, &HostedDialog::closing, this, &DialogAbout::Background_mask_Close_Signal_about);
-}
-
-DialogAbout::~DialogAbout()
-{
-    delete ui;
-}
-
-void DialogAbout::switchToChinese()
-{
-    HostedDialog::switchToChinese();
-    ui->pushButton_Close->setText(QStringLiteral("关闭"));
-}
-
-void DialogAbout::switchToEnglish()
-{
-    HostedDialog::switchToEnglish();
-    ui->pushButton_Close->setText(QStringLiteral("Close"));
-}
-
-DialogWdgVar::DialogWdgVar()
-    : HostedDialog(QStringLiteral("Write address"), QStringLiteral("写地址设置"))
-    , m_addressLabel(new QLabel(this))
-{
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_addressLabel);
-    connect(this, &HostedDialog::closing, this, &DialogWdgVar::Background_mask_Close_Signal_wdgvar);
-}
-
-void DialogWdgVar::VarAddr_Update_from_MainWindow(int address)
-{
-    m_address = address;
-    m_addressLabel->setText(QStringLiteral("0x%1").arg(address, 4, 16, QLatin1Char('0')).toUpper().replace(
-        QLatin1String("0X"), QLatin1String("0x")));
 }
 
 DialogModbus::DialogModbus()
@@ -155,20 +107,6 @@ void Constanttextedit::switchToEnglish()
     HostedDialog::switchToEnglish();
     ui->pushButton_ok->setText(QStringLiteral("OK"));
     ui->pushButton_Canncel->setText(QStringLiteral("Cancel"));
-}
-
-DialogTime::DialogTime()
-    : HostedDialog(QStringLiteral("File Timestamp"), QStringLiteral("文件时间戳"))
-    , m_stamp(new QLabel(this))
-{
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_stamp);
-    connect(this, &HostedDialog::closing, this, &DialogTime::Background_mask_Close_Signal_list);
-}
-
-void DialogTime::buildTimestamp()
-{
-    m_stamp->setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 }
 
 Dialogmaterialaddr::Dialogmaterialaddr()

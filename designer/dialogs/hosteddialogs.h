@@ -10,7 +10,6 @@ class QLabel;
 class QLineEdit;
 
 namespace Ui {
-class DialogAbout;
 class Constanttextedit;
 }
 
@@ -54,35 +53,6 @@ signals:
     void Background_mask_Close_Signal();
 public slots:
     void Update_from_MainWindow(QString text) { lastReceived = text; }
-};
-
-class DialogAbout : public HostedDialog
-{
-    Q_OBJECT
-public:
-    DialogAbout();
-    ~DialogAbout() override;
-    void switchToChinese() override;
-    void switchToEnglish() override;
-signals:
-    void Background_mask_Close_Signal_about();
-private:
-    Ui::DialogAbout *ui;
-};
-
-class DialogWdgVar : public HostedDialog
-{
-    Q_OBJECT
-public:
-    DialogWdgVar();
-    int writeAddress() const { return m_address; }
-signals:
-    void Background_mask_Close_Signal_wdgvar();
-public slots:
-    void VarAddr_Update_from_MainWindow(int address);
-private:
-    int m_address = 0;
-    QLabel *m_addressLabel;
 };
 
 class DialogModbus : public HostedDialog
@@ -146,19 +116,6 @@ private:
     Ui::Constanttextedit *ui;
 };
 
-class DialogTime : public HostedDialog
-{
-    Q_OBJECT
-public:
-    DialogTime();
-    // Shows the time stamp of now.
-    void buildTimestamp();
-signals:
-    void Background_mask_Close_Signal_list();
-private:
-    QLabel *m_stamp;
-};
-
 class Dialogmaterialaddr : public HostedDialog
 {
     Q_OBJECT
@@ -169,3 +126,4 @@ public:
 }  // namespace kestrune
 
 #include "designer/dialogs/dialoglist.h"
+#include "designer/dialogs/smalldialogs.h"

@@ -1,9 +1,9 @@
 #include "designer/project/projectcheck.h"
 
 #include "designer/common/messages.h"
-#include "designer/project/pagefiles.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/storagelog.h"
+#include "designer/project/widgetwalk.h"
 #include "designer/kinds/kinds.h"
 #include "shared/fileio.h"
 
@@ -102,24 +102,18 @@ QString widgetsOffScreenReport(ProjectSession &session, const QString &projectFo
         return QString();
     }
     QString report = QStringLiteral("Out of page range!\n");
-    for (int row = 0; row < pages; ++row) {
-        const QString id4 = session.pageTableId(row);
-        if (id4.isEmpty())
+    for (const PageWidgetLine &w : projectWidgetLines(session, projectFolder)) {
+        if (!w.kind->pageRangeChecked)
             continue;
-        for (const QString &line : readPageCfgLines(session, pageCfgPath(projectFolder, id4))) {
-            const KindMatch match = kindOf(line, kindTestOrder());
-            if (!match.kind || !match.kind->pageRangeChecked)
-                continue;
-            WidgetPlacement p;
-            if (!readPlacement(*match.kind, line, &p))
-                continue;
-            const bool empty = p.w == 0 && p.h == 0;
-            const bool inside = p.x >= 0 && p.y >= 0 && p.x + p.w <= screenWidth && p.y + p.h <= screenHeight;
-            if (empty || !inside)
-                report += QStringLiteral("Page") + QString::number(row) + QStringLiteral(",widget_Name:") + p.name
-                          + QStringLiteral(", X:") + QString::number(p.x) + QStringLiteral(" Y:")
-                          + QString::number(p.y) + QLatin1Char('\n');
-        }
+        WidgetPlacement p;
+        if (!readPlacement(*w.kind, w.line, &p))
+            continue;
+        const bool empty = p.w == 0 && p.h == 0;
+        const bool inside = p.x >= 0 && p.y >= 0 && p.x + p.w <= screenWidth && p.y + p.h <= screenHeight;
+        if (empty || !inside)
+            report += QStringLiteral("Page") + QString::number(w.pageRow) + QStringLiteral(",widget_Name:") + p.name
+                      + QStringLiteral(", X:") + QString::number(p.x) + QStringLiteral(" Y:") + QString::number(p.y)
+                      + QLatin1Char('\n');
     }
     return report;
 }

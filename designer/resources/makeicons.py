@@ -45,7 +45,11 @@ ICONS = [
     ("Label2.png", "ST", 'display'), ("Lock.png", "LCK", 'lock'), ("Unlock.png", "UNL", 'lock'),
     ("20250904.png", "XPM", 'touch'), ("undo.png", "<", 'view'), ("redo.png", ">", 'view'),
     ("bitIcon.png", "BIT", 'display'), ("camera.png", "CAM", 'media'),
+    ("logo.png", "KES", 'touch'),
 ]
+
+# Resource names the forms use where they differ from the file name.
+ALIASES = {"curve.png": "折线图.png", "undo.png": "上一步.png", "redo.png": "下一步.png"}
 
 SIZE = 48
 
@@ -95,7 +99,7 @@ def main():
     with open(os.path.join(os.path.dirname(folder), 'kestrune.qrc'), 'w', encoding='utf-8') as f:
         f.write('<RCC>\n    <qresource prefix="/img/Icon48_48">\n')
         for name, _, _ in ICONS:
-            f.write('        <file alias="%s">icons/%s</file>\n' % (name, name))
+            f.write('        <file alias="%s">icons/%s</file>\n' % (ALIASES.get(name, name), name))
         f.write('    </qresource>\n</RCC>\n')
     print(len(ICONS), 'icons')
 

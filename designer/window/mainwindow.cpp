@@ -196,7 +196,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
     connect(this, &MainWindow::Update_to_DialogList, dialogList, &DialogList::List_Update_from_MainWindow);
     connect(dialogList, &DialogList::List_Update_to_MainWindow, this, &MainWindow::Update_from_DialogList);
     dialogAbout = new DialogAbout;
-    dialogWdgVar = new DialogWdgVar;
+    dialogWdgVar = new DialogWdgVar(nextWriteAddress, pasteAutoAddress);
     connect(this, &MainWindow::Update_to_DialogVarAddr, dialogWdgVar, &DialogWdgVar::VarAddr_Update_from_MainWindow);
     dialogModbus = new DialogModbus;
     connect(this, &MainWindow::SaveCommandList, dialogModbus, &DialogModbus::SaveCommandList_automatic);
@@ -215,7 +215,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
             &MainWindow::Preview_from_constanttextedit);
     connect(constantTextEditor, &Constanttextedit::Update_to_MainWindow, this,
             &MainWindow::Update_from_constanttextedit);
-    dialogTime = new DialogTime;
+    dialogTime = new DialogTime([this] { return session.currentPageIndex >= 0; });
     dialogMaterialAddr = new Dialogmaterialaddr;
     connect(dialogAbout, &DialogAbout::Background_mask_Close_Signal_about, this, &MainWindow::Background_mask_Close);
     connect(dialogWdgVar, &DialogWdgVar::Background_mask_Close_Signal_wdgvar, this, &MainWindow::Background_mask_Close);

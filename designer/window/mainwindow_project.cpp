@@ -84,6 +84,7 @@ void MainWindow::settingsFromDialog()
     projectSettings.lineEdit_XSIZE = dialogProjectSetting->lineEdit_XSIZE->text();
     projectSettings.lineEdit_YSIZE = dialogProjectSetting->lineEdit_YSIZE->text();
     projectSettings.lineEdit_LangueNum = dialogProjectSetting->lineEdit_LangueNum->text();
+    projectSettings.checkBox_Time = dialogTime->checkBox_Time->isChecked();
 }
 
 void MainWindow::showPageBackground(const QImage &image)
@@ -214,6 +215,7 @@ void MainWindow::openProject()
     dialogProjectSetting->lineEdit_XSIZE->setText(projectSettings.lineEdit_XSIZE);
     dialogProjectSetting->lineEdit_YSIZE->setText(projectSettings.lineEdit_YSIZE);
     dialogProjectSetting->lineEdit_LangueNum->setText(projectSettings.lineEdit_LangueNum);
+    dialogTime->checkBox_Time->setChecked(projectSettings.checkBox_Time);
 
     panelWidth = decimalOf(projectSettings.lineEdit_XSIZE);
     panelHeight = decimalOf(projectSettings.lineEdit_YSIZE);

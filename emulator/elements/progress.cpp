@@ -293,7 +293,8 @@ Sector sectorAt(int a, int w, int h)
     return s;
 }
 
-// Copies the sector of the foreground (drawn whole into `ring`) over composeLayer.
+}  // namespace
+
 void composeSector(const QImage &ring, int angle)
 {
     const int w = ring.width(), h = ring.height();
@@ -316,9 +317,9 @@ void composeSector(const QImage &ring, int angle)
                 to[y][x] = blendOver(to[y][x], from[y][x]);
 }
 
-void drawRingText(const RingFields &r, int w, int h)
+void drawGaugeValue(const GaugeValue &r)
 {
-    const qint16 value = qint16(readVariable(r.writeAddr));
+    const qint16 value = r.value;
     if (r.numberMode == 1) {
         const QByteArray text = gaugeFontText(value, r.integerDigits, r.decimalDigits);
         const quint32 font = fontAddress(r.fontID);
@@ -329,10 +330,10 @@ void drawRingText(const RingFields &r, int w, int h)
         t.glyphHeight = flashU8(quint64(font) + 3);
         t.alignment = quint8(qBound(0, r.alignment, 2) + 9);
         t.foreground = r.fontColor;
-        t.x = quint16(r.numberX - r.x);
-        t.y = quint16(r.numberY - r.y);
-        t.boxWidth = quint16(w);
-        t.boxHeight = quint16(h);
+        t.x = quint16(r.x);
+        t.y = quint16(r.y);
+        t.boxWidth = quint16(r.width);
+        t.boxHeight = quint16(r.height);
         t.text = reinterpret_cast<const quint8 *>(text.constData());
         t.length = quint16(text.size());
         drawTextComposed(t);
@@ -349,16 +350,36 @@ void drawRingText(const RingFields &r, int w, int h)
             icons << d;
             total += d.width;
         }
-        int x = r.numberX - r.x;
+        int x = r.x;
         if (r.alignment == 1)
             x -= total / 2;
         else if (r.alignment == 2)
             x += 1 - total;
         for (const PictureDescriptor &d : icons) {
-            drawWhole(d, x, r.numberY - r.y);
+            drawWhole(d, x, r.y);
             x += d.width;
         }
     }
+}
+
+namespace {
+
+void drawRingText(const RingFields &r, int w, int h)
+{
+    GaugeValue g;
+    g.value = qint16(readVariable(r.writeAddr));
+    g.numberMode = r.numberMode;
+    g.integerDigits = r.integerDigits;
+    g.decimalDigits = r.decimalDigits;
+    g.alignment = r.alignment;
+    g.fontID = r.fontID;
+    g.fontColor = r.fontColor;
+    g.firstIcon = r.firstIcon;
+    g.x = r.numberX - r.x;
+    g.y = r.numberY - r.y;
+    g.width = w;
+    g.height = h;
+    drawGaugeValue(g);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // the element in composeLayer from its pictures and copies it to the screen.
 
 #include <QByteArray>
+#include <QImage>
 #include <QVector>
 #include <QtGlobal>
 
@@ -32,5 +33,23 @@ QVector<int> gaugeIconDigits(bool negative, quint64 magnitude, int integerDigits
 // The ring's angle for a value word: at or below minValue (signed) startAngle, at or above
 // maxValue finalAngle, between them the share of the way, in 16 bits.
 quint16 rProgressAngle(quint16 value, qint16 minValue, qint16 maxValue, quint16 startAngle, quint16 finalAngle);
+
+// Puts the sector of a ring picture (drawn whole into `ring`) from straight down, clockwise,
+// to `angle` over composeLayer at (0, 0); 360 puts the whole ring.
+void composeSector(const QImage &ring, int angle);
+
+// A signed value shown beside a ring in composeLayer: numberMode 1 as text in a flash font
+// (alignment 0-2 about x), 2 as digit icons from firstIcon, 0 not at all; (x, y) and the box
+// are in the layer.
+struct GaugeValue {
+    qint16 value = 0;
+    quint8 numberMode = 0;
+    int integerDigits = 0, decimalDigits = 0, alignment = 0;
+    quint8 fontID = 0;
+    quint32 fontColor = 0;
+    int firstIcon = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+void drawGaugeValue(const GaugeValue &value);
 
 }  // namespace vimbrel::elements

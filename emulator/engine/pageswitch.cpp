@@ -107,6 +107,12 @@ void switchPageIfValid(quint16 page)
 
 void openPopup(quint16 page, quint16 x, quint16 y)
 {
+    // The pop-up record changes only here: a pop-up that does not open leaves the one on
+    // screen (or none) recorded.
+    engine.popupWindow.page = page;
+    engine.popupWindow.x = x;
+    engine.popupWindow.y = y;
+    engine.popupWindow.open = 1;
     const PictureDescriptor descriptor = pageDescriptor(page);
     engine.lastPictureDescriptor = descriptor;
     engine.popupPicture = pagePictureOf(descriptor);

@@ -13,6 +13,7 @@ quint16 pageCount();
 
 void switchPage(quint16 page);
 void switchPageIfValid(quint16 page);
+// Shows page P as a pop-up with its corner at (x, y) and records it as the open pop-up.
 void openPopup(quint16 page, quint16 x, quint16 y);
 void openPopupIfValid(quint16 page, quint16 x, quint16 y);
 void renderPageOffscreen(quint16 page);

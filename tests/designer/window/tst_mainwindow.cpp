@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
@@ -459,6 +460,14 @@ private slots:
         window->hostedDialogs().wdgVar->close();
         QVERIFY(!window->maskWidget());
         QTRY_VERIFY(!mask);
+        QCOMPARE(window->writeAddress(), 0x0120);  // a close from the window manager stores nothing
+
+        // OK stores the typed address: the next new widget takes it.
+        action(*window, "actionWriteAddr")->trigger();
+        window->hostedDialogs().wdgVar->findChild<QLineEdit *>("lineEdit")->setText("0x1 2");
+        QTest::mouseClick(window->hostedDialogs().wdgVar->findChild<QPushButton *>("pushButton_OK"), Qt::LeftButton);
+        QCOMPARE(window->writeAddress(), 0x0012);
+        QVERIFY(!window->maskWidget());
 
         action(*window, "actionAbout")->trigger();
         QVERIFY(window->hostedDialogs().about->isVisible());
