@@ -107,7 +107,7 @@ QByteArray pinyinTable()
 
 QRgb colourOf(quint16 rgb565) { return rgb565ToArgb(rgb565) | 0xFF000000; }
 
-void KeyboardRig::start(const QByteArray &fieldRecord, bool withPinyin)
+void KeyboardRig::start(const QByteArray &fieldRecord, bool withPinyin, bool onPopup)
 {
     elements::prepareForImage();
     ImageBuilder builder;
@@ -124,8 +124,11 @@ void KeyboardRig::start(const QByteArray &fieldRecord, bool withPinyin)
     const quint32 pictures = builder.appendDescriptor(0, 160, 120, kMainColour, 16);
     builder.appendDescriptor(0, kKeyboardWidth, kKeyboardHeight, kKeyboardColour, 16);
     builder.appendDescriptor(0, kKeyboardWidth, kKeyboardHeight, kPressedColour, 16);
+    builder.appendDescriptor(0, 40, 30, kPopupColour, 16);
     builder.setWord(fl::PicturePartStart, pictures);
-    startWithPages(builder, {{{}, fieldRecord, {}}, {{}, keyboardPageList(), {}}, {}});
+    const QByteArray onPage0 = onPopup ? QByteArray() : fieldRecord;
+    const QByteArray onPage3 = onPopup ? fieldRecord : QByteArray();
+    startWithPages(builder, {{{}, onPage0, {}}, {{}, keyboardPageList(), {}}, {}, {{}, onPage3, {}}});
     installPageOps(nullptr);
     PageOps ops = pageOps();
     hostReports.clear();
@@ -134,6 +137,8 @@ void KeyboardRig::start(const QByteArray &fieldRecord, bool withPinyin)
     };
     setPageOps(ops);
     switchPage(0);
+    if (onPopup)
+        openPopup(kPopupPage, kPopupX, kPopupY);
 }
 
 void KeyboardRig::frame(const QVector<EngineRequest> &requests)

@@ -29,7 +29,12 @@ constexpr int kKeyboardWidth = 150;
 constexpr int kKeyboardHeight = 100;
 // The block font 0: 8 x 8 cells; every printable glyph is 4 pixels of ink wide ('*' 3).
 constexpr int kCell = 8;
-// The input field on page 0.
+// Page 3: a pop-up (40 x 30) shown at kPopupX, kPopupY when the field stands on it.
+constexpr quint16 kPopupPage = 3;
+constexpr quint16 kPopupColour = 0xFFE0;
+constexpr int kPopupX = 20;
+constexpr int kPopupY = 30;
+// The input field on page 0 (or on the pop-up, moved by its position).
 constexpr int kFieldRight = 19;
 constexpr int kFieldBottom = 9;
 
@@ -47,7 +52,8 @@ QByteArray pinyinTable();
 struct KeyboardRig {
     // Builds and starts the image: page 0 holds `fieldRecord` (a touch record), page 1 the
     // keys; the pinyin table when withPinyin. Variables 0, page 0 shown, reports cleared.
-    void start(const QByteArray &fieldRecord, bool withPinyin = false);
+    // onPopup: the field stands on page 3, opened as a pop-up over page 0.
+    void start(const QByteArray &fieldRecord, bool withPinyin = false, bool onPopup = false);
     // One frame after the requests.
     void frame(const QVector<EngineRequest> &requests = {});
     void touch(int x, int y);

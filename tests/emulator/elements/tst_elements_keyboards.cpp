@@ -199,6 +199,7 @@ private slots:
     void hostTriggerOpensAtOnce();
     void keyboardWithoutItsPageStaysClosed_data();
     void keyboardWithoutItsPageStaysClosed();
+    void keyboardReturnsToThePopupItWasOpenedFrom();
     void keysShowTheirPressedLookWhileHeld();
     void keypadShowsTheTypedText();
     void englishKeyboard_data();
@@ -391,10 +392,10 @@ void TestElementsKeyboards::keyboardWithoutItsPageStaysClosed_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QByteArray>("field");
     KeypadSetup s;
-    s.page = 3;  // pages 0..2
+    s.page = 4;  // pages 0..3
     QTest::newRow("keypad") << int(TouchKeypad) << keypad(s);
-    QTest::newRow("enkeyB") << int(TouchEnkeyB) << enkeyB(4, 0, 0, 0xC009, 3);
-    QTest::newRow("cnkeyB") << int(TouchCnkeyB) << cnkeyB(4, 0, 3);
+    QTest::newRow("enkeyB") << int(TouchEnkeyB) << enkeyB(4, 0, 0, 0xC009, 4);
+    QTest::newRow("cnkeyB") << int(TouchCnkeyB) << cnkeyB(4, 0, 4);
 }
 
 void TestElementsKeyboards::keyboardWithoutItsPageStaysClosed()
@@ -409,6 +410,29 @@ void TestElementsKeyboards::keyboardWithoutItsPageStaysClosed()
     QCOMPARE(engine.currentPage, quint16(0));
     QCOMPARE(int(touchTable(code)->count), 1);
     QCOMPARE(rig.shown(kTextX, kTextY), colourOf(kMainColour));
+}
+
+void TestElementsKeyboards::keyboardReturnsToThePopupItWasOpenedFrom()
+{
+    KeyboardRig rig;
+    rig.start(enkeyB(4), false, true);
+    QCOMPARE(engine.currentPage, kPopupPage);
+    // The field moved with the pop-up: 0..19 x 0..9 is now 20..39 x 30..39.
+    rig.tap(5, 5);
+    QVERIFY(!rig.open(TouchEnkeyB));
+    rig.tap(kPopupX + 5, kPopupY + 5);
+    QVERIFY(rig.open(TouchEnkeyB));
+    QCOMPARE(engine.currentPage, kKeyboardPage);
+    rig.keys(letters("ab") + Keys{0xF1});
+    QCOMPARE(rig.bytesAt(kWriteAddr, 4), bytes({0x61, 0x62, 0, 0}));
+    QCOMPARE(engine.currentPage, kPopupPage);
+    QCOMPARE(engine.popupWindow.open, quint8(1));
+    QCOMPARE(rig.shown(kPopupX + 1, kPopupY + 1), colourOf(kPopupColour));
+    QCOMPARE(int(touchTable(TouchEnkeyB)->count), 1);
+    rig.tap(kPopupX + 5, kPopupY + 5);
+    QVERIFY(rig.open(TouchEnkeyB));
+    rig.key(0xF0);
+    QCOMPARE(engine.currentPage, kPopupPage);
 }
 
 void TestElementsKeyboards::keysShowTheirPressedLookWhileHeld()
