@@ -2,6 +2,7 @@
 // that page's picture while an enkeyB or cnkeyB keyboard is open (not the keypad's).
 
 #include "emulator/elements/registration.h"
+#include "emulator/elements/touchkinds/keyboardinput.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/touchtables.h"
@@ -39,6 +40,9 @@ void listRecord(const TouchListItem &item)
 
 void registerKbkey()
 {
+    // The keys' state and the cursor belong to the three keyboards together.
+    resetKeyboardState();
+    installKeyboardHooks();
     TouchKindOps o;
     o.recordSize = 16;
     o.shortHeader = true;
