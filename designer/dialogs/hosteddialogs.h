@@ -95,24 +95,6 @@ public slots:
     void SaveCommandList_automatic() { ++autoSaveRequests; }
 };
 
-class DialogProjectSetting : public HostedDialog
-{
-    Q_OBJECT
-public:
-    DialogProjectSetting();
-    QLineEdit *lineEdit_XSIZE;
-    QLineEdit *lineEdit_YSIZE;
-    QLineEdit *lineEdit_LangueNum;
-    // Remembers the resolution shown now, to compare when the dialog closes.
-    void rememberResolution();
-    QString rememberedWidth;
-    QString rememberedHeight;
-signals:
-    void Resolution_refres();
-    void new_prj_setting_close();
-    void ICType_change(int chipIndex);
-};
-
 class LanguageTextEditor : public HostedDialog
 {
     Q_OBJECT
@@ -159,13 +141,8 @@ private:
     QLabel *m_stamp;
 };
 
-class Dialogmaterialaddr : public HostedDialog
-{
-    Q_OBJECT
-public:
-    Dialogmaterialaddr();
-};
-
 }  // namespace kestrune
 
 #include "designer/dialogs/dialoglist.h"
+#include "designer/dialogs/materialaddrdialog.h"
+#include "designer/dialogs/projectsettingdialog.h"

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
@@ -500,10 +501,10 @@ private slots:
     {
         ProgramFolder folder;
         auto window = folder.window();
-        window->hostedDialogs().projectSetting->lineEdit_LangueNum->setText("3");
+        window->hostedDialogs().projectSetting->findChild<QLineEdit *>("lineEdit_LangueNum")->setText("3");
         action(*window, "actionConstant_Label")->trigger();
         QCOMPARE(window->hostedDialogs().constantText->shownColumns, 10);
-        window->hostedDialogs().projectSetting->lineEdit_LangueNum->setText("three");
+        window->hostedDialogs().projectSetting->findChild<QLineEdit *>("lineEdit_LangueNum")->setText("three");
         action(*window, "actionConstant_Label")->trigger();
         QCOMPARE(window->hostedDialogs().constantText->shownColumns, 1);
         window->hostedDialogs().constantText->close();
