@@ -41,7 +41,6 @@ public:
     int oldYSize = 0;
     int newXSize = 0;
     int newYSize = 0;
-    const ChipMemory &chipMemory() const { return m_chip; }
 
     Ui::DialogProjectSetting *ui;
 
