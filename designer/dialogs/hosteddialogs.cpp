@@ -54,27 +54,6 @@ DialogModbus::DialogModbus()
 {
 }
 
-DialogProjectSetting::DialogProjectSetting()
-    : HostedDialog(QStringLiteral("Project Setting"), QStringLiteral("工程设置"))
-    , lineEdit_XSIZE(new QLineEdit(QStringLiteral("800"), this))
-    , lineEdit_YSIZE(new QLineEdit(QStringLiteral("480"), this))
-    , lineEdit_LangueNum(new QLineEdit(QStringLiteral("1"), this))
-{
-    lineEdit_XSIZE->setObjectName(QStringLiteral("lineEdit_XSIZE"));
-    lineEdit_YSIZE->setObjectName(QStringLiteral("lineEdit_YSIZE"));
-    lineEdit_LangueNum->setObjectName(QStringLiteral("lineEdit_LangueNum"));
-    auto *layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("XSIZE"), lineEdit_XSIZE);
-    layout->addRow(QStringLiteral("YSIZE"), lineEdit_YSIZE);
-    layout->addRow(QStringLiteral("Languages"), lineEdit_LangueNum);
-}
-
-void DialogProjectSetting::rememberResolution()
-{
-    rememberedWidth = lineEdit_XSIZE->text();
-    rememberedHeight = lineEdit_YSIZE->text();
-}
-
 LanguageTextEditor::LanguageTextEditor()
     : HostedDialog(QStringLiteral("Multi-language text"), QStringLiteral("多语言文本"))
 {
@@ -107,11 +86,6 @@ void Constanttextedit::switchToEnglish()
     HostedDialog::switchToEnglish();
     ui->pushButton_ok->setText(QStringLiteral("OK"));
     ui->pushButton_Canncel->setText(QStringLiteral("Cancel"));
-}
-
-Dialogmaterialaddr::Dialogmaterialaddr()
-    : HostedDialog(QStringLiteral("OTA Update Addr Setting"), QStringLiteral("OTA升级地址设置"))
-{
 }
 
 }  // namespace kestrune

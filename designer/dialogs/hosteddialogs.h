@@ -65,24 +65,6 @@ public slots:
     void SaveCommandList_automatic() { ++autoSaveRequests; }
 };
 
-class DialogProjectSetting : public HostedDialog
-{
-    Q_OBJECT
-public:
-    DialogProjectSetting();
-    QLineEdit *lineEdit_XSIZE;
-    QLineEdit *lineEdit_YSIZE;
-    QLineEdit *lineEdit_LangueNum;
-    // Remembers the resolution shown now, to compare when the dialog closes.
-    void rememberResolution();
-    QString rememberedWidth;
-    QString rememberedHeight;
-signals:
-    void Resolution_refres();
-    void new_prj_setting_close();
-    void ICType_change(int chipIndex);
-};
-
 class LanguageTextEditor : public HostedDialog
 {
     Q_OBJECT
@@ -116,14 +98,9 @@ private:
     Ui::Constanttextedit *ui;
 };
 
-class Dialogmaterialaddr : public HostedDialog
-{
-    Q_OBJECT
-public:
-    Dialogmaterialaddr();
-};
-
 }  // namespace kestrune
 
 #include "designer/dialogs/dialoglist.h"
 #include "designer/dialogs/smalldialogs.h"
+#include "designer/dialogs/materialaddrdialog.h"
+#include "designer/dialogs/projectsettingdialog.h"

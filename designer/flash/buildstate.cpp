@@ -43,6 +43,7 @@ BuildState::BuildState(BuildInput in, const BuildOptions &o, StorageLog &l)
       buildDateTime(o.fixedTime && o.fixedDateTime.isValid() ? o.fixedDateTime : QDateTime::currentDateTime()),
       blockSizeKB(o.pinyinTable ? 256 : 128), area(pelmora::elements::widgetAreaLimit(o.modbusMaster))
 {
+    material = options.materialTable.blocks;
     const ProjectSettings project = projectSettingsOf(options);
     pageImageZip = project.checkBox_PageImageZip;
     NullLog quiet;

@@ -8,6 +8,7 @@
 #include "designer/flash/buildsettings.h"
 #include "designer/flash/needleframes.h"
 #include "designer/kinds/compilecontext.h"
+#include "designer/project/materialaddress.h"
 #include "designer/project/storagelog.h"
 #include "shared/elementrecords.h"
 #include "shared/flashimage.h"
@@ -65,6 +66,9 @@ struct BuildOptions {
     QDateTime fixedDateTime;
     bool materialAddressMode = false;
     std::array<QString, 7> reserveKB{};  // ReserveLength texts, Font .. Text
+    // The material address table as the window holds it (the ends and saved values of the
+    // last build or file); the two values above take precedence over its own.
+    MaterialAddressTable materialTable;
     int threads = 0;                // worker threads of the parts that may use them; 0: all cores
     // The project settings the options came from (the settings block is made of them);
     // null: the default settings. The values above take precedence.
@@ -78,15 +82,6 @@ struct BuildOptions {
     PageSwipeCompileFunction pageSwipeCompiler = nullptr;
 };
 
-// The material-address table of the seven placed parts (Font, MultiLanguage, WAV, GIF,
-// Image, Icon, Text), as texts.
-struct MaterialEntry {
-    QString startAddr;
-    QString endAddr;
-    QString currentSize = QStringLiteral("0");
-    QString savedReserveLength;
-    QString savedEndAddr;
-};
 constexpr int kPlacedPartCount = 7;
 
 // What a part builder reports of the file it wrote.
@@ -157,7 +152,7 @@ struct BuildState {
     // The same animations as the needle elements look them up (CompileContext::needleFrames).
     QVector<NeedleFrameRange> needleFrames;
 
-    std::array<MaterialEntry, kPlacedPartCount> material{};
+    std::array<MaterialBlock, kPlacedPartCount> material{};
     std::array<qint64, kPlacedPartCount> partPadBytes{};
     qint64 firstMaterialStart = 0;
 

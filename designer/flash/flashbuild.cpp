@@ -217,6 +217,7 @@ BuildResult makeFlashBin(BuildState &state)
     oldImageRemoval.wait();
     if (!state.failed())
         assembleImage(state, pinyin.size() == flash::kPinyinSize ? pinyin : QByteArray(), &result.imageSize);
+    result.materialTable = writeMaterialTable(state);
     log.append(QString());
     log.append(QStringLiteral("Make Pelmora_Flash.bin"));
     const qint64 limit = flashSizeLimit(state.options.flashSizeIndex);

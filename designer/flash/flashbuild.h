@@ -23,6 +23,8 @@ struct BuildResult {
     // The flash block size in KB the build placed its parts by (the window keeps it as the
     // project's block size).
     int flashBlockSizeKB = 0;
+    // The material address table the build placed and stored (the window shows it).
+    MaterialAddressTable materialTable;
 };
 
 // Runs every step. The build reads only the state's input and options and writes no

@@ -6,7 +6,10 @@
 #include "shared/fileio.h"
 #include "shared/packedtext.h"
 
+#include <QCoreApplication>
 #include <QFile>
+
+#include <climits>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -169,7 +172,7 @@ int placedIndex(PartSlot slot)
 
 void beginPlacement(BuildState &state)
 {
-    for (MaterialEntry &m : state.material)
+    for (MaterialBlock &m : state.material)
         m.currentSize = QStringLiteral("0");
     state.partPadBytes.fill(0);
     state.firstMaterialStart = 0;
@@ -184,18 +187,38 @@ void placePart(BuildState &state, PartSlot slot)
     const int k = placedIndex(slot);
     if (k < 0 || !state.options.materialAddressMode)
         return;
-    MaterialEntry &m = state.material[size_t(k)];
+    MaterialBlock &m = state.material[size_t(k)];
     const QString &reserve = state.options.reserveKB[size_t(k)];
-    const qint64 candidate = roundUpToBlock(int(state.nextFlashAddress + qint64(reserve.toInt()) * 1024), state.blockSizeKB);
+    // A negative reserve would start the next part inside this one.
+    const qint64 reserveBytes = qint64(qMax(0, reserve.toInt())) * 1024;
+    const qint64 candidate = roundUpToBlock(int(qMin<qint64>(state.nextFlashAddress + reserveBytes, INT_MAX)),
+                                            state.blockSizeKB);
     bool recompute = state.nextFlashAddress > m.endAddr.toLongLong() || reserve != m.savedReserveLength;
     if (k > 0) {
-        const MaterialEntry &before = state.material[size_t(k - 1)];
+        const MaterialBlock &before = state.material[size_t(k - 1)];
         recompute = recompute || before.endAddr != before.savedEndAddr;
     }
     if (recompute)
         m.endAddr = QString::number(candidate);
     state.partPadBytes[size_t(k)] = m.endAddr.toLongLong() - state.nextFlashAddress;
     state.nextFlashAddress = m.endAddr.toLongLong();
+}
+
+MaterialAddressTable writeMaterialTable(BuildState &state)
+{
+    MaterialAddressTable table;
+    table.fixedAddresses = state.options.materialAddressMode;
+    for (int k = 0; k < kPlacedPartCount; ++k) {
+        table.blocks[size_t(k)] = state.material[size_t(k)];
+        table.blocks[size_t(k)].reserveLength = state.options.reserveKB[size_t(k)];
+    }
+    if (state.failed())
+        return table;
+    QString path;
+    if (!writeMaterialAddrFile(table, state.projectDir, &path))
+        state.message(QCoreApplication::translate("Dialogmaterialaddr", "Warning"),
+                      QCoreApplication::translate("Dialogmaterialaddr", "Fail to create ") + path);
+    return table;
 }
 
 QByteArray headerBlock(const BuildState &state, const QByteArray &pinyinTable)

@@ -15,6 +15,12 @@ void beginPlacement(BuildState &state);
 // After a placed part: its EndAddr and padding in material-address mode.
 void placePart(BuildState &state, pelmora::flash::PartSlot slot);
 
+// The material address table of this build: the box and reserved lengths it ran with,
+// the starts, sizes and ends it placed. Written to "Addr_Info.txt" (which takes the saved
+// values) when the build has not failed; "Fail to create " + path (title "Warning") when
+// it cannot be written, and the build goes on.
+MaterialAddressTable writeMaterialTable(BuildState &state);
+
 // The header block: directory, settings block, pinyin table, initial variable memory.
 QByteArray headerBlock(const BuildState &state, const QByteArray &pinyinTable);
 

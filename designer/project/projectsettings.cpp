@@ -347,6 +347,27 @@ int hexFieldOf(const QString &text)
     return parseHexField(QString::fromLatin1(kept));
 }
 
+namespace {
+BuildClock &buildClock()
+{
+    static BuildClock clock;
+    return clock;
+}
+}  // namespace
+
+BuildClock setBuildClock(BuildClock clock)
+{
+    BuildClock previous = std::move(buildClock());
+    buildClock() = std::move(clock);
+    return previous;
+}
+
+void stampBuildTime(const ProjectSettings &settings)
+{
+    if (!settings.checkBox_Time)
+        compileDateTime = buildClock() ? buildClock()() : QDateTime::currentDateTime();
+}
+
 QString uiprjPathFile(const ProjectSession &session)
 {
     return session.programDir() + QStringLiteral("/uiprj_path.ini");

@@ -104,6 +104,13 @@ QString lineBeforeComment(const QString &text);
 int intFieldOf(const QString &text);
 int hexFieldOf(const QString &text);
 
+// The clock a build stamps its time from while the timestamp is not fixed (checkBox_Time);
+// an empty clock is the system's. Returns the clock set before.
+using BuildClock = std::function<QDateTime()>;
+BuildClock setBuildClock(BuildClock clock);
+// At the start of a build: compileDateTime becomes the clock's now unless the settings fix it.
+void stampBuildTime(const ProjectSettings &settings);
+
 // uiprj_path.ini beside the programs: the folder of the last opened project.
 QString uiprjPathFile(const ProjectSession &session);
 bool saveUiprjPath(ProjectSession &session, const QString &folder);

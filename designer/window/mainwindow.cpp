@@ -203,6 +203,8 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
     dialogProjectSetting = new DialogProjectSetting;
     session.newProjectSettingOpen = 0;
     session.newProjectPending = 0;
+    dialogProjectSetting->newProjectDialogOpen = &session.newProjectSettingOpen;
+    dialogProjectSetting->newProjectPending = &session.newProjectPending;
     connect(dialogProjectSetting, &DialogProjectSetting::Resolution_refres, this, &MainWindow::statusBar_Switch_Language);
     connect(dialogProjectSetting, &DialogProjectSetting::ICType_change, this, &MainWindow::ICType_Change);
     languageTextEditor = new LanguageTextEditor;

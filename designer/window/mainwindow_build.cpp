@@ -1,6 +1,7 @@
 // The build action of the main window: saves the project and runs the flash image build.
 #include "designer/window/mainwindow.h"
 
+#include "designer/dialogs/hosteddialogs.h"
 #include "designer/flash/flashbuild.h"
 #include "designer/common/designerstate.h"
 #include "designer/project/projectsave.h"
@@ -24,11 +25,20 @@ void MainWindow::makeFlashBin()
     if (autoSaveTimer)
         autoSaveTimer->stop();
     textEdit()->clear();
-    ProjectSettings settings;
-    readProjectIni(session, settings);
-    saveProject(session, settings);
+    settingsFromDialog();
+    stampBuildTime(projectSettings);
+    saveProject(session, projectSettings);
     emit SaveCommandList();
-    BuildState state(session, buildOptionsFrom(settings), m_log);
+    BuildOptions options = buildOptionsFrom(projectSettings);
+    // The block carries the stamp the settings file was just saved with.
+    options.fixedTime = true;
+    options.fixedDateTime = compileDateTime;
+    const MaterialAddressTable material = dialogMaterialAddr->table();
+    options.materialTable = material;
+    options.materialAddressMode = material.fixedAddresses;
+    for (int k = 0; k < kMaterialBlockCount; ++k)
+        options.reserveKB[size_t(k)] = material.blocks[size_t(k)].reserveLength;
+    BuildState state(session, options, m_log);
     state.showMessage = [this](const QString &title, const QString &text) {
         if (title == tr("Warning"))
             pelmora::dialogs::warning(this, title, text);
@@ -37,6 +47,8 @@ void MainWindow::makeFlashBin()
     };
     const BuildResult result = kestrune::makeFlashBin(state);
     flashBlockSizeKB = result.flashBlockSizeKB;
+    dialogMaterialAddr->flashBlockKB = flashBlockSizeKB;
+    dialogMaterialAddr->showTable(result.materialTable);
     if (autoSaveTimer && autoSaveIndex == 1)
         autoSaveTimer->start(5000);
 }

@@ -7,6 +7,7 @@
 #include "designer/common/designerstate.h"
 #include "designer/common/messages.h"
 #include "designer/dialogs/hosteddialogs.h"
+#include "ui_dialogprojectsetting.h"
 #include "designer/kinds/gif/gif.h"
 #include "designer/project/buildstorage.h"
 #include "designer/project/pageproperties.h"
@@ -109,6 +110,9 @@ void MainWindow::on_actionProject_Setting_triggered()
 {
     dialogProjectSetting->activateWindow();
     dialogProjectSetting->setWindowState((dialogProjectSetting->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    // The dialog shows the record, its start page list one entry per page as the pages stand.
+    settingsFromDialog();
+    dialogProjectSetting->showSettings(projectSettings);
     dialogProjectSetting->rememberResolution();
     dialogProjectSetting->show();
 }
@@ -142,7 +146,7 @@ void MainWindow::on_actionDirections_for_use_triggered()
 void MainWindow::showConstantTextEditor()
 {
     bool ok = false;
-    languageCount = dialogProjectSetting->lineEdit_LangueNum->text().toInt(&ok, 10);
+    languageCount = dialogProjectSetting->ui->lineEdit_LangueNum->text().toInt(&ok, 10);
     if (!ok)
         languageCount = 0;
     constantTextEditor->showColumns(languageCount * 3 + 1);

@@ -6,6 +6,7 @@
 
 #include "designer/common/designerstate.h"
 #include "designer/dialogs/hosteddialogs.h"
+#include "ui_dialogprojectsetting.h"
 #include "designer/project/buildstorage.h"
 #include "designer/project/pageproperties.h"
 #include "designer/window/pagelinehelpers.h"
@@ -113,13 +114,17 @@ void MainWindow::switchLanguage(int index)
     setTableHeaders();
     statusBar_Switch_Language();
     for (HostedDialog *dialog : std::initializer_list<HostedDialog *>{
-             dialogTime, dialogAdjust, dialogList, dialogAbout, dialogWdgVar, dialogProjectSetting,
+             dialogTime, dialogAdjust, dialogList, dialogAbout, dialogWdgVar,
              languageTextEditor, constantTextEditor}) {
         if (index == 1)
             dialog->switchToChinese();
         else
             dialog->switchToEnglish();
     }
+    if (index == 1)
+        dialogProjectSetting->setChineseTexts();
+    else
+        dialogProjectSetting->setEnglishTexts();
     if (paraTableModel->rowCount() != 1) {
         if (m_canvas.currentWidget)
             setCurrentWidgetSelected(false);
@@ -145,8 +150,8 @@ void MainWindow::on_actionEnglish_triggered()
 void MainWindow::statusBar_Switch_Language()
 {
     const QString percent = QString::number(int(100 * m_canvas.zoomFactor));
-    const QString width = dialogProjectSetting->lineEdit_XSIZE->text();
-    const QString height = dialogProjectSetting->lineEdit_YSIZE->text();
+    const QString width = dialogProjectSetting->ui->lineEdit_XSIZE->text();
+    const QString height = dialogProjectSetting->ui->lineEdit_YSIZE->text();
     if (languageIndex == 1) {
         statusReadyLabel->setText(QStringLiteral("  就绪 :"));
         statusResolutionLabel->setText(QStringLiteral("分辨率: ") + width + QLatin1Char('*') + height + QString(10, QLatin1Char(' ')));

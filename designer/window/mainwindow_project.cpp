@@ -68,22 +68,20 @@ void MainWindow::connectProjectSignals()
 {
     // Opening a project logs thousands of lines; the log pane keeps no undo history of them.
     ui->textEdit->setUndoRedoEnabled(false);
+    // The settings record takes the dialog's edits when it closes (a new project's close
+    // stores them in New_Projectsetting).
+    connect(dialogProjectSetting, &DialogProjectSetting::Resolution_refres, this,
+            [this] { dialogProjectSetting->storeSettings(projectSettings); });
     // The setting dialog's close ends the first half of a new project.
-    connect(dialogProjectSetting, &HostedDialog::closing, this, [this] {
-        if (!session.newProjectSettingOpen)
-            return;
-        session.newProjectSettingOpen = 0;
-        if (session.newProjectPending == 1)
-            emit dialogProjectSetting->new_prj_setting_close();
-    });
     connect(dialogProjectSetting, &DialogProjectSetting::new_prj_setting_close, this, &MainWindow::New_Projectsetting);
 }
 
 void MainWindow::settingsFromDialog()
 {
-    projectSettings.lineEdit_XSIZE = dialogProjectSetting->lineEdit_XSIZE->text();
-    projectSettings.lineEdit_YSIZE = dialogProjectSetting->lineEdit_YSIZE->text();
-    projectSettings.lineEdit_LangueNum = dialogProjectSetting->lineEdit_LangueNum->text();
+    // While the dialog is open its fields are the settings; otherwise the record is (page
+    // operations change the start page in the record).
+    if (dialogProjectSetting->isVisible())
+        dialogProjectSetting->storeSettings(projectSettings);
     projectSettings.checkBox_Time = dialogTime->checkBox_Time->isChecked();
 }
 
@@ -210,11 +208,15 @@ void MainWindow::openProject()
     projectSettings.startPageCount = pages;
     projectSettings.comboBox_SPage = 0;
     SettingsReaction reaction;
+    reaction.chipTypeChanged = [this](ProjectSettings &s, int chip) { dialogProjectSetting->applyChipType(s, chip); };
     reaction.icTypeChange = [this](int chip) { ICType_Change(chip); };
     readProjectIni(session, projectSettings, reaction);
-    dialogProjectSetting->lineEdit_XSIZE->setText(projectSettings.lineEdit_XSIZE);
-    dialogProjectSetting->lineEdit_YSIZE->setText(projectSettings.lineEdit_YSIZE);
-    dialogProjectSetting->lineEdit_LangueNum->setText(projectSettings.lineEdit_LangueNum);
+    dialogProjectSetting->showSettings(projectSettings);
+    // The material table of this project only: the reader starts from an empty table.
+    MaterialAddressTable material;
+    readMaterialAddrFile(material, projectDir);
+    dialogMaterialAddr->flashBlockKB = flashBlockSizeKB;
+    dialogMaterialAddr->showTable(material);
     dialogTime->checkBox_Time->setChecked(projectSettings.checkBox_Time);
 
     panelWidth = decimalOf(projectSettings.lineEdit_XSIZE);
@@ -420,6 +422,8 @@ void MainWindow::New_Projectsetting()
                 QDir(projectDir).mkdir(QLatin1String(name));
         }
         resetSnapshotCounters(session);
+        // A new project starts with an empty material table, the box off.
+        dialogMaterialAddr->showTable(MaterialAddressTable());
         session.backupRestoreMode = 0;
         deleteCfbFiles(projectDir);
         session.backupFilePath.clear();

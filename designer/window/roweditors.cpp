@@ -8,6 +8,7 @@
 #include "designer/common/paths.h"
 #include "designer/common/valuetext.h"
 #include "designer/dialogs/hosteddialogs.h"
+#include "ui_dialogprojectsetting.h"
 #include "designer/kinds/kinds.h"
 #include "designer/kinds/batvar/batvar.h"
 #include "designer/kinds/biticon/biticon.h"
@@ -261,7 +262,7 @@ void RowEdit::openParameterList(int firstItemRow)
 void RowEdit::openLanguageEditor(const QString &request)
 {
     bool ok = false;
-    const int count = m_window.dialogProjectSetting->lineEdit_LangueNum->text().toInt(&ok, 10);
+    const int count = m_window.dialogProjectSetting->ui->lineEdit_LangueNum->text().toInt(&ok, 10);
     languageCount = ok ? count : 0;
     emit m_window.Update_to_DialogLanguage(request);
     m_window.ui->tableView_Page->setEnabled(false);

@@ -509,10 +509,10 @@ private slots:
     {
         ProgramFolder folder;
         auto window = folder.window();
-        window->hostedDialogs().projectSetting->lineEdit_LangueNum->setText("3");
+        window->hostedDialogs().projectSetting->findChild<QLineEdit *>("lineEdit_LangueNum")->setText("3");
         action(*window, "actionConstant_Label")->trigger();
         QCOMPARE(window->hostedDialogs().constantText->shownColumns, 10);
-        window->hostedDialogs().projectSetting->lineEdit_LangueNum->setText("three");
+        window->hostedDialogs().projectSetting->findChild<QLineEdit *>("lineEdit_LangueNum")->setText("three");
         action(*window, "actionConstant_Label")->trigger();
         QCOMPARE(window->hostedDialogs().constantText->shownColumns, 1);
         window->hostedDialogs().constantText->close();
