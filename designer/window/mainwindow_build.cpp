@@ -5,6 +5,7 @@
 #include "designer/common/designerstate.h"
 #include "designer/project/projectsave.h"
 #include "designer/project/projectsettings.h"
+#include "designer/window/roweditors_media.h"
 #include "shared/dialogs.h"
 
 #include <QTextEdit>
@@ -26,6 +27,7 @@ void MainWindow::makeFlashBin()
     textEdit()->clear();
     ProjectSettings settings;
     readProjectIni(session, settings);
+    buildModelIndex = settings.comboBox_ICType;
     saveProject(session, settings);
     emit SaveCommandList();
     BuildState state(session, buildOptionsFrom(settings), m_log);
