@@ -1,78 +1,18 @@
 // The widget adjustment dialog: its value arithmetic with synthetic presses, drags and typed
 // texts; the form; the answers of OK, Cancel, Escape and the title bar; a drag and a typed
 // box on a slider's touch area at a zoom; page lines read for the keyboard pages.
-#include "designer/common/designerstate.h"
-#include "designer/dialogs/adjustdialog.h"
-#include "designer/kinds/slider/slider.h"
-#include "designer/window/propertyapply.h"
+#include "tests/designer/dialogs/adjustfixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace kestrune;
+using adjusttest::Fixture;
 
 namespace {
-
-// A shown dialog over a temporary project folder, at a zoom, answering into two spies.
-struct Fixture {
-    QTemporaryDir folder;
-    AdjustContext context;
-    Dialog dialog;
-    QSignalSpy answers{&dialog, &Dialog::Update_to_MainWindow};
-    QSignalSpy masks{&dialog, &Dialog::Background_mask_Close_Signal};
-
-    explicit Fixture(float zoom = 1.0f)
-    {
-        resetDesignerState();
-        resetPropertyEditState();
-        projectDir = folder.path() + QLatin1Char('/');
-        designWidth = 800;
-        designHeight = 480;
-        context.zoom = zoom;
-        context.normalStyle = QStringLiteral("background-color: rgba(255, 255, 160, 96);");
-        context.selectedStyle = QStringLiteral("background-color: rgba(255, 180, 0, 128);");
-        dialog.setContextSource([this] { return context; });
-        slider_workRecord = SliderRecord();
-    }
-    ~Fixture() { slider_workRecord = SliderRecord(); }
-
-    // A slider of 300 x 60 whose touch area is (5, 6) 40 x 20, its touch area requested.
-    void sliderTouch()
-    {
-        SliderRecord &r = slider_workRecord;
-        r.objectName = QStringLiteral("slider_1");
-        r.w = 300;
-        r.h = 60;
-        r.touch_X = 5;
-        r.touch_Y = 6;
-        r.touch_W = 40;
-        r.touch_H = 20;
-        dialog.Update_from_MainWindow(QStringLiteral("slider_1:touch"));
-        dialog.show();
-    }
-
-    QLineEdit *box(const char *name) const { return dialog.findChild<QLineEdit *>(QLatin1String(name)); }
-    void type(const char *name, const QString &text)
-    {
-        box(name)->setText(text);
-        emit box(name)->editingFinished();
-    }
-
-    void mouse(QEvent::Type type, const QPoint &at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-        QMouseEvent event(type, at, dialog.mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(&dialog, &event);
-    }
-    // The dialog's point of a point of the touch label.
-    QPoint onTouch(const QPoint &inLabel) const { return dialog.touchLabel()->mapTo(&dialog, inLabel); }
-};
 
 QRect rect(int x, int y, int w, int h)
 {
