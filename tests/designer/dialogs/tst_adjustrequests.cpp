@@ -4,6 +4,7 @@
 // pop-up pages (also when the request names no page), and the fields of every kind and mode.
 #include "tests/designer/dialogs/adjustfixture.h"
 #include "tests/designer/flash/buildfixture.h"
+#include "tests/designer/window/texteditorsfixture.h"
 
 #include "designer/common/resourcelist.h"
 #include "designer/kinds/cnkeyb/cnkeyb.h"
@@ -466,6 +467,53 @@ private slots:
         QCOMPARE(f.answers.count(), 1);
         QCOMPARE(f.answers.first().first().toString(), request);
         QCOMPARE(c.fields(), c.writes ? QPoint(11, 22) : before);
+    }
+
+    // The whole road in the window: the slider's touch_W row opens the dialog over the mask;
+    // OK writes the typed width into the row and the page line, every other way out leaves
+    // both, and each takes the mask down.
+    void windowTakesOnlyTheOkAnswer_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("OK") << "ok" << true;
+        QTest::newRow("Cancel") << "cancel" << false;
+        QTest::newRow("Escape") << "escape" << false;
+        QTest::newRow("title bar") << "close" << false;
+    }
+
+    void windowTakesOnlyTheOkAnswer()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, written);
+        texteditorstest::Window w;
+        const QString name = w.add("Slider");
+        QVERIFY(name.startsWith("slider"));
+        const QString line = w.line(name);
+        const QString width = w.cell(8);
+        w.doubleClick(8);
+        Dialog *dialog = w.window->hostedDialogs().adjust;
+        QVERIFY(dialog->isVisible());
+        QVERIFY(w.window->maskWidget());
+        QCOMPARE(dialog->requestText(), name + ":touch");
+        auto *box = dialog->findChild<QLineEdit *>("lineEdit_W");
+        box->setText("x12y3");
+        emit box->editingFinished();
+        if (how == "ok")
+            dialog->findChild<QPushButton *>("pushButton")->click();
+        else if (how == "cancel")
+            dialog->findChild<QPushButton *>("pushButton_Cancel")->click();
+        else if (how == "escape")
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->close();
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!w.window->maskWidget());
+        QCOMPARE(w.cell(8), written ? QString("123") : width);
+        if (written)
+            QVERIFY(w.line(name) != line);
+        else
+            QCOMPARE(w.line(name), line);
     }
 };
 
