@@ -43,12 +43,6 @@ void HostedDialog::hideEvent(QHideEvent *event)
     emit closing();
 }
 
-Dialog::Dialog()
-    : HostedDialog(QStringLiteral("Widget adjustment"), QStringLiteral("控件调整"))
-{
-    connect(this, &HostedDialog::closing, this, &Dialog::Background_mask_Close_Signal);
-}
-
 DialogModbus::DialogModbus()
     : HostedDialog(QStringLiteral("Modbus"), QStringLiteral("Modbus指令表"))
 {

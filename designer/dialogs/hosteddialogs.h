@@ -42,19 +42,6 @@ private:
     QString m_chineseTitle;
 };
 
-class Dialog : public HostedDialog
-{
-    Q_OBJECT
-public:
-    Dialog();
-    QString lastReceived;
-signals:
-    void Update_to_MainWindow(QString text);
-    void Background_mask_Close_Signal();
-public slots:
-    void Update_from_MainWindow(QString text) { lastReceived = text; }
-};
-
 class DialogModbus : public HostedDialog
 {
     Q_OBJECT

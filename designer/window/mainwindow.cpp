@@ -4,6 +4,7 @@
 
 #include "designer/common/designerstate.h"
 #include "designer/common/messages.h"
+#include "designer/dialogs/adjustdialog.h"
 #include "designer/dialogs/hosteddialogs.h"
 #include "designer/project/buildstorage.h"
 #include "designer/project/pageproperties.h"
@@ -191,6 +192,10 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
     statusBar()->setSizeGripEnabled(false);
 
     dialogAdjust = new Dialog;
+    dialogAdjust->setContextSource([this] {
+        return AdjustContext{m_canvas.zoomFactor, session.pageInfoList, session.currentPageIndex, normalWidgetStyle,
+                             selectedWidgetStyle};
+    });
     connect(this, &MainWindow::Update_to_Dialog, dialogAdjust, &Dialog::Update_from_MainWindow);
     dialogList = new DialogList;
     connect(this, &MainWindow::Update_to_DialogList, dialogList, &DialogList::List_Update_from_MainWindow);

@@ -6,6 +6,7 @@
 #include "designer/common/designerstate.h"
 #include "designer/project/projectsave.h"
 #include "designer/project/projectsettings.h"
+#include "designer/window/roweditors_media.h"
 #include "shared/dialogs.h"
 
 #include <QTextEdit>
@@ -28,6 +29,7 @@ void MainWindow::makeFlashBin()
     settingsFromDialog();
     stampBuildTime(projectSettings);
     saveProject(session, projectSettings);
+    buildModelIndex = projectSettings.comboBox_ICType;
     emit SaveCommandList();
     BuildOptions options = buildOptionsFrom(projectSettings);
     // The block carries the stamp the settings file was just saved with.

@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "designer/common/designerstate.h"
+#include "designer/dialogs/adjustdialog.h"
 #include "designer/dialogs/hosteddialogs.h"
 #include "ui_dialogprojectsetting.h"
 #include "designer/project/buildstorage.h"

@@ -7,8 +7,12 @@
 #include "designer/common/messages.h"
 #include "designer/common/paths.h"
 #include "designer/common/valuetext.h"
+#include "designer/dialogs/adjustdialog.h"
 #include "designer/dialogs/hosteddialogs.h"
 #include "ui_dialogprojectsetting.h"
+#include "designer/kinds/autovar/autovar.h"
+#include "designer/kinds/camera/camera.h"
+#include "designer/kinds/curve/curve.h"
 #include "designer/kinds/kinds.h"
 #include "designer/kinds/batvar/batvar.h"
 #include "designer/kinds/biticon/biticon.h"
@@ -35,12 +39,15 @@
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
 #include "designer/kinds/varadj/varadj.h"
+#include "designer/kinds/video/video.h"
+#include "designer/kinds/wav/wav.h"
 #include "designer/window/mainwindow.h"
 #include "designer/window/optionmenus.h"
 #include "designer/window/pagepreview.h"
 #include "designer/window/propertyapply.h"
 #include "designer/window/roweditors_menus.h"
 #include "designer/window/roweditors_pictures.h"
+#include "designer/window/roweditors_media.h"
 #include "designer/window/roweditors_text.h"
 #include "designer/window/roweditors_touch.h"
 #include "shared/dialogs.h"
@@ -73,6 +80,8 @@ const KindRowEditor kindRowEditors[] = {
     {&slidemenuProKind, slidemenuPro_editRow},
     {&keypadKind, keypad_editRow},       {&kbkeyKind, kbkey_editRow},     {&enkeyBKind, enkeyB_editRow},
     {&cnkeyBKind, cnkeyB_editRow},       {&encoderKind, encoder_editRow},
+    {&autoVarKind, autoVar_editRow},     {&curveKind, curve_editRow},     {&cameraKind, camera_editRow},
+    {&videoKind, video_editRow},         {&wavKind, wav_editRow},
 };
 
 }  // namespace

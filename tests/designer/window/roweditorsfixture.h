@@ -3,6 +3,7 @@
 // of a kind's table and the label its paramTable gives it, a double click whose chooser
 // the test answers, and the request a double click sends to the adjustment dialog.
 
+#include "designer/dialogs/adjustdialog.h"
 #include "designer/dialogs/hosteddialogs.h"
 #include "designer/kinds/kinds.h"
 #include "designer/window/propertyapply.h"

@@ -11,6 +11,7 @@
 #include "designer/window/mainwindow.h"
 #include "designer/window/propertyapply.h"
 #include "designer/window/roweditors.h"
+#include "designer/dialogs/adjustdialog.h"
 #include "designer/dialogs/hosteddialogs.h"
 #include "tests/support/scripteddialogs.h"
 
@@ -475,7 +476,7 @@ private slots:
         adjustDialogMode = 3;
         edit.openAdjustment("label_1:touch");  // no mode: the mode stays
         QCOMPARE(adjustDialogMode, 3);
-        QCOMPARE(f.window->hostedDialogs().adjust->lastReceived, QStringLiteral("label_1:touch"));
+        QCOMPARE(f.window->hostedDialogs().adjust->requestText(), QStringLiteral("label_1:touch"));
         QCOMPARE(f.window->hostedDialogs().adjust->windowModality(), Qt::ApplicationModal);
         QVERIFY(f.window->hostedDialogs().adjust->isVisible());
         QImage backdrop(4, 4, QImage::Format_ARGB32);

@@ -1,0 +1,299 @@
+#include "designer/dialogs/adjustdialog.h"
+
+#include "ui_dialog.h"
+
+#include "designer/common/colors.h"
+#include "designer/common/designerstate.h"
+#include "designer/common/picturecodec.h"
+#include "designer/common/valuetext.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace kestrune {
+
+namespace {
+
+const char pictureAreaStyle[] = "QWidget{background:#F0F2F5;}QLineEdit{background: #ffffff;}";
+
+}  // namespace
+
+Dialog::Dialog(QWidget *parent)
+    : HostedDialog(QStringLiteral("Widget adjustment"), QStringLiteral("Widget adjustment"))
+    , ui(new Ui::Dialog)
+{
+    if (parent)
+        setParent(parent, windowFlags());
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint);
+    setWindowTitle(QStringLiteral("Widget adjustment"));
+
+    m_touchLabel = new QLabel(QStringLiteral("Touch"), ui->label_Img);
+    m_touchLabel->setAutoFillBackground(true);
+    m_touchLabel->setFrameShape(QFrame::NoFrame);
+    m_touchLabel->setFrameShadow(QFrame::Plain);
+    m_touchLabel->setGeometry(0, 0, 25, 25);
+    m_touchLabel->setObjectName(QStringLiteral("Touch"));
+    m_touchLabel->show();
+
+    // The picture leaves the upper area's layout and scrolls.
+    ui->scrollArea->setWidget(ui->label_Img);
+
+    ui->frame_2->setStyleSheet(QLatin1String(dialogButtonBarStyle));
+    ui->widget->setStyleSheet(QLatin1String(pictureAreaStyle));
+}
+
+Dialog::~Dialog()
+{
+    delete ui;
+}
+
+void Dialog::setContextSource(std::function<AdjustContext()> source)
+{
+    m_contextSource = std::move(source);
+}
+
+QLabel *Dialog::backdropLabel() const
+{
+    return ui->label_Img;
+}
+
+void Dialog::setTextsChinese()
+{
+    ui->pushButton->setText(QStringLiteral("确定"));
+    ui->pushButton_Cancel->setText(QStringLiteral("取消"));
+}
+
+void Dialog::setTextsEnglish()
+{
+    ui->pushButton->setText(QStringLiteral("OK"));
+    ui->pushButton_Cancel->setText(QStringLiteral("Cancel"));
+}
+
+void Dialog::setLabelStyle(QLabel *label, bool selected)
+{
+    if (label)
+        label->setStyleSheet(selected ? m_context.selectedStyle : m_context.normalStyle);
+}
+
+// ---- Request and answer -----------------------------------------------------------------
+
+void Dialog::Update_from_MainWindow(QString text)
+{
+    m_answered = false;
+    if (m_contextSource)
+        m_context = m_contextSource();
+    m_values.zoom = m_context.zoom;
+    ui->lineEdit_X->setFocus(Qt::OtherFocusReason);
+    m_requestText = text;
+    m_values.alignShown = 0;
+    m_values.alignKind = 0;
+    ui->lineEdit_CenX->setEnabled(false);
+    ui->lineEdit_CenY->setEnabled(false);
+    setUpRequest();
+    refreshBoxes();
+}
+
+void Dialog::answer(const QString &text)
+{
+    if (m_answered)
+        return;
+    m_answered = true;
+    emit Update_to_MainWindow(text);
+    emit Background_mask_Close_Signal();
+}
+
+void Dialog::on_pushButton_clicked()
+{
+    // A box still being edited commits its value before the values are written.
+    ui->pushButton->setFocus(Qt::OtherFocusReason);
+    if (QWidget *focused = focusWidget(); qobject_cast<QLineEdit *>(focused))
+        focused->clearFocus();
+    if (!m_answered)
+        writeBack();
+    answer(m_requestText);
+    close();
+}
+
+void Dialog::on_pushButton_Cancel_clicked()
+{
+    answer(QString());
+    close();
+}
+
+void Dialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        answer(QString());
+    QDialog::keyPressEvent(event);
+}
+
+void Dialog::closeEvent(QCloseEvent *event)
+{
+    // The title bar's close button: a Cancel, so that the window's mask comes down.
+    if (isVisible())
+        answer(QString());
+    QDialog::closeEvent(event);
+}
+
+void Dialog::showEvent(QShowEvent *event)
+{
+    m_answered = false;
+    QDialog::showEvent(event);
+}
+
+// ---- Boxes ------------------------------------------------------------------------------
+
+void Dialog::refreshBoxes()
+{
+    const AdjustBoxTexts t = m_values.boxTexts();
+    ui->lineEdit_X->setText(t.x);
+    ui->lineEdit_Y->setText(t.y);
+    ui->lineEdit_W->setText(t.w);
+    ui->lineEdit_H->setText(t.h);
+    ui->lineEdit_CenX->setText(t.cenX);
+    ui->lineEdit_CenY->setText(t.cenY);
+}
+
+void Dialog::placeTouchLabel()
+{
+    m_touchLabel->setGeometry(m_values.placed(ui->label_Img->size(), m_touchLabel->size()));
+}
+
+void Dialog::afterTyped(bool changed)
+{
+    if (!changed)
+        return;
+    placeTouchLabel();
+    refreshBoxes();
+}
+
+void Dialog::on_lineEdit_X_editingFinished()
+{
+    afterTyped(m_values.typeX(ui->lineEdit_X->text()));
+}
+
+void Dialog::on_lineEdit_Y_editingFinished()
+{
+    afterTyped(m_values.typeY(ui->lineEdit_Y->text()));
+}
+
+void Dialog::on_lineEdit_W_editingFinished()
+{
+    afterTyped(m_values.typeW(ui->lineEdit_W->text()));
+}
+
+void Dialog::on_lineEdit_H_editingFinished()
+{
+    afterTyped(m_values.typeH(ui->lineEdit_H->text()));
+}
+
+void Dialog::on_lineEdit_CenX_editingFinished()
+{
+    if (!m_values.typeCenX(ui->lineEdit_CenX->text()))
+        return;
+    placeTouchLabel();
+    ui->lineEdit_X->setText(QString::number(m_values.adjX));
+}
+
+void Dialog::on_lineEdit_CenY_editingFinished()
+{
+    if (!m_values.typeCenY(ui->lineEdit_CenY->text()))
+        return;
+    placeTouchLabel();
+    ui->lineEdit_Y->setText(QString::number(m_values.adjY));
+}
+
+// ---- Mouse ------------------------------------------------------------------------------
+
+void Dialog::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint p = event->localPos().toPoint();
+    if (event->button() == Qt::RightButton) {
+        setLabelStyle(m_selectedLabel, false);
+        m_selectedLabel = nullptr;
+        m_values.release();
+        return;
+    }
+    QWidget *hit = childAt(p);
+    if (hit == ui->label_Img) {
+        if (m_selectedLabel && m_selectedLabel != ui->label_Img)
+            setLabelStyle(m_selectedLabel, false);
+        m_selectedLabel = ui->label_Img;
+        m_values.release();
+        return;
+    }
+    if (hit && hit->parentWidget() == ui->label_Img) {
+        auto *label = qobject_cast<QLabel *>(hit);
+        setLabelStyle(m_selectedLabel, false);
+        m_selectedLabel = label;
+        m_values.press(p, ui->label_Img->mapFrom(this, p), hit->geometry());
+        setLabelStyle(label, true);
+        hit->raise();
+        return;
+    }
+    if (m_selectedLabel && m_selectedLabel != ui->label_Img)
+        setLabelStyle(m_selectedLabel, false);
+    m_selectedLabel = nullptr;
+    m_values.release();
+}
+
+void Dialog::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_selectedLabel || m_selectedLabel == ui->label_Img || !m_values.dragging())
+        return;
+    const QRect moved = m_values.drag(event->localPos().toPoint(), ui->label_Img->size());
+    m_selectedLabel->setGeometry(moved);
+    m_selectedLabel->show();
+    refreshBoxes();
+}
+
+void Dialog::mouseReleaseEvent(QMouseEvent *)
+{
+    if (m_selectedLabel && m_selectedLabel != ui->label_Img)
+        m_selectedLabel = nullptr;
+    m_values.release();
+}
+
+// ---- Page pictures ----------------------------------------------------------------------
+
+void Dialog::readPageInfo(const QString &line)
+{
+    const int colon = line.indexOf(QLatin1Char(':'));
+    m_pageInfoNumber = parseDecField(colon < 0 ? line : line.left(colon));
+    const QStringList fields = line.mid(colon + 1).split(QLatin1Char(';'));
+    const QString first = fields.value(0);
+    m_pageInfoPicture = first.contains(QLatin1String("RGBColor")) ? QString() : first;
+    const QString colour = fields.value(2);
+    if (colour.contains(QLatin1String("RGBColor")))
+        m_pageInfoColor = colour.mid(colour.indexOf(QLatin1String("RGB")));
+    else if (!colour.isEmpty())
+        m_pageInfoColor = colour;
+    else
+        m_pageInfoColor = QStringLiteral("RGBColor(0,0,0)");
+}
+
+QImage Dialog::loadPicture() const
+{
+    const int width = qMax(1, designWidth);
+    const int height = qMax(1, designHeight);
+    if (m_pageInfoPicture.isEmpty()) {
+        QImage plain(width, height, QImage::Format_ARGB32);
+        const QColor colour = colorOfRgbText(m_pageInfoColor);
+        plain.fill(colour.isValid() ? colour : QColor(Qt::black));
+        return plain;
+    }
+    QImage picture;
+    if (loadPictureFile(projectDir + QStringLiteral("Picture/") + m_pageInfoPicture, &picture))
+        return picture;
+    QImage black(width, height, QImage::Format_ARGB32);
+    black.fill(QColor(0, 0, 0));
+    return black;
+}
+
+}  // namespace kestrune
