@@ -20,6 +20,17 @@ RowEditor button_rowEditor(int row);
 QString button_fieldText(const QString &line, const char *field);
 }  // namespace
 
+namespace {
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> button_variableListRows(const QString &line)
+{
+    const ButtonRecord r = recordOfLine<ButtonRecord, button_fromCfgLine>(line);
+    return {listRowOf(VariableList::Touch, r, {QStringLiteral(" "), QStringLiteral(" "), hex4(r.returnValue), r.pageGoto})};
+}
+
+}  // namespace
+
 constexpr KindDescriptor buttonKind = makeKind("button", ElementClass::Touch, 128, "Error button index:")
     .withCreate(button_createWidget)
     .withRecord(placementOf<ButtonRecord, button_fromCfgLine>, loadInto<&button_workRecord, button_fromCfgLine>,
@@ -39,7 +50,8 @@ constexpr KindDescriptor buttonKind = makeKind("button", ElementClass::Touch, 12
     .withFullMessage("New Button id is over the maximum")
     .withRenumber(renumberOf<&button_workRecord, &buttonKind>)
     .withLockSetter(setLockStateOf<&button_workRecord>)
-    .withLineRect(lineWithRectOf<ButtonRecord, button_fromCfgLine, button_toCfgLine>);
+    .withLineRect(lineWithRectOf<ButtonRecord, button_fromCfgLine, button_toCfgLine>)
+    .withExportRows(nullptr, button_variableListRows);
 
 ButtonRecord button_workRecord;
 

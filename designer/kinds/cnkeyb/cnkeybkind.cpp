@@ -23,6 +23,17 @@ bool cnkeyB_buildFields(const QString &line, WidgetFields *fields);
 constexpr AdjustModeRows cnkeyBAdjust[] = {{1, {23, 24}, 2}, {2, {15, 16}, 2}, {3, {18, 19}, 2}, {4, {20, 21}, 2}};
 }  // namespace
 
+namespace {
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> cnkeyB_variableListRows(const QString &line)
+{
+    const CnkeyBRecord r = recordOfLine<CnkeyBRecord, cnkeyB_fromCfgLine>(line);
+    return {listRowOf(VariableList::Touch, r, {hex4(r.writeAddr), decText(r.wordLength), QStringLiteral(" "), QStringLiteral(" ")})};
+}
+
+}  // namespace
+
 constexpr KindDescriptor cnkeyBKind = makeKind("cnkeyB", ElementClass::Touch, 128, "Error CN_KB index:")
     .withCreate(cnkeyB_createWidget)
     .withRecord(placementOf<CnkeyBRecord, cnkeyB_fromCfgLine>, loadInto<&cnkeyB_workRecord, cnkeyB_fromCfgLine>,
@@ -42,7 +53,8 @@ constexpr KindDescriptor cnkeyBKind = makeKind("cnkeyB", ElementClass::Touch, 12
     .withAdjustRows(cnkeyBAdjust, true)
     .withRenumber(renumberOf<&cnkeyB_workRecord, &cnkeyBKind>)
     .withLockSetter(setLockStateOf<&cnkeyB_workRecord>)
-    .withLineRect(lineWithRectOf<CnkeyBRecord, cnkeyB_fromCfgLine, cnkeyB_toCfgLine>);
+    .withLineRect(lineWithRectOf<CnkeyBRecord, cnkeyB_fromCfgLine, cnkeyB_toCfgLine>)
+    .withExportRows(nullptr, cnkeyB_variableListRows);
 
 CnkeyBRecord cnkeyB_workRecord;
 

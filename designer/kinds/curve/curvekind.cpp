@@ -20,6 +20,17 @@ RowEditor curve_rowEditor(int row);
 constexpr PreviewRule styleOnly = styleOnlyRule();
 }  // namespace
 
+namespace {
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> curve_variableListRows(const QString &line)
+{
+    const CurveRecord r = recordOfLine<CurveRecord, curve_fromCfgLine>(line);
+    return {listRowOf(VariableList::Display, r, {QStringLiteral(" "), QStringLiteral(" "), hex4(r.parameterAddr), QStringLiteral("20")})};
+}
+
+}  // namespace
+
 constexpr KindDescriptor curveKind = makeKind("curve", ElementClass::Display, 12, "Error edit index:")
     .withCreate(curve_createWidget)
     .withRecord(placementOf<CurveRecord, curve_fromCfgLine>, loadInto<&curve_workRecord, curve_fromCfgLine>,
@@ -38,7 +49,8 @@ constexpr KindDescriptor curveKind = makeKind("curve", ElementClass::Display, 12
     .withFocus(styleOnly)
     .withRenumber(renumberOf<&curve_workRecord, &curveKind>)
     .withLockSetter(setLockStateOf<&curve_workRecord>)
-    .withLineRect(lineWithRectOf<CurveRecord, curve_fromCfgLine, curve_toCfgLine>);
+    .withLineRect(lineWithRectOf<CurveRecord, curve_fromCfgLine, curve_toCfgLine>)
+    .withExportRows(nullptr, curve_variableListRows);
 
 CurveRecord curve_workRecord;
 

@@ -22,6 +22,17 @@ bool enkeyB_buildFields(const QString &line, WidgetFields *fields);
 constexpr AdjustModeRows enkeyBAdjust[] = {{1, {15, 16}, 2}, {2, {12, 13}, 2}};
 }  // namespace
 
+namespace {
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> enkeyB_variableListRows(const QString &line)
+{
+    const EnkeyBRecord r = recordOfLine<EnkeyBRecord, enkeyB_fromCfgLine>(line);
+    return {listRowOf(VariableList::Touch, r, {hex4(r.writeAddr), decText(r.wordLength), QStringLiteral(" "), QStringLiteral(" ")})};
+}
+
+}  // namespace
+
 constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", ElementClass::Touch, 128, "Error EN_KB index:")
     .withCreate(enkeyB_createWidget)
     .withRecord(placementOf<EnkeyBRecord, enkeyB_fromCfgLine>, loadInto<&enkeyB_workRecord, enkeyB_fromCfgLine>,
@@ -41,7 +52,8 @@ constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", ElementClass::Touch, 12
     .withAdjustRows(enkeyBAdjust, true)
     .withRenumber(renumberOf<&enkeyB_workRecord, &enkeyBKind>)
     .withLockSetter(setLockStateOf<&enkeyB_workRecord>)
-    .withLineRect(lineWithRectOf<EnkeyBRecord, enkeyB_fromCfgLine, enkeyB_toCfgLine>);
+    .withLineRect(lineWithRectOf<EnkeyBRecord, enkeyB_fromCfgLine, enkeyB_toCfgLine>)
+    .withExportRows(nullptr, enkeyB_variableListRows);
 
 EnkeyBRecord enkeyB_workRecord;
 

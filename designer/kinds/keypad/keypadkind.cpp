@@ -22,6 +22,17 @@ bool keypad_buildFields(const QString &line, WidgetFields *fields);
 constexpr AdjustModeRows keypadAdjust[] = {{1, {7, 8}, 2}, {2, {9, 10}, 2}};
 }  // namespace
 
+namespace {
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> keypad_variableListRows(const QString &line)
+{
+    const KeypadRecord r = recordOfLine<KeypadRecord, keypad_fromCfgLine>(line);
+    return {listRowOf(VariableList::Touch, r, {hex4(r.writeAddr), decText(r.byteLength), QStringLiteral(" "), QStringLiteral(" ")})};
+}
+
+}  // namespace
+
 constexpr KindDescriptor keypadKind = makeKind("keypad", ElementClass::Touch, 128, "Error keypad index:")
     .withCreate(keypad_createWidget)
     .withRecord(placementOf<KeypadRecord, keypad_fromCfgLine>, loadInto<&keypad_workRecord, keypad_fromCfgLine>,
@@ -42,7 +53,8 @@ constexpr KindDescriptor keypadKind = makeKind("keypad", ElementClass::Touch, 12
     .withRenumber(renumberOf<&keypad_workRecord, &keypadKind>)
     .withLockSetter(setLockStateOf<&keypad_workRecord>)
     .withFreshAddresses(freshWriteAddressOf<&keypad_workRecord, &KeypadRecord::byteLength>)
-    .withLineRect(lineWithRectOf<KeypadRecord, keypad_fromCfgLine, keypad_toCfgLine>);
+    .withLineRect(lineWithRectOf<KeypadRecord, keypad_fromCfgLine, keypad_toCfgLine>)
+    .withExportRows(nullptr, keypad_variableListRows);
 
 KeypadRecord keypad_workRecord;
 

@@ -19,6 +19,17 @@ void RTC_fillTable(QStandardItemModel *model, int languageIndex);
 void RTC_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 }  // namespace
 
+namespace {
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> RTC_variableListRows(const QString &line)
+{
+    const RTCRecord r = recordOfLine<RTCRecord, RTC_fromCfgLine>(line);
+    return {listRowOf(VariableList::Display, r, {QStringLiteral(" "), QStringLiteral(" "), hex4(r.parameterAddr), QStringLiteral("9")})};
+}
+
+}  // namespace
+
 constexpr KindDescriptor RTCKind = makeKind("RTC", ElementClass::Display, 16, "Error edit index:")
     .withCreate(RTC_createWidget)
     .withRecord(placementOf<RTCRecord, RTC_fromCfgLine>, loadInto<&RTC_workRecord, RTC_fromCfgLine>,
@@ -43,7 +54,8 @@ constexpr KindDescriptor RTCKind = makeKind("RTC", ElementClass::Display, 16, "E
     .withFullMessage("New RTC id is over the maximum")
     .withRenumber(renumberOf<&RTC_workRecord, &RTCKind>)
     .withLockSetter(setLockStateOf<&RTC_workRecord>)
-    .withLineRect(lineWithRectOf<RTCRecord, RTC_fromCfgLine, RTC_toCfgLine>);
+    .withLineRect(lineWithRectOf<RTCRecord, RTC_fromCfgLine, RTC_toCfgLine>)
+    .withExportRows(nullptr, RTC_variableListRows);
 
 RTCRecord RTC_workRecord;
 

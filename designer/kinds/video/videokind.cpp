@@ -21,6 +21,18 @@ QString video_fieldText(const QString &line, const char *field);
 using LS = LockedStyle;
 }  // namespace
 
+namespace {
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> video_variableListRows(const QString &line)
+{
+    const VideoRecord r = recordOfLine<VideoRecord, video_fromCfgLine>(line);
+    // The video element's parameter block is 44 bytes.
+    return {listRowOf(VariableList::Display, r, {QStringLiteral(" "), QStringLiteral(" "), hex4(r.parameterAddr), QStringLiteral("44")})};
+}
+
+}  // namespace
+
 // The page redraw shows the placeholder once one is drawn; the look asks for a video id.
 // A rubber band catches a video by its top-left corner.
 constexpr KindDescriptor videoKind = makeKind("video", ElementClass::Display, 1, "Error Video index:")
@@ -44,7 +56,8 @@ constexpr KindDescriptor videoKind = makeKind("video", ElementClass::Display, 1,
     .withFocus(styleOnlyRule())
     .withRenumber(renumberOf<&video_workRecord, &videoKind>)
     .withLockSetter(setLockStateOf<&video_workRecord>)
-    .withLineRect(lineWithRectOf<VideoRecord, video_fromCfgLine, video_toCfgLine>);
+    .withLineRect(lineWithRectOf<VideoRecord, video_fromCfgLine, video_toCfgLine>)
+    .withExportRows(nullptr, video_variableListRows);
 
 VideoRecord video_workRecord;
 
