@@ -37,6 +37,7 @@ void MainWindow::makeFlashBin()
     };
     const BuildResult result = kestrune::makeFlashBin(state);
     flashBlockSizeKB = result.flashBlockSizeKB;
+    writeBuildExports(settings);
     if (autoSaveTimer && autoSaveIndex == 1)
         autoSaveTimer->start(5000);
 }
