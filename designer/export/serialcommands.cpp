@@ -65,7 +65,8 @@ bool exportSerialCommands(ProjectSession &session, const QString &projectDir, co
     QString text = QLatin1String(serialCommandHeader);
     const bool hasPages = session.pageTableModel.rowCount() > 0;
     if (hasPages)
-        text += (systemCommandRows(settings, now) + widgetCommandRows(projectWidgetLines(session, projectDir))).join(QString());
+        text += (systemCommandRows(settings, now) + widgetCommandRows(projectWidgetLines(session, projectDir)))
+                    .join(QString());
     QString error;
     if (!pelmora::writeFileAtomically(path, text.toUtf8(), &error)) {
         log.append(QStringLiteral("Fail to write ") + path + QStringLiteral(": ") + error);

@@ -17,9 +17,6 @@ void autoVar_fillTable(QStandardItemModel *model, int languageIndex);
 void autoVar_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor autoVar_rowEditor(int row);
 constexpr PreviewRule styleOnly = styleOnlyRule();
-}  // namespace
-
-namespace {
 
 // The write commands that set the widget's variables to their start values.
 QList<SerialCommand> autoVar_serialCommands(const QString &line)
@@ -33,7 +30,8 @@ QList<SerialCommand> autoVar_serialCommands(const QString &line)
 QList<VariableListRow> autoVar_variableListRows(const QString &line)
 {
     const AutoVarRecord r = recordOfLine<AutoVarRecord, autoVar_fromCfgLine>(line);
-    return {listRowOf(VariableList::Display, r, {hex4(r.presetAddr), QStringLiteral("2"), hex4(r.parameterAddr), QStringLiteral("65")})};
+    return {listRowOf(VariableList::Display, r,
+                      {hex4(r.presetAddr), QStringLiteral("2"), hex4(r.parameterAddr), QStringLiteral("65")})};
 }
 
 }  // namespace

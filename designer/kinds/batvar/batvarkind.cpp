@@ -18,9 +18,6 @@ void batVar_fillTable(QStandardItemModel *model, int languageIndex);
 void batVar_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor batVar_rowEditor(int row);
 QString batVar_fieldText(const QString &line, const char *field);
-}  // namespace
-
-namespace {
 
 // The widget's rows of the variable lists.
 QList<VariableListRow> batVar_variableListRows(const QString &line)

@@ -22,15 +22,13 @@ void bitIcon_fillTable(QStandardItemModel *model, int languageIndex);
 void bitIcon_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor bitIcon_rowEditor(int row);
 QString bitIcon_fieldText(const QString &line, const char *field);
-}  // namespace
-
-namespace {
 
 // The widget's rows of the variable lists.
 QList<VariableListRow> bitIcon_variableListRows(const QString &line)
 {
     const BitIconRecord r = recordOfLine<BitIconRecord, bitIcon_fromCfgLine>(line);
-    return {listRowOf(VariableList::Display, r, {hex4(r.writeAddr), QStringLiteral("12"), hex4(r.parameterAddr), QStringLiteral("12")})};
+    return {listRowOf(VariableList::Display, r,
+                      {hex4(r.writeAddr), QStringLiteral("12"), hex4(r.parameterAddr), QStringLiteral("12")})};
 }
 
 }  // namespace

@@ -18,15 +18,13 @@ void button_fillTable(QStandardItemModel *model, int languageIndex);
 void button_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor button_rowEditor(int row);
 QString button_fieldText(const QString &line, const char *field);
-}  // namespace
-
-namespace {
 
 // The widget's rows of the variable lists.
 QList<VariableListRow> button_variableListRows(const QString &line)
 {
     const ButtonRecord r = recordOfLine<ButtonRecord, button_fromCfgLine>(line);
-    return {listRowOf(VariableList::Touch, r, {QStringLiteral(" "), QStringLiteral(" "), hex4(r.returnValue), r.pageGoto})};
+    return {listRowOf(VariableList::Touch, r,
+                      {QStringLiteral(" "), QStringLiteral(" "), hex4(r.returnValue), r.pageGoto})};
 }
 
 }  // namespace

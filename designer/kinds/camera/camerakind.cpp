@@ -17,22 +17,21 @@ int camera_createWidget(const NewWidgetRequest &request);
 void camera_fillTable(QStandardItemModel *model, int languageIndex);
 void camera_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 constexpr PreviewRule styleOnly = styleOnlyRule();
-}  // namespace
-
-namespace {
 
 // The write commands that set the widget's variables to their start values.
 QList<SerialCommand> camera_serialCommands(const QString &line)
 {
     const CameraRecord r = recordOfLine<CameraRecord, camera_fromCfgLine>(line);
-    return {commandOf(r, r.writeAddr, r.defaultState == QLatin1String("ON") ? QStringLiteral("1") : QStringLiteral("0"), FrameData::Short)};
+    const QString on = r.defaultState == QLatin1String("ON") ? QStringLiteral("1") : QStringLiteral("0");
+    return {commandOf(r, r.writeAddr, on, FrameData::Short)};
 }
 
 // The widget's rows of the variable lists.
 QList<VariableListRow> camera_variableListRows(const QString &line)
 {
     const CameraRecord r = recordOfLine<CameraRecord, camera_fromCfgLine>(line);
-    return {listRowOf(VariableList::Display, r, {hex4(r.writeAddr), QStringLiteral("2"), hex4(r.parameterAddr), QStringLiteral("18")})};
+    return {listRowOf(VariableList::Display, r,
+                      {hex4(r.writeAddr), QStringLiteral("2"), hex4(r.parameterAddr), QStringLiteral("18")})};
 }
 
 }  // namespace

@@ -19,15 +19,13 @@ QImage Clock_look();
 void Clock_fillTable(QStandardItemModel *model, int languageIndex);
 void Clock_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 QString Clock_fieldText(const QString &line, const char *field);
-}  // namespace
-
-namespace {
 
 // The widget's rows of the variable lists.
 QList<VariableListRow> Clock_variableListRows(const QString &line)
 {
     const ClockRecord r = recordOfLine<ClockRecord, Clock_fromCfgLine>(line);
-    return {listRowOf(VariableList::Display, r, {hex4(r.writeAddr), decText(r.writeLength), hex4(r.parameterAddr), QStringLiteral("26")})};
+    return {listRowOf(VariableList::Display, r,
+                      {hex4(r.writeAddr), decText(r.writeLength), hex4(r.parameterAddr), QStringLiteral("26")})};
 }
 
 }  // namespace

@@ -21,15 +21,13 @@ bool cnkeyB_buildFields(const QString &line, WidgetFields *fields);
 // The adjustment dialog places the keyboard page (rows 23 and 24), the typed text (15 and
 // 16), the typed letters (18 and 19) and the candidates (20 and 21).
 constexpr AdjustModeRows cnkeyBAdjust[] = {{1, {23, 24}, 2}, {2, {15, 16}, 2}, {3, {18, 19}, 2}, {4, {20, 21}, 2}};
-}  // namespace
-
-namespace {
 
 // The widget's rows of the variable lists.
 QList<VariableListRow> cnkeyB_variableListRows(const QString &line)
 {
     const CnkeyBRecord r = recordOfLine<CnkeyBRecord, cnkeyB_fromCfgLine>(line);
-    return {listRowOf(VariableList::Touch, r, {hex4(r.writeAddr), decText(r.wordLength), QStringLiteral(" "), QStringLiteral(" ")})};
+    return {listRowOf(VariableList::Touch, r,
+                      {hex4(r.writeAddr), decText(r.wordLength), QStringLiteral(" "), QStringLiteral(" ")})};
 }
 
 }  // namespace

@@ -18,15 +18,13 @@ void curve_fillTable(QStandardItemModel *model, int languageIndex);
 void curve_applyTable(const QStandardItemModel *model, QStringList &, const PageFrame &frame);
 RowEditor curve_rowEditor(int row);
 constexpr PreviewRule styleOnly = styleOnlyRule();
-}  // namespace
-
-namespace {
 
 // The widget's rows of the variable lists.
 QList<VariableListRow> curve_variableListRows(const QString &line)
 {
     const CurveRecord r = recordOfLine<CurveRecord, curve_fromCfgLine>(line);
-    return {listRowOf(VariableList::Display, r, {QStringLiteral(" "), QStringLiteral(" "), hex4(r.parameterAddr), QStringLiteral("20")})};
+    return {listRowOf(VariableList::Display, r,
+                      {QStringLiteral(" "), QStringLiteral(" "), hex4(r.parameterAddr), QStringLiteral("20")})};
 }
 
 }  // namespace

@@ -17,9 +17,6 @@ namespace {
 int encoder_createWidget(const NewWidgetRequest &request);
 void encoder_fillTable(QStandardItemModel *model, int languageIndex);
 void encoder_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
-}  // namespace
-
-namespace {
 
 // The widget's rows of the variable lists.
 QList<VariableListRow> encoder_variableListRows(const QString &line)

@@ -20,15 +20,13 @@ RowEditor enkeyB_rowEditor(int row);
 bool enkeyB_buildFields(const QString &line, WidgetFields *fields);
 // The adjustment dialog places the keyboard page (rows 15 and 16) and the entry box (rows 12 and 13).
 constexpr AdjustModeRows enkeyBAdjust[] = {{1, {15, 16}, 2}, {2, {12, 13}, 2}};
-}  // namespace
-
-namespace {
 
 // The widget's rows of the variable lists.
 QList<VariableListRow> enkeyB_variableListRows(const QString &line)
 {
     const EnkeyBRecord r = recordOfLine<EnkeyBRecord, enkeyB_fromCfgLine>(line);
-    return {listRowOf(VariableList::Touch, r, {hex4(r.writeAddr), decText(r.wordLength), QStringLiteral(" "), QStringLiteral(" ")})};
+    return {listRowOf(VariableList::Touch, r,
+                      {hex4(r.writeAddr), decText(r.wordLength), QStringLiteral(" "), QStringLiteral(" ")})};
 }
 
 }  // namespace

@@ -20,9 +20,6 @@ void gif_fillTable(QStandardItemModel *model, int languageIndex);
 void gif_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor gif_rowEditor(int row);
 QString gif_fieldText(const QString &line, const char *field);
-}  // namespace
-
-namespace {
 
 // The write commands that set the widget's variables to their start values.
 QList<SerialCommand> gif_serialCommands(const QString &line)
@@ -35,7 +32,8 @@ QList<SerialCommand> gif_serialCommands(const QString &line)
 QList<VariableListRow> gif_variableListRows(const QString &line)
 {
     const GifRecord r = recordOfLine<GifRecord, gif_fromCfgLine>(line);
-    return {listRowOf(VariableList::Display, r, {hex4(r.WriteAddr), decText(r.byteLength), hex4(r.parameterAddr), QStringLiteral("53")})};
+    return {listRowOf(VariableList::Display, r,
+                      {hex4(r.WriteAddr), decText(r.byteLength), hex4(r.parameterAddr), QStringLiteral("53")})};
 }
 
 }  // namespace

@@ -22,9 +22,6 @@ QImage icon_previewOfLine(const QString &line);
 void icon_fillTable(QStandardItemModel *model, int languageIndex);
 void icon_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor icon_rowEditor(int row);
-}  // namespace
-
-namespace {
 
 // The write commands that set the widget's variables to their start values.
 QList<SerialCommand> icon_serialCommands(const QString &line)
@@ -38,7 +35,8 @@ QList<SerialCommand> icon_serialCommands(const QString &line)
 QList<VariableListRow> icon_variableListRows(const QString &line)
 {
     const IconRecord r = recordOfLine<IconRecord, icon_fromCfgLine>(line);
-    return {listRowOf(VariableList::Display, r, {hex4(r.writeAddr), decText(r.byteLength), hex4(r.parameterAddr), QStringLiteral("14")})};
+    return {listRowOf(VariableList::Display, r,
+                      {hex4(r.writeAddr), decText(r.byteLength), hex4(r.parameterAddr), QStringLiteral("14")})};
 }
 
 }  // namespace

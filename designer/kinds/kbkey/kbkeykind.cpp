@@ -16,15 +16,13 @@ namespace {
 int kbkey_createWidget(const NewWidgetRequest &request);
 void kbkey_fillTable(QStandardItemModel *model, int languageIndex);
 void kbkey_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
-}  // namespace
-
-namespace {
 
 // The widget's rows of the variable lists.
 QList<VariableListRow> kbkey_variableListRows(const QString &line)
 {
     const KbkeyRecord r = recordOfLine<KbkeyRecord, kbkey_fromCfgLine>(line);
-    return {listRowOf(VariableList::Touch, r, {QStringLiteral(" "), QStringLiteral(" "), hex4(r.keyCode), QStringLiteral(" ")})};
+    return {listRowOf(VariableList::Touch, r,
+                      {QStringLiteral(" "), QStringLiteral(" "), hex4(r.keyCode), QStringLiteral(" ")})};
 }
 
 }  // namespace

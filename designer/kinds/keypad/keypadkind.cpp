@@ -20,15 +20,13 @@ RowEditor keypad_rowEditor(int row);
 bool keypad_buildFields(const QString &line, WidgetFields *fields);
 // The adjustment dialog places the keypad page (rows 7 and 8) and the typed text (rows 9 and 10).
 constexpr AdjustModeRows keypadAdjust[] = {{1, {7, 8}, 2}, {2, {9, 10}, 2}};
-}  // namespace
-
-namespace {
 
 // The widget's rows of the variable lists.
 QList<VariableListRow> keypad_variableListRows(const QString &line)
 {
     const KeypadRecord r = recordOfLine<KeypadRecord, keypad_fromCfgLine>(line);
-    return {listRowOf(VariableList::Touch, r, {hex4(r.writeAddr), decText(r.byteLength), QStringLiteral(" "), QStringLiteral(" ")})};
+    return {listRowOf(VariableList::Touch, r,
+                      {hex4(r.writeAddr), decText(r.byteLength), QStringLiteral(" "), QStringLiteral(" ")})};
 }
 
 }  // namespace

@@ -28,9 +28,6 @@ void label_applyTable(const QStandardItemModel *model, QStringList &lines, const
 RowEditor label_rowEditor(int row);
 bool label_buildFields(const QString &line, WidgetFields *f);
 int label_takeFreshAddresses(int next);
-}  // namespace
-
-namespace {
 
 // The write commands that set the widget's variables to their start values.
 QList<SerialCommand> label_serialCommands(const QString &line)

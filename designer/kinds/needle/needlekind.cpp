@@ -27,9 +27,6 @@ using EC = ElementClass;
 using LS = LockedStyle;
 // The adjustment dialog moves the pivot (mode 1) or the number (mode 2).
 constexpr AdjustModeRows needleAdjust[] = {{1, {8, 9}, 2}, {2, {27, 28}, 2}};
-}  // namespace
-
-namespace {
 
 // The write commands that set the widget's variables to their start values.
 QList<SerialCommand> needle_serialCommands(const QString &line)
@@ -37,7 +34,8 @@ QList<SerialCommand> needle_serialCommands(const QString &line)
     const NeedleRecord r = recordOfLine<NeedleRecord, needle_fromCfgLine>(line);
     QList<SerialCommand> rows{commandOf(r, r.writeAddr, decText(r.defaultValue), FrameData::Short)};
     if (r.showNumber_numberAddr != 0xFFFF)
-        rows.append(commandOf(r, r.showNumber_numberAddr, r.showNumber_defaultNumber, frameDataOfType(r.showNumber_dataType)));
+        rows.append(commandOf(r, r.showNumber_numberAddr,
+                              r.showNumber_defaultNumber, frameDataOfType(r.showNumber_dataType)));
     return rows;
 }
 

@@ -25,9 +25,6 @@ void number_fillTable(QStandardItemModel *model, int languageIndex);
 void number_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor number_rowEditor(int row);
 bool number_buildFields(const QString &line, WidgetFields *f);
-}  // namespace
-
-namespace {
 
 // The write commands that set the widget's variables to their start values.
 QList<SerialCommand> number_serialCommands(const QString &line)
@@ -41,7 +38,8 @@ QList<VariableListRow> number_variableListRows(const QString &line)
 {
     const NumberRecord r = recordOfLine<NumberRecord, number_fromCfgLine>(line);
     return {listRowOf(VariableList::Display, r,
-                      {hex4(r.writeAddr), decText(r.byteLength), hex4(r.parameterAddr), decText(r.unitSymbol_length + 16),
+                      {hex4(r.writeAddr), decText(r.byteLength), hex4(r.parameterAddr),
+                       decText(r.unitSymbol_length + 16),
                        hexText(pelmora::dataTypeCode(r.dataType), 2)})};
 }
 

@@ -18,9 +18,6 @@ int pngNumber_createWidget(const NewWidgetRequest &request);
 void pngNumber_fillTable(QStandardItemModel *model, int languageIndex);
 void pngNumber_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor pngNumber_rowEditor(int row);
-}  // namespace
-
-namespace {
 
 // The write commands that set the widget's variables to their start values.
 QList<SerialCommand> pngNumber_serialCommands(const QString &line)

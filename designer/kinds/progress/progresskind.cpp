@@ -34,7 +34,8 @@ QList<SerialCommand> progress_serialCommands(const QString &line)
 QList<VariableListRow> progress_variableListRows(const QString &line)
 {
     const ProgressRecord r = recordOfLine<ProgressRecord, progress_fromCfgLine>(line);
-    return {listRowOf(VariableList::Display, r, {hex4(r.writeAddr), QStringLiteral("2"), hex4(r.parameterAddr), QStringLiteral("19")})};
+    return {listRowOf(VariableList::Display, r,
+                      {hex4(r.writeAddr), QStringLiteral("2"), hex4(r.parameterAddr), QStringLiteral("19")})};
 }
 
 }  // namespace

@@ -20,9 +20,6 @@ void qrcode_fillTable(QStandardItemModel *model, int languageIndex);
 void qrcode_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 QString qrcode_fieldText(const QString &line, const char *field);
 QImage qrcode_focusPicture(const QString &line);
-}  // namespace
-
-namespace {
 
 // The write commands that set the widget's variables to their start values.
 QList<SerialCommand> qrcode_serialCommands(const QString &line)
@@ -35,7 +32,8 @@ QList<SerialCommand> qrcode_serialCommands(const QString &line)
 QList<VariableListRow> qrcode_variableListRows(const QString &line)
 {
     const QrcodeRecord r = recordOfLine<QrcodeRecord, qrcode_fromCfgLine>(line);
-    return {listRowOf(VariableList::Display, r, {hex4(r.writeAddr), decText(r.byteLength), hex4(r.parameterAddr), QStringLiteral("9")})};
+    return {listRowOf(VariableList::Display, r,
+                      {hex4(r.writeAddr), decText(r.byteLength), hex4(r.parameterAddr), QStringLiteral("9")})};
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ QList<SerialCommand> rProgress_serialCommands(const QString &line)
 QList<VariableListRow> rProgress_variableListRows(const QString &line)
 {
     const RProgressRecord r = recordOfLine<RProgressRecord, rProgress_fromCfgLine>(line);
-    return {listRowOf(VariableList::Display, r, {hex4(r.writeAddr), QStringLiteral("2"), hex4(r.parameterAddr), QStringLiteral("34")})};
+    return {listRowOf(VariableList::Display, r,
+                      {hex4(r.writeAddr), QStringLiteral("2"), hex4(r.parameterAddr), QStringLiteral("34")})};
 }
 
 }  // namespace

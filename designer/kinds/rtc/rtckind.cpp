@@ -17,15 +17,13 @@ namespace {
 int RTC_createWidget(const NewWidgetRequest &request);
 void RTC_fillTable(QStandardItemModel *model, int languageIndex);
 void RTC_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
-}  // namespace
-
-namespace {
 
 // The widget's rows of the variable lists.
 QList<VariableListRow> RTC_variableListRows(const QString &line)
 {
     const RTCRecord r = recordOfLine<RTCRecord, RTC_fromCfgLine>(line);
-    return {listRowOf(VariableList::Display, r, {QStringLiteral(" "), QStringLiteral(" "), hex4(r.parameterAddr), QStringLiteral("9")})};
+    return {listRowOf(VariableList::Display, r,
+                      {QStringLiteral(" "), QStringLiteral(" "), hex4(r.parameterAddr), QStringLiteral("9")})};
 }
 
 }  // namespace

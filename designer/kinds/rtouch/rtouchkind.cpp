@@ -39,7 +39,8 @@ QList<SerialCommand> rtouch_serialCommands(const QString &line)
 QList<VariableListRow> rtouch_variableListRows(const QString &line)
 {
     const RtouchRecord r = recordOfLine<RtouchRecord, rtouch_fromCfgLine>(line);
-    return {listRowOf(VariableList::Touch, r, {hex4(r.writeAddr), QStringLiteral("2"), QStringLiteral(" "), QStringLiteral(" ")})};
+    return {listRowOf(VariableList::Touch, r,
+                      {hex4(r.writeAddr), QStringLiteral("2"), QStringLiteral(" "), QStringLiteral(" ")})};
 }
 
 }  // namespace

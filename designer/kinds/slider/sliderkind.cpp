@@ -37,7 +37,8 @@ QList<SerialCommand> slider_serialCommands(const QString &line)
 QList<VariableListRow> slider_variableListRows(const QString &line)
 {
     const SliderRecord r = recordOfLine<SliderRecord, slider_fromCfgLine>(line);
-    return {listRowOf(VariableList::Touch, r, {hex4(r.writeAddr), QStringLiteral("2"), QStringLiteral(" "), QStringLiteral(" ")})};
+    return {listRowOf(VariableList::Touch, r,
+                      {hex4(r.writeAddr), QStringLiteral("2"), QStringLiteral(" "), QStringLiteral(" ")})};
 }
 
 }  // namespace

@@ -18,15 +18,13 @@ QImage slmenu_look();
 void slmenu_fillTable(QStandardItemModel *model, int languageIndex);
 void slmenu_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 QString slmenu_fieldText(const QString &line, const char *field);
-}  // namespace
-
-namespace {
 
 // The widget's rows of the variable lists.
 QList<VariableListRow> slmenu_variableListRows(const QString &line)
 {
     const SlmenuRecord r = recordOfLine<SlmenuRecord, slmenu_fromCfgLine>(line);
-    return {listRowOf(VariableList::Touch, r, {hex4(r.writeAddr), QStringLiteral("2"), QStringLiteral(" "), QStringLiteral(" ")})};
+    return {listRowOf(VariableList::Touch, r,
+                      {hex4(r.writeAddr), QStringLiteral("2"), QStringLiteral(" "), QStringLiteral(" ")})};
 }
 
 }  // namespace

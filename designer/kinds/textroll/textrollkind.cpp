@@ -20,9 +20,6 @@ QImage textroll_look();
 void textroll_fillTable(QStandardItemModel *model, int languageIndex);
 void textroll_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor textroll_rowEditor(int row);
-}  // namespace
-
-namespace {
 
 // The write commands that set the widget's variables to their start values.
 QList<SerialCommand> textroll_serialCommands(const QString &line)

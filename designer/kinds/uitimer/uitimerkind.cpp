@@ -18,9 +18,6 @@ void uitimer_fillTable(QStandardItemModel *model, int languageIndex);
 void uitimer_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor uitimer_rowEditor(int row);
 int uitimer_takeFreshAddresses(int next);
-}  // namespace
-
-namespace {
 
 // The write commands that set the widget's variables to their start values.
 QList<SerialCommand> uitimer_serialCommands(const QString &line)

@@ -18,15 +18,13 @@ void varAdj_fillTable(QStandardItemModel *model, int languageIndex);
 void varAdj_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor varAdj_rowEditor(int row);
 QString varAdj_fieldText(const QString &line, const char *field);
-}  // namespace
-
-namespace {
 
 // The widget's rows of the variable lists.
 QList<VariableListRow> varAdj_variableListRows(const QString &line)
 {
     const VarAdjRecord r = recordOfLine<VarAdjRecord, varAdj_fromCfgLine>(line);
-    return {listRowOf(VariableList::Touch, r, {hex4(r.writeAddr), QStringLiteral("2"), QStringLiteral(" "), QStringLiteral(" "),
+    return {listRowOf(VariableList::Touch, r,
+                      {hex4(r.writeAddr), QStringLiteral("2"), QStringLiteral(" "), QStringLiteral(" "),
                                                hexText(pelmora::dataTypeCode(r.dataType), 2)})};
 }
 

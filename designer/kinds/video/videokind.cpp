@@ -19,16 +19,14 @@ void video_fillTable(QStandardItemModel *model, int languageIndex);
 void video_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 QString video_fieldText(const QString &line, const char *field);
 using LS = LockedStyle;
-}  // namespace
-
-namespace {
 
 // The widget's rows of the variable lists.
 QList<VariableListRow> video_variableListRows(const QString &line)
 {
     const VideoRecord r = recordOfLine<VideoRecord, video_fromCfgLine>(line);
     // The video element's parameter block is 44 bytes.
-    return {listRowOf(VariableList::Display, r, {QStringLiteral(" "), QStringLiteral(" "), hex4(r.parameterAddr), QStringLiteral("44")})};
+    return {listRowOf(VariableList::Display, r,
+                      {QStringLiteral(" "), QStringLiteral(" "), hex4(r.parameterAddr), QStringLiteral("44")})};
 }
 
 }  // namespace

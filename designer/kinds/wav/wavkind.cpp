@@ -18,15 +18,13 @@ void wav_fillTable(QStandardItemModel *model, int languageIndex);
 void wav_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor wav_rowEditor(int row);
 constexpr PreviewRule styleOnly = styleOnlyRule();
-}  // namespace
-
-namespace {
 
 // The widget's rows of the variable lists.
 QList<VariableListRow> wav_variableListRows(const QString &line)
 {
     const WavRecord r = recordOfLine<WavRecord, wav_fromCfgLine>(line);
-    return {listRowOf(VariableList::Display, r, {QStringLiteral(" "), QStringLiteral(" "), hex4(r.parameterAddr), QStringLiteral("2")})};
+    return {listRowOf(VariableList::Display, r,
+                      {QStringLiteral(" "), QStringLiteral(" "), hex4(r.parameterAddr), QStringLiteral("2")})};
 }
 
 }  // namespace
