@@ -1,6 +1,6 @@
 #include "designer/dialogs/adjustdialog.h"
 
-#include "ui_dialog.h"
+#include "ui_adjustdialog.h"
 
 #include "designer/common/colors.h"
 #include "designer/common/designerstate.h"
@@ -25,7 +25,7 @@ const char pictureAreaStyle[] = "QWidget{background:#F0F2F5;}QLineEdit{backgroun
 
 Dialog::Dialog(QWidget *parent)
     : HostedDialog(QStringLiteral("Widget adjustment"), QStringLiteral("Widget adjustment"))
-    , ui(new Ui::Dialog)
+    , ui(new Ui::AdjustDialogForm)
 {
     if (parent)
         setParent(parent, windowFlags());

@@ -21,7 +21,7 @@
 class QLabel;
 
 namespace Ui {
-class Dialog;
+class AdjustDialogForm;
 }
 
 namespace kestrune {
@@ -115,7 +115,7 @@ private:
     void placePage(const QString &pageField, int x, int y);
     void placeTextBox(const QString &pageField, int x, int y, const QString &fontField);
 
-    Ui::Dialog *ui;
+    Ui::AdjustDialogForm *ui;
     QLabel *m_touchLabel = nullptr;
     QLabel *m_selectedLabel = nullptr;
     AdjustArithmetic m_values;

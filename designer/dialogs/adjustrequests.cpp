@@ -4,7 +4,7 @@
 // which is their whole line.
 #include "designer/dialogs/adjustdialog.h"
 
-#include "ui_dialog.h"
+#include "ui_adjustdialog.h"
 
 #include "designer/common/designerstate.h"
 #include "designer/common/picturepreview.h"

@@ -8,6 +8,7 @@
 #include "designer/kinds/compilecontext.h"
 #include "designer/kinds/kindbuild.h"
 #include "designer/kinds/kindcanvas.h"
+#include "designer/kinds/kindexport.h"
 #include "designer/kinds/kindgeometry.h"
 
 #include <QImage>
@@ -208,6 +209,11 @@ struct KindDescriptor {
     // kept; the work record is not used.
     QString (*lineWithRect)(const QString &line, const QRect &rect) = nullptr;
 
+    // What the exports make of one of the kind's lines (kindexport.h): its write commands
+    // of the serial command list and its rows of the variable lists; null: none.
+    QList<SerialCommand> (*serialCommandRows)(const QString &line) = nullptr;
+    QList<VariableListRow> (*variableListRows)(const QString &line) = nullptr;
+
     constexpr KindDescriptor withTrace(const char *trace) const { auto d = *this; d.restoreTrace = trace; return d; }
     constexpr KindDescriptor withIconLabels() const { auto d = *this; d.hasIconLabels = true; return d; }
     constexpr KindDescriptor withCreate(int (*f)(const NewWidgetRequest &)) const
@@ -381,6 +387,14 @@ struct KindDescriptor {
     {
         auto d = *this;
         d.lineWithRect = f;
+        return d;
+    }
+    constexpr KindDescriptor withExportRows(QList<SerialCommand> (*commands)(const QString &),
+                                            QList<VariableListRow> (*listRows)(const QString &)) const
+    {
+        auto d = *this;
+        d.serialCommandRows = commands;
+        d.variableListRows = listRows;
         return d;
     }
     constexpr KindDescriptor withCompile(int maxSize, int (*page)(uchar *, const QString &, CompileContext &),

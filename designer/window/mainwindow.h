@@ -171,6 +171,9 @@ public:
     QImage videoPlaceholderImage(int w, int h, const QString &name);
     // Builds the open project's flash image (mainwindow_build.cpp).
     void makeFlashBin();
+    // Writes the variable lists and the serial command list of the project, the system rows
+    // from the given settings (mainwindow_export.cpp).
+    void writeBuildExports(const ProjectSettings &settings);
 
     // Projects (mainwindow_project.cpp).
     void openProject();
@@ -370,6 +373,8 @@ private slots:
     void on_toolButton_Last_clicked();
     void on_actionLoad_default_cfg_triggered();
     void on_actionCheckProject_triggered();
+    // The variable lists (mainwindow_export.cpp).
+    void on_actionExport_variable_triggered();
 
     // Companion programs.
     void on_actionUartDebug_triggered();

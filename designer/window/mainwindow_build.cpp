@@ -51,6 +51,7 @@ void MainWindow::makeFlashBin()
     flashBlockSizeKB = result.flashBlockSizeKB;
     dialogMaterialAddr->flashBlockKB = flashBlockSizeKB;
     dialogMaterialAddr->showTable(result.materialTable);
+    writeBuildExports(projectSettings);
     if (autoSaveTimer && autoSaveIndex == 1)
         autoSaveTimer->start(5000);
 }

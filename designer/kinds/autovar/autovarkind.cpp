@@ -17,6 +17,23 @@ void autoVar_fillTable(QStandardItemModel *model, int languageIndex);
 void autoVar_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor autoVar_rowEditor(int row);
 constexpr PreviewRule styleOnly = styleOnlyRule();
+
+// The write commands that set the widget's variables to their start values.
+QList<SerialCommand> autoVar_serialCommands(const QString &line)
+{
+    const AutoVarRecord r = recordOfLine<AutoVarRecord, autoVar_fromCfgLine>(line);
+    // The preset is unsigned: sent as ushort, so that values above 32767 keep their value.
+    return {commandOf(r, r.presetAddr, decText(r.presetAddr_value), FrameData::Ushort)};
+}
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> autoVar_variableListRows(const QString &line)
+{
+    const AutoVarRecord r = recordOfLine<AutoVarRecord, autoVar_fromCfgLine>(line);
+    return {listRowOf(VariableList::Display, r,
+                      {hex4(r.presetAddr), QStringLiteral("2"), hex4(r.parameterAddr), QStringLiteral("65")})};
+}
+
 }  // namespace
 
 constexpr KindDescriptor autoVarKind = makeKind("autoVar", ElementClass::Display, 64, "Error AutoVar index:")
@@ -34,7 +51,8 @@ constexpr KindDescriptor autoVarKind = makeKind("autoVar", ElementClass::Display
     .withFullMessage("New autoVar id is over the maximum")
     .withRenumber(renumberOf<&autoVar_workRecord, &autoVarKind>)
     .withLockSetter(setLockStateOf<&autoVar_workRecord>)
-    .withLineRect(lineWithRectOf<AutoVarRecord, autoVar_fromCfgLine, autoVar_toCfgLine>);
+    .withLineRect(lineWithRectOf<AutoVarRecord, autoVar_fromCfgLine, autoVar_toCfgLine>)
+    .withExportRows(autoVar_serialCommands, autoVar_variableListRows);
 
 AutoVarRecord autoVar_workRecord;
 

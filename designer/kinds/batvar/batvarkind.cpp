@@ -18,6 +18,18 @@ void batVar_fillTable(QStandardItemModel *model, int languageIndex);
 void batVar_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor batVar_rowEditor(int row);
 QString batVar_fieldText(const QString &line, const char *field);
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> batVar_variableListRows(const QString &line)
+{
+    const BatVarRecord r = recordOfLine<BatVarRecord, batVar_fromCfgLine>(line);
+    QStringList fields;
+    for (size_t i = 0; i < r.writeAddr.size(); ++i)
+        fields << hex4(r.writeAddr[i]) << hex4(r.writeAddr_value[i]);
+    fields << QStringLiteral(" ");
+    return {listRowOf(VariableList::Touch, r, fields)};
+}
+
 }  // namespace
 
 constexpr KindDescriptor batVarKind = makeKind("batVar", ElementClass::Touch, 128, "Error BatchVar index:")
@@ -40,7 +52,8 @@ constexpr KindDescriptor batVarKind = makeKind("batVar", ElementClass::Touch, 12
     .withFullMessage("New batVar id is over the maximum")
     .withRenumber(renumberOf<&batVar_workRecord, &batVarKind>)
     .withLockSetter(setLockStateOf<&batVar_workRecord>)
-    .withLineRect(lineWithRectOf<BatVarRecord, batVar_fromCfgLine, batVar_toCfgLine>);
+    .withLineRect(lineWithRectOf<BatVarRecord, batVar_fromCfgLine, batVar_toCfgLine>)
+    .withExportRows(nullptr, batVar_variableListRows);
 
 BatVarRecord batVar_workRecord;
 

@@ -22,6 +22,15 @@ void bitIcon_fillTable(QStandardItemModel *model, int languageIndex);
 void bitIcon_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor bitIcon_rowEditor(int row);
 QString bitIcon_fieldText(const QString &line, const char *field);
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> bitIcon_variableListRows(const QString &line)
+{
+    const BitIconRecord r = recordOfLine<BitIconRecord, bitIcon_fromCfgLine>(line);
+    return {listRowOf(VariableList::Display, r,
+                      {hex4(r.writeAddr), QStringLiteral("12"), hex4(r.parameterAddr), QStringLiteral("12")})};
+}
+
 }  // namespace
 
 constexpr KindDescriptor bitIconKind = makeKind("bitIcon", ElementClass::Display, 128, "Error edit index:")
@@ -48,7 +57,8 @@ constexpr KindDescriptor bitIconKind = makeKind("bitIcon", ElementClass::Display
     .withRenumber(renumberOf<&bitIcon_workRecord, &bitIconKind>)
     .withLockSetter(setLockStateOf<&bitIcon_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&bitIcon_workRecord, &BitIconRecord::writeAddr>)
-    .withLineRect(lineWithRectOf<BitIconRecord, bitIcon_fromCfgLine, bitIcon_toCfgLine>);
+    .withLineRect(lineWithRectOf<BitIconRecord, bitIcon_fromCfgLine, bitIcon_toCfgLine>)
+    .withExportRows(nullptr, bitIcon_variableListRows);
 
 BitIconRecord bitIcon_workRecord;
 

@@ -18,6 +18,15 @@ void button_fillTable(QStandardItemModel *model, int languageIndex);
 void button_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor button_rowEditor(int row);
 QString button_fieldText(const QString &line, const char *field);
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> button_variableListRows(const QString &line)
+{
+    const ButtonRecord r = recordOfLine<ButtonRecord, button_fromCfgLine>(line);
+    return {listRowOf(VariableList::Touch, r,
+                      {QStringLiteral(" "), QStringLiteral(" "), hex4(r.returnValue), r.pageGoto})};
+}
+
 }  // namespace
 
 constexpr KindDescriptor buttonKind = makeKind("button", ElementClass::Touch, 128, "Error button index:")
@@ -39,7 +48,8 @@ constexpr KindDescriptor buttonKind = makeKind("button", ElementClass::Touch, 12
     .withFullMessage("New Button id is over the maximum")
     .withRenumber(renumberOf<&button_workRecord, &buttonKind>)
     .withLockSetter(setLockStateOf<&button_workRecord>)
-    .withLineRect(lineWithRectOf<ButtonRecord, button_fromCfgLine, button_toCfgLine>);
+    .withLineRect(lineWithRectOf<ButtonRecord, button_fromCfgLine, button_toCfgLine>)
+    .withExportRows(nullptr, button_variableListRows);
 
 ButtonRecord button_workRecord;
 

@@ -17,6 +17,23 @@ int camera_createWidget(const NewWidgetRequest &request);
 void camera_fillTable(QStandardItemModel *model, int languageIndex);
 void camera_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 constexpr PreviewRule styleOnly = styleOnlyRule();
+
+// The write commands that set the widget's variables to their start values.
+QList<SerialCommand> camera_serialCommands(const QString &line)
+{
+    const CameraRecord r = recordOfLine<CameraRecord, camera_fromCfgLine>(line);
+    const QString on = r.defaultState == QLatin1String("ON") ? QStringLiteral("1") : QStringLiteral("0");
+    return {commandOf(r, r.writeAddr, on, FrameData::Short)};
+}
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> camera_variableListRows(const QString &line)
+{
+    const CameraRecord r = recordOfLine<CameraRecord, camera_fromCfgLine>(line);
+    return {listRowOf(VariableList::Display, r,
+                      {hex4(r.writeAddr), QStringLiteral("2"), hex4(r.parameterAddr), QStringLiteral("18")})};
+}
+
 }  // namespace
 
 constexpr KindDescriptor cameraKind = makeKind("camera", ElementClass::Display, 4, "Error Camera index:")
@@ -37,7 +54,8 @@ constexpr KindDescriptor cameraKind = makeKind("camera", ElementClass::Display, 
     .withRenumber(renumberOf<&camera_workRecord, &cameraKind>)
     .withLockSetter(setLockStateOf<&camera_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&camera_workRecord, &CameraRecord::writeAddr>)
-    .withLineRect(lineWithRectOf<CameraRecord, camera_fromCfgLine, camera_toCfgLine>);
+    .withLineRect(lineWithRectOf<CameraRecord, camera_fromCfgLine, camera_toCfgLine>)
+    .withExportRows(camera_serialCommands, camera_variableListRows);
 
 CameraRecord camera_workRecord;
 

@@ -19,6 +19,15 @@ QImage Clock_look();
 void Clock_fillTable(QStandardItemModel *model, int languageIndex);
 void Clock_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 QString Clock_fieldText(const QString &line, const char *field);
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> Clock_variableListRows(const QString &line)
+{
+    const ClockRecord r = recordOfLine<ClockRecord, Clock_fromCfgLine>(line);
+    return {listRowOf(VariableList::Display, r,
+                      {hex4(r.writeAddr), decText(r.writeLength), hex4(r.parameterAddr), QStringLiteral("26")})};
+}
+
 }  // namespace
 
 constexpr KindDescriptor ClockKind = makeKind("Clock", ElementClass::Display, 8, "Error edit index:")
@@ -40,7 +49,8 @@ constexpr KindDescriptor ClockKind = makeKind("Clock", ElementClass::Display, 8,
     .withIcons(iconFields(21, 18, 20, -1))
     .withRenumber(renumberOf<&Clock_workRecord, &ClockKind>)
     .withLockSetter(setLockStateOf<&Clock_workRecord>)
-    .withLineRect(lineWithRectOf<ClockRecord, Clock_fromCfgLine, Clock_toCfgLine>);
+    .withLineRect(lineWithRectOf<ClockRecord, Clock_fromCfgLine, Clock_toCfgLine>)
+    .withExportRows(nullptr, Clock_variableListRows);
 
 ClockRecord Clock_workRecord;
 

@@ -21,6 +21,15 @@ bool cnkeyB_buildFields(const QString &line, WidgetFields *fields);
 // The adjustment dialog places the keyboard page (rows 23 and 24), the typed text (15 and
 // 16), the typed letters (18 and 19) and the candidates (20 and 21).
 constexpr AdjustModeRows cnkeyBAdjust[] = {{1, {23, 24}, 2}, {2, {15, 16}, 2}, {3, {18, 19}, 2}, {4, {20, 21}, 2}};
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> cnkeyB_variableListRows(const QString &line)
+{
+    const CnkeyBRecord r = recordOfLine<CnkeyBRecord, cnkeyB_fromCfgLine>(line);
+    return {listRowOf(VariableList::Touch, r,
+                      {hex4(r.writeAddr), decText(r.wordLength), QStringLiteral(" "), QStringLiteral(" ")})};
+}
+
 }  // namespace
 
 constexpr KindDescriptor cnkeyBKind = makeKind("cnkeyB", ElementClass::Touch, 128, "Error CN_KB index:")
@@ -42,7 +51,8 @@ constexpr KindDescriptor cnkeyBKind = makeKind("cnkeyB", ElementClass::Touch, 12
     .withAdjustRows(cnkeyBAdjust, true)
     .withRenumber(renumberOf<&cnkeyB_workRecord, &cnkeyBKind>)
     .withLockSetter(setLockStateOf<&cnkeyB_workRecord>)
-    .withLineRect(lineWithRectOf<CnkeyBRecord, cnkeyB_fromCfgLine, cnkeyB_toCfgLine>);
+    .withLineRect(lineWithRectOf<CnkeyBRecord, cnkeyB_fromCfgLine, cnkeyB_toCfgLine>)
+    .withExportRows(nullptr, cnkeyB_variableListRows);
 
 CnkeyBRecord cnkeyB_workRecord;
 

@@ -18,6 +18,15 @@ void curve_fillTable(QStandardItemModel *model, int languageIndex);
 void curve_applyTable(const QStandardItemModel *model, QStringList &, const PageFrame &frame);
 RowEditor curve_rowEditor(int row);
 constexpr PreviewRule styleOnly = styleOnlyRule();
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> curve_variableListRows(const QString &line)
+{
+    const CurveRecord r = recordOfLine<CurveRecord, curve_fromCfgLine>(line);
+    return {listRowOf(VariableList::Display, r,
+                      {QStringLiteral(" "), QStringLiteral(" "), hex4(r.parameterAddr), QStringLiteral("20")})};
+}
+
 }  // namespace
 
 constexpr KindDescriptor curveKind = makeKind("curve", ElementClass::Display, 12, "Error edit index:")
@@ -38,7 +47,8 @@ constexpr KindDescriptor curveKind = makeKind("curve", ElementClass::Display, 12
     .withFocus(styleOnly)
     .withRenumber(renumberOf<&curve_workRecord, &curveKind>)
     .withLockSetter(setLockStateOf<&curve_workRecord>)
-    .withLineRect(lineWithRectOf<CurveRecord, curve_fromCfgLine, curve_toCfgLine>);
+    .withLineRect(lineWithRectOf<CurveRecord, curve_fromCfgLine, curve_toCfgLine>)
+    .withExportRows(nullptr, curve_variableListRows);
 
 CurveRecord curve_workRecord;
 

@@ -7,6 +7,7 @@
 #include "designer/kinds/kindops.h"
 #include "designer/kinds/kindsupport.h"
 #include "designer/kinds/kindtable.h"
+#include "designer/kinds/encoder/encoderitems.h"
 
 #include <QStandardItemModel>
 
@@ -16,6 +17,45 @@ namespace {
 int encoder_createWidget(const NewWidgetRequest &request);
 void encoder_fillTable(QStandardItemModel *model, int languageIndex);
 void encoder_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> encoder_variableListRows(const QString &line)
+{
+    const EncoderRecord r = recordOfLine<EncoderRecord, encoder_fromCfgLine>(line);
+    QList<VariableListRow> rows;
+    auto pairRows = [&rows, &r](const EncoderPairs &addrs, const EncoderPairs &values) {
+        for (size_t k = 0; k < addrs.size(); ++k)
+            rows.append(listRowOf(VariableList::Touch, r, {hex4(addrs[k]), QStringLiteral("2"), hex4(values[k]),
+                                                           QStringLiteral(" "), QStringLiteral(" ")}));
+    };
+    auto writeRow = [&rows, &r](quint16 address) {
+        rows.append(listRowOf(VariableList::Touch, r, {hex4(address), QStringLiteral("2"), QStringLiteral(" ")}));
+    };
+    for (const QString &item : r.items) {
+        switch (encoder_itemMode(item)) {
+        case 1: {
+            const EncoderMode1Item m = encoder_parseItemMode1(item);
+            pairRows(m.writeAddrs, m.writeValues);
+            break;
+        }
+        case 2:
+            writeRow(encoder_parseItemMode2(item).writeAddr);
+            break;
+        case 3:
+            writeRow(encoder_parseItemMode3(item).writeAddr);
+            break;
+        case 4: {
+            const EncoderMode4Item m = encoder_parseItemMode4(item);
+            pairRows(m.longPressAddrs, m.longPressValues);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return rows;
+}
+
 }  // namespace
 
 // The encoder's widgets sit in the touch kinds' canvas tables; its element is a display record.
@@ -37,7 +77,8 @@ constexpr KindDescriptor encoderKind = makeKind("encoder", ElementClass::Touch, 
     .withFocus(styleOnlyRule())
     .withRenumber(renumberOf<&encoder_workRecord, &encoderKind>)
     .withLockSetter(setLockStateOf<&encoder_workRecord>)
-    .withLineRect(lineWithRectOf<EncoderRecord, encoder_fromCfgLine, encoder_toCfgLine>);
+    .withLineRect(lineWithRectOf<EncoderRecord, encoder_fromCfgLine, encoder_toCfgLine>)
+    .withExportRows(nullptr, encoder_variableListRows);
 
 EncoderRecord encoder_workRecord;
 

@@ -20,6 +20,15 @@ RowEditor enkeyB_rowEditor(int row);
 bool enkeyB_buildFields(const QString &line, WidgetFields *fields);
 // The adjustment dialog places the keyboard page (rows 15 and 16) and the entry box (rows 12 and 13).
 constexpr AdjustModeRows enkeyBAdjust[] = {{1, {15, 16}, 2}, {2, {12, 13}, 2}};
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> enkeyB_variableListRows(const QString &line)
+{
+    const EnkeyBRecord r = recordOfLine<EnkeyBRecord, enkeyB_fromCfgLine>(line);
+    return {listRowOf(VariableList::Touch, r,
+                      {hex4(r.writeAddr), decText(r.wordLength), QStringLiteral(" "), QStringLiteral(" ")})};
+}
+
 }  // namespace
 
 constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", ElementClass::Touch, 128, "Error EN_KB index:")
@@ -41,7 +50,8 @@ constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", ElementClass::Touch, 12
     .withAdjustRows(enkeyBAdjust, true)
     .withRenumber(renumberOf<&enkeyB_workRecord, &enkeyBKind>)
     .withLockSetter(setLockStateOf<&enkeyB_workRecord>)
-    .withLineRect(lineWithRectOf<EnkeyBRecord, enkeyB_fromCfgLine, enkeyB_toCfgLine>);
+    .withLineRect(lineWithRectOf<EnkeyBRecord, enkeyB_fromCfgLine, enkeyB_toCfgLine>)
+    .withExportRows(nullptr, enkeyB_variableListRows);
 
 EnkeyBRecord enkeyB_workRecord;
 

@@ -20,6 +20,22 @@ void gif_fillTable(QStandardItemModel *model, int languageIndex);
 void gif_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor gif_rowEditor(int row);
 QString gif_fieldText(const QString &line, const char *field);
+
+// The write commands that set the widget's variables to their start values.
+QList<SerialCommand> gif_serialCommands(const QString &line)
+{
+    const GifRecord r = recordOfLine<GifRecord, gif_fromCfgLine>(line);
+    return {commandOf(r, r.WriteAddr, decText(r.startCode), FrameData::Ushort)};
+}
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> gif_variableListRows(const QString &line)
+{
+    const GifRecord r = recordOfLine<GifRecord, gif_fromCfgLine>(line);
+    return {listRowOf(VariableList::Display, r,
+                      {hex4(r.WriteAddr), decText(r.byteLength), hex4(r.parameterAddr), QStringLiteral("53")})};
+}
+
 }  // namespace
 
 constexpr KindDescriptor gifKind = makeKind("gif", ElementClass::Display, 32, "Error gif index:")
@@ -40,7 +56,8 @@ constexpr KindDescriptor gifKind = makeKind("gif", ElementClass::Display, 32, "E
     .withRenumber(renumberOf<&gif_workRecord, &gifKind>)
     .withLockSetter(setLockStateOf<&gif_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&gif_workRecord, &GifRecord::WriteAddr>)
-    .withLineRect(lineWithRectOf<GifRecord, gif_fromCfgLine, gif_toCfgLine>);
+    .withLineRect(lineWithRectOf<GifRecord, gif_fromCfgLine, gif_toCfgLine>)
+    .withExportRows(gif_serialCommands, gif_variableListRows);
 
 GifRecord gif_workRecord;
 int gif_mcuTypeIndex = 0;

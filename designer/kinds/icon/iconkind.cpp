@@ -22,6 +22,23 @@ QImage icon_previewOfLine(const QString &line);
 void icon_fillTable(QStandardItemModel *model, int languageIndex);
 void icon_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor icon_rowEditor(int row);
+
+// The write commands that set the widget's variables to their start values.
+QList<SerialCommand> icon_serialCommands(const QString &line)
+{
+    const IconRecord r = recordOfLine<IconRecord, icon_fromCfgLine>(line);
+    // Icon numbers are unsigned: sent as ushort, so that numbers above 32767 keep their value.
+    return {commandOf(r, r.writeAddr, r.defaultDisplayID, FrameData::Ushort)};
+}
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> icon_variableListRows(const QString &line)
+{
+    const IconRecord r = recordOfLine<IconRecord, icon_fromCfgLine>(line);
+    return {listRowOf(VariableList::Display, r,
+                      {hex4(r.writeAddr), decText(r.byteLength), hex4(r.parameterAddr), QStringLiteral("14")})};
+}
+
 }  // namespace
 
 constexpr KindDescriptor iconKind = makeKind("icon", ElementClass::Display, 128, "Error edit index:")
@@ -48,7 +65,8 @@ constexpr KindDescriptor iconKind = makeKind("icon", ElementClass::Display, 128,
     .withRenumber(renumberOf<&icon_workRecord, &iconKind>)
     .withLockSetter(setLockStateOf<&icon_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&icon_workRecord, &IconRecord::writeAddr>)
-    .withLineRect(lineWithRectOf<IconRecord, icon_fromCfgLine, icon_toCfgLine>);
+    .withLineRect(lineWithRectOf<IconRecord, icon_fromCfgLine, icon_toCfgLine>)
+    .withExportRows(icon_serialCommands, icon_variableListRows);
 
 IconRecord icon_workRecord;
 

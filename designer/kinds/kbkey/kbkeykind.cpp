@@ -16,6 +16,15 @@ namespace {
 int kbkey_createWidget(const NewWidgetRequest &request);
 void kbkey_fillTable(QStandardItemModel *model, int languageIndex);
 void kbkey_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> kbkey_variableListRows(const QString &line)
+{
+    const KbkeyRecord r = recordOfLine<KbkeyRecord, kbkey_fromCfgLine>(line);
+    return {listRowOf(VariableList::Touch, r,
+                      {QStringLiteral(" "), QStringLiteral(" "), hex4(r.keyCode), QStringLiteral(" ")})};
+}
+
 }  // namespace
 
 constexpr KindDescriptor kbkeyKind = makeKind("kbkey", ElementClass::Touch, 200, "Error KBKey index:")
@@ -35,7 +44,8 @@ constexpr KindDescriptor kbkeyKind = makeKind("kbkey", ElementClass::Touch, 200,
     .withFocus(styleOnlyRule())
     .withRenumber(renumberOf<&kbkey_workRecord, &kbkeyKind>)
     .withLockSetter(setLockStateOf<&kbkey_workRecord>)
-    .withLineRect(lineWithRectOf<KbkeyRecord, kbkey_fromCfgLine, kbkey_toCfgLine>);
+    .withLineRect(lineWithRectOf<KbkeyRecord, kbkey_fromCfgLine, kbkey_toCfgLine>)
+    .withExportRows(nullptr, kbkey_variableListRows);
 
 KbkeyRecord kbkey_workRecord;
 

@@ -20,6 +20,15 @@ RowEditor keypad_rowEditor(int row);
 bool keypad_buildFields(const QString &line, WidgetFields *fields);
 // The adjustment dialog places the keypad page (rows 7 and 8) and the typed text (rows 9 and 10).
 constexpr AdjustModeRows keypadAdjust[] = {{1, {7, 8}, 2}, {2, {9, 10}, 2}};
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> keypad_variableListRows(const QString &line)
+{
+    const KeypadRecord r = recordOfLine<KeypadRecord, keypad_fromCfgLine>(line);
+    return {listRowOf(VariableList::Touch, r,
+                      {hex4(r.writeAddr), decText(r.byteLength), QStringLiteral(" "), QStringLiteral(" ")})};
+}
+
 }  // namespace
 
 constexpr KindDescriptor keypadKind = makeKind("keypad", ElementClass::Touch, 128, "Error keypad index:")
@@ -42,7 +51,8 @@ constexpr KindDescriptor keypadKind = makeKind("keypad", ElementClass::Touch, 12
     .withRenumber(renumberOf<&keypad_workRecord, &keypadKind>)
     .withLockSetter(setLockStateOf<&keypad_workRecord>)
     .withFreshAddresses(freshWriteAddressOf<&keypad_workRecord, &KeypadRecord::byteLength>)
-    .withLineRect(lineWithRectOf<KeypadRecord, keypad_fromCfgLine, keypad_toCfgLine>);
+    .withLineRect(lineWithRectOf<KeypadRecord, keypad_fromCfgLine, keypad_toCfgLine>)
+    .withExportRows(nullptr, keypad_variableListRows);
 
 KeypadRecord keypad_workRecord;
 

@@ -28,6 +28,24 @@ void label_applyTable(const QStandardItemModel *model, QStringList &lines, const
 RowEditor label_rowEditor(int row);
 bool label_buildFields(const QString &line, WidgetFields *f);
 int label_takeFreshAddresses(int next);
+
+// The write commands that set the widget's variables to their start values.
+QList<SerialCommand> label_serialCommands(const QString &line)
+{
+    const LabelRecord r = recordOfLine<LabelRecord, label_fromCfgLine>(line);
+    return {commandOf(r, r.writeAddr, r.defaultText, frameDataOfEncoding(r.encoding))};
+}
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> label_variableListRows(const QString &line)
+{
+    const LabelRecord r = recordOfLine<LabelRecord, label_fromCfgLine>(line);
+    if (r.staticText != 0)
+        return {};
+    return {listRowOf(VariableList::Display, r, {hex4(r.writeAddr), decText(r.wordLength), hex4(r.parameterAddr),
+                                                 QStringLiteral("24"), decText(r.encoding)})};
+}
+
 }  // namespace
 
 constexpr KindDescriptor labelKind = makeKind("label", ElementClass::Display, 512, "Error label index:")
@@ -54,7 +72,8 @@ constexpr KindDescriptor labelKind = makeKind("label", ElementClass::Display, 51
     .withLockSetter(setLockStateOf<&label_workRecord>)
     .withFreshAddresses(label_takeFreshAddresses)
     .withMultiLanguage(multiLanguageOf<&label_workRecord>)
-    .withLineRect(lineWithRectOf<LabelRecord, label_fromCfgLine, label_toCfgLine>);
+    .withLineRect(lineWithRectOf<LabelRecord, label_fromCfgLine, label_toCfgLine>)
+    .withExportRows(label_serialCommands, label_variableListRows);
 
 LabelRecord label_workRecord;
 

@@ -8,6 +8,7 @@
 #include "designer/kinds/kindops.h"
 #include "designer/kinds/kindsupport.h"
 #include "designer/kinds/kindtable.h"
+#include "shared/datatypes.h"
 
 #include <QStandardItemModel>
 
@@ -26,6 +27,28 @@ using EC = ElementClass;
 using LS = LockedStyle;
 // The adjustment dialog moves the pivot (mode 1) or the number (mode 2).
 constexpr AdjustModeRows needleAdjust[] = {{1, {8, 9}, 2}, {2, {27, 28}, 2}};
+
+// The write commands that set the widget's variables to their start values.
+QList<SerialCommand> needle_serialCommands(const QString &line)
+{
+    const NeedleRecord r = recordOfLine<NeedleRecord, needle_fromCfgLine>(line);
+    QList<SerialCommand> rows{commandOf(r, r.writeAddr, decText(r.defaultValue), FrameData::Short)};
+    if (r.showNumber_numberAddr != 0xFFFF)
+        rows.append(commandOf(r, r.showNumber_numberAddr,
+                              r.showNumber_defaultNumber, frameDataOfType(r.showNumber_dataType)));
+    return rows;
+}
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> needle_variableListRows(const QString &line)
+{
+    const NeedleRecord r = recordOfLine<NeedleRecord, needle_fromCfgLine>(line);
+    // The number display's variable: one word for the 8- and 16-bit types, two for the others.
+    const int size = (pelmora::dataTypeCode(r.showNumber_dataType) & 0x7F) <= 1 ? 2 : 4;
+    return {listRowOf(VariableList::Display, r, {hex4(r.writeAddr), QStringLiteral("2"), hex4(r.parameterAddr),
+                                                 QStringLiteral("59"), hex4(r.showNumber_numberAddr), decText(size)})};
+}
+
 }  // namespace
 
 // A needle beyond its table creates nothing and says nothing. Its look is drawn
@@ -57,7 +80,8 @@ constexpr KindDescriptor needleKind = makeKind("needle", EC::Display, 16, "")
     }())
     .withRenumber(renumberOf<&needle_workRecord, &needleKind>)
     .withLockSetter(setLockStateOf<&needle_workRecord>)
-    .withLineRect(lineWithRectOf<NeedleRecord, needle_fromCfgLine, needle_toCfgLine>);
+    .withLineRect(lineWithRectOf<NeedleRecord, needle_fromCfgLine, needle_toCfgLine>)
+    .withExportRows(needle_serialCommands, needle_variableListRows);
 
 NeedleRecord needle_workRecord;
 

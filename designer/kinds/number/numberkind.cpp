@@ -25,6 +25,24 @@ void number_fillTable(QStandardItemModel *model, int languageIndex);
 void number_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor number_rowEditor(int row);
 bool number_buildFields(const QString &line, WidgetFields *f);
+
+// The write commands that set the widget's variables to their start values.
+QList<SerialCommand> number_serialCommands(const QString &line)
+{
+    const NumberRecord r = recordOfLine<NumberRecord, number_fromCfgLine>(line);
+    return {commandOf(r, r.writeAddr, r.defaultNumber, frameDataOfType(r.dataType))};
+}
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> number_variableListRows(const QString &line)
+{
+    const NumberRecord r = recordOfLine<NumberRecord, number_fromCfgLine>(line);
+    return {listRowOf(VariableList::Display, r,
+                      {hex4(r.writeAddr), decText(r.byteLength), hex4(r.parameterAddr),
+                       decText(r.unitSymbol_length + 16),
+                       hexText(pelmora::dataTypeCode(r.dataType), 2)})};
+}
+
 }  // namespace
 
 constexpr KindDescriptor numberKind = makeKind("number", ElementClass::Display, 512, "Error Number index:")
@@ -48,7 +66,8 @@ constexpr KindDescriptor numberKind = makeKind("number", ElementClass::Display, 
     .withRenumber(renumberOf<&number_workRecord, &numberKind>)
     .withLockSetter(setLockStateOf<&number_workRecord>)
     .withFreshAddresses(freshTypedAddressOf<&number_workRecord>)
-    .withLineRect(lineWithRectOf<NumberRecord, number_fromCfgLine, number_toCfgLine>);
+    .withLineRect(lineWithRectOf<NumberRecord, number_fromCfgLine, number_toCfgLine>)
+    .withExportRows(number_serialCommands, number_variableListRows);
 
 NumberRecord number_workRecord;
 

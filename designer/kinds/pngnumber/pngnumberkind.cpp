@@ -18,6 +18,22 @@ int pngNumber_createWidget(const NewWidgetRequest &request);
 void pngNumber_fillTable(QStandardItemModel *model, int languageIndex);
 void pngNumber_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor pngNumber_rowEditor(int row);
+
+// The write commands that set the widget's variables to their start values.
+QList<SerialCommand> pngNumber_serialCommands(const QString &line)
+{
+    const PngNumberRecord r = recordOfLine<PngNumberRecord, pngNumber_fromCfgLine>(line);
+    return {commandOf(r, r.writeAddr, r.defaultNumber, frameDataOfType(r.dataType))};
+}
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> pngNumber_variableListRows(const QString &line)
+{
+    const PngNumberRecord r = recordOfLine<PngNumberRecord, pngNumber_fromCfgLine>(line);
+    return {listRowOf(VariableList::Display, r, {hex4(r.writeAddr), decText(r.byteLength), hex4(r.parameterAddr),
+                                                 QStringLiteral("14"), hexText(pelmora::dataTypeCode(r.dataType), 2)})};
+}
+
 }  // namespace
 
 constexpr KindDescriptor pngNumberKind = makeKind("pngNumber", ElementClass::Display, 512, "Error edit index:")
@@ -45,7 +61,8 @@ constexpr KindDescriptor pngNumberKind = makeKind("pngNumber", ElementClass::Dis
     .withRenumber(renumberOf<&pngNumber_workRecord, &pngNumberKind>)
     .withLockSetter(setLockStateOf<&pngNumber_workRecord>)
     .withFreshAddresses(freshTypedAddressOf<&pngNumber_workRecord>)
-    .withLineRect(lineWithRectOf<PngNumberRecord, pngNumber_fromCfgLine, pngNumber_toCfgLine>);
+    .withLineRect(lineWithRectOf<PngNumberRecord, pngNumber_fromCfgLine, pngNumber_toCfgLine>)
+    .withExportRows(pngNumber_serialCommands, pngNumber_variableListRows);
 
 PngNumberRecord pngNumber_workRecord;
 

@@ -21,6 +21,25 @@ QString progress_fieldText(const QString &line, const char *field);
 }  // namespace
 
 constexpr AdjustModeRows progressAdjust[] = {{0, {7, 8}, 2}};
+namespace {
+
+// The write commands that set the widget's variables to their start values.
+QList<SerialCommand> progress_serialCommands(const QString &line)
+{
+    const ProgressRecord r = recordOfLine<ProgressRecord, progress_fromCfgLine>(line);
+    return {commandOf(r, r.writeAddr, decText(r.defaultValue), FrameData::Short)};
+}
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> progress_variableListRows(const QString &line)
+{
+    const ProgressRecord r = recordOfLine<ProgressRecord, progress_fromCfgLine>(line);
+    return {listRowOf(VariableList::Display, r,
+                      {hex4(r.writeAddr), QStringLiteral("2"), hex4(r.parameterAddr), QStringLiteral("19")})};
+}
+
+}  // namespace
+
 constexpr KindDescriptor progressKind = makeKind("progress", ElementClass::Display, 32, "Error Progress index:")
     .withCreate(progress_createWidget)
     .withRecord(placementOf<ProgressRecord, progress_fromCfgLine>, loadInto<&progress_workRecord, progress_fromCfgLine>,
@@ -42,7 +61,8 @@ constexpr KindDescriptor progressKind = makeKind("progress", ElementClass::Displ
     .withRenumber(renumberOf<&progress_workRecord, &progressKind>)
     .withLockSetter(setLockStateOf<&progress_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&progress_workRecord, &ProgressRecord::writeAddr>)
-    .withLineRect(lineWithRectOf<ProgressRecord, progress_fromCfgLine, progress_toCfgLine>);
+    .withLineRect(lineWithRectOf<ProgressRecord, progress_fromCfgLine, progress_toCfgLine>)
+    .withExportRows(progress_serialCommands, progress_variableListRows);
 
 ProgressRecord progress_workRecord;
 

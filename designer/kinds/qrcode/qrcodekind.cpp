@@ -20,6 +20,22 @@ void qrcode_fillTable(QStandardItemModel *model, int languageIndex);
 void qrcode_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 QString qrcode_fieldText(const QString &line, const char *field);
 QImage qrcode_focusPicture(const QString &line);
+
+// The write commands that set the widget's variables to their start values.
+QList<SerialCommand> qrcode_serialCommands(const QString &line)
+{
+    const QrcodeRecord r = recordOfLine<QrcodeRecord, qrcode_fromCfgLine>(line);
+    return {commandOf(r, r.writeAddr, r.content, FrameData::TextUtf8)};
+}
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> qrcode_variableListRows(const QString &line)
+{
+    const QrcodeRecord r = recordOfLine<QrcodeRecord, qrcode_fromCfgLine>(line);
+    return {listRowOf(VariableList::Display, r,
+                      {hex4(r.writeAddr), decText(r.byteLength), hex4(r.parameterAddr), QStringLiteral("9")})};
+}
+
 }  // namespace
 
 constexpr KindDescriptor qrcodeKind = makeKind("qrcode", ElementClass::Display, 16, "Error edit index:")
@@ -46,7 +62,8 @@ constexpr KindDescriptor qrcodeKind = makeKind("qrcode", ElementClass::Display, 
     .withRenumber(renumberOf<&qrcode_workRecord, &qrcodeKind>)
     .withLockSetter(setLockStateOf<&qrcode_workRecord>)
     .withFreshAddresses(freshWriteAddressOf<&qrcode_workRecord, &QrcodeRecord::byteLength>)
-    .withLineRect(lineWithRectOf<QrcodeRecord, qrcode_fromCfgLine, qrcode_toCfgLine>);
+    .withLineRect(lineWithRectOf<QrcodeRecord, qrcode_fromCfgLine, qrcode_toCfgLine>)
+    .withExportRows(qrcode_serialCommands, qrcode_variableListRows);
 
 QrcodeRecord qrcode_workRecord;
 

@@ -24,6 +24,25 @@ QString rProgress_fieldText(const QString &line, const char *field);
 }  // namespace
 
 constexpr AdjustModeRows rProgressAdjust[] = {{2, {14, 15}, 2}};
+namespace {
+
+// The write commands that set the widget's variables to their start values.
+QList<SerialCommand> rProgress_serialCommands(const QString &line)
+{
+    const RProgressRecord r = recordOfLine<RProgressRecord, rProgress_fromCfgLine>(line);
+    return {commandOf(r, r.writeAddr, decText(r.defaultValue), FrameData::Short)};
+}
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> rProgress_variableListRows(const QString &line)
+{
+    const RProgressRecord r = recordOfLine<RProgressRecord, rProgress_fromCfgLine>(line);
+    return {listRowOf(VariableList::Display, r,
+                      {hex4(r.writeAddr), QStringLiteral("2"), hex4(r.parameterAddr), QStringLiteral("34")})};
+}
+
+}  // namespace
+
 constexpr KindDescriptor rProgressKind = makeKind("rProgress", ElementClass::Display, 32, "Error RProg index:")
     .withCreate(rProgress_createWidget)
     .withRecord(placementOf<RProgressRecord, rProgress_fromCfgLine>,
@@ -47,7 +66,8 @@ constexpr KindDescriptor rProgressKind = makeKind("rProgress", ElementClass::Dis
     .withRenumber(renumberOf<&rProgress_workRecord, &rProgressKind>)
     .withLockSetter(setLockStateOf<&rProgress_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&rProgress_workRecord, &RProgressRecord::writeAddr>)
-    .withLineRect(lineWithRectOf<RProgressRecord, rProgress_fromCfgLine, rProgress_toCfgLine>);
+    .withLineRect(lineWithRectOf<RProgressRecord, rProgress_fromCfgLine, rProgress_toCfgLine>)
+    .withExportRows(rProgress_serialCommands, rProgress_variableListRows);
 
 RProgressRecord rProgress_workRecord;
 

@@ -17,6 +17,15 @@ namespace {
 int RTC_createWidget(const NewWidgetRequest &request);
 void RTC_fillTable(QStandardItemModel *model, int languageIndex);
 void RTC_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> RTC_variableListRows(const QString &line)
+{
+    const RTCRecord r = recordOfLine<RTCRecord, RTC_fromCfgLine>(line);
+    return {listRowOf(VariableList::Display, r,
+                      {QStringLiteral(" "), QStringLiteral(" "), hex4(r.parameterAddr), QStringLiteral("9")})};
+}
+
 }  // namespace
 
 constexpr KindDescriptor RTCKind = makeKind("RTC", ElementClass::Display, 16, "Error edit index:")
@@ -43,7 +52,8 @@ constexpr KindDescriptor RTCKind = makeKind("RTC", ElementClass::Display, 16, "E
     .withFullMessage("New RTC id is over the maximum")
     .withRenumber(renumberOf<&RTC_workRecord, &RTCKind>)
     .withLockSetter(setLockStateOf<&RTC_workRecord>)
-    .withLineRect(lineWithRectOf<RTCRecord, RTC_fromCfgLine, RTC_toCfgLine>);
+    .withLineRect(lineWithRectOf<RTCRecord, RTC_fromCfgLine, RTC_toCfgLine>)
+    .withExportRows(nullptr, RTC_variableListRows);
 
 RTCRecord RTC_workRecord;
 

@@ -26,6 +26,25 @@ QString rtouch_fieldText(const QString &line, const char *field);
 // The adjustment dialog moves the slide button (slide_R, row 9) in mode 1 and the prompt
 // number (rows 16 and 17) in the other modes.
 constexpr AdjustModeRows rtouchAdjust[] = {{1, {9}, 1}, {0, {16, 17}, 2}};
+namespace {
+
+// The write commands that set the widget's variables to their start values.
+QList<SerialCommand> rtouch_serialCommands(const QString &line)
+{
+    const RtouchRecord r = recordOfLine<RtouchRecord, rtouch_fromCfgLine>(line);
+    return {commandOf(r, r.writeAddr, decText(r.defaultValue), FrameData::Short)};
+}
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> rtouch_variableListRows(const QString &line)
+{
+    const RtouchRecord r = recordOfLine<RtouchRecord, rtouch_fromCfgLine>(line);
+    return {listRowOf(VariableList::Touch, r,
+                      {hex4(r.writeAddr), QStringLiteral("2"), QStringLiteral(" "), QStringLiteral(" ")})};
+}
+
+}  // namespace
+
 // One of the two ring pictures is enough for a preview.
 constexpr KindDescriptor rtouchKind = makeKind("rtouch", ElementClass::Touch, 32, "Error RTouch index:")
     .withCreate(rtouch_createWidget)
@@ -49,7 +68,8 @@ constexpr KindDescriptor rtouchKind = makeKind("rtouch", ElementClass::Touch, 32
     .withRenumber(renumberOf<&rtouch_workRecord, &rtouchKind>)
     .withLockSetter(setLockStateOf<&rtouch_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&rtouch_workRecord, &RtouchRecord::writeAddr>)
-    .withLineRect(lineWithRectOf<RtouchRecord, rtouch_fromCfgLine, rtouch_toCfgLine>);
+    .withLineRect(lineWithRectOf<RtouchRecord, rtouch_fromCfgLine, rtouch_toCfgLine>)
+    .withExportRows(rtouch_serialCommands, rtouch_variableListRows);
 
 RtouchRecord rtouch_workRecord;
 

@@ -24,6 +24,25 @@ QString slider_fieldText(const QString &line, const char *field);
 // The adjustment dialog sets the touch area (rows 6 to 9) and the bar position (13, 14).
 constexpr AdjustModeRows sliderAdjust[] = {{0, {6, 7, 8, 9, 13, 14}, 6}};
 
+namespace {
+
+// The write commands that set the widget's variables to their start values.
+QList<SerialCommand> slider_serialCommands(const QString &line)
+{
+    const SliderRecord r = recordOfLine<SliderRecord, slider_fromCfgLine>(line);
+    return {commandOf(r, r.writeAddr, decText(r.defaultValue), FrameData::Short)};
+}
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> slider_variableListRows(const QString &line)
+{
+    const SliderRecord r = recordOfLine<SliderRecord, slider_fromCfgLine>(line);
+    return {listRowOf(VariableList::Touch, r,
+                      {hex4(r.writeAddr), QStringLiteral("2"), QStringLiteral(" "), QStringLiteral(" ")})};
+}
+
+}  // namespace
+
 // The page redraw gives a locked slider the locked style even over its picture.
 constexpr KindDescriptor sliderKind = makeKind("slider", ElementClass::Touch, 32, "Error Slider index:")
     .withCreate(slider_createWidget)
@@ -48,7 +67,8 @@ constexpr KindDescriptor sliderKind = makeKind("slider", ElementClass::Touch, 32
     .withRenumber(renumberOf<&slider_workRecord, &sliderKind>)
     .withLockSetter(setLockStateOf<&slider_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&slider_workRecord, &SliderRecord::writeAddr>)
-    .withLineRect(lineWithRectOf<SliderRecord, slider_fromCfgLine, slider_toCfgLine>);
+    .withLineRect(lineWithRectOf<SliderRecord, slider_fromCfgLine, slider_toCfgLine>)
+    .withExportRows(slider_serialCommands, slider_variableListRows);
 
 SliderRecord slider_workRecord;
 

@@ -18,6 +18,15 @@ QImage slmenu_look();
 void slmenu_fillTable(QStandardItemModel *model, int languageIndex);
 void slmenu_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 QString slmenu_fieldText(const QString &line, const char *field);
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> slmenu_variableListRows(const QString &line)
+{
+    const SlmenuRecord r = recordOfLine<SlmenuRecord, slmenu_fromCfgLine>(line);
+    return {listRowOf(VariableList::Touch, r,
+                      {hex4(r.writeAddr), QStringLiteral("2"), QStringLiteral(" "), QStringLiteral(" ")})};
+}
+
 }  // namespace
 
 // The band picture is as wide (vertical) or as high (horizontal) as the background
@@ -43,7 +52,8 @@ constexpr KindDescriptor slmenuKind = makeKind("slmenu", ElementClass::Touch, 64
     .withRenumber(renumberOf<&slmenu_workRecord, &slmenuKind>)
     .withLockSetter(setLockStateOf<&slmenu_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&slmenu_workRecord, &SlmenuRecord::writeAddr>)
-    .withLineRect(lineWithRectOf<SlmenuRecord, slmenu_fromCfgLine, slmenu_toCfgLine>);
+    .withLineRect(lineWithRectOf<SlmenuRecord, slmenu_fromCfgLine, slmenu_toCfgLine>)
+    .withExportRows(nullptr, slmenu_variableListRows);
 
 SlmenuRecord slmenu_workRecord;
 

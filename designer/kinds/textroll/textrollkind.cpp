@@ -20,6 +20,22 @@ QImage textroll_look();
 void textroll_fillTable(QStandardItemModel *model, int languageIndex);
 void textroll_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor textroll_rowEditor(int row);
+
+// The write commands that set the widget's variables to their start values.
+QList<SerialCommand> textroll_serialCommands(const QString &line)
+{
+    const TextrollRecord r = recordOfLine<TextrollRecord, textroll_fromCfgLine>(line);
+    return {commandOf(r, r.writeAddr, r.defaultText, frameDataOfEncoding(r.encoding))};
+}
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> textroll_variableListRows(const QString &line)
+{
+    const TextrollRecord r = recordOfLine<TextrollRecord, textroll_fromCfgLine>(line);
+    return {listRowOf(VariableList::Display, r, {hex4(r.writeAddr), decText(r.wordLength), hex4(r.parameterAddr),
+                                                 QStringLiteral("28"), decText(r.encoding)})};
+}
+
 }  // namespace
 
 constexpr KindDescriptor textrollKind = makeKind("textroll", ElementClass::Display, 32, "Error Textroll index:")
@@ -43,7 +59,8 @@ constexpr KindDescriptor textrollKind = makeKind("textroll", ElementClass::Displ
     .withLockSetter(setLockStateOf<&textroll_workRecord>)
     .withFreshAddresses(freshWriteAddressOf<&textroll_workRecord, &TextrollRecord::wordLength>)
     .withMultiLanguage(multiLanguageOf<&textroll_workRecord>)
-    .withLineRect(lineWithRectOf<TextrollRecord, textroll_fromCfgLine, textroll_toCfgLine>);
+    .withLineRect(lineWithRectOf<TextrollRecord, textroll_fromCfgLine, textroll_toCfgLine>)
+    .withExportRows(textroll_serialCommands, textroll_variableListRows);
 
 TextrollRecord textroll_workRecord;
 

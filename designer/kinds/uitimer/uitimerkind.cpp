@@ -18,6 +18,27 @@ void uitimer_fillTable(QStandardItemModel *model, int languageIndex);
 void uitimer_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor uitimer_rowEditor(int row);
 int uitimer_takeFreshAddresses(int next);
+
+// The write commands that set the widget's variables to their start values.
+QList<SerialCommand> uitimer_serialCommands(const QString &line)
+{
+    const UitimerRecord r = recordOfLine<UitimerRecord, uitimer_fromCfgLine>(line);
+    auto row = [&r](const char *name, quint16 address, quint16 value) {
+        return SerialCommand{QLatin1String(name), r.objectName, address, decText(value), FrameData::Ushort};
+    };
+    return {row("preset_Addr", r.presetAddr, r.presetAddr_value), row("calc_Addr", r.countAddr, r.countAddr_value),
+            row("ctrl_Addr", r.controlAddr, r.controlAddr_value)};
+}
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> uitimer_variableListRows(const QString &line)
+{
+    const UitimerRecord r = recordOfLine<UitimerRecord, uitimer_fromCfgLine>(line);
+    const QString two = QStringLiteral("2");
+    return {listRowOf(VariableList::Display, r, {hex4(r.countAddr), two, hex4(r.parameterAddr), QStringLiteral("48"),
+                                                 hex4(r.presetAddr), two, hex4(r.controlAddr), two})};
+}
+
 }  // namespace
 
 constexpr KindDescriptor uitimerKind = makeKind("uitimer", ElementClass::Display, 8, "Error edit index:")
@@ -42,7 +63,8 @@ constexpr KindDescriptor uitimerKind = makeKind("uitimer", ElementClass::Display
     .withRenumber(renumberOf<&uitimer_workRecord, &uitimerKind>)
     .withLockSetter(setLockStateOf<&uitimer_workRecord>)
     .withFreshAddresses(uitimer_takeFreshAddresses)
-    .withLineRect(lineWithRectOf<UitimerRecord, uitimer_fromCfgLine, uitimer_toCfgLine>);
+    .withLineRect(lineWithRectOf<UitimerRecord, uitimer_fromCfgLine, uitimer_toCfgLine>)
+    .withExportRows(uitimer_serialCommands, uitimer_variableListRows);
 
 UitimerRecord uitimer_workRecord;
 

@@ -6,6 +6,7 @@
 #include "designer/kinds/kindops.h"
 #include "designer/kinds/kindsupport.h"
 #include "designer/kinds/kindtable.h"
+#include "shared/datatypes.h"
 
 #include <QStandardItemModel>
 
@@ -17,6 +18,16 @@ void varAdj_fillTable(QStandardItemModel *model, int languageIndex);
 void varAdj_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor varAdj_rowEditor(int row);
 QString varAdj_fieldText(const QString &line, const char *field);
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> varAdj_variableListRows(const QString &line)
+{
+    const VarAdjRecord r = recordOfLine<VarAdjRecord, varAdj_fromCfgLine>(line);
+    return {listRowOf(VariableList::Touch, r,
+                      {hex4(r.writeAddr), QStringLiteral("2"), QStringLiteral(" "), QStringLiteral(" "),
+                                               hexText(pelmora::dataTypeCode(r.dataType), 2)})};
+}
+
 }  // namespace
 
 constexpr KindDescriptor varAdjKind = makeKind("varAdj", ElementClass::Touch, 256, "Error varAdj index:")
@@ -42,7 +53,8 @@ constexpr KindDescriptor varAdjKind = makeKind("varAdj", ElementClass::Touch, 25
     .withRenumber(renumberOf<&varAdj_workRecord, &varAdjKind>)
     .withLockSetter(setLockStateOf<&varAdj_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&varAdj_workRecord, &VarAdjRecord::writeAddr>)
-    .withLineRect(lineWithRectOf<VarAdjRecord, varAdj_fromCfgLine, varAdj_toCfgLine>);
+    .withLineRect(lineWithRectOf<VarAdjRecord, varAdj_fromCfgLine, varAdj_toCfgLine>)
+    .withExportRows(nullptr, varAdj_variableListRows);
 
 VarAdjRecord varAdj_workRecord;
 

@@ -19,6 +19,16 @@ void video_fillTable(QStandardItemModel *model, int languageIndex);
 void video_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 QString video_fieldText(const QString &line, const char *field);
 using LS = LockedStyle;
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> video_variableListRows(const QString &line)
+{
+    const VideoRecord r = recordOfLine<VideoRecord, video_fromCfgLine>(line);
+    // The video element's parameter block is 44 bytes.
+    return {listRowOf(VariableList::Display, r,
+                      {QStringLiteral(" "), QStringLiteral(" "), hex4(r.parameterAddr), QStringLiteral("44")})};
+}
+
 }  // namespace
 
 // The page redraw shows the placeholder once one is drawn; the look asks for a video id.
@@ -44,7 +54,8 @@ constexpr KindDescriptor videoKind = makeKind("video", ElementClass::Display, 1,
     .withFocus(styleOnlyRule())
     .withRenumber(renumberOf<&video_workRecord, &videoKind>)
     .withLockSetter(setLockStateOf<&video_workRecord>)
-    .withLineRect(lineWithRectOf<VideoRecord, video_fromCfgLine, video_toCfgLine>);
+    .withLineRect(lineWithRectOf<VideoRecord, video_fromCfgLine, video_toCfgLine>)
+    .withExportRows(nullptr, video_variableListRows);
 
 VideoRecord video_workRecord;
 

@@ -18,6 +18,15 @@ void wav_fillTable(QStandardItemModel *model, int languageIndex);
 void wav_applyTable(const QStandardItemModel *model, QStringList &lines, const PageFrame &frame);
 RowEditor wav_rowEditor(int row);
 constexpr PreviewRule styleOnly = styleOnlyRule();
+
+// The widget's rows of the variable lists.
+QList<VariableListRow> wav_variableListRows(const QString &line)
+{
+    const WavRecord r = recordOfLine<WavRecord, wav_fromCfgLine>(line);
+    return {listRowOf(VariableList::Display, r,
+                      {QStringLiteral(" "), QStringLiteral(" "), hex4(r.parameterAddr), QStringLiteral("2")})};
+}
+
 }  // namespace
 
 constexpr KindDescriptor wavKind = makeKind("wav", ElementClass::Display, 32, "Error edit index:")
@@ -38,7 +47,8 @@ constexpr KindDescriptor wavKind = makeKind("wav", ElementClass::Display, 32, "E
     .withoutPageRangeCheck()
     .withRenumber(renumberOf<&wav_workRecord, &wavKind>)
     .withLockSetter(setLockStateOf<&wav_workRecord>)
-    .withLineRect(lineWithRectOf<WavRecord, wav_fromCfgLine, wav_toCfgLine>);
+    .withLineRect(lineWithRectOf<WavRecord, wav_fromCfgLine, wav_toCfgLine>)
+    .withExportRows(nullptr, wav_variableListRows);
 
 WavRecord wav_workRecord;
 
