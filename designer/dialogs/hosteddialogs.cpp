@@ -97,11 +97,6 @@ void DialogWdgVar::VarAddr_Update_from_MainWindow(int address)
         QLatin1String("0X"), QLatin1String("0x")));
 }
 
-DialogModbus::DialogModbus()
-    : HostedDialog(QStringLiteral("Modbus"), QStringLiteral("Modbus指令表"))
-{
-}
-
 DialogProjectSetting::DialogProjectSetting()
     : HostedDialog(QStringLiteral("Project Setting"), QStringLiteral("工程设置"))
     , lineEdit_XSIZE(new QLineEdit(QStringLiteral("800"), this))

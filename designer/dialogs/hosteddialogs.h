@@ -85,16 +85,6 @@ private:
     QLabel *m_addressLabel;
 };
 
-class DialogModbus : public HostedDialog
-{
-    Q_OBJECT
-public:
-    DialogModbus();
-    int autoSaveRequests = 0;
-public slots:
-    void SaveCommandList_automatic() { ++autoSaveRequests; }
-};
-
 class DialogProjectSetting : public HostedDialog
 {
     Q_OBJECT
@@ -169,3 +159,5 @@ public:
 }  // namespace kestrune
 
 #include "designer/dialogs/dialoglist.h"
+
+#include "designer/dialogs/modbusdialog.h"
