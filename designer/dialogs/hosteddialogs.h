@@ -11,7 +11,6 @@ class QLineEdit;
 
 namespace Ui {
 class DialogAbout;
-class Constanttextedit;
 }
 
 namespace kestrune {
@@ -116,26 +115,6 @@ public slots:
     void Update_from_MainWindow(QString text) { lastReceived = text; }
 };
 
-class Constanttextedit : public HostedDialog
-{
-    Q_OBJECT
-public:
-    Constanttextedit();
-    ~Constanttextedit() override;
-    void switchToChinese() override;
-    void switchToEnglish() override;
-    void showColumns(int count) { shownColumns = count; }
-    void readConstantTextFile(const QString &path) { constantTextPath = path; }
-    int shownColumns = 0;
-    QString constantTextPath;
-signals:
-    void ConstanttextEditor_close();
-    void Preview_to_MainWindow(QString text, int color, int fontId, int number);
-    void Update_to_MainWindow(QString text);
-private:
-    Ui::Constanttextedit *ui;
-};
-
 class DialogTime : public HostedDialog
 {
     Q_OBJECT
@@ -160,4 +139,6 @@ public:
 
 #include "designer/dialogs/dialoglist.h"
 
+// The dialogs that have files of their own.
+#include "designer/dialogs/constanttextdialog.h"
 #include "designer/dialogs/modbusdialog.h"

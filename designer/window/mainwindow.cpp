@@ -210,6 +210,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
     connect(languageTextEditor, &LanguageTextEditor::LanguageTextEditor_close, this, &MainWindow::LanguageTextEdito_Close);
     connect(languageTextEditor, &LanguageTextEditor::Update_to_MainWindow, this, &MainWindow::Update_from_DialogLanguage);
     constantTextEditor = new Constanttextedit;
+    constantTextEditor->pageIsOpen = [this] { return session.currentPageIndex >= 0; };
     connect(constantTextEditor, &Constanttextedit::ConstanttextEditor_close, this, &MainWindow::LanguageTextEdito_Close);
     connect(constantTextEditor, &Constanttextedit::Preview_to_MainWindow, this,
             &MainWindow::Preview_from_constanttextedit);
