@@ -117,12 +117,6 @@ void DialogProjectSetting::rememberResolution()
     rememberedHeight = lineEdit_YSIZE->text();
 }
 
-LanguageTextEditor::LanguageTextEditor()
-    : HostedDialog(QStringLiteral("Multi-language text"), QStringLiteral("多语言文本"))
-{
-    connect(this, &HostedDialog::closing, this, &LanguageTextEditor::LanguageTextEditor_close);
-}
-
 DialogTime::DialogTime()
     : HostedDialog(QStringLiteral("File Timestamp"), QStringLiteral("文件时间戳"))
     , m_stamp(new QLabel(this))

@@ -102,19 +102,6 @@ signals:
     void ICType_change(int chipIndex);
 };
 
-class LanguageTextEditor : public HostedDialog
-{
-    Q_OBJECT
-public:
-    LanguageTextEditor();
-    QString lastReceived;
-signals:
-    void Update_to_MainWindow(QString text);
-    void LanguageTextEditor_close();
-public slots:
-    void Update_from_MainWindow(QString text) { lastReceived = text; }
-};
-
 class DialogTime : public HostedDialog
 {
     Q_OBJECT
@@ -141,4 +128,5 @@ public:
 
 // The dialogs that have files of their own.
 #include "designer/dialogs/constanttextdialog.h"
+#include "designer/dialogs/languageeditor.h"
 #include "designer/dialogs/modbusdialog.h"
