@@ -31,6 +31,8 @@ public:
     std::function<bool()> pageIsOpen = [] { return false; };
 
     static constexpr int tableColumns = 97;
+    // The columns in use: column 0 and three per language; written by showColumns.
+    int shownColumns = tableColumns;
 
     void showColumns(int n);
     void fillTable(int dataRows, int columns);
@@ -49,7 +51,6 @@ public:
     void switchToEnglish() override { setEnglishTexts(); }
 
     QTableWidget *table() const;
-    int shownColumnCount() const { return shownColumns; }
     bool isModified() const { return modified; }
     // The data rows' cells, columns 0 to shownColumns - 1.
     QVector<QStringList> dataRows() const;
@@ -75,7 +76,6 @@ private:
     QString firstFontFile() const;
 
     Ui::Constanttextedit *ui;
-    int shownColumns = tableColumns;
     bool modified = false;
 };
 

@@ -112,7 +112,7 @@ private slots:
             if (resizeMode == QHeaderView::Fixed)
                 QCOMPARE(f.table()->columnWidth(lastVisible), 200);
         }
-        QCOMPARE(f.editor->shownColumnCount(), lastVisible + 1);
+        QCOMPARE(f.editor->shownColumns, lastVisible + 1);
     }
 
     void okWritesTheFile_data()
