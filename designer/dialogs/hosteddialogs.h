@@ -1,17 +1,9 @@
 #pragma once
-// The auxiliary dialogs that the main window creates once and shows on demand, as far
-// as the window needs them today: their signals and slots towards the window, the
-// controls the window reads, and their title in both languages. Their own contents
-// grow with their own work.
+// The base of the auxiliary dialogs that the main window creates once and shows on
+// demand: a title in both languages and the look of their button bars. Including this
+// header brings every such dialog (they have files of their own, listed at the end).
 
 #include <QDialog>
-
-class QLabel;
-class QLineEdit;
-
-namespace Ui {
-class Constanttextedit;
-}
 
 namespace kestrune {
 
@@ -42,52 +34,13 @@ private:
     QString m_chineseTitle;
 };
 
-class DialogModbus : public HostedDialog
-{
-    Q_OBJECT
-public:
-    DialogModbus();
-    int autoSaveRequests = 0;
-public slots:
-    void SaveCommandList_automatic() { ++autoSaveRequests; }
-};
-
-class LanguageTextEditor : public HostedDialog
-{
-    Q_OBJECT
-public:
-    LanguageTextEditor();
-    QString lastReceived;
-signals:
-    void Update_to_MainWindow(QString text);
-    void LanguageTextEditor_close();
-public slots:
-    void Update_from_MainWindow(QString text) { lastReceived = text; }
-};
-
-class Constanttextedit : public HostedDialog
-{
-    Q_OBJECT
-public:
-    Constanttextedit();
-    ~Constanttextedit() override;
-    void switchToChinese() override;
-    void switchToEnglish() override;
-    void showColumns(int count) { shownColumns = count; }
-    void readConstantTextFile(const QString &path) { constantTextPath = path; }
-    int shownColumns = 0;
-    QString constantTextPath;
-signals:
-    void ConstanttextEditor_close();
-    void Preview_to_MainWindow(QString text, int color, int fontId, int number);
-    void Update_to_MainWindow(QString text);
-private:
-    Ui::Constanttextedit *ui;
-};
-
 }  // namespace kestrune
 
 #include "designer/dialogs/dialoglist.h"
 #include "designer/dialogs/smalldialogs.h"
 #include "designer/dialogs/materialaddrdialog.h"
 #include "designer/dialogs/projectsettingdialog.h"
+#include "designer/dialogs/constanttextdialog.h"
+#include "designer/dialogs/languageeditor.h"
+#include "designer/dialogs/modbusdialog.h"
+#include "designer/dialogs/adjustdialog.h"

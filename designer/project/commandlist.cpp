@@ -117,4 +117,80 @@ void readCommandList(const QString &projectFolder, CommandListTarget target, Sto
     directory[18] = directory[0] + quint32(target.commandAreaStart);
 }
 
+const std::array<int, 11> modbusFieldColumns = {
+    ModbusItem,     ModbusAddress,  ModbusFunction, ModbusRegister,  ModbusQuantity, ModbusWriteAddr,
+    ModbusResponse, ModbusRepeat,   ModbusOperation, ModbusParameter, ModbusReserve,
+};
+
+QString modbusListLine(const ModbusTableRow &row)
+{
+    for (int column = ModbusAddress; column <= ModbusResponse; ++column) {
+        if (row.cells[column].isEmpty())
+            return QString();
+    }
+    QStringList fields;
+    for (int column : modbusFieldColumns) {
+        QString text = row.cells[column];
+        if (text.isEmpty() && column == ModbusItem)
+            text = QStringLiteral("0xA5");
+        else if (text.isEmpty() && column == ModbusReserve)
+            text = QStringLiteral("0x00");
+        fields << text;
+    }
+    return fields.join(QLatin1Char(',')) + QLatin1Char(';') + (row.selected ? QLatin1Char('0') : QLatin1Char('1'))
+           + QLatin1Char(';') + row.cells[ModbusDescription] + QLatin1Char('\n');
+}
+
+QByteArray modbusListBytes(const QVector<ModbusTableRow> &rows)
+{
+    QString text;
+    for (const ModbusTableRow &row : rows)
+        text += modbusListLine(row);
+    return text.toUtf8();
+}
+
+bool parseModbusListLine(const QString &line, ModbusTableRow *row)
+{
+    const int separators = line.count(QLatin1Char(';'));
+    if (separators == 0)
+        return false;
+    const QStringList parts = line.split(QLatin1Char(';'));
+    const QStringList fields = parts[0].split(QLatin1Char(','));
+    ModbusTableRow result;
+    for (int i = 0; i < int(modbusFieldColumns.size()) && i < fields.size(); ++i)
+        result.cells[modbusFieldColumns[i]] = fields[i];
+    if (separators == 1) {
+        result.selected = true;
+    } else {
+        result.selected = parts[1] == QLatin1String("0");
+        result.cells[ModbusDescription] = parts[2];
+    }
+    *row = result;
+    return true;
+}
+
+bool readModbusList(const QString &path, QVector<ModbusTableRow> *rows)
+{
+    QByteArray bytes;
+    if (!pelmora::readWholeFile(path, &bytes, maxStorageFileBytes))
+        return false;
+    QVector<ModbusTableRow> result;
+    for (const QString &line : splitTextLines(QString::fromUtf8(bytes))) {
+        ModbusTableRow row;
+        if (parseModbusListLine(line, &row))
+            result.append(row);
+    }
+    *rows = result;
+    return true;
+}
+
+bool modbusCellBreaksLine(int column, const QString &text)
+{
+    if (column == ModbusDescription)
+        return text.contains(QLatin1Char(';'));
+    if (column == ModbusSelect)
+        return false;
+    return text.contains(QLatin1Char(',')) || text.contains(QLatin1Char(';'));
+}
+
 }  // namespace kestrune

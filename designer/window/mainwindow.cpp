@@ -213,10 +213,13 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
     connect(dialogProjectSetting, &DialogProjectSetting::Resolution_refres, this, &MainWindow::statusBar_Switch_Language);
     connect(dialogProjectSetting, &DialogProjectSetting::ICType_change, this, &MainWindow::ICType_Change);
     languageTextEditor = new LanguageTextEditor;
+    languageTextEditor->currentPage = [this] { return session.currentPageIndex; };
+    languageTextEditor->pageLines = [this] { return &session.pageLines; };
     connect(this, &MainWindow::Update_to_DialogLanguage, languageTextEditor, &LanguageTextEditor::Update_from_MainWindow);
     connect(languageTextEditor, &LanguageTextEditor::LanguageTextEditor_close, this, &MainWindow::LanguageTextEdito_Close);
     connect(languageTextEditor, &LanguageTextEditor::Update_to_MainWindow, this, &MainWindow::Update_from_DialogLanguage);
     constantTextEditor = new Constanttextedit;
+    constantTextEditor->pageIsOpen = [this] { return session.currentPageIndex >= 0; };
     connect(constantTextEditor, &Constanttextedit::ConstanttextEditor_close, this, &MainWindow::LanguageTextEdito_Close);
     connect(constantTextEditor, &Constanttextedit::Preview_to_MainWindow, this,
             &MainWindow::Preview_from_constanttextedit);

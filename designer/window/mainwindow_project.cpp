@@ -152,6 +152,7 @@ void MainWindow::openProject()
         if (QFileInfo(session.backupFilePath).isFile())
             QFile::remove(session.backupFilePath);
         dialogModbus->close();
+        dialogModbus->resetTable();
     }
     session.backupFilePath = newFolder + QStringLiteral("backup.txt");
     if (QFileInfo::exists(session.backupFilePath)) {

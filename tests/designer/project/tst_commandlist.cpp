@@ -1,11 +1,14 @@
 // The Modbus command list: line parsing, the 16-byte records, selection by the flag
-// right after the eleven fields, the area bound, and the flash directory words.
+// right after the eleven fields, the area bound, and the flash directory words; the list
+// file that the command table writes and loads, and what the build makes of it.
 #include "designer/project/commandlist.h"
 #include "designer/project/storagelog.h"
 #include "tests/support/fstree.h"
 
 #include <QTextCodec>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(kestrune::ModbusTableRow)
 
 using namespace kestrune;
 using pelmora::test::hexBytes;
@@ -40,6 +43,32 @@ struct Build {
     }
     QByteArray record(int n) const { return parameterArea.mid(0xC000 + 16 * n, 16); }
 };
+
+// The table row of the list line 0xA5,0x01,0x03,0x0000,0x000A,0x1000,0x03E8,0x03,0x00,0x0000,0x00.
+ModbusTableRow tableRow(bool selected = true, const QString &description = "desc")
+{
+    ModbusTableRow r;
+    r.cells[ModbusAddress] = "0x01";
+    r.cells[ModbusFunction] = "0x03";
+    r.cells[ModbusRegister] = "0x0000";
+    r.cells[ModbusWriteAddr] = "0x1000";
+    r.cells[ModbusQuantity] = "0x000A";
+    r.cells[ModbusOperation] = "0x00";
+    r.cells[ModbusParameter] = "0x0000";
+    r.cells[ModbusRepeat] = "0x03";
+    r.cells[ModbusResponse] = "0x03E8";
+    r.cells[ModbusDescription] = description;
+    r.selected = selected;
+    return r;
+}
+
+QStringList cellsOf(const ModbusTableRow &r)
+{
+    QStringList texts;
+    for (const QString &text : r.cells)
+        texts << text;
+    return texts << (r.selected ? "checked" : "unchecked");
+}
 
 }  // namespace
 
@@ -162,6 +191,137 @@ private slots:
         QCOMPARE(b.directory[18], 0xFFFFFFFFu);
         QCOMPARE(b.directory[19], 0u);
         QCOMPARE(b.parameterArea, QByteArray(0x10000, '\0'));
+    }
+
+    void tableRowLine_data()
+    {
+        QTest::addColumn<ModbusTableRow>("tableRow");
+        QTest::addColumn<QString>("line");
+        const QString fields = "0xA5,0x01,0x03,0x0000,0x000A,0x1000,0x03E8,0x03,0x00,0x0000,0x00";
+        QTest::newRow("selected") << tableRow() << fields + ";0;desc\n";
+        QTest::newRow("unselected, no description") << tableRow(false, "") << fields + ";1;\n";
+        ModbusTableRow hidden = tableRow();
+        hidden.cells[ModbusItem] = "0x5A";
+        hidden.cells[ModbusReserve] = "0x1FF";
+        QTest::newRow("item and reserve kept")
+            << hidden << "0x5A,0x01,0x03,0x0000,0x000A,0x1000,0x03E8,0x03,0x00,0x0000,0x1FF;0;desc\n";
+        ModbusTableRow decimal = tableRow();
+        decimal.cells[ModbusResponse] = "1000";
+        QTest::newRow("cells written as typed")
+            << decimal << "0xA5,0x01,0x03,0x0000,0x000A,0x1000,1000,0x03,0x00,0x0000,0x00;0;desc\n";
+        for (int column : {ModbusAddress, ModbusOperation, ModbusRepeat, ModbusResponse}) {
+            ModbusTableRow incomplete = tableRow();
+            incomplete.cells[column].clear();
+            QTest::newRow(qPrintable("empty column " + QString::number(column))) << incomplete << QString();
+        }
+        ModbusTableRow blank;
+        blank.selected = true;
+        QTest::newRow("blank row") << blank << QString();
+    }
+    void tableRowLine()
+    {
+        QFETCH(ModbusTableRow, tableRow);
+        QFETCH(QString, line);
+        QCOMPARE(modbusListLine(tableRow), line);
+    }
+
+    void listLineToRow_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("takesRow");
+        QTest::addColumn<QStringList>("cells");
+        const QString fields = "0xA5,0x01,0x03,0x0000,0x000A,0x1000,0x03E8,0x03,0x00,0x0000,0x00";
+        QStringList full = cellsOf(tableRow());
+        full[ModbusItem] = "0xA5";
+        full[ModbusReserve] = "0x00";
+        QTest::newRow("two separators") << fields + ";0;desc" << true << full;
+        QStringList one = full;
+        one[ModbusDescription].clear();
+        QTest::newRow("one separator: selected, no description") << fields + ";1" << true << one;
+        QStringList unselected = full;
+        unselected.last() = "unchecked";
+        QTest::newRow("selection yes") << fields + ";yes;desc" << true << unselected;
+        QTest::newRow("selection empty") << fields + ";;desc" << true << unselected;
+        QTest::newRow("description cut at ;") << fields + ";0;desc;more" << true << full;
+        QStringList shortLine = cellsOf(ModbusTableRow());
+        shortLine[ModbusItem] = "0xA5";
+        shortLine[ModbusAddress] = "0x02";
+        shortLine.last() = "checked";
+        QTest::newRow("short line") << "0xA5,0x02;0;" << true << shortLine;
+        QTest::newRow("no separator") << fields << false << QStringList();
+    }
+    void listLineToRow()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, takesRow);
+        QFETCH(QStringList, cells);
+        ModbusTableRow r;
+        QCOMPARE(parseModbusListLine(line, &r), takesRow);
+        if (takesRow)
+            QCOMPARE(cellsOf(r), cells);
+    }
+
+    void savedListLoadsBack()
+    {
+        QTemporaryDir dir;
+        ModbusTableRow other = tableRow(false, QString::fromUtf8("温度 \"x\""));
+        other.cells[ModbusFunction] = "0x10";
+        const QVector<ModbusTableRow> rows{tableRow(), ModbusTableRow(), other};
+        writeFixture(dir.path(), "a.list", modbusListBytes(rows));
+        QVector<ModbusTableRow> loaded;
+        QVERIFY(readModbusList(dir.path() + "/a.list", &loaded));
+        QCOMPARE(loaded.size(), 2);  // the blank row is not written
+        ModbusTableRow first = tableRow();
+        first.cells[ModbusItem] = "0xA5";
+        first.cells[ModbusReserve] = "0x00";
+        other.cells[ModbusItem] = "0xA5";
+        other.cells[ModbusReserve] = "0x00";
+        QCOMPARE(cellsOf(loaded[0]), cellsOf(first));
+        QCOMPARE(cellsOf(loaded[1]), cellsOf(other));
+    }
+
+    void unreadableListKeepsRows()
+    {
+        QVector<ModbusTableRow> rows{tableRow()};
+        QVERIFY(!readModbusList("/nonexistent/a.list", &rows));
+        QCOMPARE(rows.size(), 1);
+    }
+
+    void savedRowBuildsItsRecord()
+    {
+        Build b;
+        b.run(modbusListBytes({tableRow(), tableRow(false)}));
+        QCOMPARE(b.record(0), hexBytes("A5 01 03 00 00 00 0A 10 00 03 E8 03 00 00 00 00"));
+        QCOMPARE(b.directory[19], 16u);
+        QCOMPARE(b.record(1), QByteArray(16, '\0'));
+    }
+
+    void sixHundredSavedRowsGive512Records()
+    {
+        Build b;
+        b.run(modbusListBytes(QVector<ModbusTableRow>(600, tableRow())));
+        QCOMPARE(b.directory[19], 512u * 16);
+        QCOMPARE(b.record(511), hexBytes("A5 01 03 00 00 00 0A 10 00 03 E8 03 00 00 00 00"));
+        QCOMPARE(b.parameterArea.mid(0xC000 + 8192), QByteArray(0x10000 - 0xC000 - 8192, '\0'));
+    }
+
+    void cellsThatBreakALine_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("breaks");
+        QTest::newRow("comma in a field") << int(ModbusRegister) << "0x10,0x20" << true;
+        QTest::newRow("semicolon in a field") << int(ModbusItem) << "0xA5;" << true;
+        QTest::newRow("plain field") << int(ModbusRegister) << "0x0010" << false;
+        QTest::newRow("semicolon in description") << int(ModbusDescription) << "a;b" << true;
+        QTest::newRow("comma in description") << int(ModbusDescription) << "a,b" << false;
+    }
+    void cellsThatBreakALine()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(bool, breaks);
+        QCOMPARE(modbusCellBreaksLine(column, text), breaks);
     }
 
     void gbkFileIsRead()

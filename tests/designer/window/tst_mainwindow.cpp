@@ -507,6 +507,7 @@ private slots:
 
     void constantTextEditorColumns()
     {
+        pelmora::test::ScriptedDialogs dialogs;  // the project has no Constant_text.csv: a warning
         ProgramFolder folder;
         auto window = folder.window();
         window->hostedDialogs().projectSetting->findChild<QLineEdit *>("lineEdit_LangueNum")->setText("3");
