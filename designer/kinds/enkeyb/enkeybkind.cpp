@@ -23,6 +23,8 @@ constexpr AdjustModeRows enkeyBAdjust[] = {{1, {15, 16}, 2}, {2, {12, 13}, 2}};
 }  // namespace
 
 constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", ElementClass::Touch, 128, "Error EN_KB index:")
+    .withAddressSpans(writeWordSpan<EnkeyBRecord, enkeyB_fromCfgLine>)
+    .withHeaderMacro("ENKEYBOARD", headerMacroOf<EnkeyBRecord, enkeyB_fromCfgLine, &EnkeyBRecord::writeAddr>)
     .withCreate(enkeyB_createWidget)
     .withRecord(placementOf<EnkeyBRecord, enkeyB_fromCfgLine>, loadInto<&enkeyB_workRecord, enkeyB_fromCfgLine>,
                 lineOf<&enkeyB_workRecord, enkeyB_toCfgLine>, lockStateOf<&enkeyB_workRecord>,

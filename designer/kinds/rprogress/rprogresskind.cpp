@@ -25,6 +25,9 @@ QString rProgress_fieldText(const QString &line, const char *field);
 
 constexpr AdjustModeRows rProgressAdjust[] = {{2, {14, 15}, 2}};
 constexpr KindDescriptor rProgressKind = makeKind("rProgress", ElementClass::Display, 32, "Error RProg index:")
+    .withAddressSpans(blockAndWriteSpans<RProgressRecord, rProgress_fromCfgLine,
+                      pelmora::records::rProgress::layout.blockCount, 1>)
+    .withHeaderMacro("RPROGRESS", headerMacroOf<RProgressRecord, rProgress_fromCfgLine, &RProgressRecord::writeAddr>)
     .withCreate(rProgress_createWidget)
     .withRecord(placementOf<RProgressRecord, rProgress_fromCfgLine>,
                 loadInto<&rProgress_workRecord, rProgress_fromCfgLine>,

@@ -28,6 +28,8 @@ QString rtouch_fieldText(const QString &line, const char *field);
 constexpr AdjustModeRows rtouchAdjust[] = {{1, {9}, 1}, {0, {16, 17}, 2}};
 // One of the two ring pictures is enough for a preview.
 constexpr KindDescriptor rtouchKind = makeKind("rtouch", ElementClass::Touch, 32, "Error RTouch index:")
+    .withAddressSpans(writeWordSpan<RtouchRecord, rtouch_fromCfgLine>)
+    .withHeaderMacro("RTOUCH", headerMacroOf<RtouchRecord, rtouch_fromCfgLine, &RtouchRecord::writeAddr>)
     .withCreate(rtouch_createWidget)
     .withRecord(placementOf<RtouchRecord, rtouch_fromCfgLine>, loadInto<&rtouch_workRecord, rtouch_fromCfgLine>,
                 lineOf<&rtouch_workRecord, rtouch_toCfgLine>, lockStateOf<&rtouch_workRecord>,
