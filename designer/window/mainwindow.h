@@ -172,6 +172,11 @@ public:
     // Builds the open project's flash image (mainwindow_build.cpp).
     void makeFlashBin();
 
+    // Sets the next write address of new widgets from the saved pages and logs it; writes
+    // UI_<project>.h (mainwindow_checks.cpp).
+    void nextFreeWriteAddress();
+    void exportWidgetHeader();
+
     // Projects (mainwindow_project.cpp).
     void openProject();
     void loadPage(const QString &path);
@@ -369,7 +374,9 @@ private slots:
     void on_actionLastPageDesign_triggered();
     void on_toolButton_Last_clicked();
     void on_actionLoad_default_cfg_triggered();
+    // The project check, Clear project and the address header (mainwindow_checks.cpp).
     void on_actionCheckProject_triggered();
+    void on_actionClearPrj_triggered();
 
     // Companion programs.
     void on_actionUartDebug_triggered();
