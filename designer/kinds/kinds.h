@@ -19,6 +19,8 @@
 
 #include <array>
 
+#include "designer/kinds/kindaddress.h"
+
 class QLabel;
 class QStandardItemModel;
 
@@ -187,6 +189,12 @@ struct KindDescriptor {
     bool adjustMessageWhenInactive = false;
     IconColumn icons;
     bool pageRangeChecked = true;  // the project check reports its widgets outside the page
+    // The variables of one of the kind's lines that the next free write address steps past
+    // (kindaddress.h), and the word and macro of its line in the widget address header
+    // (null: no line, as for a static text).
+    AddressSpans (*addressSpans)(const QString &line) = nullptr;
+    const char *headerWord = nullptr;
+    bool (*headerMacro)(const QString &line, HeaderMacro *macro) = nullptr;
     bool namesFonts = false;     // the font step marks the fonts its lines name
     bool languageTexts = false;  // the language part takes its texts from the page's language table
 
@@ -347,6 +355,19 @@ struct KindDescriptor {
     }
     constexpr KindDescriptor withIcons(const IconColumn &column) const { auto d = *this; d.icons = column; return d; }
     constexpr KindDescriptor withoutPageRangeCheck() const { auto d = *this; d.pageRangeChecked = false; return d; }
+    constexpr KindDescriptor withAddressSpans(AddressSpans (*f)(const QString &)) const
+    {
+        auto d = *this;
+        d.addressSpans = f;
+        return d;
+    }
+    constexpr KindDescriptor withHeaderMacro(const char *word, bool (*f)(const QString &, HeaderMacro *)) const
+    {
+        auto d = *this;
+        d.headerWord = word;
+        d.headerMacro = f;
+        return d;
+    }
     constexpr KindDescriptor withPageStep(PageStep step) const { auto d = *this; d.pageStep = step; return d; }
     constexpr KindDescriptor withFonts() const { auto d = *this; d.namesFonts = true; return d; }
     constexpr KindDescriptor withLanguageTexts() const { auto d = *this; d.languageTexts = true; return d; }

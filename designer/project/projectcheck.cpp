@@ -8,6 +8,8 @@
 #include "shared/fileio.h"
 
 #include <QDir>
+#include <QRect>
+#include <QSet>
 
 namespace kestrune {
 
@@ -37,18 +39,25 @@ QStringList filesOf(const QString &folder, const QStringList &patterns)
     return names;
 }
 
+// A good name is its id of numberLength decimal digits and then "_", or "." when that is the
+// name's only dot: what the build can number.
 bool badlyNamed(const QString &name, int numberLength)
 {
-    const QChar after = numberLength < name.size() ? name.at(numberLength) : QChar();
-    if (after == QLatin1Char('_')) {
-        bool ok = false;
-        name.left(numberLength).toInt(&ok, 10);
-        return !ok;
+    if (name.size() <= numberLength)
+        return true;
+    for (int i = 0; i < numberLength; ++i) {
+        if (name.at(i) < QLatin1Char('0') || name.at(i) > QLatin1Char('9'))
+            return true;
     }
+    const QChar after = name.at(numberLength);
+    if (after == QLatin1Char('_'))
+        return false;
     if (after == QLatin1Char('.'))
         return name.count(QLatin1Char('.')) > 1;
     return true;
 }
+
+QString quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
 void logRed(StorageLog &log, const QString &text)
 {
@@ -70,19 +79,23 @@ QString resourceFolderReport(const QString &projectFolder, StorageLog &log)
         naming += label + QStringLiteral(":\n");
         repeated += label + QStringLiteral(":\n");
         const QString path = projectFolder + QLatin1String(folder.name);
-        QStringList seen;
-        for (const QString &name : filesOf(path, folder.patterns)) {
-            const QString quoted = QLatin1Char('"') + name + QLatin1Char('"');
-            if (badlyNamed(name, folder.numberLength)) {
-                naming += path + QLatin1Char('/') + quoted + QLatin1Char('\n');
-                logRed(log, label + QStringLiteral(": ") + quoted + QStringLiteral(" Incorrect file naming!"));
+        const QStringList names = filesOf(path, folder.patterns);
+        // Every misnamed file first, then every repeated id, each in listing order.
+        for (const QString &name : names) {
+            if (!badlyNamed(name, folder.numberLength))
+                continue;
+            naming += quoted(path + QLatin1Char('/') + name) + QLatin1Char('\n');
+            logRed(log, label + QStringLiteral(": ") + quoted(name) + QStringLiteral(" Incorrect file naming!"));
+        }
+        QSet<QString> seen;
+        for (const QString &name : names) {
+            const QString id = name.left(folder.numberLength);
+            if (!seen.contains(id)) {
+                seen.insert(id);
+                continue;
             }
-            const QString number = name.left(folder.numberLength);
-            if (seen.contains(number)) {
-                repeated += path + QLatin1Char('/') + quoted + QStringLiteral(" File name is repeated!\n");
-                logRed(log, label + QStringLiteral(": ") + quoted + QStringLiteral(" File name is repeated!"));
-            }
-            seen << number;
+            repeated += quoted(path + QLatin1Char('/') + name) + QStringLiteral(" File name is repeated!\n");
+            logRed(log, label + QStringLiteral(": ID ") + quoted(id) + QStringLiteral(" File name is repeated!"));
         }
     }
     return naming + QLatin1Char('\n') + repeated + QLatin1Char('\n');
@@ -108,9 +121,9 @@ QString widgetsOffScreenReport(ProjectSession &session, const QString &projectFo
         WidgetPlacement p;
         if (!readPlacement(*w.kind, w.line, &p))
             continue;
-        const bool empty = p.w == 0 && p.h == 0;
-        const bool inside = p.x >= 0 && p.y >= 0 && p.x + p.w <= screenWidth && p.y + p.h <= screenHeight;
-        if (empty || !inside)
+        // QRect's own rule: a rectangle of no size is inside nothing, a negative width or
+        // height spans back from X (Y).
+        if (!QRect(0, 0, screenWidth, screenHeight).contains(QRect(p.x, p.y, p.w, p.h), false))
             report += QStringLiteral("Page") + QString::number(w.pageRow) + QStringLiteral(",widget_Name:") + p.name
                       + QStringLiteral(", X:") + QString::number(p.x) + QStringLiteral(" Y:") + QString::number(p.y)
                       + QLatin1Char('\n');

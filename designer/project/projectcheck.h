@@ -18,7 +18,7 @@ class StorageLog;
 // folder (empty for an empty folder path). Each finding is also logged in red.
 QString resourceFolderReport(const QString &projectFolder, StorageLog &log);
 
-// "Out of page range!\n" and a line per widget (every kind but RTC and wav) of the page
+// "Out of page range!\n" and a line per widget (every kind but video) of the page
 // files of the page table that does not lie wholly on the screen screenWidth x
 // screenHeight at 0, 0. Without a page in the table: the warning "There aren't any page to
 // bin!" and an empty text.

@@ -175,6 +175,11 @@ public:
     // from the given settings (mainwindow_export.cpp).
     void writeBuildExports(const ProjectSettings &settings);
 
+    // Sets the next write address of new widgets from the saved pages and logs it; writes
+    // UI_<project>.h (mainwindow_checks.cpp).
+    void nextFreeWriteAddress();
+    void exportWidgetHeader();
+
     // Projects (mainwindow_project.cpp).
     void openProject();
     void loadPage(const QString &path);
@@ -372,9 +377,11 @@ private slots:
     void on_actionLastPageDesign_triggered();
     void on_toolButton_Last_clicked();
     void on_actionLoad_default_cfg_triggered();
+    // The project check, Clear project and the address header (mainwindow_checks.cpp).
     void on_actionCheckProject_triggered();
     // The variable lists (mainwindow_export.cpp).
     void on_actionExport_variable_triggered();
+    void on_actionClearPrj_triggered();
 
     // Companion programs.
     void on_actionUartDebug_triggered();

@@ -47,6 +47,7 @@ void MainWindow::makeFlashBin()
         else
             pelmora::dialogs::information(this, title, text);
     };
+    exportWidgetHeader();
     const BuildResult result = kestrune::makeFlashBin(state);
     flashBlockSizeKB = result.flashBlockSizeKB;
     dialogMaterialAddr->flashBlockKB = flashBlockSizeKB;

@@ -19,7 +19,6 @@
 #include "designer/editing/pagecommands.h"
 #include "designer/window/widgetcopy.h"
 #include "designer/project/pageproperties.h"
-#include "designer/project/projectcheck.h"
 #include "designer/project/projectopen.h"
 #include "designer/project/projectquestion.h"
 #include "designer/project/projectsave.h"
@@ -255,6 +254,7 @@ void MainWindow::openProject()
     showPageParams(shown, session.pageProperties, *paraTableModel, languageIndex, ui->tableView_Para,
                    paraTableColWidths);
     saveUiprjPath(session, projectDir);
+    nextFreeWriteAddress();
     if (!restoring) {
         // The snapshots go, and with them every recovery line that names one.
         deleteCfbFiles(projectDir);
@@ -441,6 +441,7 @@ void MainWindow::New_Projectsetting()
     if (made) {
         session.backupFilePath = projectDir + QStringLiteral("backup.txt");
         clearRecoveryFile(session.backupFilePath);
+        nextFreeWriteAddress();
     }
 }
 
@@ -514,18 +515,6 @@ int MainWindow::importPagePictures()
                    paraTableColWidths);
     saveUiprjPath(session, projectDir);
     return 1;
-}
-
-void MainWindow::on_actionCheckProject_triggered()
-{
-    settingsFromDialog();
-    int width = decimalOf(projectSettings.lineEdit_XSIZE);
-    int height = decimalOf(projectSettings.lineEdit_YSIZE);
-    if (projectSettings.comboBox_Rotate == 1 || projectSettings.comboBox_Rotate == 3)
-        std::swap(width, height);
-    QString report = resourceFolderReport(projectDir, m_log);
-    report += widgetsOffScreenReport(session, projectDir, width, height);
-    writeProjectCheckReport(projectDir, report);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -37,6 +37,12 @@ QList<VariableListRow> autoVar_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor autoVarKind = makeKind("autoVar", ElementClass::Display, 64, "Error AutoVar index:")
+    .withAddressSpans([](const QString &line) {
+        const auto r = addressRecordOf<AutoVarRecord, autoVar_fromCfgLine>(line);
+        return AddressSpans{{r.parameterAddr, blockWords(pelmora::records::autoVar::layout.blockCount)},
+                            {r.presetAddr, 1}};
+    })
+    .withHeaderMacro("AUTOVAR", headerMacroOf<AutoVarRecord, autoVar_fromCfgLine, &AutoVarRecord::presetAddr>)
     .withCreate(autoVar_createWidget)
     .withRecord(placementOf<AutoVarRecord, autoVar_fromCfgLine>, loadInto<&autoVar_workRecord, autoVar_fromCfgLine>,
                 lineOf<&autoVar_workRecord, autoVar_toCfgLine>, lockStateOf<&autoVar_workRecord>,

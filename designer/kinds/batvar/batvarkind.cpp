@@ -33,6 +33,12 @@ QList<VariableListRow> batVar_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor batVarKind = makeKind("batVar", ElementClass::Touch, 128, "Error BatchVar index:")
+    .withAddressSpans([](const QString &line) {
+        AddressSpans spans;
+        for (quint16 a : addressRecordOf<BatVarRecord, batVar_fromCfgLine>(line).writeAddr)
+            spans.append({a, 1});
+        return spans;
+    })
     .withTrace("Draw batVar")
     .withCreate(batVar_createWidget)
     .withRecord(placementOf<BatVarRecord, batVar_fromCfgLine>, loadInto<&batVar_workRecord, batVar_fromCfgLine>,

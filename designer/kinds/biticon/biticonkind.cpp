@@ -34,6 +34,8 @@ QList<VariableListRow> bitIcon_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor bitIconKind = makeKind("bitIcon", ElementClass::Display, 128, "Error edit index:")
+    .withAddressSpans(blockAndWriteSpans<BitIconRecord, bitIcon_fromCfgLine, bitIconBlockCount, 1>)
+    .withHeaderMacro("BITICON", headerMacroOf<BitIconRecord, bitIcon_fromCfgLine, &BitIconRecord::writeAddr>)
     .withCreate(bitIcon_createWidget)
     .withRecord(placementOf<BitIconRecord, bitIcon_fromCfgLine>, loadInto<&bitIcon_workRecord, bitIcon_fromCfgLine>,
                 lineOf<&bitIcon_workRecord, bitIcon_toCfgLine>, lockStateOf<&bitIcon_workRecord>,

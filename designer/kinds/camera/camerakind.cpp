@@ -37,6 +37,8 @@ QList<VariableListRow> camera_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor cameraKind = makeKind("camera", ElementClass::Display, 4, "Error Camera index:")
+    .withAddressSpans(blockAndWriteSpans<CameraRecord, camera_fromCfgLine,
+                      pelmora::records::camera::layout.blockCount, 1>)
     .withCreate(camera_createWidget)
     .withRecord(placementOf<CameraRecord, camera_fromCfgLine>, loadInto<&camera_workRecord, camera_fromCfgLine>,
                 lineOf<&camera_workRecord, camera_toCfgLine>, lockStateOf<&camera_workRecord>,

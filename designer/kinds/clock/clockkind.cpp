@@ -31,6 +31,11 @@ QList<VariableListRow> Clock_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor ClockKind = makeKind("Clock", ElementClass::Display, 8, "Error edit index:")
+    .withAddressSpans([](const QString &line) {
+        const auto r = addressRecordOf<ClockRecord, Clock_fromCfgLine>(line);
+        return AddressSpans{{r.parameterAddr, blockWords(pelmora::records::analogClock::layout.blockCount)},
+                            {r.writeAddr, r.writeLength}};
+    })
     .withCreate(Clock_createWidget)
     .withRecord(placementOf<ClockRecord, Clock_fromCfgLine>, loadInto<&Clock_workRecord, Clock_fromCfgLine>,
                 lineOf<&Clock_workRecord, Clock_toCfgLine>, lockStateOf<&Clock_workRecord>,

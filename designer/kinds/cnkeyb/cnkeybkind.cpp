@@ -33,6 +33,11 @@ QList<VariableListRow> cnkeyB_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor cnkeyBKind = makeKind("cnkeyB", ElementClass::Touch, 128, "Error CN_KB index:")
+    .withAddressSpans([](const QString &line) {
+        const auto r = addressRecordOf<CnkeyBRecord, cnkeyB_fromCfgLine>(line);
+        return AddressSpans{{r.writeAddr, r.wordLength}};
+    })
+    .withHeaderMacro("CNKEYBOARD", headerMacroOf<CnkeyBRecord, cnkeyB_fromCfgLine, &CnkeyBRecord::writeAddr>)
     .withCreate(cnkeyB_createWidget)
     .withRecord(placementOf<CnkeyBRecord, cnkeyB_fromCfgLine>, loadInto<&cnkeyB_workRecord, cnkeyB_fromCfgLine>,
                 lineOf<&cnkeyB_workRecord, cnkeyB_toCfgLine>, lockStateOf<&cnkeyB_workRecord>,

@@ -30,6 +30,10 @@ QList<VariableListRow> curve_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor curveKind = makeKind("curve", ElementClass::Display, 12, "Error edit index:")
+    .withAddressSpans([](const QString &line) {
+        const auto r = addressRecordOf<CurveRecord, curve_fromCfgLine>(line);
+        return AddressSpans{{r.parameterAddr, blockWords(pelmora::records::curve::layout.blockCount)}};
+    })
     .withCreate(curve_createWidget)
     .withRecord(placementOf<CurveRecord, curve_fromCfgLine>, loadInto<&curve_workRecord, curve_fromCfgLine>,
                 lineOf<&curve_workRecord, curve_toCfgLine>, lockStateOf<&curve_workRecord>,

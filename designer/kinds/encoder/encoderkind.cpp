@@ -2,6 +2,7 @@
 // record, adding an encoder, its property table (rows 6-21 are the items, which the list
 // dialog edits one at a time) and its edit columns. On the canvas an encoder is its label.
 #include "designer/kinds/encoder/encoder.h"
+#include "designer/kinds/encoder/encoderitems.h"
 
 #include "designer/common/valuetext.h"
 #include "designer/kinds/kindops.h"
@@ -60,6 +61,26 @@ QList<VariableListRow> encoder_variableListRows(const QString &line)
 
 // The encoder's widgets sit in the touch kinds' canvas tables; its element is a display record.
 constexpr KindDescriptor encoderKind = makeKind("encoder", ElementClass::Touch, 8, "Error Encoder index:")
+    .withAddressSpans([](const QString &line) {
+        // Each item's own variables by its mode; a long press's are the only ones of mode 4
+        // that the item sets without a click choosing them.
+        AddressSpans spans;
+        const auto addPairs = [&spans](const EncoderPairs &addresses) {
+            for (quint16 a : addresses)
+                spans.append({a, 1});
+        };
+        for (const QString &item : addressRecordOf<EncoderRecord, encoder_fromCfgLine>(line).items) {
+            switch (encoder_itemMode(item)) {
+            case 1: addPairs(encoder_parseItemMode1(item).writeAddrs); break;
+            case 2: spans.append({encoder_parseItemMode2(item).writeAddr, 1}); break;
+            case 3: spans.append({encoder_parseItemMode3(item).writeAddr, 1}); break;
+            case 4: addPairs(encoder_parseItemMode4(item).longPressAddrs); break;
+            default: break;
+            }
+        }
+        return spans;
+    })
+    .withHeaderMacro("ENCODER", headerMacroOf<EncoderRecord, encoder_fromCfgLine, &EncoderRecord::writeAddr>)
     .withTrace("Draw encoder")
     .withCreate(encoder_createWidget)
     .withRecord(placementOf<EncoderRecord, encoder_fromCfgLine>, loadInto<&encoder_workRecord, encoder_fromCfgLine>,

@@ -32,6 +32,8 @@ QList<VariableListRow> enkeyB_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", ElementClass::Touch, 128, "Error EN_KB index:")
+    .withAddressSpans(writeWordSpan<EnkeyBRecord, enkeyB_fromCfgLine>)
+    .withHeaderMacro("ENKEYBOARD", headerMacroOf<EnkeyBRecord, enkeyB_fromCfgLine, &EnkeyBRecord::writeAddr>)
     .withCreate(enkeyB_createWidget)
     .withRecord(placementOf<EnkeyBRecord, enkeyB_fromCfgLine>, loadInto<&enkeyB_workRecord, enkeyB_fromCfgLine>,
                 lineOf<&enkeyB_workRecord, enkeyB_toCfgLine>, lockStateOf<&enkeyB_workRecord>,

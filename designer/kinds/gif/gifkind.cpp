@@ -39,6 +39,11 @@ QList<VariableListRow> gif_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor gifKind = makeKind("gif", ElementClass::Display, 32, "Error gif index:")
+    .withAddressSpans([](const QString &line) {
+        const auto r = addressRecordOf<GifRecord, gif_fromCfgLine>(line);
+        return AddressSpans{{r.parameterAddr, blockWords(gifBlockCount)}, {r.WriteAddr, r.byteLength}};
+    })
+    .withHeaderMacro("GIF", headerMacroOf<GifRecord, gif_fromCfgLine, &GifRecord::WriteAddr>)
     .withCreate(gif_createWidget)
     .withRecord(placementOf<GifRecord, gif_fromCfgLine>, loadInto<&gif_workRecord, gif_fromCfgLine>,
                 lineOf<&gif_workRecord, gif_toCfgLine>, lockStateOf<&gif_workRecord>,

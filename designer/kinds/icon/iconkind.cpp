@@ -42,6 +42,11 @@ QList<VariableListRow> icon_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor iconKind = makeKind("icon", ElementClass::Display, 128, "Error edit index:")
+    .withAddressSpans([](const QString &line) {
+        const auto r = addressRecordOf<IconRecord, icon_fromCfgLine>(line);
+        return AddressSpans{{r.parameterAddr, blockWords(iconBlockCount)}, {r.writeAddr, r.byteLength}};
+    })
+    .withHeaderMacro("ICON", headerMacroOf<IconRecord, icon_fromCfgLine, &IconRecord::writeAddr>)
     .withCreate(icon_createWidget)
     .withRecord(placementOf<IconRecord, icon_fromCfgLine>, loadInto<&icon_workRecord, icon_fromCfgLine>,
                 lineOf<&icon_workRecord, icon_toCfgLine>, lockStateOf<&icon_workRecord>,

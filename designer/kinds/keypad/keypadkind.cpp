@@ -32,6 +32,11 @@ QList<VariableListRow> keypad_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor keypadKind = makeKind("keypad", ElementClass::Touch, 128, "Error keypad index:")
+    .withAddressSpans([](const QString &line) {
+        const auto r = addressRecordOf<KeypadRecord, keypad_fromCfgLine>(line);
+        return AddressSpans{{r.writeAddr, r.byteLength}};
+    })
+    .withHeaderMacro("KEYPAD", headerMacroOf<KeypadRecord, keypad_fromCfgLine, &KeypadRecord::writeAddr>)
     .withCreate(keypad_createWidget)
     .withRecord(placementOf<KeypadRecord, keypad_fromCfgLine>, loadInto<&keypad_workRecord, keypad_fromCfgLine>,
                 lineOf<&keypad_workRecord, keypad_toCfgLine>, lockStateOf<&keypad_workRecord>,

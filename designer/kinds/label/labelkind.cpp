@@ -49,6 +49,15 @@ QList<VariableListRow> label_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor labelKind = makeKind("label", ElementClass::Display, 512, "Error label index:")
+    .withAddressSpans([](const QString &line) {
+        const auto r = addressRecordOf<LabelRecord, label_fromCfgLine>(line);
+        return AddressSpans{{r.parameterAddr, blockWords(labelBlockCount)}, {r.writeAddr, r.wordLength}};
+    })
+    .withHeaderMacro("LABEL", [](const QString &line, HeaderMacro *macro) {
+        const auto r = addressRecordOf<LabelRecord, label_fromCfgLine>(line);
+        *macro = {r.objectName, r.name, r.writeAddr};
+        return r.staticText == 0;  // a static text has no variable to name
+    })
     .withCreate(label_createWidget)
     .withRecord(placementOf<LabelRecord, label_fromCfgLine>, label_loadWorkRecord,
                 lineOf<&label_workRecord, label_toCfgLine>, lockStateOf<&label_workRecord>,

@@ -54,6 +54,13 @@ QList<VariableListRow> needle_variableListRows(const QString &line)
 // A needle beyond its table creates nothing and says nothing. Its look is drawn
 // unframed and shows the lock by the style sheet. It takes no fresh addresses on paste.
 constexpr KindDescriptor needleKind = makeKind("needle", EC::Display, 16, "")
+    .withAddressSpans([](const QString &line) {
+        const auto r = addressRecordOf<NeedleRecord, needle_fromCfgLine>(line);
+        return AddressSpans{{r.parameterAddr, blockWords(pelmora::records::needle::layout.blockCount)},
+                            {r.writeAddr, 1},
+                            {r.showNumber_numberAddr, dataTypeWords(r.showNumber_dataType)}};
+    })
+    .withHeaderMacro("NEEDLE", headerMacroOf<NeedleRecord, needle_fromCfgLine, &NeedleRecord::writeAddr>)
     .withCreate(needle_createWidget)
     .withRecord(placementOf<NeedleRecord, needle_fromCfgLine>, loadInto<&needle_workRecord, needle_fromCfgLine>,
                 lineOf<&needle_workRecord, needle_toCfgLine>, lockStateOf<&needle_workRecord>,

@@ -46,6 +46,12 @@ QList<VariableListRow> number_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor numberKind = makeKind("number", ElementClass::Display, 512, "Error Number index:")
+    .withAddressSpans([](const QString &line) {
+        const auto r = addressRecordOf<NumberRecord, number_fromCfgLine>(line);
+        return AddressSpans{{r.parameterAddr, blockWords(pelmora::records::number::overlayOffset(r.unitSymbol_length))},
+                            {r.writeAddr, 4}};
+    })
+    .withHeaderMacro("NUMBER", headerMacroOf<NumberRecord, number_fromCfgLine, &NumberRecord::writeAddr>)
     .withCreate(number_createWidget)
     .withRecord(placementOf<NumberRecord, number_fromCfgLine>, number_loadWorkRecord,
                 lineOf<&number_workRecord, number_toCfgLine>, lockStateOf<&number_workRecord>,

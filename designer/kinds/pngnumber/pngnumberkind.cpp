@@ -37,6 +37,8 @@ QList<VariableListRow> pngNumber_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor pngNumberKind = makeKind("pngNumber", ElementClass::Display, 512, "Error edit index:")
+    .withAddressSpans(blockAndWriteSpans<PngNumberRecord, pngNumber_fromCfgLine, pngNumberBlockCount, 4>)
+    .withHeaderMacro("PNGNUMBER", headerMacroOf<PngNumberRecord, pngNumber_fromCfgLine, &PngNumberRecord::writeAddr>)
     .withCreate(pngNumber_createWidget)
     .withRecord(placementOf<PngNumberRecord, pngNumber_fromCfgLine>,
                 loadInto<&pngNumber_workRecord, pngNumber_fromCfgLine>,

@@ -41,6 +41,9 @@ QList<VariableListRow> progress_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor progressKind = makeKind("progress", ElementClass::Display, 32, "Error Progress index:")
+    .withAddressSpans(blockAndWriteSpans<ProgressRecord, progress_fromCfgLine,
+                      pelmora::records::progress::layout.blockCount, 1>)
+    .withHeaderMacro("PROGRESS", headerMacroOf<ProgressRecord, progress_fromCfgLine, &ProgressRecord::writeAddr>)
     .withCreate(progress_createWidget)
     .withRecord(placementOf<ProgressRecord, progress_fromCfgLine>, loadInto<&progress_workRecord, progress_fromCfgLine>,
                 lineOf<&progress_workRecord, progress_toCfgLine>, lockStateOf<&progress_workRecord>,

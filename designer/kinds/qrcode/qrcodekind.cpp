@@ -39,6 +39,12 @@ QList<VariableListRow> qrcode_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor qrcodeKind = makeKind("qrcode", ElementClass::Display, 16, "Error edit index:")
+    .withAddressSpans([](const QString &line) {
+        const auto r = addressRecordOf<QrcodeRecord, qrcode_fromCfgLine>(line);
+        return AddressSpans{{r.parameterAddr, blockWords(pelmora::records::qrcode::layout.blockCount)},
+                            {r.writeAddr, r.byteLength}};
+    })
+    .withHeaderMacro("QRCODE", headerMacroOf<QrcodeRecord, qrcode_fromCfgLine, &QrcodeRecord::writeAddr>)
     .withCreate(qrcode_createWidget)
     .withRecord(placementOf<QrcodeRecord, qrcode_fromCfgLine>, loadInto<&qrcode_workRecord, qrcode_fromCfgLine>,
                 lineOf<&qrcode_workRecord, qrcode_toCfgLine>, lockStateOf<&qrcode_workRecord>,

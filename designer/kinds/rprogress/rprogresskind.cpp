@@ -44,6 +44,9 @@ QList<VariableListRow> rProgress_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor rProgressKind = makeKind("rProgress", ElementClass::Display, 32, "Error RProg index:")
+    .withAddressSpans(blockAndWriteSpans<RProgressRecord, rProgress_fromCfgLine,
+                      pelmora::records::rProgress::layout.blockCount, 1>)
+    .withHeaderMacro("RPROGRESS", headerMacroOf<RProgressRecord, rProgress_fromCfgLine, &RProgressRecord::writeAddr>)
     .withCreate(rProgress_createWidget)
     .withRecord(placementOf<RProgressRecord, rProgress_fromCfgLine>,
                 loadInto<&rProgress_workRecord, rProgress_fromCfgLine>,

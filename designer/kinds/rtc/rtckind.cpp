@@ -29,6 +29,10 @@ QList<VariableListRow> RTC_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor RTCKind = makeKind("RTC", ElementClass::Display, 16, "Error edit index:")
+    .withAddressSpans([](const QString &line) {
+        const auto r = addressRecordOf<RTCRecord, RTC_fromCfgLine>(line);
+        return AddressSpans{{r.parameterAddr, blockWords(rtcBlockCount)}};
+    })
     .withCreate(RTC_createWidget)
     .withRecord(placementOf<RTCRecord, RTC_fromCfgLine>, loadInto<&RTC_workRecord, RTC_fromCfgLine>,
                 lineOf<&RTC_workRecord, RTC_toCfgLine>, lockStateOf<&RTC_workRecord>,
@@ -45,7 +49,6 @@ constexpr KindDescriptor RTCKind = makeKind("RTC", ElementClass::Display, 16, "E
     .withBuildFields(overlapFieldsOf<RTCRecord, RTC_fromCfgLine>,
                      lineWithOverlay<RTCRecord, RTC_fromCfgLine, RTC_toCfgLine>)
     .asOverlapMember(true)
-    .withoutPageRangeCheck()
     .withIcons(iconRangeReader(IconRangeRule::TimeDigits, iconRangeOf<RTCRecord, RTC_fromCfgLine>))
     .withPageStep(PageStep::Last)
     .withFocus(previewIfSet("firstIcon", "lastIcon"))

@@ -47,6 +47,8 @@ QList<VariableListRow> rtouch_variableListRows(const QString &line)
 
 // One of the two ring pictures is enough for a preview.
 constexpr KindDescriptor rtouchKind = makeKind("rtouch", ElementClass::Touch, 32, "Error RTouch index:")
+    .withAddressSpans(writeWordSpan<RtouchRecord, rtouch_fromCfgLine>)
+    .withHeaderMacro("RTOUCH", headerMacroOf<RtouchRecord, rtouch_fromCfgLine, &RtouchRecord::writeAddr>)
     .withCreate(rtouch_createWidget)
     .withRecord(placementOf<RtouchRecord, rtouch_fromCfgLine>, loadInto<&rtouch_workRecord, rtouch_fromCfgLine>,
                 lineOf<&rtouch_workRecord, rtouch_toCfgLine>, lockStateOf<&rtouch_workRecord>,

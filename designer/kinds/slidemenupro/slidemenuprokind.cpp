@@ -24,6 +24,9 @@ constexpr PreviewRule sideIcon =
 }  // namespace
 
 constexpr KindDescriptor slidemenuProKind = makeKind("slidemenuPro", ElementClass::Touch, 1, "Error SlMenu index:")
+    .withAddressSpans(writeWordSpan<SlidemenuProRecord, slidemenuPro_fromCfgLine>)
+    .withHeaderMacro("SLMENU",
+                     headerMacroOf<SlidemenuProRecord, slidemenuPro_fromCfgLine, &SlidemenuProRecord::writeAddr>)
     .withCreate(slidemenuPro_createWidget)
     .withRecord(placementOf<SlidemenuProRecord, slidemenuPro_fromCfgLine>,
                 loadInto<&slidemenuPro_workRecord, slidemenuPro_fromCfgLine>,

@@ -45,6 +45,8 @@ QList<VariableListRow> slider_variableListRows(const QString &line)
 
 // The page redraw gives a locked slider the locked style even over its picture.
 constexpr KindDescriptor sliderKind = makeKind("slider", ElementClass::Touch, 32, "Error Slider index:")
+    .withAddressSpans(writeWordSpan<SliderRecord, slider_fromCfgLine>)
+    .withHeaderMacro("SLIDER", headerMacroOf<SliderRecord, slider_fromCfgLine, &SliderRecord::writeAddr>)
     .withCreate(slider_createWidget)
     .withRecord(placementOf<SliderRecord, slider_fromCfgLine>, loadInto<&slider_workRecord, slider_fromCfgLine>,
                 lineOf<&slider_workRecord, slider_toCfgLine>, lockStateOf<&slider_workRecord>,

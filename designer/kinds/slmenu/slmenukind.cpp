@@ -32,6 +32,8 @@ QList<VariableListRow> slmenu_variableListRows(const QString &line)
 // The band picture is as wide (vertical) or as high (horizontal) as the background
 // picture, whichever picture the caller measures; the kind's preview makes it.
 constexpr KindDescriptor slmenuKind = makeKind("slmenu", ElementClass::Touch, 64, "Error SlMenu index:")
+    .withAddressSpans(writeWordSpan<SlmenuRecord, slmenu_fromCfgLine>)
+    .withHeaderMacro("SLMENU", headerMacroOf<SlmenuRecord, slmenu_fromCfgLine, &SlmenuRecord::writeAddr>)
     .withCreate(slmenu_createWidget)
     .withRecord(placementOf<SlmenuRecord, slmenu_fromCfgLine>, loadInto<&slmenu_workRecord, slmenu_fromCfgLine>,
                 lineOf<&slmenu_workRecord, slmenu_toCfgLine>, lockStateOf<&slmenu_workRecord>,

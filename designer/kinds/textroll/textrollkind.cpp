@@ -39,6 +39,12 @@ QList<VariableListRow> textroll_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor textrollKind = makeKind("textroll", ElementClass::Display, 32, "Error Textroll index:")
+    .withAddressSpans([](const QString &line) {
+        const auto r = addressRecordOf<TextrollRecord, textroll_fromCfgLine>(line);
+        return AddressSpans{{r.parameterAddr, blockWords(pelmora::records::textroll::layout.blockCount)},
+                            {r.writeAddr, r.wordLength}};
+    })
+    .withHeaderMacro("TEXTROLL", headerMacroOf<TextrollRecord, textroll_fromCfgLine, &TextrollRecord::writeAddr>)
     .withCreate(textroll_createWidget)
     .withRecord(placementOf<TextrollRecord, textroll_fromCfgLine>, loadInto<&textroll_workRecord, textroll_fromCfgLine>,
                 lineOf<&textroll_workRecord, textroll_toCfgLine>, lockStateOf<&textroll_workRecord>,

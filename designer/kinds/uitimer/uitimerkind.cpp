@@ -42,6 +42,11 @@ QList<VariableListRow> uitimer_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor uitimerKind = makeKind("uitimer", ElementClass::Display, 8, "Error edit index:")
+    .withAddressSpans([](const QString &line) {
+        const auto r = addressRecordOf<UitimerRecord, uitimer_fromCfgLine>(line);
+        return AddressSpans{{r.parameterAddr, blockWords(pelmora::records::uitimer::layout.blockCount)},
+                            {r.controlAddr, 1}, {r.presetAddr, 1}, {r.countAddr, 1}};
+    })
     .withCreate(uitimer_createWidget)
     .withRecord(placementOf<UitimerRecord, uitimer_fromCfgLine>, loadInto<&uitimer_workRecord, uitimer_fromCfgLine>,
                 lineOf<&uitimer_workRecord, uitimer_toCfgLine>, lockStateOf<&uitimer_workRecord>,

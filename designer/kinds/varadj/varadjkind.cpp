@@ -31,6 +31,8 @@ QList<VariableListRow> varAdj_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor varAdjKind = makeKind("varAdj", ElementClass::Touch, 256, "Error varAdj index:")
+    .withAddressSpans(writeWordSpan<VarAdjRecord, varAdj_fromCfgLine>)
+    .withHeaderMacro("VARADJ", headerMacroOf<VarAdjRecord, varAdj_fromCfgLine, &VarAdjRecord::writeAddr>)
     .withCreate(varAdj_createWidget)
     .withRecord(placementOf<VarAdjRecord, varAdj_fromCfgLine>, loadInto<&varAdj_workRecord, varAdj_fromCfgLine>,
                 lineOf<&varAdj_workRecord, varAdj_toCfgLine>, lockStateOf<&varAdj_workRecord>,

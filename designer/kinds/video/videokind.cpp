@@ -34,6 +34,11 @@ QList<VariableListRow> video_variableListRows(const QString &line)
 // The page redraw shows the placeholder once one is drawn; the look asks for a video id.
 // A rubber band catches a video by its top-left corner.
 constexpr KindDescriptor videoKind = makeKind("video", ElementClass::Display, 1, "Error Video index:")
+    .withAddressSpans([](const QString &line) {
+        const auto r = addressRecordOf<VideoRecord, video_fromCfgLine>(line);
+        return AddressSpans{{r.parameterAddr, blockWords(pelmora::records::video::layout.blockCount)}};
+    })
+    .withoutPageRangeCheck()
     .withCreate(video_createWidget)
     .withRecord(placementOf<VideoRecord, video_fromCfgLine>, loadInto<&video_workRecord, video_fromCfgLine>,
                 lineOf<&video_workRecord, video_toCfgLine>, lockStateOf<&video_workRecord>,

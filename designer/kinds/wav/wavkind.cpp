@@ -30,6 +30,10 @@ QList<VariableListRow> wav_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor wavKind = makeKind("wav", ElementClass::Display, 32, "Error edit index:")
+    .withAddressSpans([](const QString &line) {
+        const auto r = addressRecordOf<WavRecord, wav_fromCfgLine>(line);
+        return AddressSpans{{r.parameterAddr, blockWords(pelmora::records::wav::layout.blockCount)}};
+    })
     .withCreate(wav_createWidget)
     .withRecord(placementOf<WavRecord, wav_fromCfgLine>, loadInto<&wav_workRecord, wav_fromCfgLine>,
                 lineOf<&wav_workRecord, wav_toCfgLine>, lockStateOf<&wav_workRecord>,
@@ -44,7 +48,6 @@ constexpr KindDescriptor wavKind = makeKind("wav", ElementClass::Display, 32, "E
     .withLineFields(1)
     .withPageStep(PageStep::Last)
     .withFocus(styleOnly)
-    .withoutPageRangeCheck()
     .withRenumber(renumberOf<&wav_workRecord, &wavKind>)
     .withLockSetter(setLockStateOf<&wav_workRecord>)
     .withLineRect(lineWithRectOf<WavRecord, wav_fromCfgLine, wav_toCfgLine>)

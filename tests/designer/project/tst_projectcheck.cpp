@@ -4,6 +4,9 @@
 #include "designer/project/projectcheck.h"
 #include "designer/project/projectsession.h"
 #include "designer/kinds/label/label.h"
+#include "designer/kinds/rtc/rtc.h"
+#include "designer/kinds/video/video.h"
+#include "designer/kinds/wav/wav.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QDir>
@@ -30,6 +33,21 @@ QString labelLine(int slot, int x, int y, int w, int h)
     label.h = qint16(h);
     QString line;
     label_toCfgLine(line, label);
+    return line;
+}
+
+// A widget of the kind at x, 10 with the size 100 x 40.
+template <typename Record, auto ToCfgLine>
+QString placedLine(const QString &objectName, int x)
+{
+    Record r;
+    r.objectName = objectName;
+    r.x = qint16(x);
+    r.y = 10;
+    r.w = 100;
+    r.h = 40;
+    QString line;
+    ToCfgLine(line, r);
     return line;
 }
 
@@ -73,10 +91,19 @@ private slots:
         QTest::addColumn<bool>("bad");
         QTest::newRow("number and underscore") << "Icon/0001_a.png" << false;
         QTest::newRow("number and dot") << "Icon/0001.png" << false;
+        QTest::newRow("two-digit font") << "FontBin/01_Song.bin" << false;
+        QTest::newRow("two-digit font and dot") << "FontBin/02.bin" << false;
         QTest::newRow("no separator") << "Icon/0001a.png" << true;
         QTest::newRow("letters before underscore") << "Icon/00x1_a.png" << true;
         QTest::newRow("second dot") << "Icon/0001.a.png" << true;
         QTest::newRow("two-digit font id") << "FontBin/5_Font.bin" << true;
+        // The build numbers a file by its leading digits: letters or a sign are no id.
+        QTest::newRow("letters before dot") << "Picture/abcd.png" << true;
+        QTest::newRow("letters before underscore in sounds") << "WavBin/abcd.bin" << true;
+        QTest::newRow("sign before digits") << "WavBin/+001_x.bin" << true;
+        QTest::newRow("digits and letters before dot") << "Gif/12ab.gif" << true;
+        QTest::newRow("short id") << "Gif/001.gif" << true;
+        QTest::newRow("short name") << "WavBin/01.bin" << true;
         QTest::newRow("other pattern not looked at") << "Icon/readme.txt" << false;
     }
     void namingFindings()
@@ -86,11 +113,14 @@ private slots:
         touch(file);
         StringListLog log;
         const QString report = resourceFolderReport(projectDir, log);
-        const QString line = projectDir + QFileInfo(file).path() + "/\"" + QFileInfo(file).fileName() + "\"\n";
+        const QString line = "\"" + projectDir + file + "\"\n";
         QCOMPARE(report.contains(line), bad);
         QCOMPARE(log.lines.size(), bad ? 1 : 0);
-        if (bad)
-            QVERIFY(log.lines.first().endsWith(" Incorrect file naming!"));
+        if (bad) {
+            const QString folder = QFileInfo(file).path();
+            QCOMPARE(log.lines.first(), folder + " Folder: \"" + QFileInfo(file).fileName() + "\" Incorrect file naming!");
+            QCOMPARE(log.colors.first(), QColor(Qt::red));
+        }
     }
 
     void repeatedNumbers()
@@ -100,8 +130,23 @@ private slots:
         touch("Picture/0004_c.png");
         StringListLog log;
         const QString report = resourceFolderReport(projectDir, log);
-        QVERIFY(report.contains("Picture Folder:\n" + projectDir + "Picture/\"0003_b.jpg\" File name is repeated!\n"));
+        QVERIFY(report.contains("Picture Folder:\n\"" + projectDir + "Picture/0003_b.jpg\" File name is repeated!\n"));
         QCOMPARE(report.count("File name is repeated!"), 2);  // the title and the one file
+        QCOMPARE(log.lines, QStringList{"Picture Folder: ID \"0003\" File name is repeated!"});
+    }
+
+    void iconIdRepeatedOnce()
+    {
+        touch("Icon/0001_a.png");
+        touch("Icon/0001_b.png");
+        touch("Icon/0002.png");
+        touch("Icon/sub/0009_x.png");
+        touch("Icon/sub/0009_y.png");
+        StringListLog log;
+        const QString report = resourceFolderReport(projectDir, log);
+        QCOMPARE(log.lines, QStringList{"Icon Folder: ID \"0001\" File name is repeated!"});
+        QCOMPARE(report.count("0001_a.png"), 0);
+        QCOMPARE(report.count("\"" + projectDir + "Icon/0001_b.png\" File name is repeated!\n"), 1);
     }
 
     void widgetsOffTheScreen()
@@ -124,6 +169,30 @@ private slots:
         const QString report = widgetsOffScreenReport(session, projectDir, 800, 480, labelPlacement);
         QCOMPARE(report, QString("Out of page range!\nPage0,widget_Name:label_2, X:701 Y:400\n"
                                  "Page0,widget_Name:label_3, X:0 Y:401\nPage0,widget_Name:label_4, X:5 Y:5\n"));
+    }
+
+    void kindsPastTheRightEdge_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("RTC") << placedLine<RTCRecord, RTC_toCfgLine>("RTC_0", 750) << true;
+        QTest::newRow("RTC inside") << placedLine<RTCRecord, RTC_toCfgLine>("RTC_0", 700) << false;
+        QTest::newRow("wav") << placedLine<WavRecord, wav_toCfgLine>("wav_0", 750) << true;
+        QTest::newRow("video") << placedLine<VideoRecord, video_toCfgLine>("video_0", 750) << false;
+        QTest::newRow("label") << placedLine<LabelRecord, label_toCfgLine>("label_0", 750) << true;
+    }
+    void kindsPastTheRightEdge()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, reported);
+        ProjectSession session;
+        QDir(projectDir).mkdir("Plugin");
+        session.pageTableModel.appendRow({new QStandardItem("0000"), new QStandardItem("a")});
+        QVERIFY(writePageCfg(session, pageCfgPath(projectDir, "0000"), {"Page:x;", line}));
+        const QString name = line.section(':', 0, 0);
+        const QString found = "Page0,widget_Name:" + name + ", X:750 Y:10\n";
+        QCOMPARE(widgetsOffScreenReport(session, projectDir, 800, 480),
+                 "Out of page range!\n" + (reported ? found : QString()));
     }
 
     void noPageWarns()

@@ -1,0 +1,124 @@
+// Clear project and the removals and listers beside it: what goes, what stays, links left
+// alone, and failures named.
+#include "checksfixture.h"
+
+#include "designer/export/cleanup.h"
+
+#include <QtTest>
+
+using namespace kestrune;
+
+class TestCleanup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clearProjectRemovesThePartsOnly()
+    {
+        test::CheckProject project;
+        const QStringList removed = {"FontBin/Font_all.bin", "WavBin/Wav_all.bin", "Pelmora_Flash.bin",
+                                     "Plugin/page.bin",      "Plugin/part.TMP",    "Plugin/deep/down/x.bin",
+                                     "Picture/picture_all.bin", "Gif/gif_all.bin", "Icon/icon_all.bin",
+                                     "Icon/set/sub/frame.tmp"};
+        const QStringList kept = {"FontBin/01_Song.bin", "WavBin/0001_x.bin", "Icon/0001_a.png",
+                                  "Icon/set/0002.png",   "Plugin/Page0000.cfg", "Needle/n.bin",
+                                  "MultiLanguage/l.bin", "TouchWidget.csv", "Picture/0001.png"};
+        for (const QString &f : removed + kept)
+            QVERIFY2(project.touch(f), qPrintable(f));
+        QCOMPARE(clearProject(projectDir), QStringList());
+        for (const QString &f : removed)
+            QVERIFY2(!project.exists(f), qPrintable(f));
+        for (const QString &f : kept)
+            QVERIFY2(project.exists(f), qPrintable(f));
+        QCOMPARE(clearProjectMessage({}), QString("Clean project - Done"));
+    }
+
+    void linksAreNeitherFollowedNorRemoved()
+    {
+        test::CheckProject project;
+        QTemporaryDir outside;
+        QFile target(outside.path() + "/keep.bin");
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        target.close();
+        QVERIFY(QDir(projectDir).mkdir("Icon"));
+        QVERIFY(QFile::link(outside.path(), projectDir + "Icon/linked"));
+        QVERIFY(QFile::link(target.fileName(), projectDir + "Icon/link.bin"));
+        QCOMPARE(deleteBinTmpFiles(projectDir + "Icon/"), QStringList());
+        QVERIFY(QFileInfo::exists(target.fileName()));
+        QVERIFY(QFileInfo(projectDir + "Icon/link.bin").isSymLink());
+    }
+
+    void failedRemovalIsNamed()
+    {
+        test::CheckProject project;
+        // A folder cannot be removed as a file: it stands for any file that will not go.
+        QVERIFY(QDir(projectDir).mkdir("Pelmora_Flash.bin"));
+        QVERIFY(project.touch("Gif/gif_all.bin"));
+        const QStringList failed = clearProject(projectDir);
+        QCOMPARE(failed, QStringList{projectDir + "Pelmora_Flash.bin"});
+        QVERIFY(!project.exists("Gif/gif_all.bin"));
+        const QString message = clearProjectMessage(failed);
+        QVERIFY(!message.contains("Done"));
+        QVERIFY(message.contains(projectDir + "Pelmora_Flash.bin"));
+    }
+
+    void binPngSweep()
+    {
+        test::CheckProject project;
+        for (const char *f : {"Needle/a.bin", "Needle/b/c.png", "Needle/keep.txt"})
+            QVERIFY(project.touch(f));
+        QCOMPARE(deleteBinPngFiles(projectDir + "Needle"), QStringList());
+        QVERIFY(!project.exists("Needle/a.bin"));
+        QVERIFY(!project.exists("Needle/b/c.png"));
+        QVERIFY(project.exists("Needle/keep.txt"));
+    }
+
+    void executableNames()
+    {
+        QTemporaryDir dir;
+        const auto make = [&dir](const QString &name, bool executable) {
+            QFile f(dir.path() + "/" + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.close();
+            if (executable)
+                QVERIFY(f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser));
+        };
+        make("tool_b", true);
+        make("Tool_a", true);
+        make("readme.txt", false);
+        make(".hidden", true);
+        QVERIFY(QDir(dir.path()).mkdir("folder"));
+        QVERIFY(QFile::link(dir.path() + "/tool_b", dir.path() + "/tool_link"));
+        QCOMPARE(listExeNames(dir.path()), (QStringList{"Tool_a", "tool_b"}));
+    }
+
+    void foldersByPrefix_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QStringList>("wanted");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("found and missing") << QStringList{"0002_arrows", "0001_buttons"}
+                                           << QStringList{"0001", "0002", "0003"}
+                                           << QStringList{"0001_buttons", "0002_arrows", "0003"};
+        QTest::newRow("first by name") << QStringList{"0001_b", "0001_a"} << QStringList{"0001"}
+                                       << QStringList{"0001_a"};
+        QTest::newRow("case matters") << QStringList{"abc"} << QStringList{"AB"} << QStringList{"AB"};
+    }
+    void foldersByPrefix()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(QStringList, wanted);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        for (const QString &f : folders)
+            QVERIFY(QDir(dir.path()).mkdir(f));
+        QFile file(dir.path() + "/0001_c.png");  // files are never returned
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(filesWithPrefixes(wanted, dir.path()), expected);
+        QCOMPARE(filesWithPrefixes(wanted, dir.path() + "/missing"), wanted);
+        QCOMPARE(listFolder(dir.path() + "/missing"), QStringList());
+    }
+};
+
+QTEST_MAIN(TestCleanup)
+#include "tst_cleanup.moc"
