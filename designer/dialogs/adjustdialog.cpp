@@ -1,4 +1,5 @@
 #include "designer/dialogs/adjustdialog.h"
+#include "designer/dialogs/adjuststate.h"
 
 #include "ui_adjustdialog.h"
 
@@ -16,6 +17,9 @@
 #include <QScrollArea>
 
 namespace kestrune {
+
+int adjustDialogMode = 1;
+QImage adjustBackdrop;
 
 namespace {
 

@@ -11,7 +11,7 @@
 // adjustrequests.cpp.
 
 #include "designer/dialogs/adjustarithmetic.h"
-#include "designer/dialogs/hosteddialogs.h"
+#include "designer/dialogs/hosteddialog.h"
 
 #include <QImage>
 #include <QStringList>

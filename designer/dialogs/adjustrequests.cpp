@@ -3,6 +3,7 @@
 // needle are read from their work records; keyboards and pop-up boxes from the request,
 // which is their whole line.
 #include "designer/dialogs/adjustdialog.h"
+#include "designer/dialogs/adjuststate.h"
 
 #include "ui_adjustdialog.h"
 
@@ -19,7 +20,6 @@
 #include "designer/kinds/rprogress/rprogress.h"
 #include "designer/kinds/rtouch/rtouch.h"
 #include "designer/kinds/slider/slider.h"
-#include "designer/window/propertyapply.h"
 
 #include <QLabel>
 #include <QLineEdit>

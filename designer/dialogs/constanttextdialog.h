@@ -4,7 +4,7 @@
 // dialog and a font menu on double clicks, a preview request on a click, and
 // Constant_text.csv loaded when the editor opens and written on OK.
 
-#include "designer/dialogs/hosteddialogs.h"
+#include "designer/dialogs/hosteddialog.h"
 
 #include <QFont>
 #include <QVector>

@@ -4,7 +4,7 @@
 // the item text handed back on OK (the empty text on Cancel, Escape or the title bar).
 
 #include "designer/dialogs/encoderitems.h"
-#include "designer/dialogs/hosteddialogs.h"
+#include "designer/dialogs/hosteddialog.h"
 
 #include <QModelIndex>
 

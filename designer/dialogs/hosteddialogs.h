@@ -1,46 +1,11 @@
 #pragma once
-// The base of the auxiliary dialogs that the main window creates once and shows on
-// demand: a title in both languages and the look of their button bars. Including this
-// header brings every such dialog (they have files of their own, listed at the end).
+// Every auxiliary dialog that the main window creates once and shows on demand.
 
-#include <QDialog>
-
-namespace kestrune {
-
-// The look of a dialog's bar of white buttons.
-extern const char dialogButtonBarStyle[];
-
-// A top-level dialog with English and Chinese titles that says when it closes.
-class HostedDialog : public QDialog
-{
-    Q_OBJECT
-public:
-    HostedDialog(const QString &englishTitle, const QString &chineseTitle);
-    virtual void switchToChinese();
-    virtual void switchToEnglish();
-
-signals:
-    void closing();
-
-protected:
-    void hideEvent(QHideEvent *event) override;
-
-protected:
-    // The title of the language that the dialog shows.
-    void showTitle(bool chinese);
-
-private:
-    QString m_englishTitle;
-    QString m_chineseTitle;
-};
-
-}  // namespace kestrune
-
-#include "designer/dialogs/dialoglist.h"
-#include "designer/dialogs/smalldialogs.h"
-#include "designer/dialogs/materialaddrdialog.h"
-#include "designer/dialogs/projectsettingdialog.h"
-#include "designer/dialogs/constanttextdialog.h"
-#include "designer/dialogs/languageeditor.h"
-#include "designer/dialogs/modbusdialog.h"
 #include "designer/dialogs/adjustdialog.h"
+#include "designer/dialogs/constanttextdialog.h"
+#include "designer/dialogs/dialoglist.h"
+#include "designer/dialogs/languageeditor.h"
+#include "designer/dialogs/materialaddrdialog.h"
+#include "designer/dialogs/modbusdialog.h"
+#include "designer/dialogs/projectsettingdialog.h"
+#include "designer/dialogs/smalldialogs.h"

@@ -6,7 +6,7 @@
 // MultiLanguage/Page<N>.csv; Cancel, and No to the close question, change no file and no
 // page line (a previewed text is put back).
 
-#include "designer/dialogs/hosteddialogs.h"
+#include "designer/dialogs/hosteddialog.h"
 
 #include <QFont>
 #include <QMap>

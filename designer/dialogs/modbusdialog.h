@@ -4,7 +4,7 @@
 // command list file it is loaded from and saved to. While the table mirrors a loaded
 // list, every build writes it to the project's command.list.
 
-#include "designer/dialogs/hosteddialogs.h"
+#include "designer/dialogs/hosteddialog.h"
 #include "designer/project/commandlist.h"
 
 #include <QVector>

@@ -4,7 +4,7 @@
 // it closes; every way of closing it (its buttons, Escape, a close from the window
 // manager) asks the window once to remove its dimming mask.
 
-#include "designer/dialogs/hosteddialogs.h"
+#include "designer/dialogs/hosteddialog.h"
 
 #include <QDateTime>
 #include <functional>

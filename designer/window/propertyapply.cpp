@@ -8,8 +8,6 @@
 
 namespace kestrune {
 
-int adjustDialogMode = 1;
-QImage adjustBackdrop;
 
 void resetPropertyEditState()
 {

@@ -3,6 +3,7 @@
 // hands to the adjustment dialog, the rows an adjustment answer writes back, the page's
 // own rows read back from the table, and the limits of integers a user types.
 
+#include "designer/dialogs/adjuststate.h"
 #include "designer/dialogs/encoderitems.h"
 #include "designer/project/pageproperties.h"
 
@@ -15,11 +16,6 @@ class QStandardItemModel;
 
 namespace kestrune {
 
-// Which part of a widget the adjustment dialog edits (1 to 4); set by the adjustment rows
-// that name a mode and read by the dialog and by its answer.
-extern int adjustDialogMode;
-// What the adjustment dialog shows behind the widget, for the requests that replace it.
-extern QImage adjustBackdrop;
 void resetPropertyEditState();
 
 // ---- The adjustment answer --------------------------------------------------------------

@@ -3,7 +3,7 @@
 #include "designer/common/colors.h"
 #include "designer/common/valuetext.h"
 #include "designer/kinds/curve/curve.h"
-#include "designer/window/roweditors.h"
+#include "designer/window/rowedit.h"
 
 namespace kestrune {
 

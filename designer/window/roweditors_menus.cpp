@@ -9,7 +9,7 @@
 #include "designer/kinds/keypad/keypad.h"
 #include "designer/kinds/popbox/popbox.h"
 #include "designer/window/pickers.h"
-#include "designer/window/roweditors.h"
+#include "designer/window/rowedit.h"
 #include "designer/window/roweditors_touch.h"
 #include "shared/fontbinformat.h"
 

@@ -10,7 +10,7 @@
 #include "designer/kinds/rprogress/rprogress.h"
 #include "designer/window/mainwindow.h"
 #include "designer/window/pickers.h"
-#include "designer/window/roweditors.h"
+#include "designer/window/rowedit.h"
 
 #include <QStandardItemModel>
 

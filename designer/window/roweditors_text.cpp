@@ -7,7 +7,7 @@
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
 #include "designer/window/pickers.h"
-#include "designer/window/roweditors.h"
+#include "designer/window/rowedit.h"
 
 namespace kestrune {
 

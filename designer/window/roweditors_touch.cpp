@@ -5,7 +5,7 @@
 #include "designer/window/mainwindow.h"
 #include "designer/window/optionmenus.h"
 #include "designer/window/pickers.h"
-#include "designer/window/roweditors.h"
+#include "designer/window/rowedit.h"
 
 namespace kestrune {
 

@@ -20,12 +20,7 @@ constexpr quint16 kReportingCnkeyB = 0xC00A;
 constexpr quint16 kKeyPreviousPage = 0xF7;
 constexpr quint16 kKeyNextPage = 0xF8;
 
-struct CnkeyBState {
-    KeyboardArming arming;
-    quint8 directInput = 0;
-    quint8 record[kCnkeyBRecordSize] = {};  // the armed entry, kept while its keyboard is open
-};
-CnkeyBState cnkey;
+CnkeyBState &cnkey = cnkeyBState();
 
 enum class Mode { Pinyin, Shifted, Direct };
 
@@ -262,20 +257,6 @@ void pressCandidate()
 }
 
 }  // namespace
-
-const quint8 *cnkeyBRecord() { return cnkey.record; }
-quint8 cnkeyBDirectInput() { return cnkey.directInput; }
-quint16 cnkeyBField16(int at) { return recordU16(cnkey.record, at); }
-quint32 cnkeyBField32(int at)
-{
-    quint32 v = 0;
-    std::memcpy(&v, cnkey.record + at, 4);
-    return v;
-}
-quint32 cnkeyBColour(int at)
-{
-    return quint32(cnkey.record[at]) | quint32(cnkey.record[at + 1]) << 8 | quint32(cnkey.record[at + 2]) << 16;
-}
 
 void cnkeyB_touch()
 {

@@ -3,50 +3,12 @@
 // typed in pinyin mode are looked up in the image's pinyin table (pinyin.h) and a touched
 // candidate enters its character. Key 0xF4 switches to direct input, 0xF3 locks shift.
 
-#include <QtGlobal>
+#include "emulator/elements/touchkinds/cnkeybrecord.h"
 
 namespace vimbrel::elements {
-
-// Places in a cnkeyB's table record (nibble header, fields from byte 6).
-namespace cnkeyb {
-constexpr int writeAddr = 14;
-constexpr int wordLength = 16;
-constexpr int displayMode = 18;
-constexpr int textFont = 19;
-constexpr int charWidth = 20;
-constexpr int charHeight = 21;
-constexpr int cursorColour = 22;
-constexpr int textColour = 24;
-constexpr int inputX = 28;
-constexpr int inputY = 30;
-constexpr int hintColour = 32;
-constexpr int pinyinFont = 36;
-constexpr int pinyinWidth = 37;
-constexpr int pinyinHeight = 38;
-constexpr int pinyinHintX = 40;
-constexpr int pinyinHintY = 42;
-constexpr int charHintX = 44;
-constexpr int charHintY = 46;
-constexpr int textSpacing = 48;
-constexpr int pageId = 50;
-constexpr int keyboardX = 52;
-constexpr int keyboardY = 54;
-constexpr int textFontAddress = 56;
-constexpr int pinyinFontAddress = 60;
-}  // namespace cnkeyb
-constexpr int kCnkeyBRecordSize = 68;
-
-// The open cnkeyB's record (the armed entry as its keyboard opened) and its direct-input flag.
-const quint8 *cnkeyBRecord();
-quint8 cnkeyBDirectInput();
 
 void cnkeyB_touch();
 // The cnkeyB and pinyin state back to the start (registration, tests).
 void resetCnkeyB();
-
-// Fields of the open cnkeyB's record.
-quint16 cnkeyBField16(int at);
-quint32 cnkeyBField32(int at);
-quint32 cnkeyBColour(int at);
 
 }  // namespace vimbrel::elements

@@ -1,6 +1,6 @@
 #include "emulator/elements/touchkinds/pinyin.h"
 
-#include "emulator/elements/touchkinds/cnkeyb.h"
+#include "emulator/elements/touchkinds/cnkeybrecord.h"
 #include "emulator/elements/touchkinds/keyboardinput.h"
 #include "emulator/engine/engineruntime.h"
 #include "emulator/engine/flashaccess.h"

@@ -1,4 +1,4 @@
-#include "designer/dialogs/hosteddialogs.h"
+#include "designer/dialogs/hosteddialog.h"
 
 namespace kestrune {
 
