@@ -52,11 +52,6 @@ void writeAndAct(quint16 address, quint16 value)
         systemVariableWrite(address);
 }
 
-void reportWord(quint16 address, quint16 value)
-{
-    const quint8 data[4] = {quint8(address >> 8), quint8(address), quint8(value >> 8), quint8(value)};
-    sendHostReport(data, 4);
-}
 
 // Eight (address, value) pairs from `at`, stored for the host big-endian.
 void reportPairs(int at)
@@ -114,7 +109,7 @@ void stepItem(int item, quint8 modeByte)
     }
     writeVariable(address, quint16(next));
     if (modeByte & enc::kReportBit)
-        reportWord(address, quint16(next));
+        reportWordVariable(address, quint16(next));
     if (address > 0x6FFF)
         systemVariableWrite(address);
     refreshPageAfterWrite(engine.currentPage);
@@ -154,7 +149,7 @@ void editStep(int item, bool up)
     const int next = up ? qMin(v + step, maximum) : qMax(v - step, minimum);
     writeVariable(address, quint16(next));
     if (byteAt(item) & enc::kReportBit)
-        reportWord(address, quint16(next));
+        reportWordVariable(address, quint16(next));
     if (address >= 0x7000)
         systemVariableWrite(address);
     refreshPageAfterWrite(engine.currentPage);

@@ -57,19 +57,9 @@ void drawTypedText(int rightInset = 0)
 
 void cnkeyCursor(quint8 erased)
 {
-    InputCursor &c = engineRuntime.inputCursor;
-    c.cursorX = quint16(inputLeft() + c.textWidth);
-    if (erased) {
-        restoreFromKeyboard(c.cursorX, c.cursorY, c.cursorWidth, charHeight());
-        return;
-    }
-    static const quint8 bar = '|';
-    TextRequest r = typedText(&bar, 1, cnkey.record[ck::cursorColour] ? 0xFFFF : 0x0000);
-    r.left = c.cursorX;
-    r.top = c.cursorY;
-    r.right = quint16(c.cursorX + c.cursorWidth + 1);
-    r.bottom = quint16(c.cursorY + charHeight() - 1);
-    drawText(r);
+    const quint16 colour = cnkey.record[ck::cursorColour] ? 0xFFFF : 0x0000;
+    const quint16 x = quint16(inputLeft() + engineRuntime.inputCursor.textWidth);
+    showInputCursor(erased, x, charHeight(), typedText(&kCursorBar, 1, colour));
 }
 
 void putField32(int at, quint32 v) { std::memcpy(cnkey.record + at, &v, 4); }

@@ -6,6 +6,7 @@
 #include "emulator/engine/flashaccess.h"
 #include "emulator/engine/pageswitch.h"
 #include "emulator/engine/pictures.h"
+#include "emulator/engine/text.h"
 #include "emulator/engine/touchtables.h"
 #include "emulator/engine/variables.h"
 #include "shared/flashimage.h"
@@ -119,6 +120,21 @@ void restoreFromKeyboard(int x, int y, int w, int h)
         return;
     drawPictureCut(x, y, quint16(x - state.pictureX), quint16(y - state.pictureY), w, h, d.width, d.address,
                    d.length, d.format);
+}
+
+void showInputCursor(quint8 erased, quint16 cursorX, int height, TextRequest bar)
+{
+    InputCursor &c = engineRuntime.inputCursor;
+    c.cursorX = cursorX;
+    if (erased) {
+        restoreFromKeyboard(c.cursorX, c.cursorY, c.cursorWidth, height);
+        return;
+    }
+    bar.left = c.cursorX;
+    bar.top = c.cursorY;
+    bar.right = quint16(c.cursorX + c.cursorWidth + 1);
+    bar.bottom = quint16(c.cursorY + height - 1);
+    drawText(bar);
 }
 
 TextPaint keyboardPaint(quint32 colour)

@@ -7,6 +7,7 @@
 
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/glyphs.h"
+#include "emulator/engine/text.h"
 
 #include <QRect>
 #include <QtGlobal>
@@ -65,6 +66,11 @@ void putKeyboardRect(quint8 *record);
 void restoreFromKeyboard(int x, int y, int w, int h);
 // The keyboard picture as the background of a text.
 TextPaint keyboardPaint(quint32 colour);
+// The input cursor's bar, the one character a keyboard draws at its cursor.
+inline constexpr quint8 kCursorBar = '|';
+// The input cursor at cursorX on its line, height pixels high: erased puts the keyboard
+// picture back under it, otherwise bar (the keyboard's text request for kCursorBar) is drawn.
+void showInputCursor(quint8 erased, quint16 cursorX, int height, TextRequest bar);
 
 // The kbkey press walk while a keyboard is open and the finger is down: the first key hit
 // (relative to where the keyboard picture is shown) while none is held is held, with its

@@ -85,19 +85,9 @@ void drawTypedText()
 
 void enkeyCursor(quint8 erased)
 {
-    InputCursor &c = engineRuntime.inputCursor;
-    c.cursorX = quint16(entryLeft() + c.textWidth);
-    if (erased) {
-        restoreFromKeyboard(c.cursorX, c.cursorY, c.cursorWidth, fontHeight());
-        return;
-    }
-    static const quint8 bar = '|';
-    TextRequest r = enkeyText(&bar, 1, enkey.record[kCursorColourAt] ? 0xFFFF : 0x0000);
-    r.left = c.cursorX;
-    r.top = c.cursorY;
-    r.right = quint16(c.cursorX + c.cursorWidth + 1);
-    r.bottom = quint16(c.cursorY + fontHeight() - 1);
-    drawText(r);
+    const quint16 colour = enkey.record[kCursorColourAt] ? 0xFFFF : 0x0000;
+    const quint16 x = quint16(entryLeft() + engineRuntime.inputCursor.textWidth);
+    showInputCursor(erased, x, fontHeight(), enkeyText(&kCursorBar, 1, colour));
 }
 
 void openKeyboard(int index)

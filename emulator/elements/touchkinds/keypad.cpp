@@ -62,19 +62,8 @@ quint16 cursorX()
 
 void keypadCursor(quint8 erased)
 {
-    InputCursor &c = engineRuntime.inputCursor;
-    c.cursorX = cursorX();
-    if (erased) {
-        restoreFromKeyboard(c.cursorX, c.cursorY, c.cursorWidth, fontHeight());
-        return;
-    }
-    static const quint8 bar = '|';
-    TextRequest r = keypadText(&bar, 1, keypad.record[kCursorColourAt] ? 0xFFFF : 0x0000);
-    r.left = c.cursorX;
-    r.top = c.cursorY;
-    r.right = quint16(c.cursorX + c.cursorWidth + 1);
-    r.bottom = quint16(c.cursorY + fontHeight() - 1);
-    drawText(r);
+    const quint16 colour = keypad.record[kCursorColourAt] ? 0xFFFF : 0x0000;
+    showInputCursor(erased, cursorX(), fontHeight(), keypadText(&kCursorBar, 1, colour));
 }
 
 void openKeyboard(int index)

@@ -278,9 +278,7 @@ void rtouch_touch()
     if (!r || recordU16(r, kTypeAt) != kReportingRing)
         return;
     const quint16 address = recordU16(r, kWriteVariableAt);
-    const quint16 value = readVariable(address);
-    const quint8 data[4] = {quint8(address >> 8), quint8(address), quint8(value >> 8), quint8(value)};
-    sendHostReport(data, 4);
+    reportWordVariable(address, readVariable(address));
 }
 
 }  // namespace

@@ -135,4 +135,10 @@ void sendHostReport(const quint8 *data, int dataLength)
     ops.sendToHost(frame, 1 + dataLength);
 }
 
+void reportWordVariable(quint16 address, quint16 value)
+{
+    const quint8 data[4] = {quint8(address >> 8), quint8(address), quint8(value >> 8), quint8(value)};
+    sendHostReport(data, 4);
+}
+
 }  // namespace vimbrel::elements

@@ -79,5 +79,7 @@ int takeHostTrigger(const TouchTable &table);
 // Hands a report to the host: command 0x41 followed by `data`; the count passed is
 // 1 + dataLength (three bytes are left in front for the transport).
 void sendHostReport(const quint8 *data, int dataLength);
+// Reports one word variable: its address and value, both high byte first.
+void reportWordVariable(quint16 address, quint16 value);
 
 }  // namespace vimbrel::elements

@@ -113,6 +113,18 @@ inline void checkOpensNothing(Window &w, const QString &name, int row)
     QCOMPARE(w.line(name), line);
 }
 
+// A widget of the add action's kind whose rows all open nothing.
+inline void checkRowsOpenNothing(const QString &addName, const QVector<int> &rows)
+{
+    Window w;
+    const QString name = w.add(qPrintable(addName));
+    for (int row : rows) {
+        checkOpensNothing(w, name, row);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QString("row %1 opened something").arg(row)));
+    }
+}
+
 // Whether a message box with the title and the text (inside the house style's markup) was shown.
 inline bool messageShown(const Window &w, const QString &title, const QString &text)
 {

@@ -143,13 +143,7 @@ private slots:
     {
         QFETCH(QString, addName);
         QFETCH(QVector<int>, rows);
-        Window w;
-        const QString name = w.add(qPrintable(addName));
-        for (int row : rows) {
-            checkOpensNothing(w, name, row);
-            if (QTest::currentTestFailed())
-                QFAIL(qPrintable(QString("row %1 opened something").arg(row)));
-        }
+        checkRowsOpenNothing(addName, rows);
     }
 
     void pictureRule_data()

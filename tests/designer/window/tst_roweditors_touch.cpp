@@ -122,13 +122,7 @@ private slots:
     {
         QFETCH(QString, addName);
         QFETCH(QVector<int>, rows);
-        Window w;
-        const QString name = w.add(qPrintable(addName));
-        for (int row : rows) {
-            checkOpensNothing(w, name, row);
-            if (QTest::currentTestFailed())
-                QFAIL(qPrintable(QString("row %1 opened something").arg(row)));
-        }
+        checkRowsOpenNothing(addName, rows);
     }
 
     // Only the picture's name is stored, from whatever folder; a name without a four-digit
