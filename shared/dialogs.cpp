@@ -60,9 +60,34 @@ Answer ask(QWidget *parent, const Request &request)
     return showReal(parent, request);
 }
 
+QString filterWithUpperCase(const QString &filter)
+{
+    QStringList entries = filter.split(QStringLiteral(";;"));
+    for (QString &entry : entries) {
+        const int open = entry.indexOf(QLatin1Char('('));
+        const int close = entry.lastIndexOf(QLatin1Char(')'));
+        if (open < 0 || close < open)
+            continue;
+        QStringList patterns = entry.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList given = patterns;
+        for (const QString &pattern : given) {
+            const QString upper = pattern.toUpper();
+            if (!patterns.contains(upper))
+                patterns << upper;
+        }
+        entry = entry.left(open + 1) + patterns.join(QLatin1Char(' ')) + entry.mid(close);
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
 Answer showReal(QWidget *parent, const Request &request)
 {
     Answer answer;
+#ifdef Q_OS_WIN
+    const QString filter = request.filter;
+#else
+    const QString filter = filterWithUpperCase(request.filter);
+#endif
     switch (request.kind) {
     case Kind::Information:
     case Kind::Warning:
@@ -70,15 +95,15 @@ Answer showReal(QWidget *parent, const Request &request)
     case Kind::Question:
         return showMessageBox(parent, request);
     case Kind::OpenFile:
-        answer.text = QFileDialog::getOpenFileName(parent, request.title, request.directory, request.filter);
+        answer.text = QFileDialog::getOpenFileName(parent, request.title, request.directory, filter);
         answer.accepted = !answer.text.isEmpty();
         return answer;
     case Kind::OpenFiles:
-        answer.files = QFileDialog::getOpenFileNames(parent, request.title, request.directory, request.filter);
+        answer.files = QFileDialog::getOpenFileNames(parent, request.title, request.directory, filter);
         answer.accepted = !answer.files.isEmpty();
         return answer;
     case Kind::SaveFile:
-        answer.text = QFileDialog::getSaveFileName(parent, request.title, request.directory, request.filter);
+        answer.text = QFileDialog::getSaveFileName(parent, request.title, request.directory, filter);
         answer.accepted = !answer.text.isEmpty();
         return answer;
     case Kind::Directory:

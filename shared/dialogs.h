@@ -88,6 +88,12 @@ Answer ask(QWidget *parent, const Request &request);
 // The real dialogs, used when no handler is installed.
 Answer showReal(QWidget *parent, const Request &request);
 
+// A file dialog filter ("file(*.jpg *.png);;...") with each pattern's upper-case form added
+// after the patterns of its entry where it differs: on a file system that tells case
+// apart, 0001_A.PNG is then offered too. The real file dialogs show this filter on Linux;
+// requests keep the filter as their callers gave it.
+QString filterWithUpperCase(const QString &filter);
+
 QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text);
 QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text);
 QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text);

@@ -12,6 +12,25 @@ class TestDialogs : public QObject
 {
     Q_OBJECT
 private slots:
+    void filterOffersUpperCaseNames_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("pictures") << "file(*.jpg *jpeg *bmp *.png)"
+                                  << "file(*.jpg *jpeg *bmp *.png *.JPG *JPEG *BMP *.PNG)";
+        QTest::newRow("one pattern") << "file(*mp3)" << "file(*mp3 *MP3)";
+        QTest::newRow("each entry apart") << "Bin (*.bin);;Upper (*.BIN)" << "Bin (*.bin *.BIN);;Upper (*.BIN)";
+        QTest::newRow("nothing to add") << "All (*)" << "All (*)";
+        QTest::newRow("no patterns") << "plain text" << "plain text";
+        QTest::newRow("empty") << "" << "";
+    }
+    void filterOffersUpperCaseNames()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, shown);
+        QCOMPARE(pelmora::dialogs::filterWithUpperCase(filter), shown);
+    }
+
     void messageBoxesAreRecorded()
     {
         test::ScriptedDialogs script;
