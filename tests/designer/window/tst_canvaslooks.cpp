@@ -114,6 +114,7 @@ private slots:
         QTest::addColumn<quint32>("zoomBits");
         QTest::addColumn<QSize>("shown");
         QTest::newRow("120 %") << QSize(50, 29) << 0x3f99999au << QSize(60, 34);   // 34.8 -> 34
+        QTest::newRow("120 % icons") << QSize(25, 24) << 0x3f99999au << QSize(30, 28);  // 28.8 -> 28
         QTest::newRow("60 %") << QSize(1024, 600) << 0x3f19999au << QSize(614, 360);
         QTest::newRow("40 % of 2 is 0") << QSize(2, 20) << 0x3eccccceu << QSize(0, 0);
         QTest::newRow("300 %") << QSize(3, 1) << 0x40400002u << QSize(9, 3);
