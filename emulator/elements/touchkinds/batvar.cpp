@@ -130,6 +130,10 @@ void registerBatVar()
     o.refreshOwned = batVar_refresh;
     o.refreshStep = TouchRefreshStep::Owners;
     o.refresh = [](const TouchRefreshPass &pass) { refreshOwnedRecords(TouchBatVar, pass.page); };
+    o.drawReleased = [](int index) {
+        if (const quint8 *r = touchTable(TouchBatVar)->record(index))
+            drawTouchIcon(r, kUnpressedIconAt, kOwnerAt, false);
+    };
     registerTouchKind(TouchBatVar, o);
 }
 

@@ -97,6 +97,10 @@ void registerButton()
     o.refreshOwned = button_refresh;
     o.refreshStep = TouchRefreshStep::Owners;
     o.refresh = [](const TouchRefreshPass &pass) { refreshOwnedRecords(TouchButton, pass.page); };
+    o.drawReleased = [](int index) {
+        if (const quint8 *r = touchTable(TouchButton)->record(index))
+            drawTouchIcon(r, kUnpressedIconAt, kOwnerAt, false);
+    };
     registerTouchKind(TouchButton, o);
 }
 

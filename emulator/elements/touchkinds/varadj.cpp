@@ -257,6 +257,10 @@ void registerVarAdj()
 {
     TouchKindOps o = pressedPictureKind(kRecordSize, fill, load, 2);
     o.touch = varAdj_touch;
+    o.drawReleased = [](int index) {
+        if (const quint8 *r = touchTable(TouchVarAdj)->record(index))
+            drawTouchIcon(r, kUnpressedIconAt, -1, false);
+    };
     registerTouchKind(TouchVarAdj, o);
     repeatTicks = 0;
     frameHooks.deviceTicks = [previous = frameHooks.deviceTicks](int ticks) {

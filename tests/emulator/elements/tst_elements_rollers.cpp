@@ -225,16 +225,17 @@ QByteArray slideMenu(QRect area, int direction, int contentPage)
                                                     {s::direction, quint32(direction)}}));
 }
 
-// A button of the slide menu's content (slideFlag 1) that goes to pageGoto at its release.
-QByteArray contentButton(QRect r, int pageGoto, int icon = kNone)
+// A button of the slide menu's content (slideFlag 1), or of the page itself, that goes to
+// pageGoto at its release.
+QByteArray contentButton(QRect r, int pageGoto, int icon = kNone, int pressedIcon = kNone, bool content = true)
 {
     namespace b = rec::button;
-    return touchRecord(0x8101, payloadOf(b::layout, {{b::left, quint32(r.left())},
+    return touchRecord(content ? 0x8101 : 0x8001, payloadOf(b::layout, {{b::left, quint32(r.left())},
                                                      {b::top, quint32(r.top())},
                                                      {b::right, quint32(r.right())},
                                                      {b::bottom, quint32(r.bottom())},
                                                      {b::unpressedIcon, quint32(icon)},
-                                                     {b::pressedIcon, kNone},
+                                                     {b::pressedIcon, quint32(pressedIcon)},
                                                      {b::pageGoto, quint32(pageGoto)},
                                                      {b::overlay, kNone}}));
 }
@@ -271,6 +272,7 @@ private slots:
     void pageSwipe();
     void slideMenuTakesThePressAfter25Pixels_data();
     void slideMenuTakesThePressAfter25Pixels();
+    void slideMenuDragShowsThePressReleased();
     void slideMenuScrollLimits_data();
     void slideMenuScrollLimits();
     void slideMenuShowsItsContentScrolled_data();
@@ -630,6 +632,28 @@ void TestElementsRollers::slideMenuTakesThePressAfter25Pixels()
     }
     release();
     QCOMPARE(int(engine.currentPage), page);
+    frame();
+    QCOMPARE(int(touchTables.touchBusy), 0);
+}
+
+void TestElementsRollers::slideMenuDragShowsThePressReleased()
+{
+    // A page button reaching below the slide area, pressed inside the area: its pressed
+    // picture shows until the drag takes the press; then the released one shows again, also
+    // below the area where the menu's redraw does not reach.
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb blue = qRgb(0, 0, 255);
+    startKindPages({{{}, slideMenu(QRect(QPoint(0, 0), QPoint(59, 39)), 0x00, 1)
+                             + contentButton(QRect(QPoint(0, 30), QPoint(59, 79)), kNone, 0, 1, false),
+                     {}},
+                    {}},
+                   {{60, 50, red}, {60, 50, blue}});
+    QCOMPARE(shownAt(30, 60), shownColour(red));
+    press(30, 35);
+    QCOMPARE(shownAt(30, 60), shownColour(blue));
+    frame({EngineRequest::touchDown(30, 35 - 26)});
+    QCOMPARE(shownAt(30, 60), shownColour(red));
+    release();
     frame();
     QCOMPARE(int(touchTables.touchBusy), 0);
 }
