@@ -1,3 +1,4 @@
+#include "designer/export/cleanup.h"
 #include "designer/flash/flashbuild.h"
 
 #include "designer/flash/crosspagefiles.h"
@@ -15,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -67,14 +67,6 @@ PartBuilder builderOf(const BuildState &state, PartSlot slot)
 namespace {
 
 QString timeText(const QDateTime &t) { return t.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")); }
-
-void deleteBinTmpFiles(const QString &folder)
-{
-    QDirIterator it(folder, {QStringLiteral("*.bin"), QStringLiteral("*.tmp")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        QFile::remove(it.next());
-}
 
 // Runs the builder of a slot from `start`: its old part file goes first, so nothing of an
 // interrupted build is built on; the file it leaves is measured and placed.
