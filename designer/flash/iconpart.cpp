@@ -1,3 +1,4 @@
+#include "designer/export/cleanup.h"
 #include "designer/flash/iconpart.h"
 
 #include "designer/flash/pictureitems.h"
@@ -15,17 +16,7 @@ using pelmora::parts::kPictureDescriptorSize;
 
 QString iconLanguageFolder(const QString &projectDir, int language)
 {
-    const QString prefix = zeroPadText(language, 4);
-    QStringList folders = QDir(projectDir + QStringLiteral("Icon")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    std::sort(folders.begin(), folders.end(), [](const QString &a, const QString &b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
-    for (const QString &f : folders) {
-        if (f.startsWith(prefix))
-            return f;
-    }
-    return prefix;
+    return filesWithPrefixes({zeroPadText(language, 4)}, projectDir + QStringLiteral("Icon")).constFirst();
 }
 
 namespace {
