@@ -13,6 +13,8 @@
 
 #include <QPainter>
 
+#include <cstring>
+
 namespace vimbrel {
 
 namespace {
@@ -26,6 +28,20 @@ void emitFrame(const FrameOutput &output, const QImage &frame)
 {
     if (output.frame)
         output.frame(frame);
+}
+
+// The frame last handed over from the display layer. A display equal to it is handed over
+// again as the same picture: a still screen costs a comparison instead of a copy, and the
+// window sees from the picture alone that nothing changed.
+QImage handedFrame;
+
+QImage frameOfDisplay(const QImage &display)
+{
+    if (handedFrame.size() == display.size() && handedFrame.format() == display.format()
+        && std::memcmp(handedFrame.constBits(), display.constBits(), size_t(display.sizeInBytes())) == 0)
+        return handedFrame;
+    handedFrame = display.copy();
+    return handedFrame;
 }
 
 void showBlueScreen(const FrameOutput &output)
@@ -112,6 +128,7 @@ void blinkCursor()
 
 bool engineStartUp(const FrameOutput &output, const QDateTime &hostTime)
 {
+    handedFrame = QImage();
     loadDeviceConfig();
     // An image that gives no screen size (a copy cut short, even to 0 bytes) still shows its
     // error, on the screen the window showed before.
@@ -216,7 +233,7 @@ void runFrame(const FrameOutput &output)
         engine.pendingPage = 0;
         switchPageIfValid(requestedPage);
     }
-    emitFrame(output, engine.layers.displayLayer.copy());
+    emitFrame(output, frameOfDisplay(engine.layers.displayLayer));
 }
 
 }  // namespace vimbrel
