@@ -30,13 +30,19 @@ void emitFrame(const FrameOutput &output, const QImage &frame)
         output.frame(frame);
 }
 
-// The frame last handed over from the display layer. A display equal to it is handed over
-// again as the same picture: a still screen costs a comparison instead of a copy, and the
-// window sees from the picture alone that nothing changed.
+// The frame last handed over from the display layer, and the display layer's cache key
+// then. A display equal to it is handed over again as the same picture: a still screen
+// costs no copy, and the window sees from the picture alone that nothing changed. Every
+// write to the layer goes through a detaching access, which changes its cache key, so an
+// unchanged key needs not even a comparison.
 QImage handedFrame;
+qint64 handedDisplayKey = 0;
 
 QImage frameOfDisplay(const QImage &display)
 {
+    if (!handedFrame.isNull() && display.cacheKey() == handedDisplayKey)
+        return handedFrame;
+    handedDisplayKey = display.cacheKey();
     if (handedFrame.size() == display.size() && handedFrame.format() == display.format()
         && std::memcmp(handedFrame.constBits(), display.constBits(), size_t(display.sizeInBytes())) == 0)
         return handedFrame;
@@ -129,6 +135,7 @@ void blinkCursor()
 bool engineStartUp(const FrameOutput &output, const QDateTime &hostTime)
 {
     handedFrame = QImage();
+    handedDisplayKey = 0;
     loadDeviceConfig();
     // An image that gives no screen size (a copy cut short, even to 0 bytes) still shows its
     // error, on the screen the window showed before.

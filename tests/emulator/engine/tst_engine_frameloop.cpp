@@ -439,6 +439,17 @@ private slots:
         QCOMPARE(recorder.frames.at(2).pixel(3, 4), 0xFF010203u);
         QCOMPARE(pixelAt(recorder.frames.at(1), 3, 4), rgbOf565(kRed));
         QCOMPARE(recorder.frames.at(2), engine.layers.displayLayer);
+        // Drawn over with the pixels it had: still the same picture.
+        engine.layers.displayLayer.setPixel(3, 4, 0xFF010203u);
+        runFrame(recorder.output());
+        QCOMPARE(recorder.frames.size(), 5);
+        QCOMPARE(recorder.frames.at(4).cacheKey(), recorder.frames.at(2).cacheKey());
+        // A write through the layer's rows, as the drawing functions make them.
+        LayerRows(engine.layers.displayLayer)[5][6] = 0xFF040506u;
+        runFrame(recorder.output());
+        QCOMPARE(recorder.frames.size(), 6);
+        QCOMPARE(recorder.frames.at(5).pixel(6, 5), 0xFF040506u);
+        QCOMPARE(pixelAt(recorder.frames.at(4), 6, 5), rgbOf565(kRed));
     }
 };
 
