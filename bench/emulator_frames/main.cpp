@@ -243,12 +243,13 @@ int main(int argc, char **argv)
             ++touches;
         }
 
-        out << "zoom " << window.zoom() << ": " << framesShown / elapsedS << " frames shown/s ("
+        const int coreGoal = zoomIns == 0 ? 5 : 15;
+        out << "zoom " << window.zoom() << ": " << framesShown / elapsedS << " frames shown/s (goal 50; "
             << framesMade / elapsedS << " made/s), window thread " << windowCpu / qMax(framesShown, 1)
             << " ms CPU per shown frame, engine and the rest " << restCpu / qMax(framesMade, 1)
             << " ms CPU per frame made, whole process " << (windowCpu + restCpu) / (elapsedS * 10.0)
-            << " % of a core; touch to bright frame: worst " << worstTouchMs << " ms over " << touches
-            << " touches\n";
+            << " % of a core (goal < " << coreGoal << " %); touch to bright frame: worst " << worstTouchMs
+            << " ms over " << touches << " touches (goal < 20 ms)\n";
     }
     return 0;
 }

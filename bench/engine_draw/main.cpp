@@ -239,8 +239,8 @@ int main(int argc, char *argv[])
     out << "decode page picture RGB565:        " << decodePlain << " ms (" << decodePlain / copy << " x memcpy)\n";
     out << "decode page picture RGB565_zip:    " << decodeZip << " ms (" << decodeZip / copy << " x memcpy), "
         << built.zip.length << " bytes\n";
-    out << "full redraw, RGB565 page:          " << redrawPlain << " ms\n";
-    out << "full redraw, RGB565_zip page:      " << redrawZip << " ms\n";
+    out << "full redraw, RGB565 page:          " << redrawPlain << " ms (goal <= 1 ms)\n";
+    out << "full redraw, RGB565_zip page:      " << redrawZip << " ms (goal <= 1 ms)\n";
     out << "  of which " << kIcons << " icons:              " << icons << " ms\n";
     out << "  of which " << kTexts << " texts (RGB565 page):" << texts << " ms\n";
     out << "  of which " << kTexts << " texts (zip page):   " << textsZip << " ms\n";

@@ -13,6 +13,8 @@
 
 #include <QPainter>
 
+#include <cstring>
+
 namespace vimbrel {
 
 namespace {
@@ -26,6 +28,26 @@ void emitFrame(const FrameOutput &output, const QImage &frame)
 {
     if (output.frame)
         output.frame(frame);
+}
+
+// The frame last handed over from the display layer, and the display layer's cache key
+// then. A display equal to it is handed over again as the same picture: a still screen
+// costs no copy, and the window sees from the picture alone that nothing changed. Every
+// write to the layer goes through a detaching access, which changes its cache key, so an
+// unchanged key needs not even a comparison.
+QImage handedFrame;
+qint64 handedDisplayKey = 0;
+
+QImage frameOfDisplay(const QImage &display)
+{
+    if (!handedFrame.isNull() && display.cacheKey() == handedDisplayKey)
+        return handedFrame;
+    handedDisplayKey = display.cacheKey();
+    if (handedFrame.size() == display.size() && handedFrame.format() == display.format()
+        && std::memcmp(handedFrame.constBits(), display.constBits(), size_t(display.sizeInBytes())) == 0)
+        return handedFrame;
+    handedFrame = display.copy();
+    return handedFrame;
 }
 
 void showBlueScreen(const FrameOutput &output)
@@ -112,6 +134,8 @@ void blinkCursor()
 
 bool engineStartUp(const FrameOutput &output, const QDateTime &hostTime)
 {
+    handedFrame = QImage();
+    handedDisplayKey = 0;
     loadDeviceConfig();
     // An image that gives no screen size (a copy cut short, even to 0 bytes) still shows its
     // error, on the screen the window showed before.
@@ -216,7 +240,7 @@ void runFrame(const FrameOutput &output)
         engine.pendingPage = 0;
         switchPageIfValid(requestedPage);
     }
-    emitFrame(output, engine.layers.displayLayer.copy());
+    emitFrame(output, frameOfDisplay(engine.layers.displayLayer));
 }
 
 }  // namespace vimbrel

@@ -8,6 +8,8 @@
 #include "shared/pictureformat.h"
 #include "shared/resourceparts.h"
 
+#include <vector>
+
 namespace vimbrel {
 
 namespace pic = pelmora::picture;
@@ -89,6 +91,20 @@ inline QRgb premultiplied4444(const quint8 *p)
     return QRgb(a * 17) << 24 | QRgb(t[p[1] & 0x0F]) << 16 | QRgb(t[p[0] >> 4]) << 8 | t[p[0] & 0x0F];
 }
 
+// Every aRGB4444 pixel (its two bytes read little-endian) premultiplied: one look-up a pixel.
+const QRgb *premultiplied4444Pixels()
+{
+    static const std::vector<QRgb> table = [] {
+        std::vector<QRgb> t(65536);
+        for (int v = 0; v < 65536; ++v) {
+            const quint8 p[2] = {quint8(v), quint8(v >> 8)};
+            t[size_t(v)] = premultiplied4444(p);
+        }
+        return t;
+    }();
+    return table.data();
+}
+
 // aRGB4444 pixels premultiplied by table, then stored (Store) or put over the image's pixels
 // with source-over (Blend; transparent ones leave them, opaque ones replace them).
 template <Put P>
@@ -96,19 +112,21 @@ void put4444Rows(QImage &image, int dx, int dy, const quint8 *base, quint64 rowB
 {
     constexpr int kChunk = 64;
     QRgb chunk[kChunk];
+    const QRgb *premultiplied = premultiplied4444Pixels();
+    const auto pixelAt = [premultiplied](const quint8 *p) { return premultiplied[p[0] | p[1] << 8]; };
     const LayerRows rows(image);
     for (int row = 0; row < h; ++row) {
         const quint8 *in = base + quint64(row) * rowBytes;
         QRgb *out = rows[dy + row] + dx;
         if (P != Put::Blend) {
             for (int col = 0; col < w; ++col)
-                out[col] = premultiplied4444(in + 2 * col);
+                out[col] = pixelAt(in + 2 * col);
             continue;
         }
         for (int col = 0; col < w; col += kChunk) {
             const int n = qMin(kChunk, w - col);
             for (int k = 0; k < n; ++k)
-                chunk[k] = premultiplied4444(in + 2 * (col + k));
+                chunk[k] = pixelAt(in + 2 * (col + k));
             blendRowOver(out + col, chunk, n);
         }
     }

@@ -276,9 +276,8 @@ void MainWindow::Update_From_Thread(const QImage &image)
 
 void MainWindow::showScreen(const QImage &image)
 {
-    const QImage shown = shownFrame(image, engine.backlightPwm.load(), image.width(), image.height(), screenZoom);
-    ui->label_Show->setPixmap(QPixmap::fromImage(shown));
-    ui->label_Show->resize(shown.size());
+    if (screenPicture.show(ui->label_Show, image, engine.backlightPwm.load(), screenZoom))
+        ui->label_Show->resize(screenPicture.size());
 }
 
 void MainWindow::on_actionZoomIn_triggered()

@@ -9,6 +9,7 @@
 #include "emulator/engine/enginethread.h"
 #include "emulator/engine/frameloop.h"
 #include "emulator/window/commandframetext.h"
+#include "emulator/window/screenview.h"
 #include "emulator/window/variableaccess.h"
 
 #include <QByteArray>
@@ -125,6 +126,7 @@ private:
     QByteArray flashImageBuffer;
     bool imageCheckFailed = false;
     QImage lastFrame;
+    ScreenPicture screenPicture;
     WorkThread engineThread;
     EngineVariableStore variableMemory{&engineThread};
     VariableAccess access{&variableMemory, engineThread.requests()};

@@ -419,6 +419,38 @@ private slots:
         QCOMPARE(pixelAt(recorder.frames.first(), 2, 2), rgbOf565(kRed));
         QCOMPARE(pixelAt(engine.layers.displayLayer, 2, 2), rgbOf565(kGreen));
     }
+
+    // A still screen is handed over as the very same picture (no copy, and the window
+    // knows it unchanged at a glance); any drawn pixel gives a new one.
+    void stillScreenIsHandedOverAsTheSamePicture()
+    {
+        Recorder recorder;
+        QVERIFY(startUp(threePages(), &recorder));
+        runFrame(recorder.output());
+        runFrame(recorder.output());
+        QCOMPARE(recorder.frames.size(), 2);
+        QCOMPARE(recorder.frames.at(1).cacheKey(), recorder.frames.at(0).cacheKey());
+        engine.layers.displayLayer.setPixel(3, 4, 0xFF010203u);
+        runFrame(recorder.output());
+        runFrame(recorder.output());
+        QCOMPARE(recorder.frames.size(), 4);
+        QVERIFY(recorder.frames.at(2).cacheKey() != recorder.frames.at(1).cacheKey());
+        QCOMPARE(recorder.frames.at(3).cacheKey(), recorder.frames.at(2).cacheKey());
+        QCOMPARE(recorder.frames.at(2).pixel(3, 4), 0xFF010203u);
+        QCOMPARE(pixelAt(recorder.frames.at(1), 3, 4), rgbOf565(kRed));
+        QCOMPARE(recorder.frames.at(2), engine.layers.displayLayer);
+        // Drawn over with the pixels it had: still the same picture.
+        engine.layers.displayLayer.setPixel(3, 4, 0xFF010203u);
+        runFrame(recorder.output());
+        QCOMPARE(recorder.frames.size(), 5);
+        QCOMPARE(recorder.frames.at(4).cacheKey(), recorder.frames.at(2).cacheKey());
+        // A write through the layer's rows, as the drawing functions make them.
+        LayerRows(engine.layers.displayLayer)[5][6] = 0xFF040506u;
+        runFrame(recorder.output());
+        QCOMPARE(recorder.frames.size(), 6);
+        QCOMPARE(recorder.frames.at(5).pixel(6, 5), 0xFF040506u);
+        QCOMPARE(pixelAt(recorder.frames.at(4), 6, 5), rgbOf565(kRed));
+    }
 };
 
 QTEST_MAIN(TestEngineFrameLoop)
