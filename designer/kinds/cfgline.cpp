@@ -197,41 +197,97 @@ bool CfgLineReader::option(const char *word, bool endsAtSemicolon)
     return size_t(length) == strlen(word) && memcmp(m_bytes.constData() + start, word, size_t(length)) == 0;
 }
 
-CfgLineWriter::CfgLineWriter(const QString &objectName) : m_line(objectName + QLatin1Char(':')) {}
+namespace {
+
+// Appends the decimal text of the value (as decText writes it) and the separator.
+void appendDecimal(QString &line, int value, char separator)
+{
+    char digits[16];
+    int at = int(sizeof digits);
+    digits[--at] = separator;
+    quint32 left = value < 0 ? 0u - quint32(value) : quint32(value);
+    do {
+        digits[--at] = char('0' + left % 10);
+        left /= 10;
+    } while (left != 0);
+    if (value < 0)
+        digits[--at] = '-';
+    line.append(QLatin1String(digits + at, int(sizeof digits) - at));
+}
+
+// Appends "0x" and the value's upper-case hex digits, at least width of them (as hexText
+// writes it), and a ",".
+void appendHex(QString &line, quint32 value, int width)
+{
+    static const char hexDigits[] = "0123456789ABCDEF";
+    char text[16];
+    int at = int(sizeof text);
+    text[--at] = ',';
+    int written = 0;
+    do {
+        text[--at] = hexDigits[value & 0xF];
+        value >>= 4;
+        ++written;
+    } while (value != 0 || written < width);
+    text[--at] = 'x';
+    text[--at] = '0';
+    line.append(QLatin1String(text + at, int(sizeof text) - at));
+}
+
+}  // namespace
+
+CfgLineWriter::CfgLineWriter(const QString &objectName)
+{
+    m_line.reserve(objectName.size() + 160);
+    m_line += objectName;
+    m_line += QLatin1Char(':');
+}
 
 CfgLineWriter &CfgLineWriter::number(int value)
 {
-    m_line += decText(value) + QLatin1Char(',');
+    appendDecimal(m_line, value, ',');
     return *this;
 }
 
 CfgLineWriter &CfgLineWriter::address(quint32 value)
 {
-    m_line += hexText(value, 4) + QLatin1Char(',');
+    appendHex(m_line, value, 4);
     return *this;
 }
 
 CfgLineWriter &CfgLineWriter::colour(quint32 value)
 {
-    m_line += hexText(value, 6) + QLatin1Char(',');
+    appendHex(m_line, value, 6);
     return *this;
 }
 
 CfgLineWriter &CfgLineWriter::freeText(const QString &text)
 {
-    m_line += utf8ToHexText(text) + QLatin1Char(',');
+    static const char hexDigits[] = "0123456789ABCDEF";
+    const QByteArray bytes = text.toUtf8();
+    m_line += QLatin1String(hexMarker, hexMarkerSize);
+    const int at = m_line.size();
+    m_line.resize(at + 2 * bytes.size());
+    QChar *out = m_line.data() + at;
+    for (const char c : bytes) {
+        *out++ = QLatin1Char(hexDigits[uchar(c) >> 4]);
+        *out++ = QLatin1Char(hexDigits[uchar(c) & 0xF]);
+    }
+    m_line += QLatin1Char(',');
     return *this;
 }
 
 CfgLineWriter &CfgLineWriter::plainText(const QString &text)
 {
-    m_line += text + QLatin1Char(',');
+    m_line += text;
+    m_line += QLatin1Char(',');
     return *this;
 }
 
 QString CfgLineWriter::finish(int lockState)
 {
-    return m_line + decText(lockState) + QLatin1Char(';');
+    appendDecimal(m_line, lockState, ';');
+    return m_line;
 }
 
 int findWidgetLine(const QStringList &lines, const QString &objectName)

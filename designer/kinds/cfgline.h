@@ -56,7 +56,7 @@ public:
     CfgLineWriter &colour(quint32 value);    // 6 hex digits
     CfgLineWriter &freeText(const QString &text);
     CfgLineWriter &plainText(const QString &text);
-    // Ends the line with the lock state and ";".
+    // Ends the line with the lock state and ";" and hands it over (once: the writer is done).
     QString finish(int lockState);
 
 private:

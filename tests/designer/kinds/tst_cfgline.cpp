@@ -23,6 +23,8 @@ private slots:
     void freeTextRoundTrip_data();
     void freeTextRoundTrip();
     void writerFormsTheLine();
+    void writerFieldsMatchTheTextForms_data();
+    void writerFieldsMatchTheTextForms();
     void storeLineKeepsNumbersApart();
     void fitRect_data();
     void fitRect();
@@ -204,6 +206,34 @@ void TestCfgLine::writerFormsTheLine()
     QCOMPARE(r.address(), 0xFA0);
     QCOMPARE(r.hex(), 0xD3D3D3);
     QVERIFY(r.option("Enable"));
+}
+
+// Each field the writer forms is the value's text form that valuetext gives.
+void TestCfgLine::writerFieldsMatchTheTextForms_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<quint32>("hex");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zeros, empty text") << 0 << 0u << "";
+    QTest::newRow("negative, ascii") << -7 << 0xAu << "Text 1";
+    QTest::newRow("int min") << std::numeric_limits<int>::min() << 0xFFFFu << "a,b;c";
+    QTest::newRow("int max, wide hex") << std::numeric_limits<int>::max() << 0x1234567u << "x";
+    QTest::newRow("hex beyond 32 bits of digits") << 1000000 << 0xFFFFFFFFu << QString::fromUtf8("\xe4\xb8\xad\xe6\x96\x87");
+    QTest::newRow("five hex digits, emoji") << 65535 << 0xABCDEu << QString::fromUtf8("\xf0\x9f\x98\x80");
+}
+
+void TestCfgLine::writerFieldsMatchTheTextForms()
+{
+    QFETCH(int, number);
+    QFETCH(quint32, hex);
+    QFETCH(QString, text);
+    const QString line = CfgLineWriter(QStringLiteral("label_3"))
+                             .number(number).address(hex).colour(hex).freeText(text).plainText(text)
+                             .finish(number);
+    const QString expected = QStringLiteral("label_3:") + decText(number) + QLatin1Char(',') + hexText(hex, 4)
+                           + QLatin1Char(',') + hexText(hex, 6) + QLatin1Char(',') + utf8ToHexText(text)
+                           + QLatin1Char(',') + text + QLatin1Char(',') + decText(number) + QLatin1Char(';');
+    QCOMPARE(line, expected);
 }
 
 void TestCfgLine::storeLineKeepsNumbersApart()
