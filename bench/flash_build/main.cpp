@@ -1,8 +1,9 @@
 // Builds a generated project of 100 pages (an 800x480 picture, 10 labels and 10 numbers
 // each) into a flash image, and in the same run times only decoding the 100 pictures with
-// QImage. Prints both times (best of the runs) and their ratio; the goal is a build within
-// 1.5 times the decode time. The parts registered in this build run; a part whose builder
-// is not in the build stays absent and costs nothing. The heap is set up as Kestrune sets
+// QImage. Prints both times (best of the runs) and their ratio, and the first build's
+// ratio; the goals: the first build within the decode time, a rebuild within 0.66 of it.
+// The parts registered in this build run; a part whose builder is not in the build stays
+// absent and costs nothing. The heap is set up as Kestrune sets
 // it; the first build of the process is printed apart (later builds reuse its memory).
 // Usage: bench_flash_build [runs]
 #include "bench/benchproject.h"
@@ -130,7 +131,8 @@ int main(int argc, char **argv)
     out << "pages " << kPages << ", image " << imageSize << " bytes, best of " << runs << " runs\n";
     out << "build  " << bestBuild / 1000000.0 << " ms\n";
     out << "decode " << bestDecode / 1000000.0 << " ms (QImage load of the pictures)\n";
-    out << "ratio  " << double(bestBuild) / double(bestDecode) << " (goal <= 1.5)\n";
-    out << "first build of the process " << firstBuild / 1000000.0 << " ms\n";
+    out << "ratio  " << double(bestBuild) / double(bestDecode) << " (goal: a rebuild no slower than 0.66)\n";
+    out << "first build of the process " << firstBuild / 1000000.0 << " ms, ratio "
+        << double(firstBuild) / double(bestDecode) << " (goal <= 1.0)\n";
     return 0;
 }

@@ -73,6 +73,6 @@ int main(int argc, char **argv)
     mean /= double(perWidget.size());
     QTextStream(stdout) << "page_compile: 1024 widgets, " << list.size() << " bytes of elements, " << runs
                         << " runs: mean " << mean << " us per widget, median " << perWidget[perWidget.size() / 2]
-                        << " us per widget\n";
+                        << " us per widget (goal < 2 us per widget)\n";
     return 0;
 }

@@ -140,12 +140,14 @@ int main(int argc, char *argv[])
     const Figures opened = figuresOf(openTimes);
     const Figures switched = figuresOf(switchTimes);
     out << "project of 100 pages x 200 label lines (every other page packed), keyed\n";
-    out << QStringLiteral("open and show first page: first %1 ms, median %2 ms, slowest %3 ms (%4 runs)\n")
+    out << QStringLiteral("open and show first page: first %1 ms, median %2 ms, slowest %3 ms (%4 runs)"
+                          " (goal: median < 100 ms)\n")
                .arg(openTimes.front(), 0, 'f', 1)
                .arg(opened.median, 0, 'f', 1)
                .arg(opened.slowest, 0, 'f', 1)
                .arg(runs);
-    out << QStringLiteral("switch between two pages of 500 lines: median %1 ms, slowest %2 ms (%3 switches)\n")
+    out << QStringLiteral("switch between two pages of 500 lines: median %1 ms, slowest %2 ms (%3 switches)"
+                          " (goal: median < 30 ms)\n")
                .arg(switched.median, 0, 'f', 1)
                .arg(switched.slowest, 0, 'f', 1)
                .arg(switchTimes.size());

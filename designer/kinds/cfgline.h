@@ -37,6 +37,10 @@ public:
     bool option(const char *word, bool endsAtSemicolon = false);
 
 private:
+    // Where the next field starts and how long it is; moves past it. The value forms read
+    // the field in place instead of copying it out (a page compile reads every line).
+    bool nextRange(bool endsAtSemicolon, int *start, int *length);
+
     QByteArray m_bytes;
     int m_pos = 0;
     bool m_atEnd = false;
@@ -52,7 +56,7 @@ public:
     CfgLineWriter &colour(quint32 value);    // 6 hex digits
     CfgLineWriter &freeText(const QString &text);
     CfgLineWriter &plainText(const QString &text);
-    // Ends the line with the lock state and ";".
+    // Ends the line with the lock state and ";" and hands it over (once: the writer is done).
     QString finish(int lockState);
 
 private:

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCryptographicHash>
 #include <QtTest>
 
 using namespace kestrune;
@@ -100,6 +101,7 @@ private slots:
     void readerFindsEveryElement();
     void fontAndLanguageParts();
     void twoBuildsAreByteIdentical();
+    void smallProjectImageKeepsItsBytes();
     void failedWriteGivesNoImage_data();
     void failedWriteGivesNoImage();
     void staleAndShiftedPartFiles();
@@ -185,6 +187,18 @@ void TestFlashBuild::twoBuildsAreByteIdentical()
     QVERIFY(p.build().ok);
     QCOMPARE(p.image(), first);
     QVERIFY(!first.isEmpty());
+}
+
+// The image of the small project, as the build made it before its line reading and
+// writing were sped up: a change of any byte of it (layout, element fields, initial
+// values, overlay rewriting) shows here.
+void TestFlashBuild::smallProjectImageKeepsItsBytes()
+{
+    SmallProject p;
+    QVERIFY(p.build().ok);
+    const QByteArray image = p.image();
+    QCOMPARE(image.size(), 69326);
+    QCOMPARE(QCryptographicHash::hash(image, QCryptographicHash::Sha1).toHex(), QByteArray("dfbbe778fee56ae7442a475950d8607a3861cfa1"));
 }
 
 void TestFlashBuild::failedWriteGivesNoImage_data()

@@ -1,5 +1,7 @@
 #include "designer/kinds/cfgline.h"
 
+#include "designer/common/valuetext.h"
+
 #include <QtTest>
 
 using namespace kestrune;
@@ -13,12 +15,16 @@ private slots:
     void numbers();
     void hexFields_data();
     void hexFields();
+    void valueFormsMatchTheTextParsers_data();
+    void valueFormsMatchTheTextParsers();
     void fieldsEndAtTheirTerminators();
     void shortLineReadsEmpty();
     void longFieldReadWhole();
     void freeTextRoundTrip_data();
     void freeTextRoundTrip();
     void writerFormsTheLine();
+    void writerFieldsMatchTheTextForms_data();
+    void writerFieldsMatchTheTextForms();
     void storeLineKeepsNumbersApart();
     void fitRect_data();
     void fitRect();
@@ -85,6 +91,59 @@ void TestCfgLine::hexFields()
     QTEST(r.address(), "address");
 }
 
+// The reader reads its fields in place; each value form must give what the text parsers
+// give for the field's text.
+void TestCfgLine::valueFormsMatchTheTextParsers_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("digits") << "1234";
+    QTest::newRow("ten digits beyond int") << "9999999999";
+    QTest::newRow("eleven digits") << "12345678901";
+    QTest::newRow("digits among letters") << "a1b2c3";
+    QTest::newRow("digits among chinese") << QString::fromUtf8("\xe4\xb8\xad" "1\xe6\x96\x87" "2");
+    QTest::newRow("fullwidth digit is no digit") << QString::fromUtf8("\xef\xbc\x91" "1");
+    QTest::newRow("hex lower marker") << "0x1A2b";
+    QTest::newRow("hex upper marker") << "0X00ff";
+    QTest::newRow("lower marker wins") << "X12x34";
+    QTest::newRow("marker last") << "0x";
+    QTest::newRow("marker alone") << "x";
+    QTest::newRow("slash ends hex") << "0xAB/CD";
+    QTest::newRow("nine hex digits keep eight") << "0x123456789";
+    QTest::newRow("hex among chinese") << QString::fromUtf8("0x\xe4\xb8\xad" "1F");
+    QTest::newRow("no marker") << "1234";
+    QTest::newRow("empty") << "";
+    QTest::newRow("hex text") << "*Hex:414243";
+    QTest::newRow("hex text odd length") << "*Hex:41424";
+    QTest::newRow("hex text stops at 00") << "*Hex:410042";
+    QTest::newRow("hex text bad high digit") << "*Hex:G1";
+    QTest::newRow("hex text bad low digit") << "*Hex:4G41";
+    QTest::newRow("hex text lower digits") << "*Hex:e4b8ad";
+    QTest::newRow("hex text broken utf-8") << "*Hex:E4B8";
+    QTest::newRow("hex text with chinese") << QString::fromUtf8("*Hex:41\xe4\xb8\xad" "4243");
+    QTest::newRow("hex marker only") << "*Hex:";
+    QTest::newRow("near marker") << "*Hex4142";
+    QTest::newRow("option word") << "Enable";
+    QTest::newRow("option prefix") << "Enabl";
+    QTest::newRow("option longer") << "Enabled";
+}
+
+void TestCfgLine::valueFormsMatchTheTextParsers()
+{
+    QFETCH(QString, field);
+    const QString text = QString::fromUtf8(field.toUtf8());
+    for (const bool atSemicolon : {false, true}) {
+        const QString line = QStringLiteral("w_1:") + QVector<QString>(6, field).toList().join(QLatin1Char(',')) + QStringLiteral(",;");
+        CfgLineReader r(line);
+        QCOMPARE(r.number(atSemicolon), digitsToInt(text));
+        QCOMPARE(r.hex(atSemicolon), parseHexField(text));
+        QCOMPARE(r.address(atSemicolon), text.isEmpty() ? 0xFFFF : parseHexField(text));
+        QCOMPARE(r.freeText(atSemicolon), hexToUtf8Text(text));
+        QCOMPARE(r.plainText(atSemicolon), text);
+        QCOMPARE(r.option("Enable", atSemicolon), text == QLatin1String("Enable"));
+        QCOMPARE(r.nextField(atSemicolon), atSemicolon ? QByteArray() : QByteArray(";"));
+    }
+}
+
 void TestCfgLine::fieldsEndAtTheirTerminators()
 {
     CfgLineReader r(QStringLiteral("w_1:a;b,c;d,e"));
@@ -147,6 +206,34 @@ void TestCfgLine::writerFormsTheLine()
     QCOMPARE(r.address(), 0xFA0);
     QCOMPARE(r.hex(), 0xD3D3D3);
     QVERIFY(r.option("Enable"));
+}
+
+// Each field the writer forms is the value's text form that valuetext gives.
+void TestCfgLine::writerFieldsMatchTheTextForms_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<quint32>("hex");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zeros, empty text") << 0 << 0u << "";
+    QTest::newRow("negative, ascii") << -7 << 0xAu << "Text 1";
+    QTest::newRow("int min") << std::numeric_limits<int>::min() << 0xFFFFu << "a,b;c";
+    QTest::newRow("int max, wide hex") << std::numeric_limits<int>::max() << 0x1234567u << "x";
+    QTest::newRow("hex beyond 32 bits of digits") << 1000000 << 0xFFFFFFFFu << QString::fromUtf8("\xe4\xb8\xad\xe6\x96\x87");
+    QTest::newRow("five hex digits, emoji") << 65535 << 0xABCDEu << QString::fromUtf8("\xf0\x9f\x98\x80");
+}
+
+void TestCfgLine::writerFieldsMatchTheTextForms()
+{
+    QFETCH(int, number);
+    QFETCH(quint32, hex);
+    QFETCH(QString, text);
+    const QString line = CfgLineWriter(QStringLiteral("label_3"))
+                             .number(number).address(hex).colour(hex).freeText(text).plainText(text)
+                             .finish(number);
+    const QString expected = QStringLiteral("label_3:") + decText(number) + QLatin1Char(',') + hexText(hex, 4)
+                           + QLatin1Char(',') + hexText(hex, 6) + QLatin1Char(',') + utf8ToHexText(text)
+                           + QLatin1Char(',') + text + QLatin1Char(',') + decText(number) + QLatin1Char(';');
+    QCOMPARE(line, expected);
 }
 
 void TestCfgLine::storeLineKeepsNumbersApart()
