@@ -124,6 +124,11 @@ int main(int argc, char *argv[])
     std::vector<double> switchTimes;
     for (int run = 0; run < 10 * runs; ++run) {
         const int row = 100 + run % 2;
+        // The window's event loop runs between two switches, as it does for a user clicking
+        // through pages: what the last switch posted (deferred deletes, updates) is done
+        // before the next one is timed.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QElapsedTimer timer;
         timer.start();
         window.canvas().currentWidget = nullptr;

@@ -3,6 +3,7 @@
 #include "designer/kinds/kinds.h"
 #include "designer/project/pagefiles.h"
 #include "designer/project/projectsession.h"
+#include "designer/project/storagelog.h"
 
 namespace kestrune {
 
@@ -14,7 +15,16 @@ QList<PageWidgetLine> projectWidgetLines(ProjectSession &session, const QString 
         const QString id4 = session.pageTableId(row);
         if (id4.isEmpty())
             continue;
-        for (const QString &line : readPageCfgLines(session, pageCfgPath(projectFolder, id4))) {
+        // The walk reads every page of the project: the reader's trace of each page goes to
+        // the log only when the page cannot be read, so opening a project does not flood it.
+        StringListLog trace;
+        bool ok = false;
+        const QStringList pageLines = readPageCfgLines(session.projectStamp, trace, pageCfgPath(projectFolder, id4), &ok);
+        if (!ok) {
+            for (const QString &text : trace.lines)
+                session.log().append(text);
+        }
+        for (const QString &line : pageLines) {
             const KindMatch match = kindOf(line, kindTestOrder());
             if (match.kind)
                 lines.append({row, id4, match.kind, line});

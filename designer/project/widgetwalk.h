@@ -19,6 +19,7 @@ struct PageWidgetLine {
 
 // Every widget line of every page of the page table (packed page files too), in table
 // order and, within a page, in file order. Rows without an id and lines of no kind are left out.
+// The reader's trace goes to the session's log only for a page that cannot be read.
 QList<PageWidgetLine> projectWidgetLines(ProjectSession &session, const QString &projectFolder);
 
 }  // namespace kestrune

@@ -2,6 +2,7 @@
 #include "designer/common/designerstate.h"
 #include "designer/project/pagefiles.h"
 #include "designer/project/projectcheck.h"
+#include "designer/project/widgetwalk.h"
 #include "designer/project/projectsession.h"
 #include "designer/kinds/label/label.h"
 #include "designer/kinds/rtc/rtc.h"
@@ -169,6 +170,28 @@ private slots:
         const QString report = widgetsOffScreenReport(session, projectDir, 800, 480, labelPlacement);
         QCOMPARE(report, QString("Out of page range!\nPage0,widget_Name:label_2, X:701 Y:400\n"
                                  "Page0,widget_Name:label_3, X:0 Y:401\nPage0,widget_Name:label_4, X:5 Y:5\n"));
+    }
+
+    // The walk over every page reads packed pages quietly; a page that cannot be read leaves
+    // the reader's message in the log.
+    void widgetWalkTracesOnlyUnreadablePages()
+    {
+        ProjectSession session;
+        StringListLog log;
+        session.setLog(&log);
+        session.projectStamp = 0x12345678;  // packed page files
+        QDir(projectDir).mkdir("Plugin");
+        session.pageTableModel.appendRow({new QStandardItem("0000"), new QStandardItem("a")});
+        session.pageTableModel.appendRow({new QStandardItem("0001"), new QStandardItem("b")});
+        QVERIFY(writePageCfg(session, pageCfgPath(projectDir, "0000"), {"Page:x;", labelLine(1, 0, 0, 10, 10)}));
+        log.lines.clear();
+        const QList<PageWidgetLine> lines = projectWidgetLines(session, projectDir);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().id4, QString("0000"));
+        QVERIFY(lines.first().line.startsWith("label_1:"));
+        // Page 0001 has no file: its message is all the log holds.
+        QCOMPARE(log.lines.size(), 1);
+        QVERIFY2(log.lines.first().contains(pageCfgPath(projectDir, "0001")), qPrintable(log.lines.first()));
     }
 
     void kindsPastTheRightEdge_data()
