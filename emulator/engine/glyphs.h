@@ -7,6 +7,7 @@
 // whose bytes do not lie in the image, leaves the cell's background only.
 
 #include <QByteArray>
+#include <QImage>
 #include <QVector>
 #include <QtGlobal>
 
@@ -72,7 +73,8 @@ private:
     QVector<quint16> m_codes;  // mode 9
 };
 
-// Cell background into composeLayer, glyph over it, cell onto displayLayer at (x, y).
+// Cell background into composeLayer, glyph over it, cell onto displayLayer at (x, y) (a cell
+// wholly on the screen is composed in place on displayLayer, with the same pixels).
 void drawGlyph(const FontRef &font, const TextPaint &paint, int x, int y, int cellWidth, const quint8 *character);
 // The same for texts on an animated region: source 0 is overlayBackdropLayer and the cell
 // goes into overlayLayer.
@@ -89,5 +91,8 @@ void drawGlyphCell(const FontView &view, const TextPaint &paint, int x, int y, i
                    bool overGif);
 void drawGlyphPixels(const FontView &view, qint64 glyphAddress, quint32 foreground, quint32 background,
                      bool fill, int x, int y, int cellWidth);
+// The same onto a given layer (drawGlyphPixels draws onto composeLayer).
+void drawGlyphPixelsOnto(QImage &layer, const FontView &view, qint64 glyphAddress, quint32 foreground,
+                         quint32 background, bool fill, int x, int y, int cellWidth);
 
 }  // namespace vimbrel
