@@ -103,9 +103,9 @@ void prepareCell(const TextPaint &paint, int x, int y, int cellWidth, int height
     }
 }
 
-// Whether prepareCell writes every pixel of the cell: a filled cell of a valid colour, the
-// text backdrop, or the current page (no pop-up) whose pixels lie in the image.
-bool backgroundCoversCell(const TextPaint &paint, int x, int y, int cellWidth, int height)
+}  // namespace
+
+bool glyphCellBackgroundCovers(const TextPaint &paint, int x, int y, int cellWidth, int height)
 {
     QRgb argb = 0;
     if (paint.fillBackground)
@@ -126,6 +126,8 @@ bool backgroundCoversCell(const TextPaint &paint, int x, int y, int cellWidth, i
     return flashPointer(quint64(page.address) + first * bpp, (last - first + 1) * bpp) != nullptr;
 }
 
+namespace {
+
 // A cell lying wholly on the screen, no larger than a transfer may be, whose background
 // covers it, is composed in place on displayLayer: the same pixels the copy from
 // composeLayer would give.
@@ -141,7 +143,7 @@ bool composesInPlace(const TextPaint &paint, int x, int y, int cellWidth, int he
         return false;
     if (engine.modelIndex <= 2 && 2LL * cellWidth * height > 80000)
         return false;
-    return backgroundCoversCell(paint, x, y, cellWidth, height);
+    return glyphCellBackgroundCovers(paint, x, y, cellWidth, height);
 }
 
 }  // namespace
@@ -305,13 +307,14 @@ void drawGlyphPixelsOnto(QImage &compose, const FontView &view, qint64 glyphAddr
 }
 
 void drawGlyphCell(const FontView &view, const TextPaint &paint, int x, int y, int cellWidth, qint64 glyphAddress,
-                   bool overGif)
+                   bool overGif, bool backgroundOnDisplay)
 {
     const FontRef &font = view.font();
     if (font.glyphHeight == 0 || cellWidth <= 0)
         return;
     if (composesInPlace(paint, x, y, cellWidth, font.glyphHeight, overGif)) {
-        prepareCell(paint, x, y, cellWidth, font.glyphHeight, false, true);
+        if (!backgroundOnDisplay)
+            prepareCell(paint, x, y, cellWidth, font.glyphHeight, false, true);
         drawGlyphPixelsOnto(engine.layers.displayLayer, view, glyphAddress, paint.foreground, paint.background,
                             paint.fillBackground != 0, x, y, cellWidth);
         engine.lastZipFormat = 0;  // as the transfer to the display leaves it

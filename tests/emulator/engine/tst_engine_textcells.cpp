@@ -1,11 +1,13 @@
 // Glyph cells composed in place on the display against the cell composed in composeLayer
 // and copied to the display: every background source, cells on and over the screen's
-// edge, page pixels missing from the image and cells larger than a transfer.
+// edge, page pixels missing from the image and cells larger than a transfer; and texts
+// whose cells take the background their box's restore put down.
 
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/glyphs.h"
 #include "emulator/engine/layers.h"
 #include "emulator/engine/pictures.h"
+#include "emulator/engine/text.h"
 #include "shared/fontbinformat.h"
 #include "tests/emulator/engine/imagebuilder.h"
 
@@ -21,7 +23,7 @@ constexpr int kWidth = 200;
 constexpr int kHeight = 250;
 constexpr int kGlyphWidth = 8;
 
-enum Background { Fill, Page565, PageColour, PageZip, Backdrop, Given };
+enum Background { Fill, Page565, PageColour, PageZip, Backdrop, Given, Page4444 };
 
 // A 2-bit ASCII font whose glyphs mix all four levels.
 QByteArray mixedFont(int h)
@@ -60,6 +62,57 @@ void fillPattern(QImage &image, quint32 seed)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, 0xFF000000u | ((quint32(x) * 2654435761u + quint32(y) * 40503u + seed) & 0xFFFFFFu));
+}
+
+struct Fixture {
+    FontRef font;
+    TextPaint paint;
+    quint32 page = 0;
+    quint32 given = 0;
+};
+
+// The engine on an image with the font, a picture and the page; the page picture, the
+// backgrounds and the paint set for the background kind.
+Fixture setUp(int background, int glyphHeight, int model, int pageRows)
+{
+    Fixture f;
+    ImageBuilder builder;
+    builder.settings.panelWidth = kWidth;
+    builder.settings.panelHeight = kHeight;
+    const quint32 fontAddress = builder.append(mixedFont(glyphHeight));
+    f.given = builder.append(pagePixels(kHeight).mid(7 * 2 * kWidth));
+    f.page = builder.append(pagePixels(pageRows));
+    startEngine(builder.build());
+    engine.modelIndex = quint8(model);
+    PagePicture &p = engine.currentPagePicture;
+    p.format = background == PageColour ? 16 : background == PageZip ? 3 : background == Page4444 ? 2 : 0;
+    p.address = f.page;
+    p.lengthOrColour = background == PageColour ? 0x07E0 : quint32(pageRows * kWidth * 2);
+    p.width = kWidth;
+    p.height = kHeight;
+    fillPattern(engine.layers.pageBackgroundLayer, 1);
+    fillPattern(engine.layers.textBackdropLayer, 2);
+
+    f.font.mode = ModeAscii;
+    f.font.address = fontAddress;
+    f.font.glyphWidth = kGlyphWidth;
+    f.font.glyphHeight = quint8(glyphHeight);
+    f.font.pixelFormat = 1;
+    f.paint.foreground = 0xF81F;
+    f.paint.background = 0x001F;
+    f.paint.fillBackground = background == Fill;
+    f.paint.backgroundSource = background == Backdrop ? 2 : background == Given ? 1 : 0;
+    f.paint.picture.origin = 3u | 5u << 16;
+    f.paint.picture.width = kWidth;
+    f.paint.picture.address = f.given;
+    f.paint.picture.format = 0;
+    return f;
+}
+
+void freshLayers()
+{
+    fillPattern(engine.layers.displayLayer, 3);
+    fillPattern(engine.layers.composeLayer, 4);
 }
 
 }  // namespace
@@ -101,53 +154,22 @@ private slots:
         QFETCH(int, glyphHeight);
         QFETCH(int, model);
         QFETCH(int, pageRows);
-        ImageBuilder builder;
-        builder.settings.panelWidth = kWidth;
-        builder.settings.panelHeight = kHeight;
-        const quint32 fontAddress = builder.append(mixedFont(glyphHeight));
-        const quint32 given = builder.append(pagePixels(kHeight).mid(7 * 2 * kWidth));
-        const quint32 page = builder.append(pagePixels(pageRows));
-        startEngine(builder.build());
-        engine.modelIndex = quint8(model);
-        PagePicture &p = engine.currentPagePicture;
-        p.format = background == PageColour ? 16 : background == PageZip ? 3 : 0;
-        p.address = page;
-        p.lengthOrColour = background == PageColour ? 0x07E0 : quint32(pageRows * kWidth * 2);
-        p.width = kWidth;
-        p.height = kHeight;
-        fillPattern(engine.layers.pageBackgroundLayer, 1);
-        fillPattern(engine.layers.textBackdropLayer, 2);
-
-        FontRef font;
-        font.mode = ModeAscii;
-        font.address = fontAddress;
-        font.glyphWidth = kGlyphWidth;
-        font.glyphHeight = quint8(glyphHeight);
-        font.pixelFormat = 1;
-        TextPaint paint;
-        paint.foreground = 0xF81F;
-        paint.background = 0x001F;
-        paint.fillBackground = background == Fill;
-        paint.backgroundSource = background == Backdrop ? 2 : background == Given ? 1 : 0;
-        paint.picture.origin = 3u | 5u << 16;
-        paint.picture.width = kWidth;
-        paint.picture.address = given;
-        paint.picture.format = 0;
+        const Fixture f = setUp(background, glyphHeight, model, pageRows);
+        const FontRef &font = f.font;
+        const TextPaint &paint = f.paint;
+        const quint32 given = f.given, page = f.page;
+        const PagePicture &p = engine.currentPagePicture;
         const FontView view(font);
         const qint64 glyph = view.asciiGlyphAddress('K');
 
         QImage &display = engine.layers.displayLayer;
         QImage &compose = engine.layers.composeLayer;
-        const auto fresh = [&]() {
-            fillPattern(display, 3);
-            fillPattern(compose, 4);
-        };
-        fresh();
+        freshLayers();
         drawGlyphCell(view, paint, x, y, cellWidth, glyph, false);
         const QImage drawn = display.copy();
 
         // The cell built in composeLayer at (0, 0) and copied to the display.
-        fresh();
+        freshLayers();
         const int h = glyphHeight;
         switch (background) {
         case Fill: fillComposeRect(0, 0, cellWidth, h, paint.background); break;
@@ -161,6 +183,59 @@ private slots:
         blitToDisplay(0, 0, compose, x, y, cellWidth, h);
         QCOMPARE(drawn, display);
         QCOMPARE(engine.lastZipFormat, quint8(0));
+    }
+
+    void textsMatchTheirCells_data()
+    {
+        QTest::addColumn<int>("background");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("pageRows");
+        QTest::newRow("filled") << int(Fill) << 0 << kHeight;
+        QTest::newRow("RGB565 page, middle") << int(Page565) << 0 << kHeight;
+        QTest::newRow("RGB565 page, top") << int(Page565) << 3 << kHeight;
+        QTest::newRow("RGB565 page, bottom") << int(Page565) << 6 << kHeight;
+        QTest::newRow("colour page") << int(PageColour) << 0 << kHeight;
+        QTest::newRow("zip page without zip data") << int(PageZip) << 0 << kHeight;
+        QTest::newRow("aRGB4444 page") << int(Page4444) << 0 << kHeight;
+        QTest::newRow("text backdrop") << int(Backdrop) << 6 << kHeight;
+        QTest::newRow("given picture") << int(Given) << 3 << kHeight;
+    }
+
+    void textsMatchTheirCells()
+    {
+        // Every cell of the drawn text, drawn again on its own over the result, changes
+        // nothing: the cells carry their own background, not the restore's.
+        QFETCH(int, background);
+        QFETCH(int, alignment);
+        QFETCH(int, pageRows);
+        const int gh = 24;
+        const Fixture f = setUp(background, gh, 3, pageRows);
+        static const QByteArray text("Kelp");
+        TextRequest r;
+        r.mode = ModeAscii;
+        r.fontAddress = f.font.address;
+        r.glyphWidth = kGlyphWidth;
+        r.glyphHeight = gh;
+        r.alignment = quint8(alignment);
+        r.paint = f.paint;
+        r.left = 20;
+        r.top = 30;
+        r.right = 149;
+        r.bottom = 69;
+        r.text = reinterpret_cast<const quint8 *>(text.constData());
+        r.length = quint16(text.size());
+        freshLayers();
+        drawText(r);
+        QImage &display = engine.layers.displayLayer;
+        const QImage drawn = display.copy();
+        const int y = alignment <= 2 ? r.top + (40 - gh) / 2 : alignment <= 5 ? r.top : r.bottom - gh;
+        const FontView view(f.font);
+        const int advance = kGlyphWidth + 2;
+        for (int i = 0; i < text.size(); ++i)
+            drawGlyphCell(view, f.paint, r.left + i * advance, y, advance, view.asciiGlyphAddress(text[i]), false);
+        QCOMPARE(display, drawn);
+        // The glyphs landed: the cells differ from the box right of the text.
+        QVERIFY(display.copy(r.left, y, advance, gh) != display.copy(r.left + 100, y, advance, gh));
     }
 };
 
