@@ -290,18 +290,21 @@ void drawGlyphPixelsOnto(QImage &compose, const FontView &view, qint64 glyphAddr
         QRgb *line = rows[y + r];
         const quint8 *row = glyph + qint64(r) * rowBytes;
         for (int c = c0; c < c1;) {
-            const int bit = c * depth;
-            const quint8 byte = row[bit >> 3];
+            // The pixels of one glyph byte, leftmost in its high bits.
+            const int index = (c * depth) >> 3;
+            const quint8 byte = row[index];
+            const int byteEnd = qMin(c1, (index + 1) * perByte);
             if (byte == 0 && skipEmptyBytes) {
-                c = ((bit >> 3) + 1) * perByte;
+                c = byteEnd;
                 continue;
             }
-            const int level = (byte >> (8 - depth - (bit & 7))) & levels;
-            if (action[level] == Set)
-                line[x + c] = colour[level];
-            else if (action[level] == Blend)
-                line[x + c] = blendOver(line[x + c], colour[level]);
-            ++c;
+            for (int shift = 8 - depth - ((c * depth) & 7); c < byteEnd; ++c, shift -= depth) {
+                const int level = (byte >> shift) & levels;
+                if (action[level] == Set)
+                    line[x + c] = colour[level];
+                else if (action[level] == Blend)
+                    line[x + c] = blendOver(line[x + c], colour[level]);
+            }
         }
     }
 }
