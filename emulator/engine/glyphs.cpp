@@ -5,10 +5,12 @@
 #include "emulator/engine/layers.h"
 #include "emulator/engine/pictures.h"
 #include "shared/fontbinformat.h"
+#include "shared/pictureformat.h"
 
 namespace vimbrel {
 
 namespace fb = pelmora::fontbin;
+namespace pic = pelmora::picture;
 
 namespace {
 
@@ -50,22 +52,30 @@ quint32 mixColours(quint32 fg, quint32 bg, int level, int levels)
     return mix(16, 0xFF) | mix(8, 0xFF) | mix(0, 0xFF);
 }
 
-// The cell's background in composeLayer at (0, 0).
-void prepareCell(const TextPaint &paint, int x, int y, int cellWidth, int height, bool overGif)
+// The cell's background of the screen rectangle (x, y, cellWidth, height): into composeLayer
+// at (0, 0), or with onDisplay straight into displayLayer at (x, y).
+void prepareCell(const TextPaint &paint, int x, int y, int cellWidth, int height, bool overGif, bool onDisplay)
 {
-    QImage &compose = engine.layers.composeLayer;
+    QImage &target = onDisplay ? engine.layers.displayLayer : engine.layers.composeLayer;
+    const int tx = onDisplay ? x : 0, ty = onDisplay ? y : 0;
+    const auto fill = [&](quint32 colour) {
+        if (onDisplay)
+            fillDisplayRect(tx, ty, cellWidth, height, colour);
+        else
+            fillComposeRect(0, 0, cellWidth, height, colour);
+    };
     if (paint.fillBackground) {
-        fillComposeRect(0, 0, cellWidth, height, paint.background);
+        fill(paint.background);
         return;
     }
     const PagePicture &page = engine.currentPagePicture;
     const auto pageRegion = [&]() {
         if (overGif)
-            copyLayerRect(x, y, engine.layers.overlayBackdropLayer, 0, 0, cellWidth, height, compose);
+            copyLayerRect(x, y, engine.layers.overlayBackdropLayer, tx, ty, cellWidth, height, target);
         else if (page.format == kPlainColour)
-            fillComposeRect(0, 0, cellWidth, height, page.lengthOrColour);
+            fill(page.lengthOrColour);
         else
-            drawPicture(0, 0, compose, x, y, engine.screenWidth, page.address, cellWidth, height, 0);
+            drawPicture(tx, ty, target, x, y, engine.screenWidth, page.address, cellWidth, height, 0);
     };
     const GivenPicture &pic = paint.picture;
     switch (paint.backgroundSource) {
@@ -76,21 +86,64 @@ void prepareCell(const TextPaint &paint, int x, int y, int cellWidth, int height
         const int px = quint16(x - int(pic.origin & 0xFFFF));
         const int py = quint16(y - int(pic.origin >> 16));
         if (pic.format == kPlainColour) {
-            fillComposeRect(0, 0, cellWidth, height, pic.colour);
+            fill(pic.colour);
         } else if (pic.format == 0) {
-            drawPicture(0, 0, compose, px, py, pic.width, pic.address, cellWidth, height, 0);
+            drawPicture(tx, ty, target, px, py, pic.width, pic.address, cellWidth, height, 0);
         } else {
             pageRegion();
-            drawPicture(0, 0, compose, px, py, pic.width, pic.address, cellWidth, height, pic.format);
+            drawPicture(tx, ty, target, px, py, pic.width, pic.address, cellWidth, height, pic.format);
         }
         break;
     }
     case 2:
-        copyLayerRect(x, y, engine.layers.textBackdropLayer, 0, 0, cellWidth, height, compose);
+        copyLayerRect(x, y, engine.layers.textBackdropLayer, tx, ty, cellWidth, height, target);
         break;
     default:
         break;
     }
+}
+
+}  // namespace
+
+bool glyphCellBackgroundCovers(const TextPaint &paint, int x, int y, int cellWidth, int height)
+{
+    QRgb argb = 0;
+    if (paint.fillBackground)
+        return deviceColourArgb(paint.background, 0, &argb);
+    if (paint.backgroundSource == 2)
+        return true;
+    if (paint.backgroundSource != 0 || engine.popupWindow.open || engine.slidemenuProPresent)
+        return false;
+    const PagePicture &page = engine.currentPagePicture;
+    if (page.format == kPlainColour)
+        return deviceColourArgb(page.lengthOrColour, 0, &argb);
+    if (page.format >= pic::RGB565Zip && page.format <= pic::ARGB4444Zip)
+        return true;  // copied from the page background layer
+    const int bpp = page.format == pic::ARGB8888 ? 4 : 2;
+    const quint64 stride = quint64(pic::paddedWidth(engine.screenWidth, engine.pictureRowPadding == 1));
+    const quint64 first = quint64(y) * stride + quint64(x);
+    const quint64 last = quint64(y + height - 1) * stride + quint64(x) + quint64(cellWidth - 1);
+    return flashPointer(quint64(page.address) + first * bpp, (last - first + 1) * bpp) != nullptr;
+}
+
+namespace {
+
+// A cell lying wholly on the screen, no larger than a transfer may be, whose background
+// covers it, is composed in place on displayLayer: the same pixels the copy from
+// composeLayer would give.
+bool composesInPlace(const TextPaint &paint, int x, int y, int cellWidth, int height, bool overGif)
+{
+    if (overGif)
+        return false;
+    const QImage &display = engine.layers.displayLayer;
+    const QImage &compose = engine.layers.composeLayer;
+    if (display.isNull() || compose.width() < cellWidth || compose.height() < height)
+        return false;
+    if (x < 0 || y < 0 || x + cellWidth > display.width() || y + height > display.height())
+        return false;
+    if (engine.modelIndex <= 2 && 2LL * cellWidth * height > 80000)
+        return false;
+    return glyphCellBackgroundCovers(paint, x, y, cellWidth, height);
 }
 
 }  // namespace
@@ -183,6 +236,13 @@ qint64 FontView::glyphAddress(quint8 c0, quint8 c1) const
 void drawGlyphPixels(const FontView &view, qint64 glyphAddress, quint32 foreground, quint32 background, bool fill,
                      int x, int y, int cellWidth)
 {
+    drawGlyphPixelsOnto(engine.layers.composeLayer, view, glyphAddress, foreground, background, fill, x, y,
+                        cellWidth);
+}
+
+void drawGlyphPixelsOnto(QImage &compose, const FontView &view, qint64 glyphAddress, quint32 foreground,
+                         quint32 background, bool fill, int x, int y, int cellWidth)
+{
     const FontRef &font = view.font();
     const int depth = view.depth();
     if (depth == 0 || glyphAddress < 0 || font.glyphHeight == 0 || cellWidth <= 0)
@@ -190,7 +250,6 @@ void drawGlyphPixels(const FontView &view, qint64 glyphAddress, quint32 foregrou
     const quint8 *glyph = flashPointer(quint64(glyphAddress), quint64(view.glyphBytes()));
     if (!glyph)
         return;
-    QImage &compose = engine.layers.composeLayer;
     if (compose.isNull())
         return;
     // What each level does: skip, set the pixel, or blend over it.
@@ -231,29 +290,40 @@ void drawGlyphPixels(const FontView &view, qint64 glyphAddress, quint32 foregrou
         QRgb *line = rows[y + r];
         const quint8 *row = glyph + qint64(r) * rowBytes;
         for (int c = c0; c < c1;) {
-            const int bit = c * depth;
-            const quint8 byte = row[bit >> 3];
+            // The pixels of one glyph byte, leftmost in its high bits.
+            const int index = (c * depth) >> 3;
+            const quint8 byte = row[index];
+            const int byteEnd = qMin(c1, (index + 1) * perByte);
             if (byte == 0 && skipEmptyBytes) {
-                c = ((bit >> 3) + 1) * perByte;
+                c = byteEnd;
                 continue;
             }
-            const int level = (byte >> (8 - depth - (bit & 7))) & levels;
-            if (action[level] == Set)
-                line[x + c] = colour[level];
-            else if (action[level] == Blend)
-                line[x + c] = blendOver(line[x + c], colour[level]);
-            ++c;
+            for (int shift = 8 - depth - ((c * depth) & 7); c < byteEnd; ++c, shift -= depth) {
+                const int level = (byte >> shift) & levels;
+                if (action[level] == Set)
+                    line[x + c] = colour[level];
+                else if (action[level] == Blend)
+                    line[x + c] = blendOver(line[x + c], colour[level]);
+            }
         }
     }
 }
 
 void drawGlyphCell(const FontView &view, const TextPaint &paint, int x, int y, int cellWidth, qint64 glyphAddress,
-                   bool overGif)
+                   bool overGif, bool backgroundOnDisplay)
 {
     const FontRef &font = view.font();
     if (font.glyphHeight == 0 || cellWidth <= 0)
         return;
-    prepareCell(paint, x, y, cellWidth, font.glyphHeight, overGif);
+    if (composesInPlace(paint, x, y, cellWidth, font.glyphHeight, overGif)) {
+        if (!backgroundOnDisplay)
+            prepareCell(paint, x, y, cellWidth, font.glyphHeight, false, true);
+        drawGlyphPixelsOnto(engine.layers.displayLayer, view, glyphAddress, paint.foreground, paint.background,
+                            paint.fillBackground != 0, x, y, cellWidth);
+        engine.lastZipFormat = 0;  // as the transfer to the display leaves it
+        return;
+    }
+    prepareCell(paint, x, y, cellWidth, font.glyphHeight, overGif, false);
     drawGlyphPixels(view, glyphAddress, paint.foreground, paint.background, paint.fillBackground != 0, 0, 0,
                     cellWidth);
     if (overGif)

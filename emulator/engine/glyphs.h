@@ -7,6 +7,7 @@
 // whose bytes do not lie in the image, leaves the cell's background only.
 
 #include <QByteArray>
+#include <QImage>
 #include <QVector>
 #include <QtGlobal>
 
@@ -72,7 +73,8 @@ private:
     QVector<quint16> m_codes;  // mode 9
 };
 
-// Cell background into composeLayer, glyph over it, cell onto displayLayer at (x, y).
+// Cell background into composeLayer, glyph over it, cell onto displayLayer at (x, y) (a cell
+// wholly on the screen is composed in place on displayLayer, with the same pixels).
 void drawGlyph(const FontRef &font, const TextPaint &paint, int x, int y, int cellWidth, const quint8 *character);
 // The same for texts on an animated region: source 0 is overlayBackdropLayer and the cell
 // goes into overlayLayer.
@@ -84,10 +86,19 @@ void drawGlyphComposed(const FontRef &font, quint32 foreground, quint32 backgrou
                        int cellWidth, const quint8 *character, int x, int y);
 
 // The members the text routines call with a font already read.
-// One cell with the glyph at glyphAddress (-1: background only).
+// One cell with the glyph at glyphAddress (-1: background only). backgroundOnDisplay: the
+// caller has just put the cell's background on displayLayer under the cell (a cell composed
+// in place then takes it as it is).
 void drawGlyphCell(const FontView &view, const TextPaint &paint, int x, int y, int cellWidth, qint64 glyphAddress,
-                   bool overGif);
+                   bool overGif, bool backgroundOnDisplay = false);
+// Whether the cell's background (x, y, cellWidth, height of the screen) is written over the
+// whole cell: a filled cell of a valid colour, the text backdrop, or the current page with no
+// pop-up open whose pixels lie in the image.
+bool glyphCellBackgroundCovers(const TextPaint &paint, int x, int y, int cellWidth, int height);
 void drawGlyphPixels(const FontView &view, qint64 glyphAddress, quint32 foreground, quint32 background,
                      bool fill, int x, int y, int cellWidth);
+// The same onto a given layer (drawGlyphPixels draws onto composeLayer).
+void drawGlyphPixelsOnto(QImage &layer, const FontView &view, qint64 glyphAddress, quint32 foreground,
+                         quint32 background, bool fill, int x, int y, int cellWidth);
 
 }  // namespace vimbrel

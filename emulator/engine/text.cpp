@@ -3,10 +3,12 @@
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/flashaccess.h"
 #include "emulator/engine/layers.h"
+#include "emulator/engine/picturedecode.h"
 #include "emulator/engine/pictures.h"
 #include "emulator/engine/textlayout.h"
 
 #include <QByteArray>
+#include <QRect>
 
 namespace vimbrel {
 
@@ -46,17 +48,41 @@ public:
 
 private:
     void restore(int x, int y, int w, int h, bool first = false);
+    bool restoresCellBackground(int x, int y, int w, int h) const;
     void drawCharacter(const TextChar &ch, int x, int y);
 
     const TextRequest &r;
     bool m_overGif;
     FontView *m_view = nullptr;
+    // The first restore's rectangle when it put there just what a cell's background is (the
+    // cells of a line lie side by side, so none draws over the next one's part of it).
+    QRect m_band;
 };
+
+// Whether restoring (x, y, w, h) of the display writes the same pixels the background of
+// glyph cells inside it does: on the screen, and a fill, the text backdrop or a page picture
+// in RGB565, one colour or a compressed picture (both taken from the page background).
+bool TextDrawer::restoresCellBackground(int x, int y, int w, int h) const
+{
+    const QImage &display = engine.layers.displayLayer;
+    if (m_overGif || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > display.width() || y + h > display.height())
+        return false;
+    const TextPaint &p = r.paint;
+    if (!p.fillBackground && p.backgroundSource == 0) {
+        const PagePicture &page = engine.currentPagePicture;
+        const bool zip = page.format >= 3 && page.format <= 5;
+        if (page.format != 0 && page.format != 16 && !(zip && isZipPicture(page.address, page.format)))
+            return false;
+    }
+    return glyphCellBackgroundCovers(p, x, y, w, h);
+}
 
 void TextDrawer::restore(int x, int y, int w, int h, bool first)
 {
     if (w <= 0 || h <= 0)
         return;
+    if (first && restoresCellBackground(x, y, w, h))
+        m_band = QRect(x, y, w, h);
     const TextPaint &p = r.paint;
     DrawingLayers &l = engine.layers;
     if (p.fillBackground) {
@@ -91,7 +117,8 @@ void TextDrawer::drawCharacter(const TextChar &ch, int x, int y)
 {
     const qint64 glyph = ch.kind == TextChar::Ascii ? m_view->asciiGlyphAddress(ch.c0 == 0 ? ch.c1 : ch.c0)
                                                     : m_view->glyphAddress(ch.c0, ch.c1);
-    drawGlyphCell(*m_view, r.paint, x, y, ch.advance, glyph, m_overGif);
+    const bool onBand = m_band.contains(QRect(x, y, ch.advance, r.glyphHeight));
+    drawGlyphCell(*m_view, r.paint, x, y, ch.advance, glyph, m_overGif, onBand);
 }
 
 quint32 TextDrawer::run()
