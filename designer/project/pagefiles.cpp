@@ -98,12 +98,24 @@ QStringList readPageCfgLines(ProjectSession &session, const QString &path, bool 
 
 QStringList readPageCfgLines(quint32 projectStamp, StorageLog &log, const QString &path, bool *ok)
 {
+    bool foreign = false;
+    const QStringList lines = readPageCfgLinesQuietly(projectStamp, log, path, ok, &foreign);
+    if (foreign)
+        showMessage(QObject::tr("This is illegal uiprj"), QObject::tr("Warning"));
+    return lines;
+}
+
+QStringList readPageCfgLinesQuietly(quint32 projectStamp, StorageLog &log, const QString &path, bool *ok,
+                                    bool *foreign)
+{
     if (ok)
         *ok = false;
+    if (foreign)
+        *foreign = false;
     const int check = checkPackedTextFile(projectStamp, path);
     if (check == 2) {
-        showMessage(QObject::tr("This is illegal uiprj"),
-                                    QObject::tr("Warning"));
+        if (foreign)
+            *foreign = true;
         return {};
     }
     if (check == 1) {

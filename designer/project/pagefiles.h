@@ -29,6 +29,11 @@ bool saveCurrentPage(ProjectSession &session);
 // gives an empty list. *ok (when given) is false whenever the file could not be read.
 QStringList readPageCfgLines(ProjectSession &session, const QString &path, bool *ok = nullptr);
 QStringList readPageCfgLines(quint32 projectStamp, StorageLog &log, const QString &path, bool *ok = nullptr);
+// The same without the message box: a packed file of another project gives no lines and
+// sets *foreign (when given), for the caller to warn on the window's thread. Safe to call
+// from worker threads with a log of their own.
+QStringList readPageCfgLinesQuietly(quint32 projectStamp, StorageLog &log, const QString &path, bool *ok,
+                                    bool *foreign);
 // The records of a plain page text (UTF-8 or GBK, with or without byte-order mark): every
 // line that does not begin a record continues the one before it.
 QStringList recordsOfPageText(const QByteArray &bytes);
