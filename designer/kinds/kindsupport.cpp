@@ -195,10 +195,30 @@ QString cellText(const QStandardItemModel *model, int row)
     return model->index(row, 1).data(Qt::DisplayRole).toString();
 }
 
+int promptNumberLeft(int x, int width, const QString &alignment)
+{
+    if (alignment == QLatin1String("Middle"))
+        return x - width / 2;
+    if (alignment == QLatin1String("Right"))
+        return x - width;
+    return x;
+}
+
 QString plainCell(const QStandardItemModel *model, int row, const QString &old)
 {
     const QString text = cellText(model, row);
     return text.contains(QLatin1Char(',')) || text.contains(QLatin1Char(';')) ? old : text;
+}
+
+QStringList cellsWithNameAt(const QStandardItemModel *model, const QStringList &old, int nameAt, int lastRow)
+{
+    QStringList fields;
+    for (int row = 1; row < nameAt; ++row)
+        fields << plainCell(model, row, old.at(row));
+    fields << plainCell(model, 0, old.at(0));
+    for (int row = nameAt; row <= lastRow; ++row)
+        fields << plainCell(model, row, old.at(row));
+    return fields;
 }
 
 QString tableLine(const QString &objectName, const QStringList &fields)

@@ -107,10 +107,18 @@ bool startNewWidget(const KindDescriptor &kind, const NewWidgetRequest &request,
 // when the request carries none.
 quint16 takeWriteAddress(const NewWidgetRequest &request, int words);
 
+// The left edge of a prompt number width pixels wide anchored at x by its alignment: x
+// itself for "Left" (or any other text), half the width before it for "Middle", the whole
+// width for "Right".
+int promptNumberLeft(int x, int width, const QString &alignment);
+
 // Column 1 of a table row; empty for a row that does not exist.
 QString cellText(const QStandardItemModel *model, int row);
 // A plain-text cell that would shift the line's fields (holding "," or ";") keeps the old text.
 QString plainCell(const QStandardItemModel *model, int row, const QString &old);
+// The plain cells of a table whose line stores the name (row 0) after the other rows: rows
+// 1 to nameAt - 1, row 0, then rows nameAt to lastRow (none when lastRow < nameAt).
+QStringList cellsWithNameAt(const QStandardItemModel *model, const QStringList &old, int nameAt, int lastRow);
 // The line of an edited table: object name, ":", the fields joined by ",", then ";".
 QString tableLine(const QString &objectName, const QStringList &fields);
 

@@ -122,12 +122,7 @@ void batVar_applyTable(const QStandardItemModel *model, QStringList &, const Pag
 {
     BatVarRecord &r = batVar_workRecord;
     const QStringList old = batVar_tableValues(r);
-    QStringList fields;
-    for (int row = 1; row <= 23; ++row)
-        fields << plainCell(model, row, old.at(row));
-    fields << plainCell(model, 0, old.at(0));
-    for (int row = 24; row <= 26; ++row)
-        fields << plainCell(model, row, old.at(row));
+    QStringList fields = cellsWithNameAt(model, old, 24, 26);
     fields << QString() << decText(r.lockState);
     const QRect before = rectOf(r);
     batVar_fromCfgLine(r, tableLine(r.objectName, fields));

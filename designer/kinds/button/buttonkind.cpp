@@ -101,12 +101,7 @@ void button_applyTable(const QStandardItemModel *model, QStringList &, const Pag
 {
     ButtonRecord &r = button_workRecord;
     const QStringList old = button_tableValues(r);
-    QStringList fields;
-    for (int row = 1; row <= 8; ++row)
-        fields << plainCell(model, row, old.at(row));
-    fields << plainCell(model, 0, old.at(0));
-    for (int row = 9; row <= 11; ++row)
-        fields << plainCell(model, row, old.at(row));
+    QStringList fields = cellsWithNameAt(model, old, 9, 11);
     fields << QString() << decText(r.lockState);
     const QRect before = rectOf(r);
     button_fromCfgLine(r, tableLine(r.objectName, fields));

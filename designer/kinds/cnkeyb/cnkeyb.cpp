@@ -72,14 +72,7 @@ void cnkeyB_fromCfgLine(CnkeyBRecord &r, const QString &line)
     // From the display mode on, a ";" ends a field too.
     r.displayMode = in.plainText(true);
     r.textSpacing = quint16(in.number(true));
-    r.name = in.plainText(true);
-    if (r.name.isEmpty())
-        r.name = r.objectName;
-    r.reportToHost = enableText(in.option("Enable", true));
-    r.backgroundPage = in.plainText(true);
-    r.hostControl = enableText(in.option("Enable", true));
-    r.hostControl_triggerValue = quint16(in.hex(true));
-    r.lockState = readLockField(in);
+    readKeyboardLineEnd(in, r);
 }
 
 int cnkeyB_compilePage(uchar *out, const QString &line, CompileContext &c)

@@ -144,12 +144,7 @@ void cnkeyB_applyTable(const QStandardItemModel *model, QStringList &, const Pag
 {
     CnkeyBRecord &r = cnkeyB_workRecord;
     const QStringList old = cnkeyB_tableValues(r);
-    QStringList fields;
-    for (int row = 1; row <= 26; ++row)
-        fields << plainCell(model, row, old.at(row));
-    fields << plainCell(model, 0, old.at(0));
-    for (int row = 27; row <= 30; ++row)
-        fields << plainCell(model, row, old.at(row));
+    QStringList fields = cellsWithNameAt(model, old, 27, 30);
     fields << decText(r.lockState);
     const QRect before = rectOf(r);
     cnkeyB_fromCfgLine(r, tableLine(r.objectName, fields));

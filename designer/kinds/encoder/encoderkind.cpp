@@ -165,10 +165,7 @@ void encoder_applyTable(const QStandardItemModel *model, QStringList &, const Pa
 {
     EncoderRecord &r = encoder_workRecord;
     const QStringList old = encoder_tableValues(r);
-    QStringList fields;
-    for (int row = 1; row <= 5; ++row)
-        fields << plainCell(model, row, old.at(row));
-    fields << plainCell(model, 0, old.at(0));
+    const QStringList fields = cellsWithNameAt(model, old, 6, 5);
     QString line = r.objectName + QLatin1Char(':') + fields.join(QLatin1Char(',')) + QLatin1Char(',');
     for (int i = 0; i < encoderItemCount; ++i) {
         const int row = firstItemRow + i;

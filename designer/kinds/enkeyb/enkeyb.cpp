@@ -59,14 +59,7 @@ void enkeyB_fromCfgLine(EnkeyBRecord &r, const QString &line)
     // From the input mode on, a ";" ends a field too.
     r.inputMode = in.plainText(true);
     r.displayFormat = in.plainText(true);
-    r.name = in.plainText(true);
-    if (r.name.isEmpty())
-        r.name = r.objectName;
-    r.reportToHost = enableText(in.option("Enable", true));
-    r.backgroundPage = in.plainText(true);
-    r.hostControl = enableText(in.option("Enable", true));
-    r.hostControl_triggerValue = quint16(in.hex(true));
-    r.lockState = readLockField(in);
+    readKeyboardLineEnd(in, r);
 }
 
 int enkeyB_compilePage(uchar *out, const QString &line, CompileContext &c)

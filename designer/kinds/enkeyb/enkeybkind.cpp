@@ -119,12 +119,7 @@ void enkeyB_applyTable(const QStandardItemModel *model, QStringList &, const Pag
 {
     EnkeyBRecord &r = enkeyB_workRecord;
     const QStringList old = enkeyB_tableValues(r);
-    QStringList fields;
-    for (int row = 1; row <= 18; ++row)
-        fields << plainCell(model, row, old.at(row));
-    fields << plainCell(model, 0, old.at(0));
-    for (int row = 19; row <= 22; ++row)
-        fields << plainCell(model, row, old.at(row));
+    QStringList fields = cellsWithNameAt(model, old, 19, 22);
     fields << decText(r.lockState);
     const QRect before = rectOf(r);
     enkeyB_fromCfgLine(r, tableLine(r.objectName, fields));

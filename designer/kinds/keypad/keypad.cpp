@@ -95,14 +95,7 @@ void keypad_fromCfgLine(KeypadRecord &r, const QString &line)
     // From the reserved text on, a ";" ends a field too.
     r.reservedText = in.plainText(true);
     r.fontColor = quint32(in.hex(true));
-    r.name = in.plainText(true);
-    if (r.name.isEmpty())
-        r.name = r.objectName;
-    r.reportToHost = enableText(in.option("Enable", true));
-    r.backgroundPage = in.plainText(true);
-    r.hostControl = enableText(in.option("Enable", true));
-    r.hostControl_triggerValue = quint16(in.hex(true));
-    r.lockState = readLockField(in);
+    readKeyboardLineEnd(in, r);
 }
 
 int keypad_compilePage(uchar *out, const QString &line, CompileContext &c)

@@ -3,13 +3,31 @@
 // the keypad page over the page; the number typed there goes to a variable, within limits
 // when asked. Its record, its configuration line and its compiled touch element.
 
+#include "designer/kinds/cfgline.h"
 #include "designer/kinds/compilecontext.h"
+#include "designer/kinds/kindsupport.h"
+#include "designer/kinds/kindtable.h"
 #include "designer/kinds/kinds.h"
 #include "shared/kindrecords.h"
 
 #include <QString>
 
 namespace kestrune {
+
+// The fields that end a keypad, enkeyB or cnkeyB line: the shown name (the object name when
+// it is empty), reportToHost, backgroundPage, hostControl, its trigger value and the lock state.
+template <typename Record>
+void readKeyboardLineEnd(CfgLineReader &in, Record &r)
+{
+    r.name = in.plainText(true);
+    if (r.name.isEmpty())
+        r.name = r.objectName;
+    r.reportToHost = enableText(in.option("Enable", true));
+    r.backgroundPage = in.plainText(true);
+    r.hostControl = enableText(in.option("Enable", true));
+    r.hostControl_triggerValue = quint16(in.hex(true));
+    r.lockState = readLockField(in);
+}
 
 struct KeypadRecord {
     quint16 slot = 0xFFFF;

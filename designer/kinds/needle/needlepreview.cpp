@@ -224,11 +224,7 @@ QImage needle_drawPreview(const NeedleRecord &r, const QString &projectFolder)
 
     if (r.showNumber == QLatin1String("Enable")) {
         const QImage number = needle_drawNumber(r, projectFolder);
-        int x = r.showNumber_promptNum_X;
-        if (r.showNumber_alignment == QLatin1String("Middle"))
-            x -= number.width() / 2;
-        else if (r.showNumber_alignment == QLatin1String("Right"))
-            x -= number.width();
+        const int x = promptNumberLeft(r.showNumber_promptNum_X, number.width(), r.showNumber_alignment);
         painter.drawImage(x, r.showNumber_promptNum_Y, number);
     }
 

@@ -101,12 +101,7 @@ void popbox_applyTable(const QStandardItemModel *model, QStringList &, const Pag
 {
     PopboxRecord &r = popbox_workRecord;
     const QStringList old = popbox_tableValues(r);
-    QStringList fields;
-    for (int row = 1; row <= 11; ++row)
-        fields << plainCell(model, row, old.at(row));
-    fields << plainCell(model, 0, old.at(0));
-    for (int row = 12; row <= 16; ++row)
-        fields << plainCell(model, row, old.at(row));
+    QStringList fields = cellsWithNameAt(model, old, 12, 16);
     fields << decText(r.lockState);
     const QRect before = rectOf(r);
     popbox_fromCfgLine(r, tableLine(r.objectName, fields));

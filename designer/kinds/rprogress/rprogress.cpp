@@ -271,12 +271,7 @@ QImage rProgress_drawPreview(const RProgressRecord &r, const QString &folder)
         painter.drawImage(0, 0, rProgress_cutRing(ring, rProgress_sweptAngle(r)));
     const QImage number = rProgress_dialogPreviewNumber(r);
     if (!number.isNull()) {
-        int x = r.promptNum_X;
-        if (r.alignment == QLatin1String("Middle"))
-            x -= number.width() / 2;
-        else if (r.alignment == QLatin1String("Right"))
-            x -= number.width();
-        painter.drawImage(x, r.promptNum_Y, number);
+        painter.drawImage(promptNumberLeft(r.promptNum_X, number.width(), r.alignment), r.promptNum_Y, number);
     }
     return preview;
 }

@@ -232,12 +232,7 @@ QImage rtouch_drawPreview(const RtouchRecord &r, const QString &folder)
     }
     const QImage number = rProgress_dialogPreviewNumber(numberRecordOf(r));
     if (!number.isNull()) {
-        int x = r.promptNum_x;
-        if (r.alignment == QLatin1String("Middle"))
-            x -= number.width() / 2;
-        else if (r.alignment == QLatin1String("Right"))
-            x -= number.width();
-        painter.drawImage(x, r.promptNum_y, number);
+        painter.drawImage(promptNumberLeft(r.promptNum_x, number.width(), r.alignment), r.promptNum_y, number);
     }
     return preview;
 }
