@@ -13,9 +13,10 @@
 
 namespace kestrune {
 
-QStringList widgetHeaderLines(ProjectSession &session, const QString &projectFolder, int headerFileIndex)
+QStringList widgetHeaderLines(ProjectSession &session, const QString &projectFolder, int headerFileIndex,
+                              const QList<PageWidgetLine> *given)
 {
-    const QList<PageWidgetLine> widgets = projectWidgetLines(session, projectFolder);
+    const QList<PageWidgetLine> widgets = given ? *given : projectWidgetLines(session, projectFolder);
     QStringList lines;
     auto next = widgets.cbegin();
     const int pages = session.pageTableModel.rowCount();
@@ -52,13 +53,13 @@ QString widgetHeaderName(const QString &projectFilePath)
 }
 
 bool exportWidgetHeader(ProjectSession &session, const QString &projectFolder, const QString &projectFilePath,
-                        int headerFileIndex, StorageLog &log)
+                        int headerFileIndex, StorageLog &log, const QList<PageWidgetLine> *widgets)
 {
     if (session.pageTableModel.rowCount() == 0)
         showMessage(QObject::tr("There aren't any page to bin!"), QObject::tr("Warning"));
     const QString path = projectFolder + widgetHeaderName(projectFilePath);
     QString error;
-    if (pelmora::writeFileAtomically(path, widgetHeaderBytes(widgetHeaderLines(session, projectFolder, headerFileIndex)),
+    if (pelmora::writeFileAtomically(path, widgetHeaderBytes(widgetHeaderLines(session, projectFolder, headerFileIndex, widgets)),
                                      &error))
         return true;
     log.append(QStringLiteral("Can't write ") + path + QStringLiteral(": ") + error);

@@ -59,13 +59,13 @@ QStringList widgetCommandRows(const QList<PageWidgetLine> &lines)
 }
 
 bool exportSerialCommands(ProjectSession &session, const QString &projectDir, const ProjectSettings &settings,
-                          const QDateTime &now, StorageLog &log)
+                          const QDateTime &now, StorageLog &log, const QList<PageWidgetLine> *widgets)
 {
     const QString path = projectDir + QStringLiteral("SerialPortCommands.csv");
     QString text = QLatin1String(serialCommandHeader);
     const bool hasPages = session.pageTableModel.rowCount() > 0;
     if (hasPages)
-        text += (systemCommandRows(settings, now) + widgetCommandRows(projectWidgetLines(session, projectDir)))
+        text += (systemCommandRows(settings, now) + widgetCommandRows(widgets ? *widgets : projectWidgetLines(session, projectDir)))
                     .join(QString());
     QString error;
     if (!pelmora::writeFileAtomically(path, text.toUtf8(), &error)) {

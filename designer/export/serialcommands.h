@@ -29,8 +29,9 @@ QStringList widgetCommandRows(const QList<PageWidgetLine> &lines);
 // Writes the list: the header, the system rows and every page's widget rows; without a page
 // in the page table the header alone with the log line "There aren't any variable to bin!".
 // Logs "The serial port command was successfully generated!" when the file is written, else
-// what failed. now is the clock reading of the date and time rows.
+// what failed. now is the clock reading of the date and time rows; widgets, when given, are
+// the project's widget lines as projectWidgetLines read them.
 bool exportSerialCommands(ProjectSession &session, const QString &projectDir, const ProjectSettings &settings,
-                          const QDateTime &now, StorageLog &log);
+                          const QDateTime &now, StorageLog &log, const QList<PageWidgetLine> *widgets = nullptr);
 
 }  // namespace kestrune

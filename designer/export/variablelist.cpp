@@ -27,11 +27,14 @@ VariableListTexts variableListTexts(const QList<PageWidgetLine> &lines)
     return {touch.toUtf8(), display.toUtf8()};
 }
 
-bool exportVariableCsv(ProjectSession &session, const QString &projectDir, StorageLog &log)
+bool exportVariableCsv(ProjectSession &session, const QString &projectDir, StorageLog &log,
+                       const QList<PageWidgetLine> *widgets)
 {
     const bool hasPages = session.pageTableModel.rowCount() > 0;
     const VariableListTexts texts =
-        variableListTexts(hasPages ? projectWidgetLines(session, projectDir) : QList<PageWidgetLine>());
+        variableListTexts(!hasPages ? QList<PageWidgetLine>()
+                          : widgets ? *widgets
+                                    : projectWidgetLines(session, projectDir));
     bool ok = true;
     const std::pair<const char *, const QByteArray *> files[] = {{"TouchWidget.csv", &texts.touch},
                                                                  {"DisplayWidget.csv", &texts.display}};

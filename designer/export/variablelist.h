@@ -28,7 +28,9 @@ VariableListTexts variableListTexts(const QList<PageWidgetLine> &lines);
 
 // Writes both lists (headers alone, with the log line "There aren't any variable to bin!",
 // when the page table has no page). A file that cannot be written is logged as
-// "Fail to write " and its path, and the result is false.
-bool exportVariableCsv(ProjectSession &session, const QString &projectDir, StorageLog &log);
+// "Fail to write " and its path, and the result is false. widgets, when given, are the
+// project's widget lines as projectWidgetLines read them.
+bool exportVariableCsv(ProjectSession &session, const QString &projectDir, StorageLog &log,
+                       const QList<PageWidgetLine> *widgets = nullptr);
 
 }  // namespace kestrune

@@ -39,6 +39,7 @@ class MainWindow;
 
 namespace kestrune {
 
+struct PageWidgetLine;
 class Dialog;
 class DialogList;
 class DialogAbout;
@@ -171,14 +172,13 @@ public:
     QImage videoPlaceholderImage(int w, int h, const QString &name);
     // Builds the open project's flash image (mainwindow_build.cpp).
     void makeFlashBin();
-    // Writes the variable lists and the serial command list of the project, the system rows
-    // from the given settings (mainwindow_export.cpp).
-    void writeBuildExports(const ProjectSettings &settings);
+    // Writes the variable lists and the serial command list of the project's widget lines,
+    // the system rows from the given settings (mainwindow_export.cpp).
+    void writeBuildExports(const ProjectSettings &settings, const QList<PageWidgetLine> &widgets);
 
-    // Sets the next write address of new widgets from the saved pages and logs it; writes
-    // UI_<project>.h (mainwindow_checks.cpp).
+    // Sets the next write address of new widgets from the saved pages and logs it
+    // (mainwindow_checks.cpp).
     void nextFreeWriteAddress();
-    void exportWidgetHeader();
 
     // Projects (mainwindow_project.cpp).
     void openProject();
@@ -377,7 +377,7 @@ private slots:
     void on_actionLastPageDesign_triggered();
     void on_toolButton_Last_clicked();
     void on_actionLoad_default_cfg_triggered();
-    // The project check, Clear project and the address header (mainwindow_checks.cpp).
+    // The project check and Clear project (mainwindow_checks.cpp).
     void on_actionCheckProject_triggered();
     // The variable lists (mainwindow_export.cpp).
     void on_actionExport_variable_triggered();

@@ -2,10 +2,12 @@
 #include "designer/window/mainwindow.h"
 
 #include "designer/dialogs/hosteddialogs.h"
+#include "designer/export/addressheader.h"
 #include "designer/flash/flashbuild.h"
 #include "designer/common/designerstate.h"
 #include "designer/project/projectsave.h"
 #include "designer/project/projectsettings.h"
+#include "designer/project/widgetwalk.h"
 #include "designer/window/roweditors_media.h"
 #include "shared/dialogs.h"
 
@@ -47,12 +49,15 @@ void MainWindow::makeFlashBin()
         else
             pelmora::dialogs::information(this, title, text);
     };
-    exportWidgetHeader();
+    // The header before the build and the lists after it describe the same saved pages:
+    // they are read once.
+    const QList<PageWidgetLine> widgets = projectWidgetLines(session, projectDir);
+    kestrune::exportWidgetHeader(session, projectDir, projectFilePath, headerFileIndex, m_log, &widgets);
     const BuildResult result = kestrune::makeFlashBin(state);
     flashBlockSizeKB = result.flashBlockSizeKB;
     dialogMaterialAddr->flashBlockKB = flashBlockSizeKB;
     dialogMaterialAddr->showTable(result.materialTable);
-    writeBuildExports(projectSettings);
+    writeBuildExports(projectSettings, widgets);
     if (autoSaveTimer && autoSaveIndex == 1)
         autoSaveTimer->start(5000);
 }

@@ -1,10 +1,9 @@
-// The project check, "Clear project", the next write address of new widgets and the
-// widget address header of the main window.
+// The project check, "Clear project" and the next write address of new widgets, of the
+// main window.
 #include "designer/window/mainwindow.h"
 
 #include "designer/common/designerstate.h"
 #include "designer/common/messages.h"
-#include "designer/export/addressheader.h"
 #include "designer/export/cleanup.h"
 #include "designer/export/nextaddress.h"
 #include "designer/flash/fontscan.h"
@@ -40,11 +39,6 @@ void MainWindow::on_actionClearPrj_triggered()
 void MainWindow::nextFreeWriteAddress()
 {
     nextWriteAddress = logNextWriteAddress(kestrune::nextFreeWriteAddress(session, projectDir), m_log);
-}
-
-void MainWindow::exportWidgetHeader()
-{
-    kestrune::exportWidgetHeader(session, projectDir, projectFilePath, headerFileIndex, m_log);
 }
 
 }  // namespace kestrune

@@ -18,10 +18,10 @@ void MainWindow::on_actionExport_variable_triggered()
         m_log.append(QStringLiteral("CSV files are ready!"));
 }
 
-void MainWindow::writeBuildExports(const ProjectSettings &settings)
+void MainWindow::writeBuildExports(const ProjectSettings &settings, const QList<PageWidgetLine> &widgets)
 {
-    exportVariableCsv(session, projectDir, m_log);
-    exportSerialCommands(session, projectDir, settings, QDateTime::currentDateTime(), m_log);
+    exportVariableCsv(session, projectDir, m_log, &widgets);
+    exportSerialCommands(session, projectDir, settings, QDateTime::currentDateTime(), m_log, &widgets);
 }
 
 }  // namespace kestrune
