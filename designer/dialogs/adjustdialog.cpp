@@ -28,7 +28,7 @@ const char pictureAreaStyle[] = "QWidget{background:#F0F2F5;}QLineEdit{backgroun
 }  // namespace
 
 Dialog::Dialog(QWidget *parent)
-    : HostedDialog(QStringLiteral("Widget adjustment"), QStringLiteral("Widget adjustment"))
+    : OnceClosingDialog(QStringLiteral("Widget adjustment"), QStringLiteral("Widget adjustment"))
     , ui(new Ui::AdjustDialogForm)
 {
     if (parent)
@@ -36,6 +36,8 @@ Dialog::Dialog(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint);
     setWindowTitle(QStringLiteral("Widget adjustment"));
+    // Each showing answers once, whichever way the dialog closes: the window's mask comes down.
+    connect(this, &OnceClosingDialog::closedOnce, this, &Dialog::Background_mask_Close_Signal);
 
     m_touchLabel = new QLabel(QStringLiteral("Touch"), ui->label_Img);
     m_touchLabel->setAutoFillBackground(true);
@@ -89,7 +91,7 @@ void Dialog::setLabelStyle(QLabel *label, bool selected)
 
 void Dialog::Update_from_MainWindow(QString text)
 {
-    m_answered = false;
+    rearm();
     if (m_contextSource)
         m_context = m_contextSource();
     m_values.zoom = m_context.zoom;
@@ -103,52 +105,29 @@ void Dialog::Update_from_MainWindow(QString text)
     refreshBoxes();
 }
 
-void Dialog::answer(const QString &text)
-{
-    if (m_answered)
-        return;
-    m_answered = true;
-    emit Update_to_MainWindow(text);
-    emit Background_mask_Close_Signal();
-}
-
 void Dialog::on_pushButton_clicked()
 {
     // A box still being edited commits its value before the values are written.
     ui->pushButton->setFocus(Qt::OtherFocusReason);
     if (QWidget *focused = focusWidget(); qobject_cast<QLineEdit *>(focused))
         focused->clearFocus();
-    if (!m_answered)
+    if (!closed()) {
         writeBack();
-    answer(m_requestText);
-    close();
+        emit Update_to_MainWindow(m_requestText);
+    }
+    finish();
 }
 
 void Dialog::on_pushButton_Cancel_clicked()
 {
-    answer(QString());
-    close();
+    if (!closed())
+        emit Update_to_MainWindow(QString());
+    finish();
 }
 
-void Dialog::keyPressEvent(QKeyEvent *event)
+void Dialog::abandon()
 {
-    if (event->key() == Qt::Key_Escape)
-        answer(QString());
-    QDialog::keyPressEvent(event);
-}
-
-void Dialog::closeEvent(QCloseEvent *event)
-{
-    // The title bar's close button: a Cancel, so that the window's mask comes down.
-    if (isVisible())
-        answer(QString());
-    QDialog::closeEvent(event);
-}
-
-void Dialog::showEvent(QShowEvent *event)
-{
-    m_answered = false;
-    QDialog::showEvent(event);
+    emit Update_to_MainWindow(QString());
 }
 
 // ---- Boxes ------------------------------------------------------------------------------

@@ -35,7 +35,7 @@ struct AdjustContext {
     QString selectedStyle;
 };
 
-class Dialog : public HostedDialog
+class Dialog : public OnceClosingDialog
 {
     Q_OBJECT
 public:
@@ -87,13 +87,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    // Escape or the title bar's close button: a Cancel.
+    void abandon() override;
 
 private:
-    // Sends the answer and the mask request, once for each time the dialog is shown.
-    void answer(const QString &text);
     void refreshBoxes();
     void placeTouchLabel();
     void afterTyped(bool changed);
@@ -122,7 +119,6 @@ private:
     QString m_requestText;
     std::function<AdjustContext()> m_contextSource;
     AdjustContext m_context;
-    bool m_answered = false;
 
     int m_pageInfoNumber = 0;
     QString m_pageInfoPicture;

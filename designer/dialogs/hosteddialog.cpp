@@ -1,5 +1,8 @@
 #include "designer/dialogs/hosteddialog.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
+
 namespace kestrune {
 
 const char dialogButtonBarStyle[] =
@@ -30,10 +33,38 @@ void HostedDialog::showTitle(bool chinese)
     setWindowTitle(chinese ? m_chineseTitle : m_englishTitle);
 }
 
-void HostedDialog::hideEvent(QHideEvent *event)
+void OnceClosingDialog::finish()
 {
-    QDialog::hideEvent(event);
-    emit closing();
+    hide();
+    if (!m_signalled) {
+        m_signalled = true;
+        emit closedOnce();
+    }
+}
+
+void OnceClosingDialog::showEvent(QShowEvent *event)
+{
+    m_signalled = false;
+    HostedDialog::showEvent(event);
+}
+
+void OnceClosingDialog::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (!m_signalled)
+        abandon();
+    finish();
+}
+
+void OnceClosingDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (!m_signalled)
+            abandon();
+        finish();
+        return;
+    }
+    HostedDialog::keyPressEvent(event);
 }
 
 }  // namespace kestrune

@@ -21,41 +21,6 @@ const char kDialogStyle[] = "QDialog{background-color: #ffffff;border-radius: 4p
 
 }  // namespace
 
-// ---- OnceClosingDialog -------------------------------------------------------------------
-
-void OnceClosingDialog::finish()
-{
-    hide();
-    if (!m_signalled) {
-        m_signalled = true;
-        emit closedOnce();
-    }
-}
-
-void OnceClosingDialog::showEvent(QShowEvent *event)
-{
-    m_signalled = false;
-    HostedDialog::showEvent(event);
-}
-
-void OnceClosingDialog::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    if (!m_signalled)
-        abandon();
-    finish();
-}
-
-void OnceClosingDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        abandon();
-        finish();
-        return;
-    }
-    HostedDialog::keyPressEvent(event);
-}
-
 // ---- DialogAbout -------------------------------------------------------------------------
 
 DialogAbout::DialogAbout()

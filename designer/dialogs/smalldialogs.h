@@ -21,30 +21,6 @@ class DialogWdgVar;
 
 namespace kestrune {
 
-// A hosted dialog that sends its close signal exactly once per showing, whichever way it
-// closes. Subclasses name the signal by connecting closedOnce().
-class OnceClosingDialog : public HostedDialog
-{
-    Q_OBJECT
-public:
-    using HostedDialog::HostedDialog;
-
-signals:
-    void closedOnce();
-
-protected:
-    // Hides the dialog and sends the signal (once for this showing).
-    void finish();
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    // What a window-manager close or Escape does before the signal: nothing by default.
-    virtual void abandon() {}
-
-private:
-    bool m_signalled = false;
-};
-
 class DialogAbout : public OnceClosingDialog
 {
     Q_OBJECT
