@@ -58,10 +58,7 @@ QByteArray workedTail()
     return QByteArray::fromHex("0c00" "0d00" "0300") + pairs + QByteArray::fromHex("ffff");
 }
 
-QString cell(const QStandardItemModel &model, int row, int column = 1)
-{
-    return model.index(row, column).data().toString();
-}
+using kindtests::cell;
 
 }  // namespace
 

@@ -31,10 +31,7 @@ QString workedLine(const std::function<void(ButtonRecord &)> &change = {})
     });
 }
 
-QString cell(const QStandardItemModel &model, int row, int column = 1)
-{
-    return model.index(row, column).data().toString();
-}
+using kindtests::cell;
 
 }  // namespace
 

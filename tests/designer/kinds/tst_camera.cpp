@@ -31,10 +31,7 @@ QByteArray compile(const QString &line, CompileContext &c)
     return kindtests::compiled(camera_compilePage, line, c);
 }
 
-QString cell(const QStandardItemModel &model, int row, int column = 1)
-{
-    return model.index(row, column).data().toString();
-}
+using kindtests::cell;
 
 }  // namespace
 

@@ -41,10 +41,7 @@ QString lineWith(const std::function<void(ClockRecord &)> &change)
     return kindtests::lineWith(newLine, Clock_fromCfgLine, Clock_toCfgLine, change);
 }
 
-QString cell(const QStandardItemModel &model, int row, int column = 1)
-{
-    return model.index(row, column).data().toString();
-}
+using kindtests::cell;
 
 bool writePicture(const QString &path, int w, int h, QRgb colour)
 {

@@ -32,22 +32,7 @@ QString lineWith(const std::function<void(CnkeyBRecord &)> &change)
     return kindtests::lineWith(newLine, cnkeyB_fromCfgLine, cnkeyB_toCfgLine, change);
 }
 
-// An 800 x 480 panel whose page 0 is a colour page and page 1 the 480 x 272 picture kb.png.
-CompileContext keyboardContext(ParameterArea *area, int rotation)
-{
-    CompileContext c = kindtests::pageContext(area);
-    c.screenRotation = rotation;
-    c.panelWidth = 800;
-    c.panelHeight = 480;
-    c.projectFolder = projectDir;
-    c.pageBackgrounds = QStringList{QStringLiteral("RGBColor(0,0,0)"), QStringLiteral("kb.png")};
-    return c;
-}
-
-QString cell(const QStandardItemModel &model, int row, int column = 1)
-{
-    return model.index(row, column).data().toString();
-}
+using kindtests::cell;
 
 const QString tableEnd = QStringLiteral(",New,3,cnkeyB_0,Disable,,Disable,0x0000,");
 
@@ -274,7 +259,7 @@ void TestCnkeyB::element()
     QFETCH(QByteArray, bytes);
     ParameterArea area;
     const QByteArray before = area.bytes;
-    CompileContext c = keyboardContext(&area, rotation);
+    CompileContext c = kindtests::keyboardPageContext(&area, rotation);
     c.pagePassFlag = pass;
     c.colourFormat = colourFormat;
     c.vicePageWidth = 400;

@@ -29,22 +29,7 @@ QString lineWith(const std::function<void(EnkeyBRecord &)> &change)
     return kindtests::lineWith(newLine, enkeyB_fromCfgLine, enkeyB_toCfgLine, change);
 }
 
-// An 800 x 480 panel whose page 0 is a colour page and page 1 the 272 x 480 picture kb.png.
-CompileContext keyboardContext(ParameterArea *area, int rotation)
-{
-    CompileContext c = kindtests::pageContext(area);
-    c.screenRotation = rotation;
-    c.panelWidth = 800;
-    c.panelHeight = 480;
-    c.projectFolder = projectDir;
-    c.pageBackgrounds = QStringList{QStringLiteral("RGBColor(0,0,0)"), QStringLiteral("kb.png")};
-    return c;
-}
-
-QString cell(const QStandardItemModel &model, int row, int column = 1)
-{
-    return model.index(row, column).data().toString();
-}
+using kindtests::cell;
 
 }  // namespace
 
@@ -261,7 +246,7 @@ void TestEnkeyB::element()
     QFETCH(QByteArray, bytes);
     ParameterArea area;
     const QByteArray before = area.bytes;
-    CompileContext c = keyboardContext(&area, rotation);
+    CompileContext c = kindtests::keyboardPageContext(&area, rotation);
     c.pagePassFlag = pass;
     c.colourFormat = colourFormat;
     c.vicePageWidth = 400;

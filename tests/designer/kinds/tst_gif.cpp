@@ -45,10 +45,7 @@ QByteArray compile(const QString &line, CompileContext &c)
     return kindtests::compiled(gif_compilePage, line, c);
 }
 
-QString cell(const QStandardItemModel &model, int row, int column = 1)
-{
-    return model.index(row, column).data().toString();
-}
+using kindtests::cell;
 
 }  // namespace
 

@@ -47,10 +47,7 @@ QByteArray compile(const QString &line, CompileContext &c, bool vice = false)
     return kindtests::compiled(vice ? icon_compileVicePage : icon_compilePage, line, c);
 }
 
-QString cell(const QStandardItemModel &model, int row, int column = 1)
-{
-    return model.index(row, column).data().toString();
-}
+using kindtests::cell;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "designer/kinds/rtc/rtc.h"
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/kinds/uitimer/uitimer.h"
+#include "tests/designer/kinds/kindtests.h"
 
 #include <QLabel>
 #include <QStandardItemModel>
@@ -20,10 +21,7 @@ Q_DECLARE_METATYPE(const KindDescriptor *)
 
 namespace {
 
-QString cell(const QStandardItemModel &model, int row, int column = 1)
-{
-    return model.index(row, column).data().toString();
-}
+using kindtests::cell;
 
 void setCell(QStandardItemModel &model, int row, const QString &text)
 {

@@ -53,10 +53,7 @@ QString workedLine(const std::function<void(PopboxRecord &)> &change = {})
     });
 }
 
-QString cell(const QStandardItemModel &model, int row, int column = 1)
-{
-    return model.index(row, column).data().toString();
-}
+using kindtests::cell;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "designer/window/pagelinehelpers.h"
 #include "designer/project/storagelog.h"
 #include "tests/support/fstree.h"
+#include "tests/designer/kinds/kindtests.h"
 #include "tools/fontmaker/fontmaking.h"
 
 #include <QLabel>
@@ -41,10 +42,7 @@ QByteArray makerFont()
     return glyvar::makeAsciiFont(request);
 }
 
-QString cell(const QStandardItemModel &model, int row, int column = 1)
-{
-    return model.index(row, column).data().toString();
-}
+using kindtests::cell;
 
 void setCell(QStandardItemModel &model, int row, const QString &text)
 {

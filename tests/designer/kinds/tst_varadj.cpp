@@ -34,10 +34,7 @@ QByteArray compile(const QString &line, CompileContext &c)
     return kindtests::compiled(varAdj_compilePage, line, c);
 }
 
-QString cell(const QStandardItemModel &model, int row)
-{
-    return model.index(row, 1).data().toString();
-}
+using kindtests::cell;
 
 }  // namespace
 

@@ -38,10 +38,7 @@ QByteArray compile(const QString &text, CompileContext &c)
     return kindtests::compiled(video_compilePage, text, c);
 }
 
-QString cell(const QStandardItemModel &model, int row, int column = 1)
-{
-    return model.index(row, column).data().toString();
-}
+using kindtests::cell;
 
 }  // namespace
 
