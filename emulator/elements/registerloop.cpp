@@ -47,7 +47,9 @@ void registerKinds()
 void prepareForImage()
 {
     resetEngineState();
-    resetVariables();
+    // The variables live on from the last image; its pending system writes and host trigger
+    // do not.
+    clearVariableRequests();
     resetClock();
     resetElementLists();
     resetSlideDrag();

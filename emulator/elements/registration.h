@@ -31,9 +31,11 @@ void registerKinds();
 // emptying the page tables; device-tick hooks already set keep running before these.
 void registerFrameLoopHooks();
 
-// The engine and the element runtime back to their start (state, variables, clock, page
-// tables, touch tables, dispatch rows and hooks), then this layer's kinds and hooks
-// registered again: before an image starts, while no engine runs.
+// The engine and the element runtime back to their start (state, clock, page tables, touch
+// tables, dispatch rows and hooks), then this layer's kinds and hooks registered again:
+// before an image starts, while no engine runs. The variables keep their values (the next
+// image's initial variables, when it has them, replace them as it starts); the queued
+// system writes and the host trigger are dropped.
 void prepareForImage();
 
 }  // namespace vimbrel::elements

@@ -32,6 +32,11 @@ void resetVariables()
 {
     std::memset(variableMemory.bytes, 0, sizeof variableMemory.bytes);
     std::memset(variableShadow.bytes, 0, sizeof variableShadow.bytes);
+    clearVariableRequests();
+}
+
+void clearVariableRequests()
+{
     pendingSystemWrites = PendingSystemWrites();
     hostTrigger = HostTrigger();
 }

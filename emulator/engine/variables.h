@@ -37,6 +37,9 @@ extern HostTrigger hostTrigger;
 
 // All variables and the shadow 0, the queue empty, no trigger (program start, tests).
 void resetVariables();
+// The queue empty and no trigger; the variables and their shadow keep their values (another
+// image is loaded: one without initial variables runs on the values the last one left).
+void clearVariableRequests();
 
 quint16 readVariable(quint32 address);
 void writeVariable(quint32 address, quint16 value);

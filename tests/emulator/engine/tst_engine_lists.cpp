@@ -1,8 +1,10 @@
 // A page's display list: the walk and its stepping, where parameters come from, the shadow
 // copies, the page media, and the refresh that redraws what changed.
 
+#include "emulator/elements/registration.h"
 #include "emulator/engine/elementlists.h"
 #include "emulator/engine/enginestate.h"
+#include "emulator/engine/frameloop.h"
 #include "emulator/engine/pagerefresh.h"
 #include "emulator/engine/vicedraw.h"
 #include "emulator/engine/touchtables.h"
@@ -50,6 +52,53 @@ private slots:
         resetTouchTables();
     }
     void cleanup() { resetElementDispatch(); }
+
+    void variablesLiveOnIntoTheNextImage_data()
+    {
+        QTest::addColumn<bool>("initialVariables");
+        QTest::addColumn<int>("value");  // of variable 0x0010 once the next image runs
+        QTest::newRow("without initial variables: the last image's value") << false << 77;
+        QTest::newRow("with initial variables: the image's value") << true << 0x0102;
+    }
+    // An image is loaded as the window loads it: the runtime prepared, then the engine started.
+    void variablesLiveOnIntoTheNextImage()
+    {
+        QFETCH(bool, initialVariables);
+        QFETCH(int, value);
+        const auto image = [](bool initial) {
+            ImageBuilder builder;
+            builder.settings.panelWidth = 40;
+            builder.settings.panelHeight = 30;
+            builder.settings.initVariables = initial;
+            QByteArray area(0xE000, '\0');
+            area[2 * 0x0010] = 0x01;
+            area[2 * 0x0010 + 1] = 0x02;
+            builder.setWord(pelmora::flash::ParameterAreaStart, builder.append(area));
+            return builder.build();
+        };
+        const auto startImage = [](const QByteArray &bytes) {
+            elements::prepareForImage();
+            engine.flashImage = bytes;
+            return engineStartUp(FrameOutput(), QDateTime(QDate(2026, 12, 15), QTime(8, 0)));
+        };
+        resetVariables();  // the program's start
+        QVERIFY(startImage(image(false)));
+        QCOMPARE(readVariable(0x0010), quint16(0));
+        writeVariable(0x0010, 77);
+        writeVariable(0x0011, 5);
+        queueSystemWrite(0x7001);
+        hostTrigger.pending = 1;
+        hostTrigger.value = 3;
+
+        QVERIFY(startImage(image(initialVariables)));
+        QCOMPARE(int(readVariable(0x0010)), value);
+        QCOMPARE(int(readShadowVariable(0x0010)), value);
+        QCOMPARE(int(readVariable(0x0011)), initialVariables ? 0 : 5);
+        // What the last image asked of the engine is not carried over.
+        quint16 address = 0;
+        QVERIFY(!takeSystemWrite(&address));
+        QCOMPARE(int(hostTrigger.pending), 0);
+    }
 
     void encoderStepsByItsLengthAndIconsRedraw()
     {
