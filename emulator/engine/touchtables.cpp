@@ -339,21 +339,21 @@ void renderTouchElements(quint16 page)
     }
 }
 
-quint16 rtouchAngle(int value, qint16 minimum, qint16 maximum, quint16 startAngle, quint16 finalAngle)
+quint16 rtouchAngle(int value, qint16 minimum, qint16 maximum, quint16 startAngle, quint16 finalAngle,
+                    RtouchAngleFor use)
 {
     if (value <= minimum)
         return startAngle;
     if (value < maximum)
         return quint16(startAngle
                        + qint64(value - minimum) * (qint64(finalAngle) - startAngle) / (int(maximum) - int(minimum)));
-    return finalAngle > 359 ? 359 : finalAngle;
+    return use == RtouchAngleFor::PageLoad && finalAngle > 359 ? 359 : finalAngle;
 }
 
-quint16 rtouchRecordAngle(const quint8 *r, bool signedValue)
+quint16 rtouchRecordAngle(const quint8 *r, RtouchAngleFor use)
 {
-    const quint16 raw = readVariable(getU16(r, 4));
-    const int value = signedValue ? int(qint16(raw)) : int(raw);
-    return rtouchAngle(value, qint16(getU16(r, 20)), qint16(getU16(r, 22)), getU16(r, 24), getU16(r, 26));
+    const int value = qint16(readVariable(getU16(r, 4)));
+    return rtouchAngle(value, qint16(getU16(r, 20)), qint16(getU16(r, 22)), getU16(r, 24), getU16(r, 26), use);
 }
 
 quint16 slmenuClampAndOffset(quint8 *r)

@@ -177,11 +177,14 @@ bool touchWriteVariableChanged(const quint8 *record, int at);
 // Copies the variables whose addresses the records of table `code` hold at `at` to the shadow.
 void copyTouchWriteVariablesToShadow(int code, int at);
 
-// The angle of an rtouch for a value between its signed limits (degrees); the load passes
-// the variable as unsigned, the refresh of an owner change as signed.
-quint16 rtouchAngle(int value, qint16 minimum, qint16 maximum, quint16 startAngle, quint16 finalAngle);
-// The angle of rtouch record i for its write variable, read unsigned or signed.
-quint16 rtouchRecordAngle(const quint8 *record, bool signedValue);
+// Who asks for an rtouch's angle: the page load holds the final angle at 359 at most, the
+// refresh takes it as it stands.
+enum class RtouchAngleFor { PageLoad, Refresh };
+// The angle of an rtouch for a value between its signed limits (degrees).
+quint16 rtouchAngle(int value, qint16 minimum, qint16 maximum, quint16 startAngle, quint16 finalAngle,
+                    RtouchAngleFor use);
+// The angle of an rtouch record for its write variable, a signed 16-bit value.
+quint16 rtouchRecordAngle(const quint8 *record, RtouchAngleFor use);
 // The slmenu clamp: limits the variable at its write address and returns the scroll offset.
 quint16 slmenuClampAndOffset(quint8 *record);
 

@@ -186,12 +186,12 @@ void drawAt(int index, int angle)
 }
 
 // Loads the geometry and draws record `index` at the angle of its variable.
-void redraw(int index, const quint8 *r, bool signedValue)
+void redraw(int index, const quint8 *r, RtouchAngleFor use)
 {
     const TouchKindOps *ops = touchKindOps(TouchRtouch);
     if (ops && ops->prepare)
         ops->prepare(index);
-    drawAt(index, rtouchRecordAngle(r, signedValue));
+    drawAt(index, rtouchRecordAngle(r, use));
 }
 
 void refresh(const TouchRefreshPass &pass)
@@ -200,10 +200,9 @@ void refresh(const TouchRefreshPass &pass)
     for (int i = 0; i < t.count; ++i) {
         const quint8 *r = t.record(i);
         const quint16 owner = recordU16(r, kOwnerAt);
-        if (touchWriteVariableChanged(r, kWriteVariableAt) && touchMayRedraw(t, i))
-            redraw(i, r, false);
-        else if (pass.ownerBranch && owner != 0xFFFF && viceOwnerVariablesChanged(pass.page, owner) == 1)
-            redraw(i, r, true);
+        if ((touchWriteVariableChanged(r, kWriteVariableAt) && touchMayRedraw(t, i))
+            || (pass.ownerBranch && owner != 0xFFFF && viceOwnerVariablesChanged(pass.page, owner) == 1))
+            redraw(i, r, RtouchAngleFor::Refresh);
     }
 }
 
@@ -291,7 +290,7 @@ void registerRtouch()
     o.fill = [](const quint8 *p, quint8 *r, bool) { copyTouchFields(kFields, int(std::size(kFields)), p, r); };
     o.load = [](int index, quint8 *r, bool) {
         addPopupToPoints(r, {kXAt, kNumberXAt}, {kYAt, kNumberYAt});
-        redraw(index, r, false);
+        redraw(index, r, RtouchAngleFor::PageLoad);
     };
     o.touch = rtouch_touch;
     o.prepare = rtouch_loadGeometry;

@@ -8,6 +8,8 @@
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/frameloop.h"
 #include "emulator/engine/layers.h"
+#include "emulator/engine/pagerefresh.h"
+#include "emulator/engine/pageswitch.h"
 #include "emulator/engine/touchtables.h"
 #include "emulator/window/screenview.h"
 #include "tests/emulator/elements/kindpages.h"
@@ -200,6 +202,8 @@ private slots:
     void varAdjAboveTheSystemVariablesLetsTheTouchGo();
     void sliderFollowsTheFinger_data();
     void sliderFollowsTheFinger();
+    void ringStandsAtTheAngleOfItsSignedVariable_data();
+    void ringStandsAtTheAngleOfItsSignedVariable();
     void ringSetsTheValueOfTheAngle_data();
     void ringSetsTheValueOfTheAngle();
     void ringShowsTheSectorOfItsAngle_data();
@@ -463,6 +467,59 @@ void TestElementsAdjusters::ringSetsTheValueOfTheAngle()
     QCOMPARE(int(vimbrel::touchTables.touchBusy), pressed ? 1 : 0);
     release();
     QCOMPARE(reports(), pressed ? QVector<QByteArray>{reportOf(kVar, {value})} : QVector<QByteArray>());
+}
+
+void TestElementsAdjusters::ringStandsAtTheAngleOfItsSignedVariable_data()
+{
+    QTest::addColumn<int>("minValue");
+    QTest::addColumn<int>("maxValue");
+    QTest::addColumn<int>("finalAngle");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("loadAngle");     // when the page is shown
+    QTest::addColumn<int>("refreshAngle");  // when the variable changed
+    // From 45 degrees; the share taken in whole numbers: 45 + 50 x 270 / 200 = 112.
+    QTest::newRow("-50 of -100..100") << -100 << 100 << 315 << -50 << 112 << 112;
+    QTest::newRow("-100 of -100..100: the start") << -100 << 100 << 315 << -100 << 45 << 45;
+    QTest::newRow("-1 of -100..100") << -100 << 100 << 315 << -1 << 178 << 178;
+    QTest::newRow("100 of -100..100: the end") << -100 << 100 << 315 << 100 << 315 << 315;
+    QTest::newRow("full ring at its maximum: 359 shown, 360 refreshed") << 0 << 100 << 360 << 100 << 359 << 360;
+}
+
+// The ring stands at the angle of its variable, a signed 16-bit value, when its page is shown
+// and when the variable changes; only the page load holds the final angle below 360.
+void TestElementsAdjusters::ringStandsAtTheAngleOfItsSignedVariable()
+{
+    QFETCH(int, minValue);
+    QFETCH(int, maxValue);
+    QFETCH(int, finalAngle);
+    QFETCH(int, value);
+    QFETCH(int, loadAngle);
+    QFETCH(int, refreshAngle);
+    RtouchRecord r = ring();
+    r.minValue = qint16(minValue);
+    r.maxValue = qint16(maxValue);
+    r.finalAngle = qint16(finalAngle);
+    vt::startKindPages({{QByteArray(), compiledRing(r), {}}, {}, {}}, kIcons, false);
+    static QVector<int> angles;
+    angles.clear();
+    vimbrel::TouchKindOps ops = *vimbrel::touchKindOps(vimbrel::TouchRtouch);
+    static void (*drawRing)(int, int) = nullptr;
+    drawRing = ops.drawAtAngle;
+    ops.drawAtAngle = [](int index, int angle) {
+        angles.append(angle);
+        drawRing(index, angle);
+    };
+    vimbrel::registerTouchKind(vimbrel::TouchRtouch, ops);
+
+    vimbrel::writeVariable(kVar, quint16(value));
+    vimbrel::switchPage(0);
+    QCOMPARE(angles, QVector<int>{loadAngle});
+    vimbrel::writeVariable(kVar, quint16(minValue + 1));
+    vimbrel::refreshPage(0);
+    vimbrel::writeVariable(kVar, quint16(value));
+    vimbrel::refreshPage(0);
+    QCOMPARE(angles.size(), 3);
+    QCOMPARE(angles.last(), refreshAngle);
 }
 
 void TestElementsAdjusters::ringShowsTheSectorOfItsAngle_data()

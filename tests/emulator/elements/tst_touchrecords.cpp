@@ -457,9 +457,9 @@ void TestTouchRecords::rtouchTouchRecord()
     }
     // -20..80 over 45..315 degrees: 30 is half way, 180 degrees.
     vimbrel::writeVariable(0x0123, 30);
-    QCOMPARE(int(vimbrel::rtouchRecordAngle(record.data(), true)), 180);
+    QCOMPARE(int(vimbrel::rtouchRecordAngle(record.data(), vimbrel::RtouchAngleFor::Refresh)), 180);
     vimbrel::writeVariable(0x0123, quint16(-40));
-    QCOMPARE(int(vimbrel::rtouchRecordAngle(record.data(), true)), 45);
+    QCOMPARE(int(vimbrel::rtouchRecordAngle(record.data(), vimbrel::RtouchAngleFor::Refresh)), 45);
     // The initial value is the designer's defaultValue.
     QCOMPARE(int(uchar(area.bytes.at(2 * 0x0123))), 0);
     QCOMPARE(int(uchar(area.bytes.at(2 * 0x0123 + 1))), 30);

@@ -189,7 +189,7 @@ private slots:
         QTest::newRow("at the maximum: capped at 359") << 10 << 359;
         QTest::newRow("middle") << 0 << 200;
         QTest::newRow("between") << 5 << 300;
-        QTest::newRow("negative value read unsigned: past the maximum") << 0xFFFB << 359;
+        QTest::newRow("negative value: signed, between the limits") << 0xFFFB << 100;
     }
     void rtouchStartAngle()
     {
@@ -203,7 +203,10 @@ private slots:
         QCOMPARE(drawn.size(), 1);
         QCOMPARE(drawn[0].index, angle);
         QCOMPARE(callsOf(QStringLiteral("prepare"), TouchRtouch).size(), 1);
-        QCOMPARE(int(rtouchAngle(-10, -10, 10, 7, 400)), 7);
+        QCOMPARE(int(rtouchAngle(-10, -10, 10, 7, 400, RtouchAngleFor::PageLoad)), 7);
+        // The refresh keeps a final angle past 359.
+        QCOMPARE(int(rtouchAngle(10, -10, 10, 7, 400, RtouchAngleFor::PageLoad)), 359);
+        QCOMPARE(int(rtouchAngle(10, -10, 10, 7, 400, RtouchAngleFor::Refresh)), 400);
     }
 
     void tablesHoldTheDesignersCapacity()
