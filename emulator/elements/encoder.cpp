@@ -29,6 +29,9 @@ constexpr quint16 kNoPage = 0xFFFF;
 constexpr quint16 kLastSteppedAddress = 0x70FE;   // modes 2 and 3 leave higher addresses alone
 constexpr quint16 kLastActionAddress = 0x71FF;    // action pairs above it are skipped
 constexpr int kPairBytes = 4;
+// The selected index is a byte (it is published as the low byte of the encoder's variable):
+// items after the 256th of a record cannot be selected and are not registered.
+constexpr int kMostItems = 256;
 
 // The encoder of the page shown: a copy of its payload (writeAddr, then the items), the
 // offsets of its items in it, the selection and the edit mode.
@@ -179,12 +182,15 @@ constexpr ActionPlace kActions[3] = {{enc::kSingleAction, enc::kReportBit},
 
 }  // namespace
 
+quint16 encoderWriteAddress() { return state.writeAddr; }
+
 void encoder_load(const ElementRecord &element, int)
 {
     state = EncoderState();
     state.payload = QByteArray(reinterpret_cast<const char *>(element.payload), qMax(0, element.payloadSize));
     state.writeAddr = element.payloadU16(enc::writeAddr.offset);
-    for (int at = enc::kItemsOffset; at < state.payload.size(); at += 2 + byteAt(at + 1))
+    for (int at = enc::kItemsOffset; at < state.payload.size() && state.items.size() < kMostItems;
+         at += 2 + byteAt(at + 1))
         state.items.append(at);
     engineRuntime.encoderKeyCode = kNoKey;
     engine.pageHasEncoder = 1;

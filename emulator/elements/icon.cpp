@@ -1,6 +1,7 @@
 #include "emulator/elements/pictureelements.h"
 
 #include "emulator/elements/elementsupport.h"
+#include "emulator/elements/encoder.h"
 #include "emulator/elements/kindfields.h"
 #include "emulator/engine/layers.h"
 #include "emulator/engine/vicedraw.h"
@@ -77,10 +78,12 @@ void clearIconArea(const IconFields &f, quint8 overlay)
     } else {
         const PagePicture &page = engine.currentPagePicture;
         drawPictureCut(x, y, x, y, w, h, engine.screenWidth, page.address, page.lengthOrColour, page.format);
-        if (gifBackdropAt(x, y))
+        if (engine.pageHasEncoder == 1 && engine.iconRedrawMode == 1)
+            blitToDisplay(x, y, l.restoreLayer, x, y, w, h);
+        else if (gifBackdropAt(x, y))
             blitToDisplay(x, y, l.textBackdropLayer, x, y, w, h);
     }
-    if (engine.pageHasEncoder == 1)
+    if (engine.pageHasEncoder == 1 && engine.iconRedrawMode == 0)
         copyLayerRect(x, y, l.pageBackgroundLayer, x, y, w, h, l.restoreLayer);
 }
 
@@ -116,7 +119,8 @@ void icon_show(quint8 mode, const QByteArray &record)
     if (f.firstIcon <= kLastIconNumber) {
         const quint8 overlay = overlayFlag(record);
         int icon = 0;
-        if (engine.iconRedrawMode != 0)
+        // The icon that shows the encoder's selection keeps its own drawing in every pass.
+        if (engine.iconRedrawMode != 0 && f.writeAddr != encoderWriteAddress())
             drawEncoderPass(f);
         else if (!chosenIcon(f, &icon))
             clearIconArea(f, overlay);
