@@ -73,15 +73,24 @@ void drawWhole(const PictureDescriptor &d, int x, int y)
     drawPicture(x, y, engine.layers.composeLayer, 0, 0, d.width, d.address, d.width, d.height, d.format);
 }
 
+// The background under the block at (x, y): the page's, or for a slider of the slide menu's
+// content the content picture's (its place is in content coordinates).
+void composeUnderlay(const quint8 *r, int x, int y, int w, int h)
+{
+    if (r[kSlideFlagAt] != 0)
+        copyLayerRect(x, y, engine.layers.overlayBackdropLayer, 0, 0, w, h, engine.layers.composeLayer);
+    else
+        composePageBackground(0, 0, x, y, w, h);
+}
+
 // Draws slider `index`: its block (the background's rectangle, else the bar's with room for
-// the knob) composed over the page background, the bar's share and the knob, then shown.
-// A slider of the slide menu's content is not drawn here: its block belongs to the menu's
-// content picture, which the menu draws.
+// the knob) composed over the page background, the bar's share and the knob, then shown; a
+// slider of the slide menu's content goes into the content layer, which the menu shows.
 void slider_draw(int index)
 {
     TouchTable &t = *touchTable(TouchSlider);
     quint8 *r = t.record(index);
-    if (!r || index >= t.count || r[kSlideFlagAt] != 0)
+    if (!r || index >= t.count)
         return;
     PictureDescriptor bar, knob, back;
     if (!pictureOf(recordU16(r, kBarIconAt), &bar))
@@ -104,7 +113,7 @@ void slider_draw(int index)
         barOffY = barY - Y;
         knobAcross = upright ? barOffX + (w - bw) / 2 : barOffY + (h - bh) / 2;
         if (underlaysPage(back.format))
-            composePageBackground(0, 0, X, Y, W, H);
+            composeUnderlay(r, X, Y, W, H);
         drawWhole(back, 0, 0);
     } else {
         if (!upright) {
@@ -124,7 +133,7 @@ void slider_draw(int index)
                 barOffX = (bw - w) / 2;
             }
         }
-        composePageBackground(0, 0, X, Y, W, H);
+        composeUnderlay(r, X, Y, W, H);
     }
 
     // The touch range kept inside the block, so the knob's middle reaches the ends.
@@ -174,7 +183,10 @@ void slider_draw(int index)
         }
         drawWhole(knob, kx, ky);
     }
-    blitToDisplay(0, 0, compose, X, Y, W, H);
+    if (r[kSlideFlagAt] != 0)
+        copyLayerRect(0, 0, compose, X, Y, W, H, engine.layers.overlayLayer);
+    else
+        blitToDisplay(0, 0, compose, X, Y, W, H);
 }
 
 // Draws through the kind's row, so that what the row holds is what runs.
