@@ -13,6 +13,7 @@
 #include "emulator/engine/engineruntime.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/frameloop.h"
+#include "emulator/engine/layers.h"
 #include "emulator/engine/pageswitch.h"
 #include "emulator/engine/touchtables.h"
 #include "emulator/engine/variables.h"
@@ -127,6 +128,33 @@ QString keysItem(bool singleReport, bool doubleReport, bool longReport)
     return QStringLiteral("4,,%1,%2,,10,%3,%4,,20,%5,%6")
         .arg(report(singleReport), pairs({{0x30, 1}}), report(doubleReport), pairs({{0x31, 2}}), report(longReport),
              pairs({{0x32, 3}}));
+}
+
+// An encoder record written byte by byte: `count` empty items (mode 0, nothing after the two
+// leading bytes), except item `stepAt`, a mode 2 item that adds 1 to variable 0x40 (0..10).
+QByteArray craftedEncoder(quint16 writeAddr, int count, int stepAt)
+{
+    namespace enc = rec::encoder;
+    QByteArray items;
+    for (int i = 0; i < count; ++i) {
+        if (i != stepAt) {
+            items += bytes({0, 0});
+            continue;
+        }
+        QByteArray item(2 + enc::kItemLength[2], '\0');
+        auto *b = reinterpret_cast<uchar *>(item.data());
+        rec::putField(b, enc::itemMode, 2);
+        rec::putField(b, enc::itemLength, quint32(enc::kItemLength[2]));
+        rec::putField(b, enc::adjWriteAddr, 0x40);
+        rec::putField(b, enc::adjMaxValue, 10);
+        rec::putField(b, enc::adjStep, 1);
+        rec::putField(b, enc::gradation, 1);
+        items += item;
+    }
+    const int length = 2 + items.size();
+    return bytes({pelmora::elements::Encoder, 0, 0xFF, 0xFF, length & 0xFF, length >> 8, writeAddr & 0xFF,
+                  writeAddr >> 8})
+        + items;
 }
 
 // Page 0 with the encoders, pages 1 and 2 empty; variables set before page 0 is shown.
@@ -257,6 +285,10 @@ private slots:
     void encoderKeys_data();
     void encoderKeys();
     void onlyTheFirstEncoderRuns();
+    void encoderSelectsAmongItsFirst256Items_data();
+    void encoderSelectsAmongItsFirst256Items();
+    void encoderPageIconOfTheSelection_data();
+    void encoderPageIconOfTheSelection();
     void encoderActionGoesToItsPage();
 
     void rollerValueAtLoad_data();
@@ -277,6 +309,7 @@ private slots:
     void slideMenuScrollLimits();
     void slideMenuShowsItsContentScrolled_data();
     void slideMenuShowsItsContentScrolled();
+    void sliderOfTheSlideMenuIsDrawnIntoItsContent();
 };
 
 void TestElementsRollers::encoderKeys_data()
@@ -372,6 +405,72 @@ void TestElementsRollers::encoderKeys()
     QCOMPARE(reportBytes(), reports);
     // Every key was taken.
     QCOMPARE(int(engineRuntime.encoderKeyCode), 0xFF);
+}
+
+void TestElementsRollers::encoderSelectsAmongItsFirst256Items_data()
+{
+    QTest::addColumn<int>("start");  // the selected index at the start (variable 0x10)
+    QTest::addColumn<QVector<int>>("keys");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("stepped");  // variable 0x40 after a key 1
+    // 300 items, the 256th (index 255) steps 0x40; the selection is a byte: 256 items.
+    QTest::newRow("Left from 0: the 256th item") << 0 << QVector<int>{1} << 255 << 1;
+    QTest::newRow("Right from the 256th: back to 0") << 255 << QVector<int>{0} << 0 << 0;
+    QTest::newRow("Right twice from 254: 255, then 0") << 254 << QVector<int>{0, 0} << 0 << 0;
+    QTest::newRow("Right from 254 runs the 256th") << 254 << QVector<int>{0} << 255 << 1;
+}
+
+void TestElementsRollers::encoderSelectsAmongItsFirst256Items()
+{
+    QFETCH(int, start);
+    QFETCH(QVector<int>, keys);
+    QFETCH(int, selected);
+    QFETCH(int, stepped);
+    startEncoderPage(craftedEncoder(0x10, 300, 255), {{0x10, start}, {0x40, 0}});
+    QCOMPARE(int(engine.pageHasEncoder), 1);
+    for (int k : keys)
+        key(k);
+    QCOMPARE(int(readVariable(0x10)), selected);
+    key(2);
+    QCOMPARE(int(readVariable(0x40)), stepped);
+}
+
+void TestElementsRollers::encoderPageIconOfTheSelection_data()
+{
+    QTest::addColumn<int>("iconVariable");
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<bool>("iconStays");
+    // The icon shows for the value 0 only; the key moves its variable to 1. The encoder's own
+    // icon is drawn as on any page (its background comes back); the other icons of an encoder
+    // page are put back from the restore copy, which holds them as the page was shown.
+    QTest::newRow("the encoder's own icon: its background back") << 0x10 << 0 << false;
+    QTest::newRow("an icon of another variable: the restore copy") << 0x20 << 2 << true;
+}
+
+void TestElementsRollers::encoderPageIconOfTheSelection()
+{
+    QFETCH(int, iconVariable);
+    QFETCH(int, keyCode);
+    QFETCH(bool, iconStays);
+    namespace ic = rec::icon;
+    const QRgb red = qRgb(255, 0, 0);
+    const QByteArray icon = displayRecord(pelmora::elements::Icon,
+                                          payloadOf(ic::layout, {{ic::writeAddr, quint32(iconVariable)},
+                                                                 {ic::x, 10},
+                                                                 {ic::y, 10},
+                                                                 {ic::overlay, kNone}}));
+    // Item 0: key 1 writes 1 into 0x20; Right selects item 1.
+    const QByteArray encoder = encoderElement(0x10, {actionItem(QString(), {{0x20, 1}}, false),
+                                                     editItem(0x21, 0, 9, 1), editItem(0x22, 0, 9, 1)});
+    startKindPages({{encoder + icon, {}, {}}, {}, {}}, {{20, 20, red}}, false);
+    switchPage(0);
+    QCOMPARE(int(engine.pageHasEncoder), 1);
+    QCOMPARE(shownAt(15, 15), shownColour(red));
+    key(keyCode);
+    QCOMPARE(int(readVariable(quint32(iconVariable))), 1);
+    const QRgb page = rgb565ToArgb(kPageColour565) | 0xFF000000;
+    QCOMPARE(shownAt(15, 15), iconStays ? shownColour(red) : page);
+    QCOMPARE(shownAt(35, 35), page);
 }
 
 void TestElementsRollers::onlyTheFirstEncoderRuns()
@@ -731,6 +830,42 @@ void TestElementsRollers::slideMenuShowsItsContentScrolled()
     QCOMPARE(shownAt(icon.x() + 2, icon.y() - 1), page);
     QCOMPARE(shownAt(icon.x() + 2, icon.y() + 10), page);
     QCOMPARE(shownAt(icon.x() + 11, icon.y() + 2), page);
+}
+
+// A slider of the content (type word 0x8104): its bar at content (10, 20), 40 x 6, filling
+// from the left by the share of 0x30 in 0..100, touched over (10..49, 20..25).
+void TestElementsRollers::sliderOfTheSlideMenuIsDrawnIntoItsContent()
+{
+    namespace sl = rec::slider;
+    const QRgb red = qRgb(255, 0, 0);
+    const QByteArray slider = touchRecord(0x8104, payloadOf(sl::layout, {{sl::barX, 10},
+                                                                         {sl::barY, 20},
+                                                                         {sl::barIcon, 0},
+                                                                         {sl::writeAddr, 0x30},
+                                                                         {sl::touchLeft, 10},
+                                                                         {sl::touchTop, 20},
+                                                                         {sl::touchRight, 49},
+                                                                         {sl::touchBottom, 25},
+                                                                         {sl::slideButton, kNone},
+                                                                         {sl::maxValue, 100},
+                                                                         {sl::background, kNone}}));
+    startKindPages({{{}, slideMenu(QRect(QPoint(0, 0), QPoint(59, 39)), 0x00, 1) + slider, {}}, {}},
+                   {{40, 6, red}}, false);
+    writeVariable(0x30, 50);
+    switchPage(0);
+    frame();
+    const QRgb page = shownColour(qRgb(0, 255, 0));
+    QCOMPARE(shownAt(10, 22), shownColour(red));
+    QCOMPARE(shownAt(29, 25), shownColour(red));
+    QCOMPARE(shownAt(30, 22), page);
+    QCOMPARE(shownAt(29, 26), page);
+    // A touch at x 40 sets 100 / 39 x 30 = 76: 30 of the 40 columns.
+    press(40, 22);
+    QCOMPARE(int(readVariable(0x30)), 76);
+    frame({EngineRequest::touchDown(40, 22)});
+    QCOMPARE(shownAt(39, 22), shownColour(red));
+    QCOMPARE(shownAt(40, 22), page);
+    release();
 }
 
 QTEST_GUILESS_MAIN(TestElementsRollers)
