@@ -15,10 +15,14 @@ fi
 
 # Build tools, Qt 5 and the libraries the programs link, the fonts the tests pin,
 # socat for the debugger's pseudo-terminal tests and zbar-tools to read back QR code previews.
+# Qt Multimedia plays through GStreamer: its base plug-ins (playbin, conversions), the good
+# ones (MP4 and WAV readers, sound outputs) and libav (the H.264 and other decoders), without
+# which Vimbrel finds no video decoder and asks for one at every start.
 PELMORA_PACKAGES=(
     build-essential cmake ccache pkg-config
     qtbase5-dev qtmultimedia5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools
     libqt5multimedia5-plugins
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     libhidapi-dev libqrcodegencpp-dev libudev-dev zlib1g-dev
     fonts-dejavu-core fonts-wqy-microhei
     socat

@@ -1,0 +1,70 @@
+// Video playback through the real media back-end: after the set-up the H.264 decoder is
+// found, so the start asks nothing, and a short video (tests/fixtures/video, five frames of
+// plain red, 64 x 48, no sound track, so a machine without a sound device plays it too) shows
+// its first frame in the window at the place the engine asked for.
+#include "emulator/engine/enginerequests.h"
+#include "emulator/window/mainwindow.h"
+#include "emulator/window/mediaplayback.h"
+
+#include "tests/support/scripteddialogs.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vimbrel;
+
+namespace {
+
+const char missingDecoder[] = "no H.264 decoder in the media back-end: scripts/setup.sh installs it "
+                              "(gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-libav)";
+
+QString fixtureVideo()
+{
+    return qEnvironmentVariable("PELMORA_SOURCE_DIR") + QStringLiteral("/tests/fixtures/video/red64x48.mp4");
+}
+
+}  // namespace
+
+class TestVideoPlayback : public QObject
+{
+    Q_OBJECT
+private slots:
+    void theStartFindsTheDecoderAndAsksNothing()
+    {
+        QVERIFY2(videoDecoderAvailable(), missingDecoder);
+        pelmora::test::ScriptedDialogs dialogs;
+        QTemporaryDir dir;
+        QCOMPARE(checkLavFilters(nullptr, dir.path(), videoDecoderAvailable()), 1);
+        QCOMPARE(dialogs.count(), 0);
+    }
+
+    void aVideoShowsItsFirstFrame()
+    {
+        QVERIFY2(videoDecoderAvailable(), missingDecoder);
+        QVERIFY2(QFile::exists(fixtureVideo()), qPrintable(fixtureVideo()));
+        pelmora::test::ScriptedDialogs dialogs;
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        window.infoScreenWidth = 800;
+        window.infoScreenHeight = 480;
+        window.setLavFiltersFound(checkLavFilters(&window, dir.path(), videoDecoderAvailable()));
+        window.workThread()->videoRequests()->post(VideoRequest{fixtureVideo(), 3, 10, 20, 64, 48});
+        window.Play_Video_From_Thread();
+        QLabel *view = window.videoLabel();
+        QTRY_VERIFY_WITH_TIMEOUT(!view->pixmap(Qt::ReturnByValue).isNull(), 30000);
+        const QImage shown = view->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(shown.size(), QSize(64, 48));
+        QCOMPARE(view->pos(), QPoint(10, 20));
+        for (const QPoint &p : {QPoint(2, 2), QPoint(32, 24), QPoint(61, 45)}) {
+            const QColor c = shown.pixelColor(p);
+            QVERIFY2(c.red() > 200 && c.green() < 60 && c.blue() < 60,
+                     qPrintable(QStringLiteral("(%1, %2) shows %3").arg(p.x()).arg(p.y()).arg(c.name())));
+        }
+        QCOMPARE(dialogs.count(), 0);
+    }
+};
+
+QTEST_MAIN(TestVideoPlayback)
+#include "tst_videoplayback.moc"
