@@ -35,6 +35,10 @@ QImage videoFrameToImage(const QVideoFrame &frame)
             picture = picture.convertToFormat(QImage::Format_ARGB32);
     }
     copy.unmap();
+    // Planar and packed YUV frames (what a video decoder hands over) are converted by the
+    // framework.
+    if (picture.isNull() && format == QImage::Format_Invalid)
+        picture = copy.image().convertToFormat(QImage::Format_ARGB32);
     return picture;
 }
 

@@ -8,8 +8,8 @@
 
 namespace vimbrel {
 
-// A video frame as a 32-bit ARGB picture; null when it cannot be turned into one
-// (frames of a graphics texture or of another handle are not read back).
+// A video frame (RGB, YUV or an encoded picture) as a 32-bit ARGB picture; null when it
+// cannot be turned into one (frames of a graphics texture or of another handle are not read back).
 QImage videoFrameToImage(const QVideoFrame &frame);
 
 class videosurface : public QAbstractVideoSurface
