@@ -5,13 +5,17 @@
 #include "emulator/engine/enginerequests.h"
 #include "emulator/window/mainwindow.h"
 #include "emulator/window/mediaplayback.h"
+#include "emulator/window/videosurface.h"
 
 #include "tests/support/scripteddialogs.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QVideoFrame>
 #include <QtTest>
+
+#include <cstring>
 
 using namespace vimbrel;
 
@@ -38,6 +42,22 @@ private slots:
         QTemporaryDir dir;
         QCOMPARE(checkLavFilters(nullptr, dir.path(), videoDecoderAvailable()), 1);
         QCOMPARE(dialogs.count(), 0);
+    }
+
+    // A decoder hands over planar YUV frames: 4 x 4 of red (Y 81, U 90, V 240 in video range).
+    void aYuvFrameBecomesAPicture()
+    {
+        QVideoFrame frame(16 + 4 + 4, QSize(4, 4), 4, QVideoFrame::Format_YUV420P);
+        QVERIFY(frame.map(QAbstractVideoBuffer::WriteOnly));
+        std::memset(frame.bits(), 81, 16);
+        std::memset(frame.bits() + 16, 90, 4);
+        std::memset(frame.bits() + 20, 240, 4);
+        frame.unmap();
+        const QImage picture = videoFrameToImage(frame);
+        QCOMPARE(picture.size(), QSize(4, 4));
+        QCOMPARE(picture.format(), QImage::Format_ARGB32);
+        const QColor c = picture.pixelColor(1, 2);
+        QVERIFY2(c.red() > 230 && c.green() < 30 && c.blue() < 30, qPrintable(c.name()));
     }
 
     void aVideoShowsItsFirstFrame()
