@@ -2,6 +2,593 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AdjustDialogForm</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>X: </source>
+        <translation>X: </translation>
+    </message>
+    <message>
+        <source>Y:  </source>
+        <translation>Y:  </translation>
+    </message>
+    <message>
+        <source>W: </source>
+        <translation>W: </translation>
+    </message>
+    <message>
+        <source>H: </source>
+        <translation>H: </translation>
+    </message>
+    <message>
+        <source>Cen-X: </source>
+        <translation>Cen-X: </translation>
+    </message>
+    <message>
+        <source>Cen-Y: </source>
+        <translation>Cen-Y: </translation>
+    </message>
+</context>
+<context>
+    <name>Constanttextedit</name>
+    <message>
+        <source>ADD</source>
+        <translation>ADD</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>DEL</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Canncel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Static Text Settings</source>
+        <translation>Static Text Settings</translation>
+    </message>
+    <message>
+        <source>Constant Num</source>
+        <translation>Constant Num</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Do you need to save ?</source>
+        <translation>Do you need to save ?</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAbout</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>DialogList</name>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Please select the control mode before setting para</source>
+        <translation>Please select the control mode before setting para</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source> takes </source>
+        <translation> takes </translation>
+    </message>
+    <message>
+        <source>; the value stays </source>
+        <translation>; the value stays </translation>
+    </message>
+</context>
+<context>
+    <name>DialogModbus</name>
+    <message>
+        <source>Modbus</source>
+        <translation>Modbus</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Pelmora</source>
+        <translation>Pelmora</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>WriteAddr</source>
+        <translation>WriteAddr</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Response(ms)</source>
+        <translation>Response(ms)</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Fail to open this file</source>
+        <translation>Fail to open this file</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Select command txt files</source>
+        <translation>Select command txt files</translation>
+    </message>
+    <message>
+        <source>file(*.list)</source>
+        <translation>file(*.list)</translation>
+    </message>
+    <message>
+        <source>Save command txt files</source>
+        <translation>Save command txt files</translation>
+    </message>
+    <message>
+        <source>Save successfully</source>
+        <translation>Save successfully</translation>
+    </message>
+    <message>
+        <source>There are nothing to save</source>
+        <translation>There are nothing to save</translation>
+    </message>
+    <message>
+        <source>A description cannot hold &quot;;&quot;.</source>
+        <translation>A description cannot hold &quot;;&quot;.</translation>
+    </message>
+    <message>
+        <source>A command cell cannot hold &quot;,&quot; or &quot;;&quot;.</source>
+        <translation>A command cell cannot hold &quot;,&quot; or &quot;;&quot;.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Do you need to save command.list?</source>
+        <translation>Do you need to save command.list?</translation>
+    </message>
+</context>
+<context>
+    <name>DialogProjectSetting</name>
+    <message>
+        <source>Project Settings</source>
+        <translation>Projrct Setting</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>MCU Type</source>
+        <translation>MCU Type</translation>
+    </message>
+    <message>
+        <source>Flash Type</source>
+        <translation>Flash Type</translation>
+    </message>
+    <message>
+        <source>Flash Size</source>
+        <translation>Flash Size</translation>
+    </message>
+    <message>
+        <source>Rotate </source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Num of Language</source>
+        <translation>Num of Language</translation>
+    </message>
+    <message>
+        <source>Backlight</source>
+        <translation>Backlight</translation>
+    </message>
+    <message>
+        <source>Auto Dimming</source>
+        <translation>Auto Dimming</translation>
+    </message>
+    <message>
+        <source>Normal(10~63)</source>
+        <translation>Normal (10~63)</translation>
+    </message>
+    <message>
+        <source>Hold time(S)</source>
+        <translation>Hold time (s)</translation>
+    </message>
+    <message>
+        <source>Sleep(0~63)</source>
+        <translation>Sleep (0~63)</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>RGB Format</source>
+        <translation>RGB Format</translation>
+    </message>
+    <message>
+        <source>Startup Page</source>
+        <translation>Startup Page</translation>
+    </message>
+    <message>
+        <source>Needle data type</source>
+        <translation>Needle data type</translation>
+    </message>
+    <message>
+        <source>Gesture data</source>
+        <translation>Gesture_data</translation>
+    </message>
+    <message>
+        <source>Volume (0~16)</source>
+        <translation>Volume (0~16)</translation>
+    </message>
+    <message>
+        <source>Key with beep</source>
+        <translation>Key with beep</translation>
+    </message>
+    <message>
+        <source>Initialize variable</source>
+        <translation>Initialize variable</translation>
+    </message>
+    <message>
+        <source>With GBKCode</source>
+        <translation>With GBKCode</translation>
+    </message>
+    <message>
+        <source>aRGB Png</source>
+        <translation>aRGB Png</translation>
+    </message>
+    <message>
+        <source>Page Image Zip</source>
+        <translation>Page Image Zip</translation>
+    </message>
+    <message>
+        <source>Byte Swap </source>
+        <translation>Byte Swap</translation>
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>No reply</source>
+        <translation>No reply</translation>
+    </message>
+    <message>
+        <source>No CRC padding</source>
+        <translation>No CRC padding</translation>
+    </message>
+    <message>
+        <source>User defined CMD header</source>
+        <translation>User defined CMD header</translation>
+    </message>
+    <message>
+        <source>Modbus</source>
+        <translation>Modbus</translation>
+    </message>
+    <message>
+        <source>Master mode</source>
+        <translation>Master mode</translation>
+    </message>
+    <message>
+        <source>Device Addr</source>
+        <translation>Device Addr</translation>
+    </message>
+    <message>
+        <source>Device Num</source>
+        <translation>Device Num</translation>
+    </message>
+    <message>
+        <source>User Information</source>
+        <translation>User Information</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>TFT panel</source>
+        <translation>TFT panel</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>BPD</source>
+        <translation>BPD</translation>
+    </message>
+    <message>
+        <source>FPD</source>
+        <translation>FPD</translation>
+    </message>
+    <message>
+        <source>SPW</source>
+        <translation>SPW</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Signal polarity</source>
+        <translation>Signal polarity</translation>
+    </message>
+    <message>
+        <source>PCLK_Falling</source>
+        <translation>PCLK_Falling</translation>
+    </message>
+    <message>
+        <source>BGR</source>
+        <translation>BGR</translation>
+    </message>
+    <message>
+        <source>HSYNC_High</source>
+        <translation>HSYNC_High</translation>
+    </message>
+    <message>
+        <source>VSYNC_High</source>
+        <translation>VSYNC_High</translation>
+    </message>
+    <message>
+        <source>DE_High</source>
+        <translation>DE_High</translation>
+    </message>
+    <message>
+        <source>Supplier Message</source>
+        <translation>Supplier Message</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Modifying the resolution may cause the page to be distorted, are you sure to modify it?</source>
+        <translation>Modifying the resolution may cause the page to be distorted, are you sure to modify it?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DialogWdgVar</name>
+    <message>
+        <source>Paste Auto Address: </source>
+        <translation>Paste Auto Address: </translation>
+    </message>
+    <message>
+        <source>New WriteAddr:</source>
+        <translation>New WriteAddr:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogmaterialaddr</name>
+    <message>
+        <source>OTA Update Addr Setting</source>
+        <translation>OTA Update Addr Setting</translation>
+    </message>
+    <message>
+        <source>OTA Update Addr</source>
+        <translation>OTA Update Addr</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Start Addr</source>
+        <translation>Start Addr</translation>
+    </message>
+    <message>
+        <source>Current Material Length</source>
+        <translation>Current Material Length</translation>
+    </message>
+    <message>
+        <source>Reserved Length</source>
+        <translation>Reserved Length</translation>
+    </message>
+    <message>
+        <source>MultiLanguage</source>
+        <translation>MultiLanguage</translation>
+    </message>
+    <message>
+        <source>WAV</source>
+        <translation>WAV</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icon</translation>
+    </message>
+    <message>
+        <source>Static Text</source>
+        <translation>Static Text</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Fail to create </source>
+        <translation>Fail to create </translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTextEditor</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Canncel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>WriteAddr</source>
+        <translation>WriteAddr</translation>
+    </message>
+    <message>
+        <source>WordLength</source>
+        <translation>WordLength</translation>
+    </message>
+    <message>
+        <source>defaultLanguage</source>
+        <translation>defaultLanguage</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>LanguageTextEditor Page</source>
+        <translation>LanguageTextEditor Page</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Do you need to save to the project?</source>
+        <translation>Do you need to save to the project?</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Button</source>
@@ -888,6 +1475,449 @@ V-Equidistant</translation>
     <message>
         <source>  Ready to make a new slmenuPro</source>
         <translation>  Ready to make a new slmenuPro</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Ctrl+U</source>
+        <translation>Ctrl+U</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Pelmora_Flash.bin is over spi flash!</source>
+        <translation>Pelmora_Flash.bin is over spi flash!</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Pelmora_Flash.bin is ready!</source>
+        <translation>Pelmora_Flash.bin is ready!</translation>
+    </message>
+    <message>
+        <source>Pelmora_Flash.bin was not made:</source>
+        <translation>Pelmora_Flash.bin was not made:</translation>
+    </message>
+    <message>
+        <source>Too much fontxx.bin in the FontBin folder</source>
+        <translation>Too much fontxx.bin in the FontBin folder</translation>
+    </message>
+    <message>
+        <source>There aren&apos;t any page to bin!</source>
+        <translation>There aren&apos;t any page to bin!</translation>
+    </message>
+    <message>
+        <source>设计界面: 100%  </source>
+        <translation>UI Page: 100%  </translation>
+    </message>
+    <message>
+        <source>UI Page: 100%  </source>
+        <translation>UI Page: 100%  </translation>
+    </message>
+    <message>
+        <source>No project to clean</source>
+        <translation>No project to clean</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Can&apos;t paste </source>
+        <translation>Can&apos;t paste </translation>
+    </message>
+    <message>
+        <source>Can&apos;t clone </source>
+        <translation>Can&apos;t clone </translation>
+    </message>
+    <message>
+        <source>Please select one reference widget</source>
+        <translation>Please select one reference widget</translation>
+    </message>
+    <message>
+        <source>Only one reference widget is allowed.Please select one reference widget first</source>
+        <translation>Only one reference widget is allowed.Please select one reference widget first</translation>
+    </message>
+    <message>
+        <source>Please choose one reference widget first!</source>
+        <translation>Please choose one reference widget first!</translation>
+    </message>
+    <message>
+        <source> is inactive,but </source>
+        <translation> is inactive,but </translation>
+    </message>
+    <message>
+        <source>The focus is out of the effective range</source>
+        <translation>The focus is out of the effective range</translation>
+    </message>
+    <message>
+        <source>Do you want to clean the page?</source>
+        <translation>Do you want to clean the page?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the page?</source>
+        <translation>Do you want to delete the page?</translation>
+    </message>
+    <message>
+        <source>Save the current uiprj?</source>
+        <translation>Save the current uiprj?</translation>
+    </message>
+    <message>
+        <source>Select uiprj files</source>
+        <translation>Select uiprj files</translation>
+    </message>
+    <message>
+        <source>This is illegal uiprj</source>
+        <translation>This is illegal uiprj</translation>
+    </message>
+    <message>
+        <source>Last abnormal exit, need to restore the last state?</source>
+        <translation>Last abnormal exit, need to restore the last state?</translation>
+    </message>
+    <message>
+        <source>Select Image files</source>
+        <translation>Select Image files</translation>
+    </message>
+    <message>
+        <source>file(*.jpg *jpgbin *jpeg *bmp *.png)</source>
+        <translation>file(*.jpg *jpgbin *jpeg *bmp *.png)</translation>
+    </message>
+    <message>
+        <source>TFT_XSIZE or TFT_YSIZE is zero!</source>
+        <translation>TFT_XSIZE or TFT_YSIZE is zero!</translation>
+    </message>
+    <message>
+        <source>Select a picture</source>
+        <translation>Select a picture</translation>
+    </message>
+    <message>
+        <source>file(*.jpg *jpeg *bmp *.png)</source>
+        <translation>file(*.jpg *jpeg *bmp *.png)</translation>
+    </message>
+    <message>
+        <source>Please select the widgets</source>
+        <translation>Please select the widgets</translation>
+    </message>
+    <message>
+        <source>New autoVar id is over the maximum</source>
+        <translation>New autoVar id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New batVar id is over the maximum</source>
+        <translation>New batVar id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New Icon id is over the maximum</source>
+        <translation>New Icon id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New Button id is over the maximum</source>
+        <translation>New Button id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New camera id is over the maximum</source>
+        <translation>New camera id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New Clock id is over the maximum</source>
+        <translation>New Clock id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New CN_KB id is over the maximum</source>
+        <translation>New CN_KB id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New Curve id is over the maximum</source>
+        <translation>New Curve id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New Encoder id is over the maximum</source>
+        <translation>New Encoder id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New EN_KB id is over the maximum</source>
+        <translation>New EN_KB id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New Gif id is over the maximum</source>
+        <translation>New Gif id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New KBkey id is over the maximum</source>
+        <translation>New KBkey id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New Keypad id is over the maximum</source>
+        <translation>New Keypad id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New Label id is over the maximum</source>
+        <translation>New Label id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New needle id is over the maximum</source>
+        <translation>New needle id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New Number id is over the maximum</source>
+        <translation>New Number id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New pngNumber id is over the maximum</source>
+        <translation>New pngNumber id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New PopBox id is over the maximum</source>
+        <translation>New PopBox id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New Progress id is over the maximum</source>
+        <translation>New Progress id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New QRCode id is over the maximum</source>
+        <translation>New QRCode id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New rProgress id is over the maximum</source>
+        <translation>New rProgress id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New RTC id is over the maximum</source>
+        <translation>New RTC id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New RTouch id is over the maximum</source>
+        <translation>New RTouch id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New SlMenu id is over the maximum</source>
+        <translation>New SlMenu id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New Slider id is over the maximum</source>
+        <translation>New Slider id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New Textroll id is over the maximum</source>
+        <translation>New Textroll id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New UITimer id is over the maximum</source>
+        <translation>New UITimer id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New varAdj id is over the maximum</source>
+        <translation>New varAdj id is over the maximum</translation>
+    </message>
+    <message>
+        <source>New Wav id is over the maximum</source>
+        <translation>New Wav id is over the maximum</translation>
+    </message>
+    <message>
+        <source>NewPage</source>
+        <translation>NewPage</translation>
+    </message>
+    <message>
+        <source>ClonePage</source>
+        <translation>ClonePage</translation>
+    </message>
+    <message>
+        <source>CleanPage</source>
+        <translation>CleanPage</translation>
+    </message>
+    <message>
+        <source>DeletePage</source>
+        <translation>DeletePage</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>There aren&apos;t any page to bin!</source>
+        <translation>There aren&apos;t any page to bin!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Clean project - Done</source>
+        <translation>Clean project - Done</translation>
+    </message>
+    <message>
+        <source>Clean project - these files could not be removed:</source>
+        <translation>Clean project - these files could not be removed:</translation>
+    </message>
+    <message>
+        <source>Warning: the widgets use every variable word below 0x7000; new widgets start at 0x0000 and need their addresses set by hand</source>
+        <translation>Warning: the widgets use every variable word below 0x7000; new widgets start at 0x0000 and need their addresses set by hand</translation>
+    </message>
+    <message>
+        <source>A value cannot contain &quot;,&quot; or &quot;;&quot;: the old value is kept.</source>
+        <translation>A value cannot contain &quot;,&quot; or &quot;;&quot;: the old value is kept.</translation>
+    </message>
+    <message>
+        <source>Fail to open this file</source>
+        <translation>Fail to open this file</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>This is illegal uiprj</source>
+        <translation>This is illegal uiprj</translation>
+    </message>
+    <message>
+        <source>A page name or page link cannot contain &quot;,&quot; or &quot;;&quot;.</source>
+        <translation>A page name or page link cannot contain &quot;,&quot; or &quot;;&quot;.</translation>
+    </message>
+    <message>
+        <source>The slide area cannot be negative.</source>
+        <translation>The slide area cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Error page ID </source>
+        <translation>Error page ID </translation>
+    </message>
+    <message>
+        <source>from :</source>
+        <translation>from :</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save uiprj files</source>
+        <translation>Save uiprj files</translation>
+    </message>
+    <message>
+        <source>Save the current uiprj?</source>
+        <translation>Save the current uiprj?</translation>
+    </message>
+    <message>
+        <source>Do you want to quit?</source>
+        <translation>Do you want to quit?</translation>
+    </message>
+    <message>
+        <source>Save &amp;&amp; Quit</source>
+        <translation>Save &amp;&amp; Quit</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Fail to create </source>
+        <translation>Fail to create </translation>
+    </message>
+    <message>
+        <source>Start page from uiprj ini file is over than the max page id</source>
+        <translation>Start page from uiprj ini file is over than the max page id</translation>
+    </message>
+    <message>
+        <source>A name or file name cannot contain &quot;,&quot; or &quot;;&quot;.</source>
+        <translation>A name or file name cannot contain &quot;,&quot; or &quot;;&quot;.</translation>
+    </message>
+    <message>
+        <source>The lastIcon ID must be larger than the firstIcon ID.</source>
+        <translation>The lastIcon ID must be larger than the firstIcon ID.</translation>
+    </message>
+    <message>
+        <source>这不是GBK字库</source>
+        <translation>This is not a GBK font</translation>
+    </message>
+    <message>
+        <source>Select a picture</source>
+        <translation>Select a picture</translation>
+    </message>
+    <message>
+        <source>Select a Wav</source>
+        <translation>Select a Wav</translation>
+    </message>
+    <message>
+        <source>file(*.jpg *jpeg *bmp *.png)</source>
+        <translation>file(*.jpg *jpeg *bmp *.png)</translation>
+    </message>
+    <message>
+        <source>file(*.gif)</source>
+        <translation>file(*.gif)</translation>
+    </message>
+    <message>
+        <source>file(*.mp4 *.avi)</source>
+        <translation>file(*.mp4 *.avi)</translation>
+    </message>
+    <message>
+        <source>file(*mp3)</source>
+        <translation>file(*mp3)</translation>
+    </message>
+    <message>
+        <source>file(*.bin)</source>
+        <translation>file(*.bin)</translation>
     </message>
 </context>
 </TS>

@@ -71,12 +71,14 @@ QLabel *Dialog::backdropLabel() const
 
 void Dialog::setTextsChinese()
 {
+    ui->retranslateUi(this);
     ui->pushButton->setText(QStringLiteral("确定"));
     ui->pushButton_Cancel->setText(QStringLiteral("取消"));
 }
 
 void Dialog::setTextsEnglish()
 {
+    ui->retranslateUi(this);
     ui->pushButton->setText(QStringLiteral("OK"));
     ui->pushButton_Cancel->setText(QStringLiteral("Cancel"));
 }

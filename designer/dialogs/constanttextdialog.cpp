@@ -53,14 +53,33 @@ QTableWidget *Constanttextedit::table() const
 
 void Constanttextedit::setChineseTexts()
 {
+    translateCaptions();
     ui->pushButton_ok->setText(QStringLiteral("确定"));
     ui->pushButton_Canncel->setText(QStringLiteral("取消"));
 }
 
 void Constanttextedit::setEnglishTexts()
 {
+    translateCaptions();
     ui->pushButton_ok->setText(QStringLiteral("OK"));
     ui->pushButton_Canncel->setText(QStringLiteral("Cancel"));
+}
+
+void Constanttextedit::translateCaptions()
+{
+    setWindowTitle(tr("Static Text Settings"));
+    QTableWidget *t = ui->tableWidget;
+    const QSignalBlocker blocker(t);
+    const auto setText = [t](int row, int column, const QString &text) {
+        if (QTableWidgetItem *item = t->item(row, column))
+            item->setText(text);
+    };
+    setText(0, 0, tr("Constant Num"));
+    for (int c = 1; c + 2 < t->columnCount(); c += 3) {
+        setText(1, c, tr("Text"));
+        setText(1, c + 1, tr("Color"));
+        setText(1, c + 2, tr("Font"));
+    }
 }
 
 void Constanttextedit::applyTableStyle(QTableWidget *table, int columns, int rows)

@@ -74,6 +74,8 @@ protected:
 
 private:
     QString firstFontFile() const;
+    // The window title and the table's caption cells in the language in force.
+    void translateCaptions();
 
     Ui::Constanttextedit *ui;
     bool modified = false;

@@ -35,7 +35,6 @@ const char scrollBarStyle[] =
     "QScrollBar::add-line:vertical{background:url(:/images/resource/images/checkout/down.png) center no-repeat;}"
     "QScrollBar::sub-line:vertical{background:url(:/images/resource/images/checkout/up.png) center no-repeat;}";
 
-QString listText(const char *text) { return QCoreApplication::translate("DialogList", text); }
 
 }  // namespace
 
@@ -75,6 +74,7 @@ DialogList::~DialogList()
 
 void DialogList::setEnglishTexts()
 {
+    ui->retranslateUi(this);
     ui->pushButton_OK->setText(QStringLiteral("OK"));
     ui->pushButton_Cel->setText(QStringLiteral("Cancel"));
     ui->pushButton_New->setText(QStringLiteral("New"));
@@ -83,6 +83,7 @@ void DialogList::setEnglishTexts()
 
 void DialogList::setChineseTexts()
 {
+    ui->retranslateUi(this);
     ui->pushButton_OK->setText(QStringLiteral("确定"));
     ui->pushButton_Cel->setText(QStringLiteral("取消"));
     ui->pushButton_New->setText(QStringLiteral("新建"));
@@ -131,7 +132,7 @@ void DialogList::fillRows(int mode, const QString &item)
 
 void DialogList::showNoModeMessage()
 {
-    showMessage(listText("Please select the control mode before setting para"), listText("Message"));
+    showMessage(tr("Please select the control mode before setting para"), tr("Message"));
     listModel->clear();
     shownMode = 0;
     shownRows.clear();
@@ -290,9 +291,9 @@ void DialogList::Para_TabelView_Edit_End()
         const QString typed = value(row);
         const QString takes = encoderFieldProblem(field, shownMode, typed);
         if (!takes.isEmpty()) {
-            showMessage(encoderRowLabel(shownMode, shownRows.at(row), 0).trimmed() + listText(" takes ") + takes
-                            + listText("; the value stays ") + acceptedValues.at(row),
-                        listText("Message"));
+            showMessage(encoderRowLabel(shownMode, shownRows.at(row), 0).trimmed() + tr(" takes ") + takes
+                            + tr("; the value stays ") + acceptedValues.at(row),
+                        tr("Message"));
             setValue(row, acceptedValues.at(row));
             return;
         }

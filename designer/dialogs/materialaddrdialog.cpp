@@ -30,6 +30,12 @@ Dialogmaterialaddr::~Dialogmaterialaddr()
     delete ui;
 }
 
+void Dialogmaterialaddr::showEvent(QShowEvent *event)
+{
+    ui->retranslateUi(this);
+    QDialog::showEvent(event);
+}
+
 void Dialogmaterialaddr::setUnits()
 {
     setStyleSheet(QStringLiteral(

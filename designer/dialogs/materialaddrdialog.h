@@ -32,6 +32,10 @@ public:
 
     Ui::Dialogmaterialaddr *ui;
 
+protected:
+    // Shows the form's captions in the language in force.
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void on_lineEdit_Font_ReserveLength_editingFinished() { commitReserve(0); }
     void on_lineEdit_MultiLanguage_ReserveLength_editingFinished() { commitReserve(1); }

@@ -460,6 +460,12 @@ void DialogModbus::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+void DialogModbus::showEvent(QShowEvent *event)
+{
+    ui->retranslateUi(this);
+    HostedDialog::showEvent(event);
+}
+
 void DialogModbus::closeEvent(QCloseEvent *event)
 {
     if (modified) {

@@ -73,6 +73,9 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // The form's captions follow the language in force when the dialog is shown; the
+    // header labels follow it at the next reset of the table.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void setupTableMenus();

@@ -326,6 +326,7 @@ void DialogProjectSetting::rememberResolution()
 
 void DialogProjectSetting::setEnglishTexts()
 {
+    ui->retranslateUi(this);
     setWindowTitle(QStringLiteral("Projrct Setting"));
     for (const Caption &c : kCaptions) {
         QWidget *w = findChild<QWidget *>(QLatin1String(c.object));
@@ -335,6 +336,7 @@ void DialogProjectSetting::setEnglishTexts()
 
 void DialogProjectSetting::setChineseTexts()
 {
+    ui->retranslateUi(this);
     setWindowTitle(QStringLiteral("工程设置"));
     for (const Caption &c : kCaptions) {
         QWidget *w = findChild<QWidget *>(QLatin1String(c.object));

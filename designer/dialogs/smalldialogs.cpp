@@ -52,12 +52,14 @@ void DialogAbout::on_pushButton_Close_clicked()
 
 void DialogAbout::switchToChinese()
 {
+    ui->retranslateUi(this);
     HostedDialog::switchToChinese();
     ui->pushButton_Close->setText(QStringLiteral("关闭"));
 }
 
 void DialogAbout::switchToEnglish()
 {
+    ui->retranslateUi(this);
     HostedDialog::switchToEnglish();
     ui->pushButton_Close->setText(QStringLiteral("Close"));
 }
@@ -105,6 +107,7 @@ void DialogWdgVar::on_pushButton_Cancel_clicked()
 
 void DialogWdgVar::switchToChinese()
 {
+    ui->retranslateUi(this);
     HostedDialog::switchToChinese();
     ui->label_2->setText(QStringLiteral("控件拷贝自动分配地址: "));
     ui->label->setText(QStringLiteral("自动分配起始地址:"));
@@ -114,6 +117,7 @@ void DialogWdgVar::switchToChinese()
 
 void DialogWdgVar::switchToEnglish()
 {
+    ui->retranslateUi(this);
     HostedDialog::switchToEnglish();
     ui->label_2->setText(QStringLiteral("Paste Auto Address: "));
     ui->label->setText(QStringLiteral("New WriteAddr:"));

@@ -181,9 +181,11 @@ void liveResizeStep(const ResizeRule &rule, const QString &name, int slot, const
 
 QStringList pageMenuWords(const QStringList &pageInfoList, int row)
 {
-    QStringList words = {QStringLiteral("NewPage"), QStringLiteral("ClonePage"), QStringLiteral("CleanPage")};
+    QStringList words = {QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "NewPage")),
+                         QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "ClonePage")),
+                         QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "CleanPage"))};
     if (row > 0 && !pageInfoList.isEmpty() && parsePageInfoLine(pageInfoList.last()).pageId == row)
-        words << QStringLiteral("DeletePage");
+        words << QStringLiteral(QT_TRANSLATE_NOOP("MainWindow", "DeletePage"));
     return words;
 }
 

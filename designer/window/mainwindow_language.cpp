@@ -6,6 +6,7 @@
 
 #include "designer/common/designerstate.h"
 #include "designer/dialogs/adjustdialog.h"
+#include "designer/dialogs/cataloguetranslator.h"
 #include "designer/dialogs/hosteddialogs.h"
 #include "ui_dialogprojectsetting.h"
 #include "designer/project/buildstorage.h"
@@ -103,7 +104,7 @@ void MainWindow::switchLanguage(int index)
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
-    translator = new QTranslator;
+    translator = new CatalogueTranslator;
     if (translator->load(m_programDir + QLatin1Char('/') + fileName)) {
         m_log.append(index == 1 ? QStringLiteral("中文") : QStringLiteral("English"));
         QCoreApplication::installTranslator(translator);

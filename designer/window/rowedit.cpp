@@ -23,6 +23,15 @@
 
 namespace kestrune {
 
+namespace {
+// The captions and filters that the file rows hand to pickPictureFile, which passes them
+// through the translation table; named here so that lupdate collects them.
+[[maybe_unused]] const char *const fileRowTexts[] = {
+    QT_TRANSLATE_NOOP("QObject", "Select a picture"),  QT_TRANSLATE_NOOP("QObject", "Select a Wav"),
+    QT_TRANSLATE_NOOP("QObject", "file(*.jpg *jpeg *bmp *.png)"), QT_TRANSLATE_NOOP("QObject", "file(*.gif)"),
+    QT_TRANSLATE_NOOP("QObject", "file(*.mp4 *.avi)"), QT_TRANSLATE_NOOP("QObject", "file(*mp3)"),
+    QT_TRANSLATE_NOOP("QObject", "file(*.bin)")};
+}  // namespace
 
 int pageRowOf(const QString &pageField, int pageCount)
 {

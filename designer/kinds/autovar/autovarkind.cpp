@@ -54,7 +54,7 @@ constexpr KindDescriptor autoVarKind = makeKind("autoVar", ElementClass::Display
     .withGeometry(rectOf<&autoVar_workRecord>, setRectOf<&autoVar_workRecord>)
     .withPageStep(PageStep::Last)
     .withFocus(styleOnly)
-    .withFullMessage("New autoVar id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New autoVar id is over the maximum"))
     .withRenumber(renumberOf<&autoVar_workRecord, &autoVarKind>)
     .withLockSetter(setLockStateOf<&autoVar_workRecord>)
     .withLineRect(lineWithRectOf<AutoVarRecord, autoVar_fromCfgLine, autoVar_toCfgLine>)

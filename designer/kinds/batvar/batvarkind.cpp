@@ -55,7 +55,7 @@ constexpr KindDescriptor batVarKind = makeKind("batVar", ElementClass::Touch, 12
     .withOverlapLayout(overlapLayout(0, 27, 29, 4)).withOwnerRanks(3, 3, true)
     .withFocus(iconPictureRule("unpressedIcon"))
     .withIcons(iconFields(6, 4, 5, -1))
-    .withFullMessage("New batVar id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New batVar id is over the maximum"))
     .withRenumber(renumberOf<&batVar_workRecord, &batVarKind>)
     .withLockSetter(setLockStateOf<&batVar_workRecord>)
     .withLineRect(lineWithRectOf<BatVarRecord, batVar_fromCfgLine, batVar_toCfgLine>)

@@ -43,7 +43,7 @@ constexpr KindDescriptor bitIconKind = makeKind("bitIcon", ElementClass::Display
     .withPreview(bitIcon_previewOfLine)
     .withTable(bitIcon_fillTable, bitIcon_applyTable, bitIcon_rowEditor)
     .withCompile(bitIconElementSize, bitIcon_compilePage, bitIcon_compileVicePage)
-    .withFullMessage("New Icon id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New Icon id is over the maximum"))
     .withCanvas(iconPictureRule("offStateIcon"), iconPictureRule("offStateIcon"), createRule("BitIcon", 1))
     .withLiveResize(iconSizedResize("offStateIcon"))
     .withGeometry(rectOf<&bitIcon_workRecord>, setRectOf<&bitIcon_workRecord>)

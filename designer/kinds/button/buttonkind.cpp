@@ -45,7 +45,7 @@ constexpr KindDescriptor buttonKind = makeKind("button", ElementClass::Touch, 12
     .withOverlapLayout(overlapLayout(0, 12, 14, 5)).withOwnerRanks(2, 2, true)
     .withFocus(iconPictureRule("unpressedIcon"))
     .withIcons(iconFields(7, 5, 6, -1))
-    .withFullMessage("New Button id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New Button id is over the maximum"))
     .withRenumber(renumberOf<&button_workRecord, &buttonKind>)
     .withLockSetter(setLockStateOf<&button_workRecord>)
     .withLineRect(lineWithRectOf<ButtonRecord, button_fromCfgLine, button_toCfgLine>)

@@ -45,7 +45,7 @@ constexpr KindDescriptor cameraKind = makeKind("camera", ElementClass::Display, 
                 storeLineOf<&camera_workRecord, camera_toCfgLine>)
     .withTable(camera_fillTable, camera_applyTable, nullptr)
     .withCompile(cameraElementSize, camera_compilePage)
-    .withFullMessage("New camera id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New camera id is over the maximum"))
     .withCanvas(styleOnly, styleOnly, createRule("Camera", 1))
     .withLiveResize(followWidgetResize())
     .withGeometry(rectOf<&camera_workRecord>, setRectOf<&camera_workRecord>)

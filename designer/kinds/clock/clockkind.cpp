@@ -43,7 +43,7 @@ constexpr KindDescriptor ClockKind = makeKind("Clock", ElementClass::Display, 8,
     .withPreview(Clock_previewOfLine, Clock_look)
     .withTable(Clock_fillTable, Clock_applyTable, nullptr)
     .withCompile(clockElementSize, Clock_compilePage)
-    .withFullMessage("New Clock id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New Clock id is over the maximum"))
     .withCanvas(previewIfSet("background"), previewIfSet("background"), createRule("Clock", 0))
     .withLiveResize(previewSizedResize("background"))
     .withGeometry(rectOf<&Clock_workRecord>, setRectOf<&Clock_workRecord>)

@@ -44,7 +44,7 @@ constexpr KindDescriptor cnkeyBKind = makeKind("cnkeyB", ElementClass::Touch, 12
                 storeLineOf<&cnkeyB_workRecord, cnkeyB_toCfgLine>)
     .withTable(cnkeyB_fillTable, cnkeyB_applyTable, cnkeyB_rowEditor)
     .withCompile(cnkeyBElementSize, cnkeyB_compilePage)
-    .withFullMessage("New CN_KB id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New CN_KB id is over the maximum"))
     .withCanvas(styleOnlyRule(), styleOnlyRule(), createRule("CN_KeyBoard", 0))
     .withLiveResize(followWidgetResize())
     .withGeometry(rectOf<&cnkeyB_workRecord>, setRectOf<&cnkeyB_workRecord>)

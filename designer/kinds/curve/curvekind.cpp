@@ -41,7 +41,7 @@ constexpr KindDescriptor curveKind = makeKind("curve", ElementClass::Display, 12
     .withPreview(curve_previewOfLine, curve_look)
     .withTable(curve_fillTable, curve_applyTable, curve_rowEditor)
     .withCompile(curveElementSize, curve_compilePage)
-    .withFullMessage("New Curve id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New Curve id is over the maximum"))
     .withTrace("Draw curve")
     .withCanvas(styleOnly, styleOnly, createRule("Curve", 0))
     .withPagePreview(PagePreviewSource::Omitted)  // a page preview leaves curves out

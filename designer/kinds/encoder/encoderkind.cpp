@@ -88,7 +88,7 @@ constexpr KindDescriptor encoderKind = makeKind("encoder", ElementClass::Touch, 
                 storeLineOf<&encoder_workRecord, encoder_toCfgLine>)
     .withTable(encoder_fillTable, encoder_applyTable, nullptr)
     .withCompile(encoderMaxElementSize, encoder_compilePage)
-    .withFullMessage("New Encoder id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New Encoder id is over the maximum"))
     .withCanvas(styleOnlyRule(), styleOnlyRule(), createRule("Encoder", 1))
     .withLiveResize(followWidgetResize())
     .withGeometry(rectOf<&encoder_workRecord>, setRectOf<&encoder_workRecord>)

@@ -40,7 +40,7 @@ constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", ElementClass::Touch, 12
                 storeLineOf<&enkeyB_workRecord, enkeyB_toCfgLine>)
     .withTable(enkeyB_fillTable, enkeyB_applyTable, enkeyB_rowEditor)
     .withCompile(enkeyBElementSize, enkeyB_compilePage)
-    .withFullMessage("New EN_KB id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New EN_KB id is over the maximum"))
     .withCanvas(styleOnlyRule(), styleOnlyRule(), createRule("EN_KeyBoard", 0))
     .withLiveResize(followWidgetResize())
     .withGeometry(rectOf<&enkeyB_workRecord>, setRectOf<&enkeyB_workRecord>)

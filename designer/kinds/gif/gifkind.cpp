@@ -51,7 +51,7 @@ constexpr KindDescriptor gifKind = makeKind("gif", ElementClass::Display, 32, "E
     .withPreview(gif_previewOfLine, gif_look)
     .withTable(gif_fillTable, gif_applyTable, gif_rowEditor)
     .withCompile(gifElementSize, gif_compilePage)
-    .withFullMessage("New Gif id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New Gif id is over the maximum"))
     .withCanvas(previewIfSet("gifName"), previewIfSet("gifName"), createRule("Gif", 1))
     .withLiveResize(previewSizedResize("gifName"))
     .withGeometry(rectOf<&gif_workRecord>, setRectOf<&gif_workRecord>)

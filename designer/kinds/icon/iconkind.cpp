@@ -54,7 +54,7 @@ constexpr KindDescriptor iconKind = makeKind("icon", ElementClass::Display, 128,
     .withPreview(icon_previewOfLine)
     .withTable(icon_fillTable, icon_applyTable, icon_rowEditor)
     .withCompile(iconElementSize, icon_compilePage, icon_compileVicePage)
-    .withFullMessage("New Icon id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New Icon id is over the maximum"))
     .withCanvas(iconPictureRule("firstIcon"), iconPictureRule("firstIcon"), createRule("Icon", 1))
     .withLiveResize(iconSizedResize("firstIcon"))
     .withGeometry(rectOf<&icon_workRecord>, setRectOf<&icon_workRecord>)

@@ -34,7 +34,7 @@ constexpr KindDescriptor kbkeyKind = makeKind("kbkey", ElementClass::Touch, 200,
                 storeLineOf<&kbkey_workRecord, kbkey_toCfgLine>)
     .withTable(kbkey_fillTable, kbkey_applyTable, nullptr)
     .withCompile(kbkeyElementSize, kbkey_compilePage)
-    .withFullMessage("New KBkey id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New KBkey id is over the maximum"))
     .withCanvas(styleOnlyRule(), styleOnlyRule(), createRule("KBkey", 0))
     .withLiveResize(followWidgetResize())
     .withGeometry(rectOf<&kbkey_workRecord>, setRectOf<&kbkey_workRecord>)

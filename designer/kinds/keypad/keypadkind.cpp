@@ -43,7 +43,7 @@ constexpr KindDescriptor keypadKind = makeKind("keypad", ElementClass::Touch, 12
                 storeLineOf<&keypad_workRecord, keypad_toCfgLine>)
     .withTable(keypad_fillTable, keypad_applyTable, keypad_rowEditor)
     .withCompile(keypadElementSize, keypad_compilePage)
-    .withFullMessage("New Keypad id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New Keypad id is over the maximum"))
     .withCanvas(styleOnlyRule(), styleOnlyRule(), createRule("Keypad", 0))
     .withLiveResize(followWidgetResize())
     .withGeometry(rectOf<&keypad_workRecord>, setRectOf<&keypad_workRecord>)

@@ -76,7 +76,7 @@ constexpr KindDescriptor labelKind = makeKind("label", ElementClass::Display, 51
     .withFonts()
     .withLanguageTexts()
     .withFocus(alwaysPreviewRule(), true)
-    .withFullMessage("New Label id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New Label id is over the maximum"))
     .withRenumber(renumberOf<&label_workRecord, &labelKind>)
     .withLockSetter(setLockStateOf<&label_workRecord>)
     .withFreshAddresses(label_takeFreshAddresses)

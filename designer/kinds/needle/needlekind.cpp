@@ -68,7 +68,7 @@ constexpr KindDescriptor needleKind = makeKind("needle", EC::Display, 16, "")
     .withPreview(needle_previewOfLine, needle_look)
     .withTable(needle_fillTable, needle_applyTable, needle_rowEditor)
     .withCompile(needleElementSize, needle_compilePage)
-    .withFullMessage("New needle id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New needle id is over the maximum"))
     .withCanvas(previewIfSet("background"),
                 previewRule(PreviewSource::KindPreview, PreviewCondition::Always, nullptr, nullptr, LS::Always,
                             LookUnframed),

@@ -68,7 +68,7 @@ constexpr KindDescriptor numberKind = makeKind("number", ElementClass::Display, 
     .withPageStep(PageStep::Last)
     .withFonts()
     .withFocus(alwaysPreviewRule(), true)
-    .withFullMessage("New Number id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New Number id is over the maximum"))
     .withRenumber(renumberOf<&number_workRecord, &numberKind>)
     .withLockSetter(setLockStateOf<&number_workRecord>)
     .withFreshAddresses(freshTypedAddressOf<&number_workRecord>)

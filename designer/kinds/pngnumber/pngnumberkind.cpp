@@ -59,7 +59,7 @@ constexpr KindDescriptor pngNumberKind = makeKind("pngNumber", ElementClass::Dis
     .asOverlapMember()
     .withPageStep(PageStep::Last)
     .withFocus(previewIfSet("firstIcon", "lastIcon"))
-    .withFullMessage("New pngNumber id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New pngNumber id is over the maximum"))
     .withRenumber(renumberOf<&pngNumber_workRecord, &pngNumberKind>)
     .withLockSetter(setLockStateOf<&pngNumber_workRecord>)
     .withFreshAddresses(freshTypedAddressOf<&pngNumber_workRecord>)

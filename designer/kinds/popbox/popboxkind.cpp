@@ -40,7 +40,7 @@ constexpr KindDescriptor popboxKind = makeKind("popbox", ElementClass::Touch, 64
     .withFocus(iconPictureRule("unpressedIcon"))
     .withAdjustRows(popboxAdjust, true)
     .withIcons(iconFields(7, 5, 6, -1))
-    .withFullMessage("New PopBox id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New PopBox id is over the maximum"))
     .withRenumber(renumberOf<&popbox_workRecord, &popboxKind>)
     .withLockSetter(setLockStateOf<&popbox_workRecord>)
     .withLineRect(lineWithRectOf<PopboxRecord, popbox_fromCfgLine, popbox_toCfgLine>);

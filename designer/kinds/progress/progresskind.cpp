@@ -51,7 +51,7 @@ constexpr KindDescriptor progressKind = makeKind("progress", ElementClass::Displ
     .withPreview(progress_previewOfLine, progress_look)
     .withTable(progress_fillTable, progress_applyTable, nullptr)
     .withCompile(progressElementSize, progress_compilePage)
-    .withFullMessage("New Progress id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New Progress id is over the maximum"))
     .withCanvas(previewIfSet("barIcon"), previewIfSet("barIcon"), createRule("Progress", 1))
     .withLiveResize(previewSizedResize("barIcon"))
     .withGeometry(rectOf<&progress_workRecord>, setRectOf<&progress_workRecord>)

@@ -64,7 +64,7 @@ constexpr KindDescriptor qrcodeKind = makeKind("qrcode", ElementClass::Display, 
     .withPageStep(PageStep::Last)
     .withFocus(previewIfSet("content", nullptr, LockedStyle::IfNoPreview, LookSquareFromSize), false, nullptr,
                qrcode_focusPicture)
-    .withFullMessage("New QRCode id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New QRCode id is over the maximum"))
     .withRenumber(renumberOf<&qrcode_workRecord, &qrcodeKind>)
     .withLockSetter(setLockStateOf<&qrcode_workRecord>)
     .withFreshAddresses(freshWriteAddressOf<&qrcode_workRecord, &QrcodeRecord::byteLength>)

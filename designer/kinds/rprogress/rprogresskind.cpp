@@ -55,7 +55,7 @@ constexpr KindDescriptor rProgressKind = makeKind("rProgress", ElementClass::Dis
     .withPreview(rProgress_previewOfLine, rProgress_look)
     .withTable(rProgress_fillTable, rProgress_applyTable, rProgress_rowEditor)
     .withCompile(rProgressElementSize, rProgress_compilePage)
-    .withFullMessage("New rProgress id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New rProgress id is over the maximum"))
     .withCanvas(previewIfEither("background", "foreground"), previewIfEither("foreground", "background"),
                 createRule("RingProgress", 1))
     .withLiveResize(previewSizedIfEither("background", "foreground"))

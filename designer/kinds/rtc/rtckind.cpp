@@ -52,7 +52,7 @@ constexpr KindDescriptor RTCKind = makeKind("RTC", ElementClass::Display, 16, "E
     .withIcons(iconRangeReader(IconRangeRule::TimeDigits, iconRangeOf<RTCRecord, RTC_fromCfgLine>))
     .withPageStep(PageStep::Last)
     .withFocus(previewIfSet("firstIcon", "lastIcon"))
-    .withFullMessage("New RTC id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New RTC id is over the maximum"))
     .withRenumber(renumberOf<&RTC_workRecord, &RTCKind>)
     .withLockSetter(setLockStateOf<&RTC_workRecord>)
     .withLineRect(lineWithRectOf<RTCRecord, RTC_fromCfgLine, RTC_toCfgLine>)

@@ -56,7 +56,7 @@ constexpr KindDescriptor rtouchKind = makeKind("rtouch", ElementClass::Touch, 32
     .withPreview(rtouch_previewOfLine, rtouch_look)
     .withTable(rtouch_fillTable, rtouch_applyTable, rtouch_rowEditor)
     .withCompile(rtouchElementSize, rtouch_compilePage)
-    .withFullMessage("New RTouch id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New RTouch id is over the maximum"))
     .withCanvas(previewIfEither("background", "foreground"), previewIfEither("foreground", "background"),
                 createRule("RingTouch", 1))
     .withLiveResize(previewSizedIfEither("background", "foreground"))

@@ -35,7 +35,7 @@ constexpr KindDescriptor slidemenuProKind = makeKind("slidemenuPro", ElementClas
     .withTable(slidemenuPro_fillTable, slidemenuPro_applyTable, nullptr)
     .withCompile(slidemenuProElementSize, slidemenuPro_compilePage)
     .withVicePageTarget(slidemenuPro_targetVicePage)
-    .withFullMessage("New SlMenu id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New SlMenu id is over the maximum"))
     .keepingLockOnPaste()
     .withIconLabels()
     .withCanvas(sideIcon, sideIcon, createRule("SlideMenuPro", 1))

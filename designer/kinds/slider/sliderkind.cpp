@@ -65,7 +65,7 @@ constexpr KindDescriptor sliderKind = makeKind("slider", ElementClass::Touch, 32
     .withPageStep(PageStep::Last)
     .withFocus(previewIfSet("barIcon"))
     .withAdjustRows(sliderAdjust, true)
-    .withFullMessage("New Slider id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New Slider id is over the maximum"))
     .withRenumber(renumberOf<&slider_workRecord, &sliderKind>)
     .withLockSetter(setLockStateOf<&slider_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&slider_workRecord, &SliderRecord::writeAddr>)

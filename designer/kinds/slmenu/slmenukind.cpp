@@ -41,7 +41,7 @@ constexpr KindDescriptor slmenuKind = makeKind("slmenu", ElementClass::Touch, 64
     .withPreview(slmenu_previewOfLine, slmenu_look)
     .withTable(slmenu_fillTable, slmenu_applyTable, nullptr)
     .withCompile(slmenuElementSize, slmenu_compilePage)
-    .withFullMessage("New SlMenu id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New SlMenu id is over the maximum"))
     .withCanvas(previewIfSet("foreground"), previewIfSet("foreground"), createRule("SlideMenu", 1))
     .withLiveResize(previewSizedResize("foreground"))
     .withGeometry(rectOf<&slmenu_workRecord>, setRectOf<&slmenu_workRecord>)

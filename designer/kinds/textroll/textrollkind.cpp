@@ -60,7 +60,7 @@ constexpr KindDescriptor textrollKind = makeKind("textroll", ElementClass::Displ
     .withFonts()
     .withLanguageTexts()
     .withFocus(alwaysPreviewRule(), true)
-    .withFullMessage("New Textroll id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New Textroll id is over the maximum"))
     .withRenumber(renumberOf<&textroll_workRecord, &textrollKind>)
     .withLockSetter(setLockStateOf<&textroll_workRecord>)
     .withFreshAddresses(freshWriteAddressOf<&textroll_workRecord, &TextrollRecord::wordLength>)

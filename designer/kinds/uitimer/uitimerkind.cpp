@@ -64,7 +64,7 @@ constexpr KindDescriptor uitimerKind = makeKind("uitimer", ElementClass::Display
     .withIcons(iconRangeReader(IconRangeRule::TimeDigits, iconRangeOf<UitimerRecord, uitimer_fromCfgLine>))
     .withPageStep(PageStep::Last)
     .withFocus(previewIfSet("firstIcon", "lastIcon"))
-    .withFullMessage("New UITimer id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New UITimer id is over the maximum"))
     .withRenumber(renumberOf<&uitimer_workRecord, &uitimerKind>)
     .withLockSetter(setLockStateOf<&uitimer_workRecord>)
     .withFreshAddresses(uitimer_takeFreshAddresses)

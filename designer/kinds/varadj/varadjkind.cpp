@@ -51,7 +51,7 @@ constexpr KindDescriptor varAdjKind = makeKind("varAdj", ElementClass::Touch, 25
     .withIcons(iconFields(14, 12, 13, -1))
     .withPageStep(PageStep::Last)
     .withFocus(iconPictureRule("unpressedIcon"))
-    .withFullMessage("New varAdj id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New varAdj id is over the maximum"))
     .withRenumber(renumberOf<&varAdj_workRecord, &varAdjKind>)
     .withLockSetter(setLockStateOf<&varAdj_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&varAdj_workRecord, &VarAdjRecord::writeAddr>)

@@ -40,7 +40,7 @@ constexpr KindDescriptor wavKind = makeKind("wav", ElementClass::Display, 32, "E
                 storeLineOf<&wav_workRecord, wav_toCfgLine>)
     .withTable(wav_fillTable, wav_applyTable, wav_rowEditor)
     .withCompile(wavElementSize, wav_compilePage)
-    .withFullMessage("New Wav id is over the maximum")
+    .withFullMessage(QT_TRANSLATE_NOOP("MainWindow", "New Wav id is over the maximum"))
     .withCanvas(styleOnly, styleOnly, createRule("Wav", 0))
     .withLiveResize(followWidgetResize())
     .withGeometry(rectOf<&wav_workRecord>, setRectOf<&wav_workRecord>)
