@@ -158,8 +158,9 @@ void Constanttextedit::fillTable(int dataRows, int columns)
 
 void Constanttextedit::showColumns(int n)
 {
-    // Room for 32 languages: a larger count shows them all and no more.
-    n = qBound(1, n, tableColumns);
+    // Room for 32 languages: a larger count shows them all and no more. The first language
+    // always shows: without its group OK would write the numbers alone and lose every text.
+    n = qBound(4, n, tableColumns);
     QTableWidget *t = ui->tableWidget;
     for (int c = 1; c < shownColumns; ++c)
         t->setColumnHidden(c, true);
@@ -169,6 +170,11 @@ void Constanttextedit::showColumns(int n)
         t->setColumnWidth(c, 200);
         t->setColumnHidden(c, false);
     }
+}
+
+void Constanttextedit::showLanguages(int count)
+{
+    showColumns(qBound(1, count, (tableColumns - 1) / 3) * 3 + 1);
 }
 
 void Constanttextedit::readConstantTextFile(const QString &path)

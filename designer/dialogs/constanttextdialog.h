@@ -34,7 +34,11 @@ public:
     // The columns in use: column 0 and three per language; written by showColumns.
     int shownColumns = tableColumns;
 
+    // Shows column 0 and n - 1 more; fewer than one language's group shows one group.
     void showColumns(int n);
+    // Shows the groups of a language count: below 1 one language (as the build takes it),
+    // above 32 the 32 the table holds.
+    void showLanguages(int count);
     void fillTable(int dataRows, int columns);
     static void applyTableStyle(QTableWidget *table, int columns, int rows);
     static void setTableCell(QTableWidget *table, int row, int col, const QString &text, QFont::Style style,

@@ -300,8 +300,14 @@ void DialogModbus::on_pushButton_LoadCommand_clicked()
     if (path.isEmpty())
         return;
     QVector<ModbusTableRow> rows;
-    if (!readModbusList(path, &rows)) {
+    switch (readModbusList(path, &rows)) {
+    case ModbusListRead::Read:
+        break;
+    case ModbusListRead::Unreadable:
         showMessage(tr("Fail to open this file"));
+        return;
+    case ModbusListRead::TooManyRows:
+        showMessage(tr("The file holds more than %1 commands: it is not loaded").arg(modbusListMaxRows));
         return;
     }
     setupTable();
@@ -468,7 +474,9 @@ void DialogModbus::showEvent(QShowEvent *event)
 
 void DialogModbus::closeEvent(QCloseEvent *event)
 {
-    if (modified) {
+    // Without an open project there is no folder for command.list: the table keeps its
+    // edits and nothing is asked or written.
+    if (modified && !projectFilePath.isEmpty()) {
         const auto answer = pelmora::dialogs::question(this, tr("Quit"), tr("Do you need to save command.list?"),
                                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         // Yes keeps the project's command.list the table from now on.

@@ -39,16 +39,19 @@ int hexNibble(char c)
     return -1;
 }
 
-// The first maxDigits decimal digits of the bytes as one number; *digits tells how many.
+// The first maxDigits decimal digits of the bytes as one number, held at 2^31 once it
+// passes the int range; *digits tells how many.
 // A UTF-8 byte of a character beyond ASCII is never a digit, so this reads what the
 // field's text holds.
 qint64 digitsOf(const char *p, int length, int maxDigits, int *digits)
 {
     qint64 value = 0;
     *digits = 0;
+    // Past the int range the value only stays above it: it is held there, never overflows.
+    constexpr qint64 aboveInt = qint64(std::numeric_limits<int>::max()) + 1;
     for (int i = 0; i < length && *digits < maxDigits; ++i) {
         if (isDigit(p[i])) {
-            value = value * 10 + (p[i] - '0');
+            value = qMin(value * 10 + (p[i] - '0'), aboveInt);
             ++*digits;
         }
     }
@@ -155,7 +158,9 @@ int CfgLineReader::number(bool endsAtSemicolon)
 {
     int start, length, digits;
     nextRange(endsAtSemicolon, &start, &length);
-    const qint64 value = digitsOf(m_bytes.constData() + start, length, 10, &digits);
+    // Every digit of the field counts, so a number beyond int reads as 0 however many
+    // digits it has (leading zeros add nothing).
+    const qint64 value = digitsOf(m_bytes.constData() + start, length, length, &digits);
     return value > std::numeric_limits<int>::max() ? 0 : int(value);
 }
 

@@ -20,6 +20,9 @@ struct AddressSpan {
 };
 using AddressSpans = QVector<AddressSpan>;
 
+// The words that hold a variable of `bytes` bytes.
+constexpr int byteWords(int bytes) { return (bytes + 1) / 2; }
+
 // A parameter block of `bytes` payload bytes is its length byte followed by the bytes, so
 // its last word may hold only half a byte of it.
 constexpr int blockWords(int bytes) { return (bytes + 2) / 2; }
@@ -72,6 +75,15 @@ template <typename Record, auto FromCfgLine>
 AddressSpans writeWordSpan(const QString &line)
 {
     return {{addressRecordOf<Record, FromCfgLine>(line).writeAddr, 1}};
+}
+
+// The span of a kind's one write variable whose words are a field of its record (the
+// text of a keyboard entry).
+template <typename Record, auto FromCfgLine, auto WordsField>
+AddressSpans writeWordsSpan(const QString &line)
+{
+    const Record r = addressRecordOf<Record, FromCfgLine>(line);
+    return {{r.writeAddr, int(r.*WordsField)}};
 }
 
 }  // namespace kestrune

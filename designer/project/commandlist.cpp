@@ -54,8 +54,19 @@ ModbusCommand parseCommandLine(const QString &line)
     command.operation = quint8(values[8]);
     command.parameter = quint16(values[9]);
     command.reserve = quint16(values[10]);
-    command.selectFlag = field(";");
     return command;
+}
+
+ModbusSelection modbusLineSelection(const QString &line)
+{
+    const int first = line.indexOf(QLatin1Char(';'));
+    if (first < 0)
+        return ModbusSelection::None;
+    const int second = line.indexOf(QLatin1Char(';'), first + 1);
+    if (second < 0)
+        return ModbusSelection::Selected;
+    return line.midRef(first + 1, second - first - 1) == QLatin1String("0") ? ModbusSelection::Selected
+                                                                            : ModbusSelection::NotSelected;
 }
 
 QByteArray modbusCommandRecord(const ModbusCommand &c)
@@ -85,7 +96,7 @@ void readCommandList(const QString &projectFolder, CommandListTarget target, Sto
     }
     QStringList kept;
     for (const QString &line : splitTextLines(decodeUtf8OrGbk(bytes))) {
-        if (parseCommandLine(line).selectFlag != QLatin1String("1"))
+        if (modbusLineSelection(line) != ModbusSelection::NotSelected)
             kept.append(line);
     }
     if (kept.isEmpty()) {
@@ -151,29 +162,37 @@ QByteArray modbusListBytes(const QVector<ModbusTableRow> &rows)
 
 bool parseModbusListLine(const QString &line, ModbusTableRow *row)
 {
-    const int separators = line.count(QLatin1Char(';'));
-    if (separators == 0)
+    const ModbusSelection selection = modbusLineSelection(line);
+    if (selection == ModbusSelection::None)
         return false;
     const QStringList parts = line.split(QLatin1Char(';'));
     const QStringList fields = parts[0].split(QLatin1Char(','));
     ModbusTableRow result;
     for (int i = 0; i < int(modbusFieldColumns.size()) && i < fields.size(); ++i)
         result.cells[modbusFieldColumns[i]] = fields[i];
-    if (separators == 1) {
-        result.selected = true;
-    } else {
-        result.selected = parts[1] == QLatin1String("0");
+    result.selected = selection == ModbusSelection::Selected;
+    if (parts.size() > 2)
         result.cells[ModbusDescription] = parts[2];
-    }
     *row = result;
     return true;
 }
 
-bool readModbusList(const QString &path, QVector<ModbusTableRow> *rows)
+ModbusListRead readModbusList(const QString &path, QVector<ModbusTableRow> *rows)
 {
     QByteArray bytes;
     if (!pelmora::readWholeFile(path, &bytes, maxStorageFileBytes))
-        return false;
+        return ModbusListRead::Unreadable;
+    // The rows are counted on the bytes first (";" is one byte in UTF-8), so a huge file
+    // never becomes millions of strings.
+    int rowLines = 0;
+    for (int start = 0; start < bytes.size();) {
+        int end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        if (std::memchr(bytes.constData() + start, ';', size_t(end - start)) && ++rowLines > modbusListMaxRows)
+            return ModbusListRead::TooManyRows;
+        start = end + 1;
+    }
     QVector<ModbusTableRow> result;
     for (const QString &line : splitTextLines(QString::fromUtf8(bytes))) {
         ModbusTableRow row;
@@ -181,7 +200,7 @@ bool readModbusList(const QString &path, QVector<ModbusTableRow> *rows)
             result.append(row);
     }
     *rows = result;
-    return true;
+    return ModbusListRead::Read;
 }
 
 bool modbusCellBreaksLine(int column, const QString &text)

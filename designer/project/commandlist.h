@@ -25,15 +25,18 @@ struct ModbusCommand {
     quint8 operation = 0;
     quint16 parameter = 0;
     quint16 reserve = 0;
-    // The field right after the eleven: "1" marks a row that is not selected.
-    QString selectFlag;
 };
 
 inline constexpr int modbusRecordSize = 16;
 
-// Splits one line: nine fields ending at ",", the tenth and eleventh at "," or ";",
-// then the select flag up to ";".
+// Splits one line: nine fields ending at ",", the tenth and eleventh at "," or ";".
 ModbusCommand parseCommandLine(const QString &line);
+
+// The selection of a list line, one reading for the table and the build: a line without
+// ";" has none (no table row; the build takes it); with one ";" it is selected; with more,
+// the part after the first ";" selects it exactly when it is "0".
+enum class ModbusSelection { None, Selected, NotSelected };
+ModbusSelection modbusLineSelection(const QString &line);
 
 // The 16 bytes of a command's record.
 QByteArray modbusCommandRecord(const ModbusCommand &command);
@@ -47,7 +50,8 @@ struct CommandListTarget {
     QString *buildErrorText = nullptr;
 };
 
-// Reads projectDir + "command.list": every selected row with a known function code
+// Reads projectDir + "command.list": every selected row (and every line without a
+// selection) with a known function code
 // becomes a record in the command area; directory words 18 and 19 get the list's flash
 // address and byte length. A missing or empty list leaves both words as they were.
 void readCommandList(const QString &projectFolder, CommandListTarget target, StorageLog &log);
@@ -88,15 +92,20 @@ QString modbusListLine(const ModbusTableRow &row);
 // The whole file: the lines of the rows in order, UTF-8, no byte-order mark.
 QByteArray modbusListBytes(const QVector<ModbusTableRow> &rows);
 
-// The row of one list line. A line without ";" gives false (it takes no row). With one
-// ";" the row is selected and has no description; with more, the part after the first
-// ";" selects the row exactly when it is "0" and the part after the second is the
-// description. Fields missing from a short line stay empty; extra fields are dropped.
+// The row of one list line. A line without ";" gives false (it takes no row). The Select
+// box follows modbusLineSelection; with more than one ";" the part after the second is
+// the description. Fields missing from a short line stay empty; extra fields are dropped.
 bool parseModbusListLine(const QString &line, ModbusTableRow *row);
 
+// A list file loads into the table only up to this many rows: far more than the 512
+// commands the build takes, and few enough for the table to stay responsive.
+inline constexpr int modbusListMaxRows = 10000;
+
+enum class ModbusListRead { Read, Unreadable, TooManyRows };
 // The rows of a list file read as UTF-8 (CR LF or LF line ends), lines without ";"
-// skipped. False, with *rows untouched, when the file cannot be read.
-bool readModbusList(const QString &path, QVector<ModbusTableRow> *rows);
+// skipped. *rows stays untouched when the file cannot be read or holds more than
+// modbusListMaxRows rows.
+ModbusListRead readModbusList(const QString &path, QVector<ModbusTableRow> *rows);
 
 // True when a cell text would change the line's fields: "," or ";" in one of the eleven
 // fields, ";" in the description. The Select column takes no text.

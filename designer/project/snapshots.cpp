@@ -130,7 +130,8 @@ bool autoSaveDue(const ProjectSession &session)
 void deleteCfbFiles(const QString &projectFolder)
 {
     QDir plugin(projectFolder + QStringLiteral("Plugin"));
-    for (const QString &name : plugin.entryList({QStringLiteral("*.cfb*")}, QDir::Files))
+    // A link named like a snapshot is neither followed nor removed.
+    for (const QString &name : plugin.entryList({QStringLiteral("*.cfb*")}, QDir::Files | QDir::NoSymLinks))
         plugin.remove(name);
 }
 

@@ -13,6 +13,11 @@ namespace kestrune {
 
 void MainWindow::on_actionCheckProject_triggered()
 {
+    // Without a project projectDir is the working folder: nothing is scanned or written.
+    if (projectFilePath.isEmpty()) {
+        showMessage(tr("No project to check"), tr("Message"));
+        return;
+    }
     settingsFromDialog();
     // toInt gives 0 for a text that is empty or no number.
     int width = projectSettings.lineEdit_XSIZE.toInt();

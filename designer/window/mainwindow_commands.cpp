@@ -149,7 +149,7 @@ void MainWindow::showConstantTextEditor()
     languageCount = dialogProjectSetting->ui->lineEdit_LangueNum->text().toInt(&ok, 10);
     if (!ok)
         languageCount = 0;
-    constantTextEditor->showColumns(languageCount * 3 + 1);
+    constantTextEditor->showLanguages(languageCount);
     constantTextsWhenShown = constantTextFileBytes();
     constantTextEditor->show();
     constantTextEditor->readConstantTextFile(projectDir + QStringLiteral("Constant_text.csv"));

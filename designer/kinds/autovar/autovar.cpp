@@ -4,6 +4,8 @@
 #include "designer/kinds/kindsupport.h"
 #include "shared/datatypes.h"
 
+#include <limits>
+
 namespace kestrune {
 
 using namespace pelmora::elements;
@@ -74,8 +76,11 @@ void autoVar_fromCfgLine(AutoVarRecord &r, const QString &line)
     r.dataType = in.plainText();
     r.minValue = autoVar_limitText(in.nextField());
     r.maxValue = autoVar_limitText(in.nextField());
-    if (autoVar_limitValue(r.minValue) > autoVar_limitValue(r.maxValue))
-        r.maxValue = QString::number(autoVar_limitValue(r.minValue) + 1);
+    // maxValue lies above minValue; the largest minValue has no value above it and keeps
+    // maxValue equal.
+    const qint64 minValue = autoVar_limitValue(r.minValue);
+    if (minValue > autoVar_limitValue(r.maxValue))
+        r.maxValue = QString::number(minValue < std::numeric_limits<qint64>::max() ? minValue + 1 : minValue);
     r.gradation = in.plainText();
     r.reportToHost = in.plainText();
     for (size_t i = 0; i < r.writeAddr.size(); ++i) {

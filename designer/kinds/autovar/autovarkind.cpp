@@ -6,6 +6,7 @@
 #include "designer/kinds/kindops.h"
 #include "designer/kinds/kindsupport.h"
 #include "designer/kinds/kindtable.h"
+#include "designer/kinds/tablecells.h"
 
 #include <QStandardItemModel>
 
@@ -106,9 +107,8 @@ int autoVar_createWidget(const NewWidgetRequest &request)
     return 1;
 }
 
-void autoVar_fillTable(QStandardItemModel *model, int languageIndex)
+QStringList autoVar_tableValues(const AutoVarRecord &r)
 {
-    const AutoVarRecord &r = autoVar_workRecord;
     QStringList values = {
         r.name, hexText(r.parameterAddr, 4), decText(r.x), decText(r.y), decText(r.w), decText(r.h),
         hexText(r.presetAddr, 4), decText(r.presetAddr_value), decText(r.loopCode), decText(r.onceCode),
@@ -117,22 +117,22 @@ void autoVar_fillTable(QStandardItemModel *model, int languageIndex)
     };
     for (size_t i = 0; i < r.writeAddr.size(); ++i)
         values << hexText(r.writeAddr[i], 4) << hexText(r.writeAddr_value[i], 4);
-    fillParamTable(model, languageIndex, autoVarRows, values);
+    return values;
 }
 
+void autoVar_fillTable(QStandardItemModel *model, int languageIndex)
+{
+    fillParamTable(model, languageIndex, autoVarRows, autoVar_tableValues(autoVar_workRecord));
+}
+
+// The rows in the line's order (name after the write pairs); a cell holding "," or ";"
+// keeps its old value, with a message.
 void autoVar_applyTable(const QStandardItemModel *model, QStringList &, const PageFrame &frame)
 {
     AutoVarRecord &r = autoVar_workRecord;
-    QStringList fields;
-    for (int row = 1; row <= 13; ++row)
-        fields << cellText(model, row);
-    // Texts holding a field separator keep their old value.
-    const QStringList texts = {r.dataType, r.minValue, r.maxValue, r.gradation, r.reportToHost};
-    for (int row = 14; row <= 18; ++row)
-        fields << plainCell(model, row, texts.at(row - 14));
-    for (int row = 19; row <= 34; ++row)
-        fields << cellText(model, row);
-    fields << plainCell(model, 0, r.name) << decText(r.lockState);
+    const QStringList cells = acceptedCells(model, autoVar_tableValues(r));
+    QStringList fields = cells.mid(1, 34);
+    fields << cells.at(0) << decText(r.lockState);
     const QRect before = rectOf(r);
     autoVar_fromCfgLine(r, tableLine(r.objectName, fields));
     settleRect(autoVarKind, r, before, frame);

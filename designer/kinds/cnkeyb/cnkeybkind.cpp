@@ -33,10 +33,7 @@ QList<VariableListRow> cnkeyB_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor cnkeyBKind = makeKind("cnkeyB", ElementClass::Touch, 128, "Error CN_KB index:")
-    .withAddressSpans([](const QString &line) {
-        const auto r = addressRecordOf<CnkeyBRecord, cnkeyB_fromCfgLine>(line);
-        return AddressSpans{{r.writeAddr, r.wordLength}};
-    })
+    .withAddressSpans(writeWordsSpan<CnkeyBRecord, cnkeyB_fromCfgLine, &CnkeyBRecord::wordLength>)
     .withHeaderMacro("CNKEYBOARD", headerMacroOf<CnkeyBRecord, cnkeyB_fromCfgLine, &CnkeyBRecord::writeAddr>)
     .withCreate(cnkeyB_createWidget)
     .withRecord(placementOf<CnkeyBRecord, cnkeyB_fromCfgLine>, loadInto<&cnkeyB_workRecord, cnkeyB_fromCfgLine>,

@@ -6,6 +6,7 @@
 #include "designer/kinds/kindops.h"
 #include "designer/kinds/kindsupport.h"
 #include "designer/kinds/kindtable.h"
+#include "designer/kinds/tablecells.h"
 
 #include <QStandardItemModel>
 
@@ -93,29 +94,29 @@ QImage curve_look()
     return curve_drawPreview(curve_workRecord);
 }
 
-void curve_fillTable(QStandardItemModel *model, int languageIndex)
+QStringList curve_tableValues(const CurveRecord &r)
 {
-    const CurveRecord &r = curve_workRecord;
-    const QStringList values = {
+    return {
         r.name, hexText(r.parameterAddr, 4), decText(r.x), decText(r.y), decText(r.w), decText(r.h),
         decText(r.y_ReferenceLine), decText(r.y_ReferenceLine_referenceValue), hexText(r.lineColor, 6),
         decText(r.channel), decText(r.x_Spacing), decText(r.lineWidth), r.direction, r.maxData, r.minData,
     };
-    fillParamTable(model, languageIndex, curveRows, values);
 }
 
+void curve_fillTable(QStandardItemModel *model, int languageIndex)
+{
+    fillParamTable(model, languageIndex, curveRows, curve_tableValues(curve_workRecord));
+}
+
+// The rows in the line's order, the scale after the reference value and the name after
+// the line width; a cell holding "," or ";" keeps its old value, with a message.
 void curve_applyTable(const QStandardItemModel *model, QStringList &, const PageFrame &frame)
 {
     CurveRecord &r = curve_workRecord;
-    QStringList fields;
-    for (int row = 1; row <= 7; ++row)
-        fields << cellText(model, row);
-    fields << decText(r.yScale);
-    for (int row = 8; row <= 11; ++row)
-        fields << cellText(model, row);
-    // Texts holding a field separator keep their old value.
-    fields << plainCell(model, 0, r.name) << plainCell(model, 12, r.direction) << plainCell(model, 13, r.maxData)
-           << plainCell(model, 14, r.minData) << decText(r.lockState);
+    const QStringList cells = acceptedCells(model, curve_tableValues(r));
+    QStringList fields = cells.mid(1, 7);
+    fields << decText(r.yScale) << cells.mid(8, 4);
+    fields << cells.at(0) << cells.at(12) << cells.at(13) << cells.at(14) << decText(r.lockState);
     const QRect before = rectOf(r);
     curve_fromCfgLine(r, tableLine(r.objectName, fields));
     settleRect(curveKind, r, before, frame);

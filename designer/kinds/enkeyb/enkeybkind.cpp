@@ -32,7 +32,8 @@ QList<VariableListRow> enkeyB_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", ElementClass::Touch, 128, "Error EN_KB index:")
-    .withAddressSpans(writeWordSpan<EnkeyBRecord, enkeyB_fromCfgLine>)
+    // The typed text takes wordLength words from writeAddr on.
+    .withAddressSpans(writeWordsSpan<EnkeyBRecord, enkeyB_fromCfgLine, &EnkeyBRecord::wordLength>)
     .withHeaderMacro("ENKEYBOARD", headerMacroOf<EnkeyBRecord, enkeyB_fromCfgLine, &EnkeyBRecord::writeAddr>)
     .withCreate(enkeyB_createWidget)
     .withRecord(placementOf<EnkeyBRecord, enkeyB_fromCfgLine>, loadInto<&enkeyB_workRecord, enkeyB_fromCfgLine>,

@@ -32,9 +32,10 @@ QList<VariableListRow> keypad_variableListRows(const QString &line)
 }  // namespace
 
 constexpr KindDescriptor keypadKind = makeKind("keypad", ElementClass::Touch, 128, "Error keypad index:")
+    // byteLength counts bytes; the variable takes the words that hold them.
     .withAddressSpans([](const QString &line) {
         const auto r = addressRecordOf<KeypadRecord, keypad_fromCfgLine>(line);
-        return AddressSpans{{r.writeAddr, r.byteLength}};
+        return AddressSpans{{r.writeAddr, byteWords(r.byteLength)}};
     })
     .withHeaderMacro("KEYPAD", headerMacroOf<KeypadRecord, keypad_fromCfgLine, &KeypadRecord::writeAddr>)
     .withCreate(keypad_createWidget)
@@ -55,7 +56,10 @@ constexpr KindDescriptor keypadKind = makeKind("keypad", ElementClass::Touch, 12
     .withAdjustRows(keypadAdjust, true)
     .withRenumber(renumberOf<&keypad_workRecord, &keypadKind>)
     .withLockSetter(setLockStateOf<&keypad_workRecord>)
-    .withFreshAddresses(freshWriteAddressOf<&keypad_workRecord, &KeypadRecord::byteLength>)
+    .withFreshAddresses([](int next) {
+        keypad_workRecord.writeAddr = quint16(next);
+        return next + byteWords(keypad_workRecord.byteLength);
+    })
     .withLineRect(lineWithRectOf<KeypadRecord, keypad_fromCfgLine, keypad_toCfgLine>)
     .withExportRows(nullptr, keypad_variableListRows);
 

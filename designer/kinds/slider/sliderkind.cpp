@@ -7,6 +7,7 @@
 #include "designer/kinds/kindops.h"
 #include "designer/kinds/kindsupport.h"
 #include "designer/kinds/kindtable.h"
+#include "designer/kinds/tablecells.h"
 
 #include <QStandardItemModel>
 
@@ -117,30 +118,30 @@ QImage slider_look()
     return slider_drawPreview(slider_workRecord, projectDir);
 }
 
-void slider_fillTable(QStandardItemModel *model, int languageIndex)
+QStringList slider_tableValues(const SliderRecord &r)
 {
-    const SliderRecord &r = slider_workRecord;
-    const QStringList values = {
+    return {
         r.name, hexText(r.writeAddr, 4), decText(r.x), decText(r.y), decText(r.w), decText(r.h),
         decText(r.touch_X), decText(r.touch_Y), decText(r.touch_W), decText(r.touch_H), decText(r.minValue),
         decText(r.maxValue), decText(r.defaultValue), decText(r.bar_X), decText(r.bar_Y), r.barIcon,
         r.slideButton, r.background, r.direction, r.reportToHost,
     };
-    fillParamTable(model, languageIndex, sliderRows, values);
 }
 
-// The rows in the line's order (name after direction); a text holding "," or ";" keeps
-// its old value. The slider stays on the page and a locked one keeps its rectangle.
+void slider_fillTable(QStandardItemModel *model, int languageIndex)
+{
+    fillParamTable(model, languageIndex, sliderRows, slider_tableValues(slider_workRecord));
+}
+
+// The rows in the line's order (name after direction); a cell holding "," or ";" keeps
+// its old value, with a message. The slider stays on the page and a locked one keeps its
+// rectangle.
 void slider_applyTable(const QStandardItemModel *model, QStringList &, const PageFrame &frame)
 {
     SliderRecord &r = slider_workRecord;
-    QStringList fields;
-    for (int row = 1; row <= 14; ++row)
-        fields << cellText(model, row);
-    const QStringList texts = {r.barIcon, r.slideButton, r.background, r.direction};
-    for (int row = 15; row <= 18; ++row)
-        fields << plainCell(model, row, texts.at(row - 15));
-    fields << plainCell(model, 0, r.name) << plainCell(model, 19, r.reportToHost) << decText(r.lockState);
+    const QStringList cells = acceptedCells(model, slider_tableValues(r));
+    QStringList fields = cells.mid(1, 18);
+    fields << cells.at(0) << cells.at(19) << decText(r.lockState);
     const QRect before = rectOf(r);
     slider_fromCfgLine(r, tableLine(r.objectName, fields));
     settleRect(sliderKind, r, before, frame);

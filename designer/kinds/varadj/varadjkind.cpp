@@ -6,6 +6,7 @@
 #include "designer/kinds/kindops.h"
 #include "designer/kinds/kindsupport.h"
 #include "designer/kinds/kindtable.h"
+#include "designer/kinds/tablecells.h"
 #include "shared/datatypes.h"
 
 #include <QStandardItemModel>
@@ -94,34 +95,31 @@ int varAdj_createWidget(const NewWidgetRequest &request)
     return 1;
 }
 
-void varAdj_fillTable(QStandardItemModel *model, int languageIndex)
+QStringList varAdj_tableValues(const VarAdjRecord &r)
 {
-    const VarAdjRecord &r = varAdj_workRecord;
-    const QStringList values = {
+    return {
         r.name, decText(r.x), decText(r.y), decText(r.w), decText(r.h), hexText(r.writeAddr, 4),
         decText(r.adjStep), decText(r.minValue), decText(r.maxValue), r.dataType, r.gradation,
         r.cyclicalCounting, r.longPress, r.unpressedIcon, r.pressedIcon, r.reportToHost, r.hostControl,
         hexText(r.hostControl_triggerValue, 4),
     };
-    fillParamTable(model, languageIndex, varAdjRows, values);
 }
 
-// The rows in the line's order (name after the pictures); a text holding "," or ";" keeps
-// its old value. The limits are fitted to the data type, an unpressed picture that really
-// loads gives the key its size, and the key stays on the page (a locked key keeps its
-// rectangle).
+void varAdj_fillTable(QStandardItemModel *model, int languageIndex)
+{
+    fillParamTable(model, languageIndex, varAdjRows, varAdj_tableValues(varAdj_workRecord));
+}
+
+// The rows in the line's order (name after the pictures); a cell holding "," or ";" keeps
+// its old value, with a message. The limits are fitted to the data type, an unpressed
+// picture that really loads gives the key its size, and the key stays on the page (a
+// locked key keeps its rectangle).
 void varAdj_applyTable(const QStandardItemModel *model, QStringList &, const PageFrame &frame)
 {
     VarAdjRecord &r = varAdj_workRecord;
-    QStringList fields;
-    for (int row = 1; row <= 8; ++row)
-        fields << cellText(model, row);
-    const QStringList texts = {r.dataType, r.gradation, r.cyclicalCounting, r.longPress, r.unpressedIcon,
-                               r.pressedIcon};
-    for (int row = 9; row <= 14; ++row)
-        fields << plainCell(model, row, texts.at(row - 9));
-    fields << plainCell(model, 0, r.name) << plainCell(model, 15, r.reportToHost)
-           << plainCell(model, 16, r.hostControl) << cellText(model, 17) << decText(r.lockState);
+    const QStringList cells = acceptedCells(model, varAdj_tableValues(r));
+    QStringList fields = cells.mid(1, 14);
+    fields << cells.at(0) << cells.at(15) << cells.at(16) << cells.at(17) << decText(r.lockState);
     const QRect before = rectOf(r);
     varAdj_fromCfgLine(r, tableLine(r.objectName, fields));
     varAdj_fitLimits(r);

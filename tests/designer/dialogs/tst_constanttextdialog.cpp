@@ -12,6 +12,8 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <limits>
+
 using namespace kestrune;
 using pelmora::dialogs::Kind;
 using pelmora::test::writeFixture;
@@ -59,7 +61,7 @@ struct Fixture {
     {
         if (content)
             writeFixture(dir.path(), "Constant_text.csv", *content);
-        editor->showColumns(languages * 3 + 1);
+        editor->showLanguages(languages);
         editor->show();
         editor->readConstantTextFile(path());
     }
@@ -94,7 +96,7 @@ private slots:
         QTest::newRow("one language") << QList<int>{4} << 3 << int(QHeaderView::Stretch);
         QTest::newRow("three languages") << QList<int>{10} << 9 << int(QHeaderView::Fixed);
         QTest::newRow("three then one") << QList<int>{10, 4} << 3 << int(QHeaderView::Stretch);
-        QTest::newRow("no language") << QList<int>{10, 1} << 0 << -1;
+        QTest::newRow("no language shows one") << QList<int>{10, 1} << 3 << int(QHeaderView::Stretch);
         QTest::newRow("more than 32 languages") << QList<int>{40 * 3 + 1} << 96 << int(QHeaderView::Fixed);
     }
     void shownColumns()
@@ -113,6 +115,43 @@ private slots:
                 QCOMPARE(f.table()->columnWidth(lastVisible), 200);
         }
         QCOMPARE(f.editor->shownColumns, lastVisible + 1);
+    }
+
+    void languageCounts_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("none") << 0 << 4;
+        QTest::newRow("negative") << -5 << 4;
+        QTest::newRow("lowest int") << std::numeric_limits<int>::min() << 4;
+        QTest::newRow("one") << 1 << 4;
+        QTest::newRow("three") << 3 << 10;
+        QTest::newRow("32") << 32 << 97;
+        QTest::newRow("largest int") << std::numeric_limits<int>::max() << 97;
+    }
+    void languageCounts()
+    {
+        QFETCH(int, count);
+        QFETCH(int, columns);
+        Fixture f;
+        f.editor->showLanguages(count);
+        QCOMPARE(f.editor->shownColumns, columns);
+        for (int c = 1; c < 97; ++c)
+            QCOMPARE(f.table()->isColumnHidden(c), c >= columns);
+    }
+
+    // A project whose language count is 0 (or empty, or negative) keeps its texts, colours
+    // and fonts through OK.
+    void noLanguageCountKeepsTheTexts()
+    {
+        Fixture f;
+        const QByteArray one = utf8Bom + "1,*Hex:61,0xFF0000,3
+2,*Hex:62,0x00FF00,3
+";
+        f.open(0, &one);
+        QCOMPARE(f.cell(3, 1), QString("b"));
+        f.editor->on_pushButton_ok_clicked();
+        QCOMPARE(f.file(), one);
     }
 
     void okWritesTheFile_data()

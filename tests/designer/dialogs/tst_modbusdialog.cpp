@@ -29,6 +29,7 @@ struct Fixture {
     {
         resetDesignerState();
         projectDir = dir.path() + "/";
+        projectFilePath = dir.filePath("demo.uiprj");
     }
     QTableWidget *table() const { return dialog.table(); }
     QString cell(int row, int column) const { return table()->item(row, column)->text(); }
@@ -163,6 +164,18 @@ private slots:
             QCOMPARE(f.rowTexts(rows - 1), firstRow);
         QCOMPARE(commandListLoaded, 1);
         QVERIFY(!f.dialog.isModified());
+    }
+
+    void oversizedListKeepsTheTable()
+    {
+        Fixture f;
+        f.type(0, ModbusRegister, "0x0001");
+        f.load(savedLine.repeated(10001).toUtf8());
+        QCOMPARE(f.dialogs.last().text, QString("The file holds more than 10000 commands: it is not loaded"));
+        QCOMPARE(f.table()->rowCount(), 20);
+        QCOMPARE(f.cell(0, ModbusRegister), QString("0x0001"));
+        QCOMPARE(commandListLoaded, 0);
+        QVERIFY(f.dialog.isModified());
     }
 
     void unreadableListKeepsTheTable()
@@ -329,21 +342,27 @@ private slots:
 
     void closeQuestion_data()
     {
+        QTest::addColumn<bool>("project");
         QTest::addColumn<bool>("edit");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QByteArray>("written");
         QTest::addColumn<bool>("modifiedAfter");
-        QTest::newRow("yes") << true << int(QMessageBox::Yes) << savedLine.toUtf8() << false;
-        QTest::newRow("no") << true << int(QMessageBox::No) << QByteArray("<missing>") << true;
-        QTest::newRow("nothing edited") << false << int(QMessageBox::Yes) << QByteArray("<missing>") << false;
+        QTest::newRow("yes") << true << true << int(QMessageBox::Yes) << savedLine.toUtf8() << false;
+        QTest::newRow("no") << true << true << int(QMessageBox::No) << QByteArray("<missing>") << true;
+        QTest::newRow("nothing edited") << true << false << int(QMessageBox::Yes) << QByteArray("<missing>") << false;
+        // Without a project (projectDir is then the working folder) nothing is asked or written.
+        QTest::newRow("no project") << false << true << int(QMessageBox::Yes) << QByteArray("<missing>") << true;
     }
     void closeQuestion()
     {
+        QFETCH(bool, project);
         QFETCH(bool, edit);
         QFETCH(int, answer);
         QFETCH(QByteArray, written);
         QFETCH(bool, modifiedAfter);
         Fixture f;
+        if (!project)
+            projectFilePath.clear();
         writeFixture(f.dir.path(), "in.list", savedLine.toUtf8());
         f.dialogs.answerText(f.dir.filePath("in.list"));
         f.dialog.on_pushButton_LoadCommand_clicked();
@@ -354,14 +373,14 @@ private slots:
         f.dialogs.answerButton(QMessageBox::StandardButton(answer));
         f.dialog.show();
         f.dialog.close();
-        QCOMPARE(f.dialogs.count(), edit ? 1 : 0);
-        if (edit) {
+        QCOMPARE(f.dialogs.count(), edit && project ? 1 : 0);
+        if (edit && project) {
             QCOMPARE(f.dialogs.last().text, QString("Do you need to save command.list?"));
             QCOMPARE(f.dialogs.last().request.buttons, QMessageBox::Yes | QMessageBox::No);
         }
         QCOMPARE(f.file("command.list"), written);
         QCOMPARE(f.dialog.isModified(), modifiedAfter);
-        QCOMPARE(commandListLoaded, answer == QMessageBox::Yes && edit ? 1 : 0);
+        QCOMPARE(commandListLoaded, answer == QMessageBox::Yes && edit && project ? 1 : 0);
     }
 
     void escapeKeepsTheDialogOpen()

@@ -1,5 +1,6 @@
 // The window's side of the checks: opening a project sets the next write address of new
-// widgets, and "Clear project" asks for an open project and says how it went.
+// widgets, "Check Project" and "Clear project" ask for an open project, and "Clear project"
+// says how it went.
 #include "designer/common/designerstate.h"
 #include "designer/kinds/canvasslots.h"
 #include "designer/window/mainwindow.h"
@@ -55,6 +56,31 @@ private slots:
         QCOMPARE(dialogs->count(), 1);
         QVERIFY(dialogs->last().text.contains("No project to clean"));
         QVERIFY(QFileInfo::exists(projectDir + "Pelmora_Flash.bin"));
+    }
+
+    // Without a project the working folder gets no report.
+    void checkWithoutProject()
+    {
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work->path()));
+        {
+            MainWindow w(nullptr, programDir->path());
+            w.findChild<QAction *>("actionCheckProject")->trigger();
+            QCOMPARE(dialogs->count(), 1);
+            QVERIFY(dialogs->last().text.contains("No project to check"));
+        }
+        QDir::setCurrent(before);
+        QCOMPARE(QDir(work->path()).entryList(QDir::Files), QStringList());
+    }
+
+    void checkWritesTheReportIntoTheProject()
+    {
+        auto w = openDemo();
+        const int before = dialogs->count();
+        w->findChild<QAction *>("actionCheckProject")->trigger();
+        QCOMPARE(dialogs->count(), before);
+        QVERIFY(QFileInfo::exists(projectDir + "Project-error-information.txt"));
+        QVERIFY(projectDir.startsWith(work->path() + "/demo"));
     }
 
     void openingSetsTheNextAddressAndClearCleans()

@@ -4,6 +4,8 @@
 
 #include "designer/export/nextaddress.h"
 #include "designer/kinds/camera/camera.h"
+#include "designer/kinds/cnkeyb/cnkeyb.h"
+#include "designer/kinds/enkeyb/enkeyb.h"
 #include "designer/kinds/curve/curve.h"
 #include "designer/kinds/encoder/encoder.h"
 #include "designer/kinds/keypad/keypad.h"
@@ -75,6 +77,17 @@ QString keypad(quint16 writeAddr, quint16 byteLength)
     return cfgLine<KeypadRecord, keypad_toCfgLine>(r);
 }
 
+// A keyboard entry's text of wordLength words at writeAddr.
+template <typename Record, auto ToCfgLine>
+QString keyboardEntry(const char *objectName, quint16 writeAddr, quint16 wordLength)
+{
+    Record r;
+    r.objectName = QLatin1String(objectName);
+    r.writeAddr = writeAddr;
+    r.wordLength = wordLength;
+    return cfgLine<Record, ToCfgLine>(r);
+}
+
 QString needleShowingNumber(quint16 numberAddr, const QString &dataType)
 {
     NeedleRecord r;
@@ -140,6 +153,15 @@ private slots:
         QTest::newRow("encoder adjusting item") << QStringList{encoder("2,0x0030,0,10,1,+,Enable,Disable")} << 0x0031;
         QTest::newRow("needle int number") << QStringList{needleShowingNumber(0x0040, "int")} << 0x0042;
         QTest::newRow("needle short number") << QStringList{needleShowingNumber(0x0040, "short")} << 0x0041;
+        // A keypad's byteLength counts bytes, its variable the words that hold them.
+        QTest::newRow("keypad int") << QStringList{keypad(0x0100, 4), varAdj(0, 0x0101)} << 0x0102;
+        QTest::newRow("keypad char") << QStringList{keypad(0x0100, 1)} << 0x0101;
+        QTest::newRow("keypad odd bytes") << QStringList{keypad(0x0100, 5)} << 0x0103;
+        // A keyboard entry's text takes its wordLength words.
+        QTest::newRow("enkeyB text")
+            << QStringList{keyboardEntry<EnkeyBRecord, enkeyB_toCfgLine>("enkeyB_0", 0x0100, 16)} << 0x0110;
+        QTest::newRow("cnkeyB text")
+            << QStringList{keyboardEntry<CnkeyBRecord, cnkeyB_toCfgLine>("cnkeyB_0", 0x0100, 24)} << 0x0118;
         QTest::newRow("needle longlong number") << QStringList{needleShowingNumber(0x0040, "longlong")} << 0x0044;
     }
     void onePage()

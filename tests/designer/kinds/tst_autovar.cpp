@@ -5,6 +5,7 @@
 #include "designer/kinds/canvasslots.h"
 
 #include "tests/designer/kinds/kindtests.h"
+#include "tests/support/scripteddialogs.h"
 
 #include <QLabel>
 #include <QStandardItemModel>
@@ -62,6 +63,7 @@ class TestAutoVar : public QObject {
 
     QLabel m_canvas;
     quint16 m_next = 0;
+    pelmora::test::ScriptedDialogs m_dialogs;
 
     NewWidgetRequest request()
     {
@@ -88,6 +90,7 @@ private slots:
         resetDesignerState();
         deleteCanvasWidgets();
         m_next = 0x0010;
+        m_dialogs.clear();
     }
     void cleanup() { deleteCanvasWidgets(); }
 
@@ -152,6 +155,9 @@ void TestAutoVar::lineReading_data()
     QTest::newRow("empty parameterAddr") << QStringList{"0="} << QStringList{"0=0x0000"};
     QTest::newRow("empty pair field") << QStringList{"18=", "19="} << QStringList{"18=0xFFFF", "19=0xFFFF"};
     QTest::newRow("max below min") << QStringList{"14=10", "15=5"} << QStringList{"14=10", "15=11"};
+    QTest::newRow("largest min keeps max equal") << QStringList{"14=9223372036854775807", "15=5"}
+                                                 << QStringList{"14=9223372036854775807", "15=9223372036854775807"};
+    QTest::newRow("X of eleven digits reads 0") << QStringList{"1=12345678901"} << QStringList{"1=0"};
     QTest::newRow("negative max below min") << QStringList{"14=-3", "15=-9"} << QStringList{"14=-3", "15=-2"};
     QTest::newRow("decimal point dropped") << QStringList{"14=1.5"} << QStringList{"14=15"};
     QTest::newRow("minus only first") << QStringList{"14=x-2-0"} << QStringList{"14=-20"};
@@ -310,6 +316,10 @@ void TestAutoVar::tableEdits_data()
     QTest::newRow("comma in name refused") << 1 << 0 << "a,b" << QStringList{"34=autoVar_0", "35=1"};
     QTest::newRow("semicolon in name refused") << 1 << 0 << "a;b" << QStringList{"34=autoVar_0", "35=1"};
     QTest::newRow("comma in maxValue refused") << 1 << 16 << "1,5" << QStringList{"15=100", "16=+"};
+    QTest::newRow("comma in X refused") << 1 << 2 << "3,4" << QStringList{"1=100", "2=50", "3=80"};
+    QTest::newRow("semicolon in step refused") << 1 << 11 << "2;" << QStringList{"10=1", "11=1"};
+    QTest::newRow("comma in a write pair refused") << 1 << 19 << "0x0001,0x2"
+                                                   << QStringList{"18=0xFFFF", "19=0xFFFF", "34=autoVar_0"};
     QTest::newRow("new name") << 1 << 0 << "pump" << QStringList{"34=pump"};
     QTest::newRow("locked keeps X") << 2 << 2 << "300" << QStringList{"1=100", "35=2"};
     QTest::newRow("locked takes the step") << 2 << 11 << "7" << QStringList{"10=7", "1=100"};
@@ -333,6 +343,11 @@ void TestAutoVar::tableEdits()
         const int eq = e.indexOf(QLatin1Char('='));
         QCOMPARE(fields.at(e.left(eq).toInt()), e.mid(eq + 1));
     }
+    // A refused cell, and only that, gives one warning.
+    const bool refused = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char(';'));
+    QCOMPARE(m_dialogs.count(), refused ? 1 : 0);
+    if (refused)
+        QVERIFY(m_dialogs.last().text.contains(QLatin1String("\",\" or \";\"")));
 }
 
 void TestAutoVar::restoreErrors_data()

@@ -6,6 +6,23 @@
 
 using namespace kestrune;
 
+namespace {
+
+// Every decimal digit of the text read as one number; 0 without digits or beyond int.
+int allDigitsToInt(const QString &text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits += c;
+    }
+    bool ok = false;
+    const int value = digits.toInt(&ok);
+    return ok ? value : 0;
+}
+
+}  // namespace
+
 class TestCfgLine : public QObject {
     Q_OBJECT
 private slots:
@@ -61,6 +78,11 @@ void TestCfgLine::numbers_data()
     QTest::newRow("beyond int") << "2147483648" << 0;
     QTest::newRow("int max") << "2147483647" << 2147483647;
     QTest::newRow("empty") << "" << 0;
+    // Every digit counts: a longer field is not cut to its first ten digits.
+    QTest::newRow("eleven digits") << "12345678901" << 0;
+    QTest::newRow("eleven digits among letters") << "1a2345678901" << 0;
+    QTest::newRow("twenty nines") << QString(20, QLatin1Char('9')) << 0;
+    QTest::newRow("leading zeros") << "000000000000042" << 42;
 }
 
 void TestCfgLine::numbers()
@@ -134,7 +156,7 @@ void TestCfgLine::valueFormsMatchTheTextParsers()
     for (const bool atSemicolon : {false, true}) {
         const QString line = QStringLiteral("w_1:") + QVector<QString>(6, field).toList().join(QLatin1Char(',')) + QStringLiteral(",;");
         CfgLineReader r(line);
-        QCOMPARE(r.number(atSemicolon), digitsToInt(text));
+        QCOMPARE(r.number(atSemicolon), allDigitsToInt(text));
         QCOMPARE(r.hex(atSemicolon), parseHexField(text));
         QCOMPARE(r.address(atSemicolon), text.isEmpty() ? 0xFFFF : parseHexField(text));
         QCOMPARE(r.freeText(atSemicolon), hexToUtf8Text(text));

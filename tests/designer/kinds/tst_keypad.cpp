@@ -93,8 +93,9 @@ void TestKeypad::newKeypad()
     QCOMPARE(kindtests::compiled(keypad_compilePage, newLine, c),
              QByteArray::fromHex("028027" "6400" "3200" "b300" "4f00" "ffff" "81" "14" "00" "0000" "0000" "1400"
                                  "0a00" "ff" "10" "00" "ffff") + QByteArray(13, '\0'));
-    // A pasted keypad takes its variable at the next address and spans its byte length.
-    QCOMPARE(keypadKind.takeFreshAddresses(0x0020), 0x0020 + 8);
+    // A pasted keypad takes its variable at the next address and spans the words of its
+    // byte length (8 bytes: 4 words).
+    QCOMPARE(keypadKind.takeFreshAddresses(0x0020), 0x0020 + 4);
     QCOMPARE(keypad_workRecord.writeAddr, quint16(0x0020));
 }
 

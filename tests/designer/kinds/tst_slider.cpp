@@ -8,6 +8,7 @@
 #include "designer/kinds/slider/slider.h"
 
 #include "tests/designer/kinds/kindtests.h"
+#include "tests/support/scripteddialogs.h"
 
 #include <QLabel>
 #include <QStandardItemModel>
@@ -56,6 +57,7 @@ class TestSlider : public QObject {
     QLabel m_canvas;
     quint16 m_next = 0;
     std::unique_ptr<QTemporaryDir> m_dir;
+    pelmora::test::ScriptedDialogs m_dialogs;
 
     NewWidgetRequest request(const QRect &rect = QRect(100, 50, 200, 40), float zoom = 1.0f)
     {
@@ -82,6 +84,7 @@ private slots:
         resetDesignerState();
         deleteCanvasWidgets();
         m_next = 0x0012;
+        m_dialogs.clear();
         m_dir.reset(new QTemporaryDir);
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("Icon")));
         projectDir = m_dir->path() + QLatin1Char('/');
@@ -108,8 +111,8 @@ private slots:
     void dialogPreviews();
     void tableEdits_data();
     void tableEdits();
-    void textsWithSeparatorsAreRefused_data();
-    void textsWithSeparatorsAreRefused();
+    void separatorsAreRefused_data();
+    void separatorsAreRefused();
     void keepsOnThePageUnlessLocked();
     void restoreErrors_data();
     void restoreErrors();
@@ -452,7 +455,7 @@ void TestSlider::tableEdits()
     QVERIFY(sliderKind.workRecordLine().startsWith(QStringLiteral("slider_0:")));
 }
 
-void TestSlider::textsWithSeparatorsAreRefused_data()
+void TestSlider::separatorsAreRefused_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
@@ -460,9 +463,14 @@ void TestSlider::textsWithSeparatorsAreRefused_data()
     QTest::newRow("bar picture with a semicolon") << 15 << "0001_a;b.png";
     QTest::newRow("background with a comma") << 17 << "0003,x.png";
     QTest::newRow("direction with a comma") << 18 << "R_to_L,x";
+    // Number cells refuse them too: the line's later fields would shift.
+    QTest::newRow("writeAddr with a comma") << 1 << "0x0001,0x2";
+    QTest::newRow("touch W with a semicolon") << 8 << "50;";
+    QTest::newRow("default value with a comma") << 12 << "1,2";
 }
 
-void TestSlider::textsWithSeparatorsAreRefused()
+// A cell holding a separator keeps its old text, with one warning.
+void TestSlider::separatorsAreRefused()
 {
     QFETCH(int, row);
     QFETCH(QString, text);
@@ -470,6 +478,8 @@ void TestSlider::textsWithSeparatorsAreRefused()
     const QString before = sliderKind.workRecordLine();
     edit(row, text);
     QCOMPARE(sliderKind.workRecordLine(), before);
+    QCOMPARE(m_dialogs.count(), 1);
+    QVERIFY(m_dialogs.last().text.contains(QLatin1String("\",\" or \";\"")));
 }
 
 void TestSlider::keepsOnThePageUnlessLocked()

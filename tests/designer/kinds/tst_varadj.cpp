@@ -10,6 +10,7 @@
 #include "designer/window/canvasmouse.h"
 
 #include "tests/designer/kinds/kindtests.h"
+#include "tests/support/scripteddialogs.h"
 
 #include <QLabel>
 #include <QStandardItemModel>
@@ -44,6 +45,7 @@ class TestVarAdj : public QObject {
     QLabel m_canvas;
     quint16 m_next = 0;
     std::unique_ptr<QTemporaryDir> m_dir;
+    pelmora::test::ScriptedDialogs m_dialogs;
 
     NewWidgetRequest request()
     {
@@ -70,6 +72,7 @@ private slots:
         resetDesignerState();
         deleteCanvasWidgets();
         m_next = 0x0010;
+        m_dialogs.clear();
         m_dir.reset(new QTemporaryDir);
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("Icon")));
         projectDir = m_dir->path() + QLatin1Char('/');
@@ -92,8 +95,8 @@ private slots:
     void limitsFittedToTheDataType();
     void tableEdits_data();
     void tableEdits();
-    void textsWithSeparatorsAreRefused_data();
-    void textsWithSeparatorsAreRefused();
+    void separatorsAreRefused_data();
+    void separatorsAreRefused();
     void keepsOnThePageUnlessLocked();
     void takesTheSizeOnlyOfAPictureThatLoads();
     void dragResizeTakesOnlyALoadedPicture_data();
@@ -375,7 +378,7 @@ void TestVarAdj::tableEdits()
     QVERIFY(varAdjKind.workRecordLine().endsWith(QStringLiteral(",1;")));
 }
 
-void TestVarAdj::textsWithSeparatorsAreRefused_data()
+void TestVarAdj::separatorsAreRefused_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
@@ -384,9 +387,15 @@ void TestVarAdj::textsWithSeparatorsAreRefused_data()
     QTest::newRow("picture name with a comma") << 13 << "0012_a,b.png";
     QTest::newRow("data type with a semicolon") << 9 << "char;";
     QTest::newRow("reportToHost with a comma") << 15 << "Enable,Enable";
+    // Number cells refuse them too: the line's later fields would shift.
+    QTest::newRow("X with a comma") << 1 << "5,6";
+    QTest::newRow("writeAddr with a semicolon") << 5 << "0x0020;";
+    QTest::newRow("maxValue with a comma") << 8 << "1,5";
+    QTest::newRow("trigger value with a comma") << 17 << "0x0001,0x2";
 }
 
-void TestVarAdj::textsWithSeparatorsAreRefused()
+// A cell holding a separator keeps its old text, with one warning.
+void TestVarAdj::separatorsAreRefused()
 {
     QFETCH(int, row);
     QFETCH(QString, text);
@@ -394,6 +403,8 @@ void TestVarAdj::textsWithSeparatorsAreRefused()
     const QString before = varAdjKind.workRecordLine();
     edit(row, text);
     QCOMPARE(varAdjKind.workRecordLine(), before);
+    QCOMPARE(m_dialogs.count(), 1);
+    QVERIFY(m_dialogs.last().text.contains(QLatin1String("\",\" or \";\"")));
 }
 
 void TestVarAdj::keepsOnThePageUnlessLocked()

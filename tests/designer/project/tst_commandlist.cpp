@@ -1,5 +1,5 @@
 // The Modbus command list: line parsing, the 16-byte records, selection by the flag
-// right after the eleven fields, the area bound, and the flash directory words; the list
+// right after the eleven fields (read alike by the table and the build), the area bound, and the flash directory words; the list
 // file that the command table writes and loads, and what the build makes of it.
 #include "designer/project/commandlist.h"
 #include "designer/project/storagelog.h"
@@ -90,7 +90,8 @@ private slots:
         QCOMPARE(int(c.operation), 1);
         QCOMPARE(int(c.parameter), 0xBEEF);
         QCOMPARE(int(c.reserve), 0x1FF);
-        QCOMPARE(c.selectFlag, QStringLiteral("0"));
+        QCOMPARE(modbusLineSelection("0xA5,0x02,0x10,0x1234,0x0005,0x2000,0x00C8,0x04,0x01,0xBEEF,0x1FF;0;x"),
+                 ModbusSelection::Selected);
         QCOMPARE(modbusCommandRecord(c), hexBytes("A5 02 10 12 34 00 05 20 00 00 C8 04 01 BE EF FF"));
         const ModbusCommand decimal = parseCommandLine("0xA5,0x01,0x03,100");
         QCOMPARE(int(decimal.reg), 0);
@@ -128,7 +129,18 @@ private slots:
         QTest::newRow("description ending in 1;") << row("0x03", "0", "pump 1;") << true;
         QTest::newRow("unselected, description with ;0") << row("0x03", "1", "a;0;b") << false;
         QTest::newRow("no flag") << "0xA5,0x01,0x03,0x0001,0x0001,0x0000,0x0064,0x01,0x00,0x0000,0x00" << true;
+        // One ";": the table shows the row checked, so the build takes it whatever follows.
+        QTest::newRow("one separator, then 1")
+            << "0xA5,0x01,0x03,0x0001,0x0001,0x0000,0x0064,0x01,0x00,0x0000,0x00;1" << true;
+        QTest::newRow("one separator, reserve ending in 1")
+            << "0xA5,0x01,0x03,0x0001,0x0001,0x0000,0x0064,0x01,0x00,0x0000,0x01;" << true;
+        // Any flag but "0" shows unchecked, so the build leaves the line out.
+        QTest::newRow("flag yes") << row("0x03", "yes") << false;
+        QTest::newRow("flag empty") << row("0x03", "") << false;
+        QTest::newRow("flag 00") << row("0x03", "00") << false;
     }
+    // The build takes a line exactly when the table shows it checked (a line without ";"
+    // takes no table row).
     void selectFlag()
     {
         QFETCH(QString, line);
@@ -138,6 +150,11 @@ private slots:
         QCOMPARE(b.directory[19], taken ? 16u : 0u);
         if (!taken)
             QCOMPARE(b.log.lines, QStringList{"Command.list have nothing!"});
+        ModbusTableRow tableRow;
+        if (parseModbusListLine(line, &tableRow))
+            QCOMPARE(tableRow.selected, taken);
+        else
+            QVERIFY(!line.contains(QLatin1Char(';')));
     }
 
     void areaHoldsAtMost512Records()
@@ -269,7 +286,7 @@ private slots:
         const QVector<ModbusTableRow> rows{tableRow(), ModbusTableRow(), other};
         writeFixture(dir.path(), "a.list", modbusListBytes(rows));
         QVector<ModbusTableRow> loaded;
-        QVERIFY(readModbusList(dir.path() + "/a.list", &loaded));
+        QCOMPARE(readModbusList(dir.path() + "/a.list", &loaded), ModbusListRead::Read);
         QCOMPARE(loaded.size(), 2);  // the blank row is not written
         ModbusTableRow first = tableRow();
         first.cells[ModbusItem] = "0xA5";
@@ -283,8 +300,29 @@ private slots:
     void unreadableListKeepsRows()
     {
         QVector<ModbusTableRow> rows{tableRow()};
-        QVERIFY(!readModbusList("/nonexistent/a.list", &rows));
+        QCOMPARE(readModbusList("/nonexistent/a.list", &rows), ModbusListRead::Unreadable);
         QCOMPARE(rows.size(), 1);
+    }
+
+    // Rows are lines with ";"; a file of more than 10,000 of them loads nothing.
+    void rowBound_data()
+    {
+        QTest::addColumn<int>("rowLines");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("10,000 rows") << 10000 << true;
+        QTest::newRow("10,001 rows") << 10001 << false;
+    }
+    void rowBound()
+    {
+        QFETCH(int, rowLines);
+        QFETCH(bool, loads);
+        QTemporaryDir dir;
+        // Lines without ";" take no row and do not count.
+        writeFixture(dir.path(), "a.list", QByteArray("no row\n") + QByteArray(";\r\n").repeated(rowLines) + "x\n");
+        QVector<ModbusTableRow> rows{tableRow()};
+        QCOMPARE(readModbusList(dir.path() + "/a.list", &rows),
+                 loads ? ModbusListRead::Read : ModbusListRead::TooManyRows);
+        QCOMPARE(rows.size(), loads ? rowLines : 1);
     }
 
     void savedRowBuildsItsRecord()

@@ -309,6 +309,22 @@ private slots:
         deleteCfbFiles(projectDir);
         QCOMPARE(QDir(projectDir + "Plugin").entryList(QDir::Files), QStringList{"Page0000.cfg"});
     }
+
+    // A link named like a snapshot stays, and so does the file it points to, wherever it is.
+    void deleteCfbFilesLeavesLinks()
+    {
+        QTemporaryDir outside;
+        const QString target = outside.path() + "/keep.cfb1";
+        writeBytes(target, "kept");
+        writeBytes(projectDir + "Plugin/Page0000.cfb2", "snapshot");
+        QVERIFY(QFile::link(target, projectDir + "Plugin/Page0000.cfb1"));
+        QVERIFY(QFile::link(projectDir + "Plugin/missing", projectDir + "Plugin/Page0001.cfb3"));
+        deleteCfbFiles(projectDir);
+        QVERIFY(!QFileInfo::exists(projectDir + "Plugin/Page0000.cfb2"));
+        QVERIFY(QFileInfo(projectDir + "Plugin/Page0000.cfb1").isSymLink());
+        QVERIFY(QFileInfo(projectDir + "Plugin/Page0001.cfb3").isSymLink());
+        QCOMPARE(bytesOf(target), QByteArray("kept"));
+    }
 };
 
 QTEST_MAIN(TestSnapshots)

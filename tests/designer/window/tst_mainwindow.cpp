@@ -513,9 +513,10 @@ private slots:
         window->hostedDialogs().projectSetting->findChild<QLineEdit *>("lineEdit_LangueNum")->setText("3");
         action(*window, "actionConstant_Label")->trigger();
         QCOMPARE(window->hostedDialogs().constantText->shownColumns, 10);
+        // A count that is no number, or below 1, shows the first language.
         window->hostedDialogs().projectSetting->findChild<QLineEdit *>("lineEdit_LangueNum")->setText("three");
         action(*window, "actionConstant_Label")->trigger();
-        QCOMPARE(window->hostedDialogs().constantText->shownColumns, 1);
+        QCOMPARE(window->hostedDialogs().constantText->shownColumns, 4);
         window->hostedDialogs().constantText->close();
     }
 
