@@ -1,6 +1,7 @@
 // A page's display list: the walk and its stepping, where parameters come from, the shadow
 // copies, the page media, and the refresh that redraws what changed.
 
+#include "emulator/elements/elementstate.h"
 #include "emulator/engine/elementlists.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/pagerefresh.h"
@@ -175,7 +176,7 @@ private slots:
         startWithPages({{list, {}, {}}});
         videoRequest.imageFolder = dir.path() + QLatin1Char('/');
         cameraRequest.carriedOver = 1;
-        cameraRequest.state = 1;
+        elements::elementRuntime.cameraValue = 1;
         loadPage0();
 
         QCOMPARE(readVariable(0x700A), quint16(0x8003));
@@ -196,8 +197,9 @@ private slots:
         QCOMPARE(readVariable(0x7012), quint16(7));
         QCOMPARE(readVariable(0x7017), quint16(0x0403));
 
+        QCOMPARE(cameraRequest.state, 0);
         // The camera was off: the new page's control variable is set to 0.
-        cameraRequest.state = 0;
+        elements::elementRuntime.cameraValue = 0;
         writeVariable(0x300, 5);
         loadPage0();
         QCOMPARE(readVariable(0x300), quint16(0));
