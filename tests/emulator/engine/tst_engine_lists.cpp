@@ -2,6 +2,7 @@
 // copies, the page media, and the refresh that redraws what changed.
 
 #include "emulator/elements/elementstate.h"
+#include "emulator/elements/elementsupport.h"
 #include "emulator/engine/elementlists.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/pagerefresh.h"
@@ -90,6 +91,32 @@ private slots:
         QCOMPARE(draws[0].flag, 1);
         QCOMPARE(draws[0].payload, memoryBytes(0x2469, block.size()));
         QCOMPARE(shadowBytes(0x2468, block.size() + 1), memoryBytes(0x2468, block.size() + 1));
+    }
+
+    void recordsEndWhereTheirLengthSays_data()
+    {
+        QTest::addColumn<bool>("vice");
+        QTest::newRow("display list") << false;
+        QTest::newRow("vice list") << true;
+    }
+
+    // A record shorter than its kind's layout hands the kind its own bytes only: the
+    // fields it lacks read 0, never the next record's bytes.
+    void recordsEndWhereTheirLengthSays()
+    {
+        QFETCH(bool, vice);
+        const QByteArray shortIcon = words({0x40, 7, 9});  // writeAddr, x, y: no icon numbers
+        const QByteArray next = displayRecord(1, QByteArray(29, '\x5A'));
+        const QByteArray list = (vice ? viceRecord(3, 3, shortIcon) : displayRecord(3, shortIcon)) + next;
+        const ElementRecord e = vice ? viceElement(list, 0) : displayElement(list, 0);
+        QCOMPARE(e.recordSize, 5 + shortIcon.size());
+        const QByteArray record(reinterpret_cast<const char *>(e.record), e.recordSize);
+        const elements::Payload p = elements::readPayload(0, record, 16);
+        QCOMPARE(p.u16(0), quint16(0x40));
+        QCOMPARE(p.u16(4), quint16(9));
+        for (int k = shortIcon.size(); k < 16; ++k)
+            QCOMPARE(int(p.u8(k)), 0);
+        QCOMPARE(elements::recordField(e, pelmora::records::icon::firstIcon), 0u);
     }
 
     void parameterBlocksStayInsideTheMemory_data()
