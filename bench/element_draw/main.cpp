@@ -3,8 +3,10 @@
 // run for 10 s of injected frames (20 ms each, two device
 // ticks a frame, the second tick every 50th frame). The host moves every needle to a new
 // angle once a second and changes every ring's value every frame. Reports the engine's
-// milliseconds per frame (mean, median and worst). Run by hand: build with -DBUILD_BENCH=ON,
-// then build/bench/bench_element_draw [seconds].
+// milliseconds per frame (mean, median and worst). Then the page list: pages of 40 and of
+// 400 small icon elements loaded as a page switch loads them, the microseconds per element
+// of each (a page draws in time proportional to its list when the two are alike). Run by
+// hand: build with -DBUILD_BENCH=ON, then build/bench/bench_element_draw [seconds].
 
 #include "designer/common/picturecodec.h"
 #include "designer/common/pictureconvert.h"
@@ -12,6 +14,8 @@
 #include "emulator/elements/gif.h"
 #include "emulator/elements/needle.h"
 #include "emulator/elements/progress.h"
+#include "emulator/elements/registration.h"
+#include "emulator/engine/elementlists.h"
 #include "emulator/engine/clock.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/flashaccess.h"
@@ -52,7 +56,11 @@ constexpr int kGifSide = 80;
 constexpr quint16 kGifControl = 0x0300;  // the gifs' control variables from here, one each
 constexpr quint16 kGifRun = 1;
 constexpr int kFramesPerSecond = 50;
-enum Icon { DialIcon, CentreIcon, GaugeIcon, RingFront, RingBack, IconCount };
+enum Icon { DialIcon, CentreIcon, GaugeIcon, RingFront, RingBack, TinyIcon, IconCount };
+// The list pages: page 0 holds kShortList icon elements, page 1 kLongList.
+constexpr int kShortList = 40;
+constexpr int kLongList = 400;
+constexpr quint16 kListValue = 0x0400;
 
 QByteArray descriptor(quint32 address, int w, int h, quint32 length, int format)
 {
@@ -80,6 +88,8 @@ QImage disc(int side, const QColor &fill, int hole)
     return image;
 }
 
+QByteArray iconRecord(int n);
+
 QByteArray buildImage()
 {
     QByteArray data;
@@ -97,7 +107,7 @@ QByteArray buildImage()
     const Picture pictures[IconCount] = {
         {disc(120, QColor(230, 230, 220), 0), 2}, {disc(12, QColor(40, 40, 40), 0), 2},
         {disc(140, QColor(20, 30, 60), 0), 2},    {disc(100, QColor(0, 200, 90), 50), 2},
-        {disc(100, QColor(60, 60, 60), 50), 2},
+        {disc(100, QColor(60, 60, 60), 50), 2},    {disc(8, QColor(200, 120, 40), 0), 2},
     };
     QByteArray table;
     for (const Picture &p : pictures) {
@@ -126,12 +136,31 @@ QByteArray buildImage()
     QByteArray gifEntry(pelmora::parts::kGifEntrySize, '\0');
     pelmora::parts::writeAddressCount(reinterpret_cast<uchar *>(gifEntry.data()), {frames, quint32(kGifFrames)});
     const quint32 gifs = append(gifEntry);
+    // Two pages of icon elements, their page entries and empty vice entries.
+    QByteArray pageTable;
+    for (const int count : {kShortList, kLongList}) {
+        QByteArray list;
+        for (int i = 0; i < count; ++i)
+            list += iconRecord(i);
+        const quint32 at = append(list);
+        QByteArray entry(fl::kPageEntrySize, '\0');
+        fl::putU32(reinterpret_cast<uchar *>(entry.data()), at);
+        entry[4] = char(list.size() & 0xFF);
+        entry[5] = char(list.size() >> 8);
+        pageTable += entry;
+    }
+    const quint32 pages = append(pageTable);
+    const quint32 vice = append(QByteArray(2 * fl::kViceEntrySize, '\0'));
     QByteArray head(fl::kHeaderSize, '\0');
     auto *h = reinterpret_cast<uchar *>(head.data());
     fl::putU32(h + 4 * fl::IconPartStart, icons);
     fl::putU32(h + 4 * fl::IconCount, IconCount);
     fl::putU32(h + 4 * fl::GifPartStart, gifs);
     fl::putU32(h + 4 * fl::GifCount, 1);
+    fl::putU32(h + 4 * fl::PagePartStart, pages);
+    fl::putU32(h + 4 * fl::PageCount, 2);
+    fl::putU32(h + 4 * fl::VicePartStart, vice);
+    fl::putU32(h + 4 * fl::VicePageCount, 2);
     pelmora::DeviceSettings settings;
     settings.modelIndex = 3;
     settings.panelWidth = kWidth;
@@ -190,6 +219,26 @@ QByteArray gifRecord(int n, int x, int y)
         rec::putField(reinterpret_cast<uchar *>(r.data()) + pelmora::elements::kDisplayHeaderSize, f::writeAddr,
                       0xFFFF, i);
     return r;
+}
+
+// A small icon element of the list pages, showing the tiny icon in a grid.
+QByteArray iconRecord(int n)
+{
+    namespace f = rec::icon;
+    return record(3, f::layout,
+                  {{f::writeAddr, kListValue}, {f::x, quint32(4 + (n % 80) * 12)}, {f::y, quint32(4 + (n / 80) * 12)},
+                   {f::firstIcon, TinyIcon}, {f::lastIcon, TinyIcon}, {f::minDisplayID, 0}, {f::maxDisplayID, 0},
+                   {f::overlay, 0xFFFF}});
+}
+
+// Microseconds per element of loading a list page `rounds` times.
+double listMicrosPerElement(quint16 page, int elements, int rounds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int r = 0; r < rounds; ++r)
+        loadDisplayElements(page);
+    return timer.nsecsElapsed() / 1e3 / (double(rounds) * elements);
 }
 
 QByteArray ringRecord(int n, int x, int y)
@@ -281,5 +330,15 @@ int main(int argc, char *argv[])
         << " s of 20 ms frames)\n";
     out << "ms per frame: mean " << total / frames << ", median " << times[times.size() / 2] << ", worst "
         << times.back() << "\n";
+
+    // The list pages: the same number of elements loaded from the short and the long page.
+    elements::registerKinds();
+    writeVariable(kListValue, 0);
+    const int elementsLoaded = 40000 * seconds;
+    listMicrosPerElement(1, kLongList, 5);  // warm-up
+    const double shortList = listMicrosPerElement(0, kShortList, elementsLoaded / kShortList);
+    const double longList = listMicrosPerElement(1, kLongList, elementsLoaded / kLongList);
+    out << "page list of " << kShortList << " icon elements: " << shortList << " us per element; of " << kLongList
+        << ": " << longList << " us per element (ratio " << longList / shortList << ")\n";
     return 0;
 }

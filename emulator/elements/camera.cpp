@@ -1,11 +1,41 @@
 #include "emulator/elements/media.h"
 
 #include "emulator/elements/elementstate.h"
+#include "emulator/elements/elementsupport.h"
 #include "emulator/elements/mediarequests.h"
 #include "emulator/engine/elementlists.h"
 #include "emulator/engine/variables.h"
+#include "shared/kindrecords.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace vimbrel::elements {
+
+namespace rec = pelmora::records;
+
+void camera_load(const ElementRecord &element)
+{
+    namespace f = rec::camera;
+    PageCameraRequest &c = cameraRequest;
+    c.controlAddress = quint16(recordField(element, f::writeAddr));
+    // After a page with a camera the last value read carries over: 1 stays open, 0 closed;
+    // other values leave the new variable as it is.
+    if (c.carriedOver == 1) {
+        const quint16 last = elementRuntime.cameraValue;
+        if (last == 1 || last == 0)
+            writeVariable(c.controlAddress, last);
+    }
+    c.elementPresent = 1;
+    c.state = 0;
+    c.pollStep = 0;
+    const int left = int(recordField(element, f::left)), top = int(recordField(element, f::top));
+    c.x = left;
+    c.y = top;
+    c.width = int(recordField(element, f::right)) - left + 1;
+    c.height = int(recordField(element, f::bottom)) - top + 1;
+    c.direction = int(recordField(element, f::direction));
+}
 
 void camera_poll()
 {
@@ -22,6 +52,46 @@ void camera_poll()
         requestCameraClose();
         c.state = 0;
     }
+}
+
+void video_load(const ElementRecord &element)
+{
+    namespace f = rec::video;
+    // The payload is the 22 video control words from 0x7012 on.
+    constexpr rec::Field kControlWords{"controlWords", 0, 2, 22, 2};
+    constexpr quint16 kFirstControlVariable = 0x7012;
+    PageVideoRequest &v = videoRequest;
+    if (v.setBySystemVariable == 0) {
+        v.fileNumberText = QStringLiteral("%1").arg(recordField(element, f::videoNumber), 4, 10, QLatin1Char('0'));
+        v.elementPresent = 1;
+        const int left = int(recordField(element, f::left)), top = int(recordField(element, f::top));
+        v.x = left;
+        v.y = top;
+        v.width = int(recordField(element, f::right)) - left + 1;
+        v.height = int(recordField(element, f::bottom)) - top + 1;
+        v.playMode = int(recordField(element, f::mode));
+        v.path = v.imageFolder + QStringLiteral("Video");
+        for (int word = 0; word < kControlWords.count; ++word)
+            writeVariable(quint16(kFirstControlVariable + word), quint16(recordField(element, kControlWords, word)));
+    }
+    v.elementPresent = 1;
+    // The listing is sorted by name ignoring case, as every folder listing of the suite.
+    const QDir folder(v.path);
+    const QFileInfoList files =
+        folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &file : files)
+        if (file.completeBaseName().contains(v.fileNumberText, Qt::CaseSensitive))
+            v.path = file.filePath();
+    v.startRequested = 1;
+}
+
+void wav_load(const ElementRecord &element)
+{
+    constexpr quint16 kSoundVariable = 0x700A;
+    const quint16 sound = quint16(recordField(element, rec::wav::sound));
+    writeVariable(kSoundVariable, sound);
+    if (elementHooks().wavPlay)
+        elementHooks().wavPlay(sound);
 }
 
 }  // namespace vimbrel::elements

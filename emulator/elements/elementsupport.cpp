@@ -2,6 +2,7 @@
 
 #include "emulator/elements/elementstate.h"
 #include "emulator/engine/flashaccess.h"
+#include "emulator/engine/pictures.h"
 #include "emulator/engine/variables.h"
 #include "shared/flashimage.h"
 #include "shared/resourceparts.h"
@@ -51,6 +52,13 @@ Payload readPayload(quint8 mode, const QByteArray &record, int count)
     return readPayloadAt(mode, record, kHeaderSize, count);
 }
 
+quint32 recordField(const ElementRecord &element, const pelmora::records::Field &field, int index)
+{
+    if (!element.record || element.recordSize <= kHeaderSize)
+        return 0;
+    return pelmora::records::getField(element.record + kHeaderSize, element.recordSize - kHeaderSize, field, index);
+}
+
 int popupOffsetX()
 {
     return engine.popupWindow.open ? engine.popupWindow.x : 0;
@@ -82,6 +90,12 @@ PictureDescriptor iconDescriptor(int n)
                        + quint64(pelmora::parts::kPictureDescriptorSize)
                              * (quint64(perLanguage) * engine.currentLanguage + quint64(n));
     return readPictureDescriptor(at);
+}
+
+bool pictureFits(const PictureDescriptor &d)
+{
+    return isDrawable(d) && d.width >= 1 && d.width <= engine.screenWidth && d.height >= 1
+        && d.height <= engine.screenHeight && pictureDataCovers(d.width, d.height, d.address, d.length, d.format);
 }
 
 NumberValue readNumberValue(quint8 dataType, quint32 byteAddress)

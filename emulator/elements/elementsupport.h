@@ -5,7 +5,9 @@
 // parameter blocks are untrusted: a byte beyond the record or the memory reads as 0, so no
 // field can make a reader leave its data.
 
+#include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/enginestate.h"
+#include "shared/kindrecords.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -34,6 +36,10 @@ Payload readPayload(quint8 mode, const QByteArray &record, int count);
 // The same for a record whose payload starts at a given offset (vice records).
 Payload readPayloadAt(quint8 mode, const QByteArray &record, int payloadOffset, int count);
 
+// Value `index` of a field of the record's own payload (after its 5-byte header), whatever
+// parameterAddr says; bytes past the record read as 0.
+quint32 recordField(const ElementRecord &element, const pelmora::records::Field &field, int index = 0);
+
 // X and Y offsets of an open pop-up (0 while none is open).
 int popupOffsetX();
 int popupOffsetY();
@@ -47,6 +53,10 @@ quint32 fontAddress(quint8 fontID);
 // Icon n of the current language; a descriptor of zeros when n is not in the table.
 PictureDescriptor iconDescriptor(int n);
 inline bool isDrawable(const PictureDescriptor &d) { return d.length != 0 && d.format != 255; }
+// A drawable picture that may be drawn whole or have a picture of its size allocated: both
+// sides from 1 up to the screen's and, in the plain forms, a data length that covers its
+// pixels. A picture that fails is not drawn.
+bool pictureFits(const PictureDescriptor &d);
 
 // A number's value by its data type code: the magnitude and whether it is negative. Codes
 // that the table does not know give 0.

@@ -9,6 +9,10 @@
 #include <QImage>
 #include <QString>
 
+namespace vimbrel {
+struct ElementRecord;
+}
+
 namespace vimbrel::elements {
 
 // The bytes a qrcode encodes: from its text's first byte up to the first zero byte, at
@@ -26,6 +30,15 @@ void qrcode_show(quint8 mode, const QByteArray &record);
 // Opens the camera when the page's camera variable turns non-zero, closes it when it
 // turns 0 (requests to the frame loop).
 void camera_poll();
+
+// The page-level elements as the display list loads them (each from its record's own
+// payload). camera_load: the page's camera window and control variable, its state closed;
+// after a page that had a camera it first hands the last camera value (0 or 1) on to the
+// new control variable. video_load: the video window, mode and file, the video control
+// variables written. wav_load: the sound word into 0x700A and played.
+void camera_load(const ElementRecord &element);
+void video_load(const ElementRecord &element);
+void wav_load(const ElementRecord &element);
 
 // Plays sound v & 0x7FFF of the image (repeat in bit 15), 0 stops; on the video model a
 // music file of the Music folder of imageFolder (ending in "/"; empty: the loaded

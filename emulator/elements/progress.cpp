@@ -38,13 +38,13 @@ bool underlaysPage(int format)
     return format == pic::Softpng || format == pic::ARGB4444 || format == pic::ARGB8888;
 }
 
-// An icon that the table holds and that is a picture.
+// An icon that the table holds and that is a picture within the screen and its data.
 bool pictureOf(quint16 icon, PictureDescriptor *d)
 {
     if (icon == kNone)
         return false;
     *d = iconDescriptor(icon);
-    return isDrawable(*d);
+    return pictureFits(*d);
 }
 
 void drawWhole(const PictureDescriptor &d, int x, int y)

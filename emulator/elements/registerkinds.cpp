@@ -14,6 +14,8 @@
 #include "shared/elementrecords.h"
 #include "shared/kindrecords.h"
 
+#include <utility>
+
 namespace vimbrel::elements {
 
 namespace er = pelmora::elements;
@@ -186,14 +188,10 @@ bool bitChanged(quint16 address, int bit)
 quint32 textFrom(const ElementRecord &e) { return 2u * e.payloadU16(rec::label::writeAddr.offset); }
 
 // The text lengths in words: label and qrcode in their payload's second word, textroll in
-// its own payload's byte 10 or word 5 of its block.
+// its 16-bit wordLength (the record's and the block's alike).
 quint32 labelWords(const ElementRecord &e) { return e.payloadU16(rec::label::wordLength.offset); }
 quint32 qrcodeWords(const ElementRecord &e) { return e.payloadU16(rec::qrcode::byteLength.offset); }
-quint32 textrollWords(const ElementRecord &e)
-{
-    return e.fromVariableMemory ? e.payloadU16(rec::textroll::wordLength.offset)
-                                : e.payloadU8(rec::textroll::wordLength.offset);
-}
+quint32 textrollWords(const ElementRecord &e) { return e.payloadU16(rec::textroll::wordLength.offset); }
 
 // The variable bytes each kind shows: label and qrcode texts up to their end mark,
 // textroll texts, number and pngNumber by their size bits.
@@ -355,6 +353,14 @@ void registerTextPictureKinds()
     rtc.tick = RTC_tick;
     rtc.tickOrder = 3;
     registerDisplayKind(er::Rtc, rtc);
+
+    // The page-level elements: loaded with the list, never drawn or refreshed.
+    for (const auto &row : {std::make_pair(er::Wav, wav_load), std::make_pair(er::Camera, camera_load),
+                            std::make_pair(er::Video, video_load)}) {
+        DisplayKindOps media;
+        media.pageLoad = row.second;
+        registerDisplayKind(row.first, media);
+    }
 
     ElementHooks hooks = elementHooks();
     hooks.wavPlay = [](quint16 v) { wav_play(v); };

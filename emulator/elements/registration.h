@@ -4,8 +4,8 @@
 
 namespace vimbrel::elements {
 
-// Rows for label, number, icon, pngNumber, bitIcon, qrcode, textroll and RTC, and the
-// sound and camera hooks of the element lists.
+// Rows for label, number, icon, pngNumber, bitIcon, qrcode, textroll and RTC, the page-level
+// rows of the wav, camera and video elements, and the sound and camera hooks.
 void registerTextPictureKinds();
 // The refresh rows of progress and rProgress, and of the runtime-table kinds (gif, Clock,
 // uitimer, curve, autoVar, needle).

@@ -226,8 +226,16 @@ void textroll_load(quint8 mode, const QByteArray &record)
     e.y = f.y;
     e.right = f.right;
     e.bottom = f.bottom;
-    e.width = quint16(e.right + 1 - e.x);
-    e.height = quint16(e.bottom + 1 - e.y);
+    // The box cut to the screen: the strip (box height x strip width) is allocated on every
+    // step, so a box reaching past the screen never sizes it.
+    const int roomX = qMax(0, int(engine.screenWidth) - int(e.x));
+    const int roomY = qMax(0, int(engine.screenHeight) - int(e.y));
+    e.width = quint16(qBound(0, int(e.right) + 1 - int(e.x), roomX));
+    e.height = quint16(qBound(0, int(e.bottom) + 1 - int(e.y), roomY));
+    if (e.width > 0)
+        e.right = quint16(e.x + e.width - 1);
+    if (e.height > 0)
+        e.bottom = quint16(e.y + e.height - 1);
     e.wordLength = f.wordLength;
     e.textByteAddress = address;
     e.fontAddress = fontAddress(f.fontID);

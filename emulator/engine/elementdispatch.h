@@ -14,7 +14,8 @@ namespace vimbrel {
 
 // A display element (or the display record of a vice element) as the kinds receive it.
 // The engine resolves where its parameters lie and bounds every span: `record` holds
-// `recordSize` readable bytes (what of the record lies in its list), `payload` holds
+// `recordSize` readable bytes (the record's own bytes, header and payload, as far as they
+// lie in its list: never the records that follow it), `payload` holds
 // `payloadSize` readable bytes. When fromVariableMemory is 1, payload points at the
 // parameter block in the variable memory (after its length byte) and payloadSize is the
 // block's count, cut where the memory ends; otherwise it is the record's own payload.
@@ -94,7 +95,8 @@ struct DisplayKindOps {
     // --- the page refresh --------------------------------------------------------------
     quint8 refresh = 0;  // DisplayRefresh flags
     // The counter of elementLists that numbers the kind's elements across the passes of a
-    // page (number, pngNumber, textroll); null: each pass counts them from 0.
+    // page (number, pngNumber, textroll); null: each pass counts them from 0. The load and
+    // the refresh both take an element's index from nextElementIndex (elementlists.h).
     quint8 *ordinal = nullptr;
     // Whether the element needs drawing again although its parameter block is unchanged:
     // its variable (or its vice owner's) changed. Null: never.
@@ -112,8 +114,11 @@ struct DisplayKindOps {
     bool (*viceChanged)(const ElementRecord &element) = nullptr;
     // --- loading -------------------------------------------------------------------------
     // Whether loading the element first copies its parameter block and its variable to
-    // the shadow.
+    // the shadow (and then draws it).
     bool readsParameters = false;
+    // Page-level elements that are loaded once when the page's list is read and never
+    // drawn or refreshed (sound, camera window, video file). Null: none.
+    void (*pageLoad)(const ElementRecord &element) = nullptr;
     // The bytes of the variable memory that the element shows and the shadow keeps: their
     // count, the first one's byte offset in *byteOffset. Null: none.
     quint32 (*variableSpan)(const ElementRecord &element, quint32 *byteOffset) = nullptr;

@@ -6,9 +6,6 @@
 #include "shared/elementrecords.h"
 #include "shared/flashimage.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <cstring>
 
 namespace vimbrel {
@@ -102,12 +99,12 @@ void resolveParameters(ElementRecord *element, const QByteArray &list, int paylo
     element->payloadSize = qMin<int>(count, int(kVariableBytes - (countAt + 1)));
 }
 
-// The record's bytes from start to the list's end.
-void setRecordSpan(ElementRecord *element, const QByteArray &list, int start)
+// The record's own `size` bytes from start, cut where the list ends.
+void setRecordSpan(ElementRecord *element, const QByteArray &list, int start, int size)
 {
     if (start >= 0 && start < list.size()) {
         element->record = reinterpret_cast<const quint8 *>(list.constData()) + start;
-        element->recordSize = list.size() - start;
+        element->recordSize = qBound(0, size, list.size() - start);
     }
 }
 
@@ -128,7 +125,7 @@ ElementRecord displayElement(const QByteArray &list, int offset)
     e.listOffset = offset;
     e.typeWord = displayTypeWord(list, offset);
     e.parameterAddr = listU16(list, offset + 2);
-    setRecordSpan(&e, list, offset);
+    setRecordSpan(&e, list, offset, displayRecordStep(list, offset));
     if ((e.typeWord & 0xF0FF) == el::Encoder) {
         // The encoder's items are its own; its length is the u16 at bytes 4-5.
         e.parameterAddr = el::kNoAddress;
@@ -151,7 +148,8 @@ ElementRecord viceElement(const QByteArray &list, int offset)
     e.ownerId = listU16(list, offset);
     e.typeWord = listU16(list, offset + 2);
     e.parameterAddr = listU16(list, offset + 4);
-    setRecordSpan(&e, list, offset + 2);
+    // The display record follows the owner id: the step less those two bytes.
+    setRecordSpan(&e, list, offset + 2, viceRecordStep(list, offset) - 2);
     // The owner id and the display header take 7 bytes; the payload keeps N - 2 of them.
     resolveParameters(&e, list, offset + el::kViceHeaderSize, (listByte(list, offset + 6) & el::kLengthMask) - 2);
     return e;
@@ -234,56 +232,6 @@ void copyVariableToShadow(int code, const ElementRecord &element)
 
 namespace {
 
-quint16 payloadWordOfRecord(const ElementRecord &e, int word)
-{
-    return quint16(e.recordU8(5 + 2 * word) | (e.recordU8(6 + 2 * word) << 8));
-}
-
-void loadCamera(const ElementRecord &e)
-{
-    PageCameraRequest &c = cameraRequest;
-    c.controlAddress = payloadWordOfRecord(e, 0);
-    if (c.carriedOver == 1) {
-        if (c.state == 1)
-            writeVariable(c.controlAddress, 1);
-        else if (c.state == 0)
-            writeVariable(c.controlAddress, 0);
-    }
-    c.elementPresent = 1;
-    c.pollStep = 0;
-    c.x = payloadWordOfRecord(e, 1);
-    c.y = payloadWordOfRecord(e, 2);
-    c.width = payloadWordOfRecord(e, 3) - payloadWordOfRecord(e, 1) + 1;
-    c.height = payloadWordOfRecord(e, 4) - payloadWordOfRecord(e, 2) + 1;
-    c.direction = e.recordU8(5 + 10);
-}
-
-void loadVideo(const ElementRecord &e)
-{
-    PageVideoRequest &v = videoRequest;
-    if (v.setBySystemVariable == 0) {
-        v.fileNumberText = QStringLiteral("%1").arg(payloadWordOfRecord(e, 0), 4, 10, QLatin1Char('0'));
-        v.elementPresent = 1;
-        v.x = payloadWordOfRecord(e, 1);
-        v.y = payloadWordOfRecord(e, 2);
-        v.width = payloadWordOfRecord(e, 3) - payloadWordOfRecord(e, 1) + 1;
-        v.height = payloadWordOfRecord(e, 4) - payloadWordOfRecord(e, 2) + 1;
-        v.playMode = e.recordU8(5 + 10);
-        v.path = v.imageFolder + QStringLiteral("Video");
-        for (int word = 0; word < 22; ++word)
-            writeVariable(0x7012 + word, payloadWordOfRecord(e, word));
-    }
-    v.elementPresent = 1;
-    // The listing is sorted by name ignoring case, as every folder listing of the suite.
-    const QDir folder(v.path);
-    const QFileInfoList files =
-        folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo &file : files)
-        if (file.completeBaseName().contains(v.fileNumberText, Qt::CaseSensitive))
-            v.path = file.filePath();
-    v.startRequested = 1;
-}
-
 // The parameters' shadow copy and the kind's draw, as the main pass and the overlay-icon
 // pass do it for a kind that reads its parameters.
 void loadWithParameters(int code, const ElementRecord &e, int index)
@@ -295,13 +243,13 @@ void loadWithParameters(int code, const ElementRecord &e, int index)
             ops->draw(e, index);
 }
 
-bool readsParameters(int code)
-{
-    const DisplayKindOps *ops = displayKindOps(code);
-    return ops && ops->readsParameters;
-}
-
 }  // namespace
+
+int nextElementIndex(const DisplayKindOps &ops, int running[], int code)
+{
+    const int index = running[code]++;
+    return ops.ordinal ? (*ops.ordinal)++ : index;
+}
 
 void loadDisplayElements(quint16 page)
 {
@@ -329,34 +277,13 @@ void loadDisplayElements(quint16 page)
     int running[kDisplayKindSlots] = {};
     for (int offset = 0; offset < length; offset += displayRecordStep(list, offset)) {
         const int code = displayTypeWord(list, offset) & 0xF0FF;
-        if (code >= kDisplayKindSlots)
+        const DisplayKindOps *ops = displayKindOps(code);
+        if (!ops)
             continue;
-        const ElementRecord e = displayElement(list, offset);
-        if (readsParameters(code)) {
-            int index = running[code]++;
-            if (code == el::Number)
-                index = elementLists.numberIndex;
-            else if (code == el::PngNumber)
-                index = elementLists.pngNumberIndex;
-            else if (code == el::Textroll)
-                index = elementLists.textrollCount;
-            loadWithParameters(code, e, index);
-            if (code == el::Number)
-                ++elementLists.numberIndex;
-            else if (code == el::PngNumber)
-                ++elementLists.pngNumberIndex;
-            else if (code == el::Textroll)
-                ++elementLists.textrollCount;
-        } else if (code == el::Wav) {
-            const quint16 sound = payloadWordOfRecord(e, 0);
-            writeVariable(0x700A, sound);
-            if (elementHooks().wavPlay)
-                elementHooks().wavPlay(sound);
-        } else if (code == el::Camera) {
-            loadCamera(e);
-        } else if (code == el::Video) {
-            loadVideo(e);
-        }
+        if (ops->readsParameters)
+            loadWithParameters(code, displayElement(list, offset), nextElementIndex(*ops, running, code));
+        else if (ops->pageLoad)
+            ops->pageLoad(displayElement(list, offset));
     }
 
     // On a page with an encoder the plain icons are drawn again over the restore copy.

@@ -69,8 +69,14 @@ void resetElementLists();
 // off-screen page) counts its elements from its first, so they take the tables' first entries.
 void resetListOrdinals();
 
+// The index of the next element of a kind in a pass of a page's list: the kind's ordinal
+// (DisplayKindOps::ordinal, counted across passes) when it has one, else its count in this
+// pass (running[code], which this raises). The load and the refresh both take it here.
+int nextElementIndex(const DisplayKindOps &ops, int running[], int code);
+
 // Reads page P's display list and loads its elements: the first encoder (and a copy of
-// pageBackgroundLayer into restoreLayer), then every element by its kind, then, on a page
+// pageBackgroundLayer into restoreLayer), then every element by its kind (the kinds that
+// read parameters drawn, the page-level ones through their pageLoad row), then, on a page
 // with an encoder, the plain icons again with iconRedrawMode 1. A page without a display
 // list only reads its vice list. Called by page switching and pop-ups right after
 // loadTouchElements for the same page.

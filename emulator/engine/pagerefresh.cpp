@@ -30,13 +30,6 @@ void drawElement(const DisplayKindOps &ops, const ElementRecord &e, int index)
         ops.draw(e, index);
 }
 
-// The element's index in this pass: the kind's ordinal across passes, or its running count.
-int nextIndex(const DisplayKindOps &ops, int running[], int code)
-{
-    const int index = running[code]++;
-    return ops.ordinal ? (*ops.ordinal)++ : index;
-}
-
 void refreshTouchKinds(TouchRefreshStep step, const TouchRefreshPass &pass)
 {
     for (int code = 0; code < kTouchKindSlots; ++code) {
@@ -96,7 +89,7 @@ void refreshPage(quint16 page)
         if (ops->refresh & RedrawWhenChanged) {
             const ElementRecord e = displayElement(list, offset);
             const bool changed = showElementChanged(page, *ops, e);
-            const int index = nextIndex(*ops, running, code);
+            const int index = nextElementIndex(*ops, running, code);
             if (changed)
                 drawElement(*ops, e, index);
         } else if (ops->refresh & RefillWhenChanged) {
@@ -159,7 +152,7 @@ void refreshPageAfterWrite(quint16 page)
         if (!(ops->refresh & RedrawAfterWrite))
             continue;
         const ElementRecord e = displayElement(list, offset);
-        const int index = nextIndex(*ops, running, code);
+        const int index = nextElementIndex(*ops, running, code);
         if (showElementChanged(page, *ops, e))
             drawElement(*ops, e, index);
     }
@@ -236,7 +229,7 @@ void renderDisplayElements(quint16 page)
         const DisplayKindOps *ops = displayKindOps(code);
         if (!isShowKind(ops, DrawOffscreen))
             continue;
-        const int index = nextIndex(*ops, running, code);
+        const int index = nextElementIndex(*ops, running, code);
         drawElement(*ops, displayElement(list, offset), index);
     }
     elementLists.numberIndex = 0;

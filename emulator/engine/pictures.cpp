@@ -315,6 +315,19 @@ int drawPicture(int dx, int dy, QImage &target, int sx, int sy, int stride, quin
     return 1;
 }
 
+bool pictureDataCovers(int width, int height, quint32 address, quint32 length, int format)
+{
+    if (format == kPlainColour)
+        return true;
+    if (isCompressed(format)) {
+        if (isZipPicture(address, format))
+            return true;
+        format = plainFormOf(format);
+    }
+    const int bpp = plainBytesPerPixel(format);
+    return bpp <= 0 || quint64(paddedStride(qMax(width, 0))) * quint64(qMax(height, 0)) * quint64(bpp) <= length;
+}
+
 void drawPictureOnto(int width, int height, quint32 address, quint32 length, int format, int backdrop, int dx,
                      int dy, int w, int h, QImage &target)
 {
@@ -328,12 +341,11 @@ void drawPictureOnto(int width, int height, quint32 address, quint32 length, int
             fillImageRect(target, dx, dy, w, h, argb);
         return;
     }
+    // The descriptor's length must hold the pixels it announces.
+    if (!pictureDataCovers(width, h, address, length, format))
+        return;
     if (isCompressed(format) && !isZipPicture(address, format))
         format = plainFormOf(format);
-    // The descriptor's length must hold the pixels it announces.
-    const int bpp = plainBytesPerPixel(format);
-    if (!isCompressed(format) && bpp > 0 && quint64(stride) * quint64(qMax(h, 0)) * bpp > length)
-        return;
     const QImage *back = backdropLayer(backdrop);
     switch (format) {
     case pic::RGB565:

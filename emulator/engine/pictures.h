@@ -14,6 +14,10 @@ namespace vimbrel {
 // onto target at (dx, dy). 0 when w is 0, otherwise 1 (also when nothing was drawn).
 int drawPicture(int dx, int dy, QImage &target, int sx, int sy, int stride, quint32 address, int w, int h,
                 int format);
+// Whether a picture's data length covers its width x height pixels (rows padded as they
+// are drawn) in the plain forms; compressed pictures and plain colours are checked by
+// their own readers and pass.
+bool pictureDataCovers(int width, int height, quint32 address, quint32 length, int format);
 // Draws a whole picture (the descriptor's first five fields) at (dx, dy) of target.
 void drawPictureOnto(int width, int height, quint32 address, quint32 length, int format, int backdrop, int dx,
                      int dy, int w, int h, QImage &target);

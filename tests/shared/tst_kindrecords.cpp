@@ -4,6 +4,8 @@
 // offsets and the number fields that number and pngNumber share.
 #include "shared/kindrecords.h"
 
+#include "shared/elementrecords.h"
+
 #include <QtTest>
 
 #include <vector>
@@ -14,12 +16,23 @@ Q_DECLARE_METATYPE(const Layout *)
 
 namespace {
 
-const Layout *const kLayouts[] = {&label::layout,   &number::layout,  &pngNumber::layout,
-                                  &rtc::layout,     &qrcode::layout,  &textroll::layout,
-                                  &uitimer::layout, &icon::layout,    &bitIcon::layout,
-                                  &needle::layout,
-                                  &progress::layout, &rProgress::layout,
-                                  &curve::layout,  &autoVar::layout};
+// Every kind's field list: the 20 display kinds, then the 12 touch kinds.
+const Layout *const kLayouts[] = {
+    &label::layout,     &number::layout,     &icon::layout,      &pngNumber::layout, &gif::layout,
+    &rtc::layout,       &qrcode::layout,     &analogClock::layout, &textroll::layout, &wav::layout,
+    &progress::layout,  &rProgress::layout,  &curve::layout,     &encoder::layout,   &bitIcon::layout,
+    &uitimer::layout,   &autoVar::layout,    &needle::layout,    &camera::layout,    &video::layout,
+    &button::layout,    &keypad::layout,     &varAdj::layout,    &slider::layout,    &kbkey::layout,
+    &slmenu::layout,    &rtouch::layout,     &popbox::layout,    &enkeyB::layout,    &cnkeyB::layout,
+    &batVar::layout,    &slidemenuPro::layout};
+
+const Layout *layoutNamed(const char *kind)
+{
+    for (const Layout *l : kLayouts)
+        if (QByteArray(l->kind) == kind)
+            return l;
+    return nullptr;
+}
 
 constexpr uchar kFill = 0xA5;
 
@@ -37,6 +50,7 @@ class TestKindRecords : public QObject
 private slots:
     void layout_data();
     void layout();
+    void everyKindHasItsList();
     void fieldRoundTrip_data();
     void fieldRoundTrip();
     void readsPastAvailableAsZero();
@@ -60,7 +74,7 @@ void TestKindRecords::layout()
     std::vector<int> owner(size_t(layout->payloadLength), -1);
     for (int i = 0; i < layout->fieldCount; ++i) {
         const Field &f = layout->fields[i];
-        QVERIFY2(f.width >= 1 && f.width <= 3, f.name);
+        QVERIFY2(f.width >= 1 && f.width <= 4, f.name);
         QVERIFY2(f.count >= 1, f.name);
         QVERIFY2(f.offset >= 0 && f.end() <= layout->payloadLength, f.name);
         for (int v = 0; v < f.count; ++v)
@@ -74,8 +88,9 @@ void TestKindRecords::layout()
                 owner[size_t(at)] = i;
             }
     }
-    // The block holds the payload up to the overlay pair, or all of it.
-    QCOMPARE(layout->blockCount, layout->overlayOffset >= 0 ? layout->overlayOffset : layout->payloadLength);
+    // The block, where the kind has one, holds the payload up to the overlay pair, or all of it.
+    if (layout->blockCount > 0)
+        QCOMPARE(layout->blockCount, layout->overlayOffset >= 0 ? layout->overlayOffset : layout->payloadLength);
     if (layout->overlayOffset >= 0 && layout != &number::layout) {
         bool found = false;
         for (int i = 0; i < layout->fieldCount; ++i)
@@ -86,6 +101,33 @@ void TestKindRecords::layout()
             }
         QVERIFY(found);
     }
+}
+
+// Each kind of the element kind tables has one field list, whose payload length is the
+// table's (for the kinds whose payload grows, the table's fixed part at least).
+void TestKindRecords::everyKindHasItsList()
+{
+    namespace er = pelmora::elements;
+    QCOMPARE(int(std::size(kLayouts)), 32);
+    int kinds = 0;
+    for (const er::DisplayKindInfo &k : er::displayKinds()) {
+        const Layout *l = layoutNamed(k.prefix);
+        QVERIFY2(l, k.prefix);
+        if (k.variablePayload)
+            QVERIFY2(l->payloadLength >= k.payloadLength, k.prefix);
+        else
+            QVERIFY2(l->payloadLength == k.payloadLength, k.prefix);
+        ++kinds;
+    }
+    for (const er::TouchKindInfo &k : er::touchKinds()) {
+        if (k.pageRecord)
+            continue;
+        const Layout *l = layoutNamed(k.prefix);
+        QVERIFY2(l, k.prefix);
+        QVERIFY2(l->payloadLength == k.payloadLength, k.prefix);
+        ++kinds;
+    }
+    QCOMPARE(kinds, 32);
 }
 
 void TestKindRecords::fieldRoundTrip_data()

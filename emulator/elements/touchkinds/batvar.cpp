@@ -32,7 +32,8 @@ constexpr quint16 kReleaseBound = 0x70FF;
 constexpr quint16 kHostBound = 0x71FF;
 constexpr quint16 kPageVariable = 0x7000;
 
-const TouchFieldCopy kFields[] = {{6, 0, 14}, {52, 46, 2}};
+namespace bf = pelmora::records::batVar;
+const TouchFieldCopy kFields[] = {fieldSpan(6, bf::left, bf::pageGoto), fieldSpan(52, bf::overlay, bf::overlay)};
 
 void fill(const quint8 *p, quint8 *r, bool offscreen)
 {

@@ -22,7 +22,8 @@ constexpr int kRecordSize = 24;
 constexpr quint16 kReportingButton = 0xC001;
 constexpr quint16 kNone = 0xFFFF;
 
-const TouchFieldCopy kFields[] = {{6, 0, 18}};
+namespace bf = pelmora::records::button;
+const TouchFieldCopy kFields[] = {fieldSpan(6, bf::left, bf::overlay)};
 
 void fill(const quint8 *p, quint8 *r, bool offscreen)
 {

@@ -3,6 +3,7 @@
 
 #include "emulator/elements/registration.h"
 #include "emulator/elements/touchkinds/keyboardinput.h"
+#include "emulator/elements/touchkinds/touchsupport.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/touchtables.h"
@@ -14,7 +15,8 @@ namespace {
 
 namespace fl = pelmora::flash;
 
-const TouchFieldCopy kFields[] = {{4, 0, 12}};
+namespace kf = pelmora::records::kbkey;
+const TouchFieldCopy kFields[] = {fieldSpan(4, kf::left, kf::pressPage)};
 bool pressPageExamined = false;
 
 void pressPage(const TouchListItem &item)

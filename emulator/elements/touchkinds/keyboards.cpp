@@ -19,9 +19,19 @@ namespace vimbrel::elements {
 
 namespace {
 
-const TouchFieldCopy kEnkeyBFields[] = {{6, 0, 17}, {24, 17, 3, true}, {28, 20, 11}};
-const TouchFieldCopy kCnkeyBFields[] = {{6, 0, 16},        {36, 16, 3}, {22, 19, 1}, {24, 20, 3, true},
-                                        {28, 23, 4},       {32, 27, 3, true}, {40, 30, 9}, {50, 39, 6}};
+namespace ef = pelmora::records::enkeyB;
+namespace cf = pelmora::records::cnkeyB;
+const TouchFieldCopy kEnkeyBFields[] = {fieldSpan(6, ef::left, ef::cursorColour),
+                                        fieldSpan(24, ef::fontColor, ef::fontColor, true),
+                                        fieldSpan(28, ef::entryX, ef::displayFormat)};
+const TouchFieldCopy kCnkeyBFields[] = {fieldSpan(6, cf::left, cf::textHeight),
+                                        fieldSpan(36, cf::pinyinFont, cf::pinyinHeight),
+                                        fieldSpan(22, cf::cursorColour, cf::cursorColour),
+                                        fieldSpan(24, cf::inputTextColor, cf::inputTextColor, true),
+                                        fieldSpan(28, cf::inputTextX, cf::inputTextY),
+                                        fieldSpan(32, cf::hintColor, cf::hintColor, true),
+                                        fieldSpan(40, cf::pinyinHintX, cf::textSpacing),
+                                        fieldSpan(50, cf::pageID, cf::keyboardY)};
 
 // Places in an enkeyB's table record (nibble header, fields from byte 6).
 constexpr int kWriteAddrAt = 14;

@@ -22,8 +22,13 @@ namespace vimbrel::elements {
 
 namespace {
 
-const TouchFieldCopy kFields[] = {{6, 0, 13}, {20, 13, 8}, {28, 21, 2}, {31, 23, 1}, {32, 24, 2},
-                                  {34, 26, 1}, {36, 31, 4}, {40, 27, 4}, {44, 35, 1}, {48, 36, 3, true}};
+namespace kf = pelmora::records::keypad;
+const TouchFieldCopy kFields[] = {fieldSpan(6, kf::left, kf::decimalDigit),   fieldSpan(20, kf::keypadX, kf::inputY),
+                                  fieldSpan(28, kf::fontID, kf::fontWidth),   fieldSpan(31, kf::cursorColour, kf::cursorColour),
+                                  fieldSpan(32, kf::pageID, kf::pageID),      fieldSpan(34, kf::inputLimit, kf::inputLimit),
+                                  fieldSpan(36, kf::inputMin, kf::inputMin),  fieldSpan(40, kf::inputMax, kf::inputMax),
+                                  fieldSpan(44, kf::alignment, kf::alignment),
+                                  fieldSpan(48, kf::fontColor, kf::fontColor, true)};
 
 constexpr quint16 kReportingKeypad = 0xC002;
 constexpr int kCursorBlinkTicks = 60;

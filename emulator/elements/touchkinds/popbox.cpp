@@ -40,7 +40,8 @@ constexpr quint16 kNone = 0xFFFF;
 constexpr quint8 kLastPlainModel = 2;
 constexpr int kDimmingAlpha = 125;
 
-const TouchFieldCopy kFields[] = {{6, 0, 21}};
+namespace pf = pelmora::records::popbox;
+const TouchFieldCopy kFields[] = {fieldSpan(6, pf::left, pf::options)};
 
 // Whether the touch lies in the record's rectangle, right and bottom edges excluded.
 bool popboxHit(const quint8 *r)

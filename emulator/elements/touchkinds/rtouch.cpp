@@ -68,8 +68,17 @@ constexpr quint16 kNone = 0xFFFF;
 // How far past either end of its angle range a finger still sets the end's value.
 constexpr int kEndSlack = 9;
 
-const TouchFieldCopy kFields[] = {{4, 0, 15},  {20, 15, 4},       {24, 19, 4}, {28, 23, 4}, {32, 27, 4},
-                                  {36, 31, 3, true}, {40, 34, 4}, {44, 38, 1}, {66, 39, 1}, {68, 40, 2}};
+namespace rf = pelmora::records::rtouch;
+const TouchFieldCopy kFields[] = {fieldSpan(4, rf::writeAddr, rf::touchR),
+                                  fieldSpan(20, rf::minValue, rf::maxValue),
+                                  fieldSpan(24, rf::startAngle, rf::finalAngle),
+                                  fieldSpan(28, rf::numberX, rf::numberY),
+                                  fieldSpan(32, rf::integerDigits, rf::fontID),
+                                  fieldSpan(36, rf::fontColor, rf::fontColor, true),
+                                  fieldSpan(40, rf::firstIcon, rf::lastIcon),
+                                  fieldSpan(44, rf::numberMode, rf::numberMode),
+                                  fieldSpan(66, rf::touch, rf::touch),
+                                  fieldSpan(68, rf::overlay, rf::overlay)};
 
 // The point the touch loop handled last (the kind's state besides the table's pressed
 // flag and index); emptied with the page's tables.
@@ -117,7 +126,7 @@ void rtouch_draw(int index, int angle)
     if (!iconInTable(foreground))
         return;
     const PictureDescriptor fore = iconDescriptor(foreground);
-    if (!isDrawable(fore))
+    if (!pictureFits(fore))
         return;
     const int x = recordU16(r, kXAt), y = recordU16(r, kYAt);
     const int w = fore.width, h = fore.height;
@@ -127,7 +136,7 @@ void rtouch_draw(int index, int angle)
 
     const quint16 background = recordU16(r, kBackgroundAt);
     const PictureDescriptor back = iconInTable(background) ? iconDescriptor(background) : PictureDescriptor();
-    if (isDrawable(back)) {
+    if (pictureFits(back)) {
         if (underlaysPage(back.format))
             composePageBackground(0, 0, x, y, w, h);
         drawWhole(back, 0, 0);
@@ -146,7 +155,7 @@ void rtouch_draw(int index, int angle)
                                                                               : PictureDescriptor();
     putRecordU16(r, kKnobWidthAt, knob.width);
     putRecordU16(r, kKnobHeightAt, knob.height);
-    if (knobIcon != kNone && isDrawable(knob)) {
+    if (knobIcon != kNone && pictureFits(knob)) {
         const int c = (w - 1) / 2;
         const float radius = float(recordU16(r, kSlideRAt));
         const int kx = int(float(c) - pelmora::sinDeg(angle) * radius - float(knob.width / 2));

@@ -49,8 +49,17 @@ constexpr quint16 kNone = 0xFFFF;
 
 enum Direction : quint8 { LeftToRight = 0, RightToLeft = 1, TopToBottom = 2, BottomToTop = 3 };
 
-const TouchFieldCopy kFields[] = {{6, 23, 2},  {8, 25, 2},  {10, 27, 2}, {12, 0, 6},  {18, 8, 8},
-                                  {26, 6, 2},  {28, 16, 2}, {30, 18, 1}, {40, 21, 2}, {42, 19, 2}};
+namespace sf = pelmora::records::slider;
+const TouchFieldCopy kFields[] = {fieldSpan(6, sf::x, sf::x),
+                                  fieldSpan(8, sf::y, sf::y),
+                                  fieldSpan(10, sf::background, sf::background),
+                                  fieldSpan(12, sf::barX, sf::barIcon),
+                                  fieldSpan(18, sf::touchLeft, sf::touchBottom),
+                                  fieldSpan(26, sf::writeAddr, sf::writeAddr),
+                                  fieldSpan(28, sf::slideButton, sf::slideButton),
+                                  fieldSpan(30, sf::direction, sf::direction),
+                                  fieldSpan(40, sf::minValue, sf::minValue),
+                                  fieldSpan(42, sf::maxValue, sf::maxValue)};
 
 bool vertical(const quint8 *r) { return r[kDirectionAt] >= TopToBottom; }
 

@@ -44,8 +44,11 @@ constexpr quint16 kDayVariable = 0x7004;
 constexpr quint16 kMonthVariable = 0x7003;
 constexpr quint16 kYearVariable = 0x7002;
 
-const TouchFieldCopy kFields[] = {{4, 0, 10}, {14, 10, 4}, {18, 14, 1}, {20, 15, 4},
-                                  {26, 21, 2}, {28, 19, 2}, {30, 23, 2}};
+namespace mf = pelmora::records::slmenu;
+const TouchFieldCopy kFields[] = {fieldSpan(4, mf::writeAddr, mf::bottom),      fieldSpan(14, mf::L1, mf::L2),
+                                  fieldSpan(18, mf::direction, mf::direction),  fieldSpan(20, mf::foreground, mf::background),
+                                  fieldSpan(26, mf::maxValue, mf::maxValue),    fieldSpan(28, mf::minValue, mf::minValue),
+                                  fieldSpan(30, mf::adjStep, mf::adjStep)};
 
 // What the rollers of a page share: the finger's last point, the strip's size as read last
 // and how many days the month of the day roller lacks of 31.

@@ -4,6 +4,8 @@
 // elements; the hit test, the press phase, the host trigger and the report to the host.
 
 #include "emulator/engine/elementdispatch.h"
+#include "emulator/engine/touchtables.h"
+#include "shared/kindrecords.h"
 
 #include <QtGlobal>
 
@@ -18,6 +20,14 @@ inline void putRecordU16(quint8 *r, int at, quint16 v)
 {
     r[at] = quint8(v);
     r[at + 1] = quint8(v >> 8);
+}
+
+// The payload's fields first to last (adjacent in the payload) copied to byte `at` of the
+// kind's table record; u24: a colour, the record's fourth byte after it cleared.
+constexpr TouchFieldCopy fieldSpan(int at, const pelmora::records::Field &first, const pelmora::records::Field &last,
+                                   bool u24 = false)
+{
+    return TouchFieldCopy{quint8(at), quint8(first.offset), quint8(last.end() - first.offset), u24};
 }
 
 // Places of the nibble-header records (touchtables.h) that every pressed kind shares.

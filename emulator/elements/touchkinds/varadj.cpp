@@ -56,7 +56,10 @@ enum DataType : quint8 {
     FirstBit = 0x40, LastBit = 0x4F,
 };
 
-const TouchFieldCopy kFields[] = {{6, 0, 13}, {20, 13, 2}, {30, 23, 1}, {32, 19, 2}, {34, 21, 2}};
+namespace vf = pelmora::records::varAdj;
+const TouchFieldCopy kFields[] = {fieldSpan(6, vf::left, vf::wrap),     fieldSpan(20, vf::adjStep, vf::adjStep),
+                                  fieldSpan(30, vf::repeat, vf::repeat), fieldSpan(32, vf::unpressedIcon, vf::unpressedIcon),
+                                  fieldSpan(34, vf::pressedIcon, vf::pressedIcon)};
 
 void fill(const quint8 *p, quint8 *r, bool offscreen)
 {

@@ -14,6 +14,7 @@
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/variables.h"
 #include "shared/elementrecords.h"
+#include "shared/flashimage.h"
 #include "shared/kindrecords.h"
 
 #include <QtTest>
@@ -83,6 +84,8 @@ private slots:
     void iconDigits();
     void ringIconDigitsDrawn();
     void ringOwnerComesFromTheRecord();
+    void ringPictureOutsideTheScreenOrItsDataIsNotDrawn_data();
+    void ringPictureOutsideTheScreenOrItsDataIsNotDrawn();
 
     void clockHandAngles_data();
     void clockHandAngles();
@@ -287,6 +290,46 @@ void TestElementsGauges::ringOwnerComesFromTheRecord()
     rProgress_show(1, record);
     QCOMPARE(pixel(13, 13), rgbOf565(0x07E0));
     QCOMPARE(pixel(20, 20), rgbOf565(0x001F));
+}
+
+void TestElementsGauges::ringPictureOutsideTheScreenOrItsDataIsNotDrawn_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("missingBytes");  // taken off the descriptor's data length
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("fits") << 20 << 20 << 0 << true;
+    QTest::newRow("as wide as the screen") << 120 << 20 << 0 << true;
+    QTest::newRow("wider than the screen") << 121 << 20 << 0 << false;
+    QTest::newRow("taller than the screen") << 20 << 81 << 0 << false;
+    QTest::newRow("data one byte short") << 20 << 20 << 1 << false;
+}
+
+// The ring picture is checked before a picture of its size is made: sides within the
+// screen (120 x 80), data covering its pixels. One that fails draws nothing at all.
+void TestElementsGauges::ringPictureOutsideTheScreenOrItsDataIsNotDrawn()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, missingBytes);
+    QFETCH(bool, drawn);
+    start({FixtureIcon{width, height, 0xF800}});
+    if (missingBytes > 0) {
+        namespace fl = pelmora::flash;
+        const int at = int(engine.directory[fl::IconPartStart]) + 8;
+        const quint32 length = quint32(width * height * 2 - missingBytes);
+        engine.flashImage[at] = char(length & 0xFF);
+        engine.flashImage[at + 1] = char((length >> 8) & 0xFF);
+        engine.flashImage[at + 2] = char((length >> 16) & 0xFF);
+    }
+    namespace f = rec::rProgress;
+    const QByteArray record = kindRecord(
+        12, f::layout,
+        {{f::writeAddr, kValue}, {f::x, 0}, {f::y, 0}, {f::foreground, 0}, {f::background, 0xFFFF},
+         {f::minValue, 0}, {f::maxValue, 100}, {f::startAngle, 360}, {f::finalAngle, 360}, {f::overlay, 0xFFFF}});
+    writeVariable(kValue, 100);
+    rProgress_show(0, record);
+    QCOMPARE(pixel(5, 5), drawn ? rgbOf565(0xF800) : rgbOf565(kPage));
 }
 
 // --- Clock ---------------------------------------------------------------------------------

@@ -5,8 +5,12 @@
 #include "tests/emulator/elements/elementfixture.h"
 
 #include "emulator/elements/elementstate.h"
+#include "emulator/elements/registration.h"
 #include "emulator/elements/textroll.h"
+#include "emulator/engine/elementdispatch.h"
+#include "emulator/engine/elementlists.h"
 #include "emulator/engine/enginestate.h"
+#include "emulator/engine/variables.h"
 
 #include <QtTest>
 
@@ -77,6 +81,9 @@ private slots:
     void ticksStepDueEntries();
     void keyboardOverTheBoxFreezesIt();
     void moreTextrollsThanTheTableHolds();
+    void boxIsCutToTheScreen();
+    void changeTestCoversTheWholeWindow_data();
+    void changeTestCoversTheWholeWindow();
 };
 
 void TestElementsTextroll::stripWidthAndScrolling_data()
@@ -203,6 +210,68 @@ void TestElementsTextroll::moreTextrollsThanTheTableHolds()
     beyond[6] = char(0x70);
     textroll_load(0, beyond);
     QCOMPARE(elementRuntime.textrolls[0].stripWidth, quint16(0));
+}
+
+// A box reaching past the screen (120 x 40) is cut to it: the strip is never taller than the
+// screen and the text stands centred in what is left of the box.
+void TestElementsTextroll::boxIsCutToTheScreen()
+{
+    QByteArray record = textrollRecord(0, 0, 20, 1);
+    const int payload = 5;
+    record[payload + 6] = char(0xFF);  // right
+    record[payload + 7] = char(0xFF);
+    record[payload + 8] = char(kTop + 13);  // bottom: the box 14 high, centred text from kTop + 3
+    record[payload + 9] = char(0);
+    load("AAAAA", record);
+    const TextrollEntry &e = elementRuntime.textrolls[0];
+    QCOMPARE(int(e.width), 120);
+    QCOMPARE(int(e.height), 14);
+    QCOMPARE(engine.layers.displayLayer.pixel(0, kTop + 4), rgbOf565(kWhite));
+    QCOMPARE(engine.layers.displayLayer.pixel(119, kTop + 4), rgbOf565(kBlue));
+
+    record[payload + 8] = char(0xFF);
+    record[payload + 9] = char(0xFF);
+    elementRuntime.textrollCount = 0;
+    load("AAAAA", record);
+    QCOMPARE(int(elementRuntime.textrolls[0].height), 40 - kTop);
+    QCOMPARE(int(elementRuntime.textrolls[0].bottom), 39);
+    QCOMPARE(engine.layers.displayLayer.pixel(0, kTop + (30 - 1 - 8) / 2 + 1), rgbOf565(kWhite));
+}
+
+void TestElementsTextroll::changeTestCoversTheWholeWindow_data()
+{
+    QTest::addColumn<int>("wordLength");
+    QTest::addColumn<int>("changedByte");  // from the text's first byte
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("256 words, first byte") << 256 << 0 << true;
+    QTest::newRow("256 words, last byte") << 256 << 511 << true;
+    QTest::newRow("256 words, past the window") << 256 << 512 << false;
+    QTest::newRow("300 words, byte 100") << 300 << 100 << true;
+    QTest::newRow("300 words, last byte") << 300 << 599 << true;
+    QTest::newRow("40 words, past the window") << 40 << 80 << false;
+}
+
+// The refresh's change test and shadow span of a textroll cover all 2 x wordLength bytes of
+// its text, wordLength being 16 bits in the record as in the parameter block.
+void TestElementsTextroll::changeTestCoversTheWholeWindow()
+{
+    QFETCH(int, wordLength);
+    QFETCH(int, changedByte);
+    QFETCH(bool, changed);
+    registerTextPictureKinds();
+    const DisplayKindOps *ops = displayKindOps(9);
+    QVERIFY(ops && ops->changed && ops->variableSpan);
+    const QByteArray list = textrollRecord(0, 0, 20, 1, 5, wordLength);
+    const ElementRecord e = displayElement(list, 0);
+    // A long text standing still, its shadow up to date.
+    putVariableBytes(kTextAddr, QByteArray(700, 'A'));
+    copyRangeToShadow(0, kVariableBytes);
+    QVERIFY(!ops->changed(0, e));
+    quint32 from = 0;
+    QCOMPARE(ops->variableSpan(e, &from), quint32(2 * wordLength));
+    QCOMPARE(from, quint32(2 * kTextAddr));
+    variableMemory.bytes[2 * kTextAddr + changedByte] = 'B';
+    QCOMPARE(ops->changed(0, e), changed);
 }
 
 QTEST_GUILESS_MAIN(TestElementsTextroll)

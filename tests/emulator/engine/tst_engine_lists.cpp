@@ -1,6 +1,8 @@
 // A page's display list: the walk and its stepping, where parameters come from, the shadow
 // copies, the page media, and the refresh that redraws what changed.
 
+#include "emulator/elements/elementstate.h"
+#include "emulator/elements/elementsupport.h"
 #include "emulator/elements/registration.h"
 #include "emulator/engine/elementlists.h"
 #include "emulator/engine/enginestate.h"
@@ -140,6 +142,32 @@ private slots:
         QCOMPARE(shadowBytes(0x2468, block.size() + 1), memoryBytes(0x2468, block.size() + 1));
     }
 
+    void recordsEndWhereTheirLengthSays_data()
+    {
+        QTest::addColumn<bool>("vice");
+        QTest::newRow("display list") << false;
+        QTest::newRow("vice list") << true;
+    }
+
+    // A record shorter than its kind's layout hands the kind its own bytes only: the
+    // fields it lacks read 0, never the next record's bytes.
+    void recordsEndWhereTheirLengthSays()
+    {
+        QFETCH(bool, vice);
+        const QByteArray shortIcon = words({0x40, 7, 9});  // writeAddr, x, y: no icon numbers
+        const QByteArray next = displayRecord(1, QByteArray(29, '\x5A'));
+        const QByteArray list = (vice ? viceRecord(3, 3, shortIcon) : displayRecord(3, shortIcon)) + next;
+        const ElementRecord e = vice ? viceElement(list, 0) : displayElement(list, 0);
+        QCOMPARE(e.recordSize, 5 + shortIcon.size());
+        const QByteArray record(reinterpret_cast<const char *>(e.record), e.recordSize);
+        const elements::Payload p = elements::readPayload(0, record, 16);
+        QCOMPARE(p.u16(0), quint16(0x40));
+        QCOMPARE(p.u16(4), quint16(9));
+        for (int k = shortIcon.size(); k < 16; ++k)
+            QCOMPARE(int(p.u8(k)), 0);
+        QCOMPARE(elements::recordField(e, pelmora::records::icon::firstIcon), 0u);
+    }
+
     void parameterBlocksStayInsideTheMemory_data()
     {
         QTest::addColumn<int>("parameterAddr");
@@ -224,7 +252,7 @@ private slots:
         startWithPages({{list, {}, {}}});
         videoRequest.imageFolder = dir.path() + QLatin1Char('/');
         cameraRequest.carriedOver = 1;
-        cameraRequest.state = 1;
+        elements::elementRuntime.cameraValue = 1;
         loadPage0();
 
         QCOMPARE(readVariable(0x700A), quint16(0x8003));
@@ -245,8 +273,9 @@ private slots:
         QCOMPARE(readVariable(0x7012), quint16(7));
         QCOMPARE(readVariable(0x7017), quint16(0x0403));
 
+        QCOMPARE(cameraRequest.state, 0);
         // The camera was off: the new page's control variable is set to 0.
-        cameraRequest.state = 0;
+        elements::elementRuntime.cameraValue = 0;
         writeVariable(0x300, 5);
         loadPage0();
         QCOMPARE(readVariable(0x300), quint16(0));
