@@ -57,7 +57,8 @@ constexpr KindDescriptor keypadKind = makeKind("keypad", ElementClass::Touch, 12
     .withLockSetter(setLockStateOf<&keypad_workRecord>)
     .withFreshAddresses(freshWriteAddressOf<&keypad_workRecord, &KeypadRecord::byteLength>)
     .withLineRect(lineWithRectOf<KeypadRecord, keypad_fromCfgLine, keypad_toCfgLine>)
-    .withExportRows(nullptr, keypad_variableListRows);
+    .withExportRows(nullptr, keypad_variableListRows)
+    .withRestoreText(restoredUserName);
 
 KeypadRecord keypad_workRecord;
 
