@@ -13,6 +13,7 @@
 #include "designer/project/pageinfo.h"
 #include "designer/project/pageload.h"
 #include "designer/project/pageproperties.h"
+#include "designer/kinds/canvasslots.h"
 #include "designer/project/projectopen.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/projectsettings.h"
@@ -364,8 +365,10 @@ int projectOpen(const std::uint8_t *data, std::size_t size)
         line = kestrune::refreshStaticLabelLine(line, constantTexts);
         const kestrune::KindMatch match = kestrune::kindOf(line, kestrune::kindTestOrder());
         kestrune::WidgetPlacement place;
-        if (match.kind && match.kind->readPlacement && match.kind->readPlacement(line, &place))
+        if (match.kind && match.kind->readPlacement && match.kind->readPlacement(line, &place)) {
             kestrune::previewOfLine(*match.kind, match.kind->redrawRule, line, scratch);
+            kestrune::restoredPicture(*match.kind, line, place, 1.0f, scratch);
+        }
     }
     if (!restoring)
         kestrune::deleteCfbFiles(projectDir);

@@ -1,5 +1,8 @@
 #include "designer/kinds/canvasslots.h"
 
+#include "designer/kinds/kindpreview.h"
+#include "designer/kinds/kindsupport.h"
+
 #include <QLabel>
 #include <QPixmap>
 
@@ -129,8 +132,27 @@ QLabel *createIconLabel(const KindDescriptor &kind, int slot, QLabel *canvas)
     return icon;
 }
 
+QImage restoredPicture(const KindDescriptor &kind, const QString &line, const WidgetPlacement &placement, float zoom,
+                       const QImage &scratch)
+{
+    const LinePreview preview = previewOfLine(kind, kind.restoreRule, line, scratch);
+    if (!preview.drawn || preview.picture.isNull())
+        return QImage();
+    const QPoint at(placement.x, placement.y);
+    const QRect onPage = QRect(at, preview.picture.size()) & QRect(QPoint(0, 0), shownPageSize());
+    if (onPage.isEmpty())
+        return QImage();
+    const QImage part = onPage.size() == preview.picture.size() ? preview.picture
+                                                                 : preview.picture.copy(onPage.translated(-at));
+    const int w = truncated(part.width() * double(zoom));
+    const int h = truncated(part.height() * double(zoom));
+    if (w <= 0 || h <= 0)
+        return QImage();
+    return part.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 QString restoreCanvasWidget(const KindDescriptor &kind, const QString &line, QLabel *canvas, float zoom,
-                            const QString &normalStyle)
+                            const QString &normalStyle, const QImage &scratch)
 {
     if (!kind.readPlacement)
         return QString();
@@ -157,11 +179,14 @@ QString restoreCanvasWidget(const KindDescriptor &kind, const QString &line, QLa
     QLabel *label = createCanvasLabel(kind, placement.slot, placement.name,
                                       QRect(truncated(placement.x * double(zoom)), truncated(placement.y * double(zoom)), w, h),
                                       canvas, normalStyle);
-    if (kind.preview) {
-        const QImage picture = kind.preview(line);
-        if (!picture.isNull())
-            label->setPixmap(QPixmap::fromImage(
-                picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    label->setText(kind.restoreText ? kind.restoreText(line, placement) : placement.name);
+    const QImage picture = restoredPicture(kind, line, placement, zoom, scratch);
+    if (!picture.isNull()) {
+        label->setPixmap(QPixmap::fromImage(picture));
+        label->adjustSize();
+        // The video placeholder gives the widget its size.
+        if (kind.restoreRule.source == PreviewSource::ScratchImage && kind.workRecordRect && kind.setWorkRecordRect)
+            kind.setWorkRecordRect(QRect(kind.workRecordRect().topLeft(), scratch.size()));
     }
     label->show();
     if (kind.hasIconLabels)

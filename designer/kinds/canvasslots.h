@@ -5,6 +5,7 @@
 
 #include "designer/kinds/kinds.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QVector>
 
@@ -54,11 +55,22 @@ QLabel *createIconLabel(const KindDescriptor &kind, int slot, QLabel *canvas);
 
 // Creates the canvas label of one widget line of the kind, as a restored page shows it:
 // a child of the canvas named by the line's object name, in the line's slot, at its
-// geometry times zoom (a side below 10 drawn 25), normal style, showing the kind's
-// preview scaled to the label. Returns the empty text, or the kind's error text and the
-// slot number when the slot does not fit the kind's table (nothing is created then).
-// A kind that cannot read its lines yet creates nothing and returns the empty text.
+// geometry times zoom (a side below 10 drawn 25), normal style, showing the kind's restore
+// text and, where the kind's restore rule draws one, its picture (restoredPicture), whose
+// size the label then takes. scratch is the window's scratch picture (the video
+// placeholder); a kind whose picture it is takes its size into the work record. Returns
+// the empty text, or the kind's error text and the slot number when the slot does not fit
+// the kind's table (nothing is created then). A kind that cannot read its lines yet
+// creates nothing and returns the empty text.
 QString restoreCanvasWidget(const KindDescriptor &kind, const QString &line, QLabel *canvas, float zoom,
-                            const QString &normalStyle);
+                            const QString &normalStyle, const QImage &scratch = QImage());
+
+// The picture a restored widget shows, zoomed: its restore rule's picture placed at the
+// line's X and Y, cut to the part that lies on the page the canvas shows
+// (shownPageSize), scaled by zoom (truncated, aspect ratio ignored, smoothly). A null
+// picture when the rule draws none or no part of it lies on the page, so an outsize line
+// never costs more than the page.
+QImage restoredPicture(const KindDescriptor &kind, const QString &line, const WidgetPlacement &placement, float zoom,
+                       const QImage &scratch);
 
 }  // namespace kestrune

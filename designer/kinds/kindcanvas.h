@@ -49,6 +49,20 @@ struct PreviewRule {
     unsigned extras = LookNone;  // LookExtra bits (look rule only)
 };
 
+// The frame the picture of the current widget takes when a property edit has been applied.
+enum class AppliedFrame : unsigned char {
+    ModeOne,    // the selection frame (mode 1), locked or not
+    LockState,  // the frame of its lock state (1 free, 2 locked)
+    None,       // no frame
+};
+
+// What a widget shows once the field of its picture was emptied by a property edit.
+enum class ClearedPicture : unsigned char {
+    Kept,        // the old picture stays
+    UserName,    // no picture; the name the user gave it as text
+    ObjectName,  // no picture; its object name as text
+};
+
 // How a rubber band catches a widget.
 enum class BandRule : unsigned char {
     WholeRect,      // the whole rectangle inside the band, edges included

@@ -149,6 +149,16 @@ struct KindDescriptor {
     PreviewRule lookRule;
     CreateRule createRule;
     BandRule bandRule = BandRule::WholeRect;
+    // What a restored widget's canvas label shows: its text (null: the object name) and the
+    // rule of the picture that replaces the text (withCanvas sets the redraw rule).
+    QString (*restoreText)(const QString &line, const WidgetPlacement &placement) = nullptr;
+    PreviewRule restoreRule;
+    // After a property edit: the frame of the shown picture, what an emptied picture field
+    // leaves, and a log line of a table row's text written before the table is applied.
+    AppliedFrame appliedFrame = AppliedFrame::ModeOne;
+    ClearedPicture clearedPicture = ClearedPicture::Kept;
+    const char *applyLogText = nullptr;
+    int applyLogRow = -1;
     // How the kind's widgets show in a painted page (PagePreviewSource).
     PagePreviewSource pagePreview = PagePreviewSource::RedrawRule;
     // Index of the X field among the line's fields (Y follows it); -1 while unknown, and a
@@ -273,6 +283,35 @@ struct KindDescriptor {
         d.lookRule = look;
         d.createRule = create;
         d.bandRule = band;
+        d.restoreRule = redraw;
+        return d;
+    }
+    // The text of a restored label; after withCanvas, the rule of its picture when it is
+    // not the redraw rule.
+    constexpr KindDescriptor withRestoreText(QString (*f)(const QString &, const WidgetPlacement &)) const
+    {
+        auto d = *this;
+        d.restoreText = f;
+        return d;
+    }
+    constexpr KindDescriptor withRestorePicture(PreviewRule rule) const
+    {
+        auto d = *this;
+        d.restoreRule = rule;
+        return d;
+    }
+    constexpr KindDescriptor withAppliedLook(AppliedFrame frame, ClearedPicture cleared = ClearedPicture::Kept) const
+    {
+        auto d = *this;
+        d.appliedFrame = frame;
+        d.clearedPicture = cleared;
+        return d;
+    }
+    constexpr KindDescriptor withApplyLog(const char *text, int row) const
+    {
+        auto d = *this;
+        d.applyLogText = text;
+        d.applyLogRow = row;
         return d;
     }
     constexpr KindDescriptor withLineFields(int xField, QString (*named)(const QString &, const char *) = nullptr) const

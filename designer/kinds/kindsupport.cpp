@@ -67,15 +67,19 @@ void boundDigitCounts(quint8 &integerDigits, quint8 &decimalDigits)
     integerDigits = quint8(qMin(int(integerDigits), pelmora::elements::kMaxShownDigits - decimalDigits));
 }
 
+QSize shownPageSize()
+{
+    const int pageWidth = canvasPageWidth > 0 ? canvasPageWidth : designWidth;
+    const int pageHeight = canvasPageHeight > 0 ? canvasPageHeight : designHeight;
+    if (pageWidth <= 0 || pageHeight <= 0)
+        return QSize(previewSideWithoutPage, previewSideWithoutPage);
+    return QSize(pageWidth, pageHeight);
+}
+
 QSize previewSize(int w, int h)
 {
-    int pageWidth = canvasPageWidth > 0 ? canvasPageWidth : designWidth;
-    int pageHeight = canvasPageHeight > 0 ? canvasPageHeight : designHeight;
-    if (pageWidth <= 0 || pageHeight <= 0) {
-        pageWidth = previewSideWithoutPage;
-        pageHeight = previewSideWithoutPage;
-    }
-    return QSize(qBound(0, w, pageWidth), qBound(0, h, pageHeight));
+    const QSize page = shownPageSize();
+    return QSize(qBound(0, w, page.width()), qBound(0, h, page.height()));
 }
 
 int anchorX(int x, int w, int alignment)

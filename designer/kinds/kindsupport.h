@@ -41,6 +41,14 @@ void boundDigitCounts(quint8 &integerDigits, quint8 &decimalDigits);
 // the page.
 constexpr int previewSideWithoutPage = 4096;
 QSize previewSize(int w, int h);
+// The page the canvas shows, in design pixels, as previewSize bounds sides by it.
+QSize shownPageSize();
+
+// The text of a restored widget that shows the name the user gave it (its "name" row).
+inline QString restoredUserName(const QString &, const WidgetPlacement &placement)
+{
+    return placement.userName;
+}
 
 // The anchor point (x, y) turned for the screen in the frame of the current pass:
 // x in the low, y in the high 16 bits.

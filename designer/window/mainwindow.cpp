@@ -137,6 +137,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
     setUpTable(ui->tableView_Wdg, widgetTableModel, QStringLiteral("QHeaderView::section{background:LightSkyBlue;}"),
                widgetTableColWidths, QStringLiteral("QTableView::item{selection-background-color:rgb(80,165,230)}"));
     ui->tableView_Wdg->setItemDelegate(new TableItemDelegate(ui->tableView_Wdg));
+    connect(ui->tableView_Wdg, &TableView::updateTableView, this, &MainWindow::UpdatePageWdgList_from_TableView);
     paraClickedRow = 0;
     paraTableModel = makeTableModel(this);
     setUpTable(ui->tableView_Para, paraTableModel, QStringLiteral("QHeaderView::section{background:DarkSeaGreen;}"),

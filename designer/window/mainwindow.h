@@ -192,8 +192,9 @@ public:
     // The canvas (mainwindow_canvas.cpp).
     void redrawPageWidgets();
     // Draws the named widget's look from its kind's work record; logShown: also log the
-    // "Cancel: " line of a shown picture for every kind (the lock command does).
-    void drawWidgetLook(const QString &name, int selected, bool logShown = false);
+    // "Cancel: " line of a shown picture for every kind (the lock command does). A frameMode
+    // of 0 or more frames the picture so in place of the selection's frame.
+    void drawWidgetLook(const QString &name, int selected, bool logShown = false, int frameMode = -1);
     void reloadPageView();
     void createWidgetAtClick(const QString &kindName);
     void showWidgetParams(const QString &name);
@@ -256,6 +257,9 @@ public slots:
     void Update_from_Dialog(QString text);
     // Deletes the selected widgets of the open page (mainwindow_edit.cpp).
     void Action_Delete();
+    // Puts the open page's lines in the order of the widget list after a row was dragged
+    // (mainwindow_tables.cpp).
+    void UpdatePageWdgList_from_TableView();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -437,6 +441,13 @@ private:
     void showConstantTextLabel(const LabelRecord &record);
     void editPageRow(int row);
     void showPlainPage(const QColor &color);
+    // The scratch picture made anew for a line whose kind shows it (the video): the
+    // placeholder of the line's size and named file once the file is chosen.
+    void drawPlaceholderOfLine(const QString &line);
+    // After a property edit: the placeholder of the current widget's kind drawn and its
+    // size taken into the table and the record, and the text of an emptied picture field.
+    void applyPlaceholder(const KindDescriptor &kind, const PageFrame &frame);
+    void showClearedPicture(const KindDescriptor &kind);
     void showPagePicture();
 
     Ui::MainWindow *ui;

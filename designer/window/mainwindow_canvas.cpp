@@ -138,7 +138,7 @@ void MainWindow::setCurrentWidgetSelected(bool selected)
     drawWidgetLook(m_canvas.currentWidget->objectName(), selected ? 1 : 0);
 }
 
-void MainWindow::drawWidgetLook(const QString &name, int selected, bool logShown)
+void MainWindow::drawWidgetLook(const QString &name, int selected, bool logShown, int frameMode)
 {
     if (name == canvasObjectName)
         return;
@@ -156,7 +156,7 @@ void MainWindow::drawWidgetLook(const QString &name, int selected, bool logShown
     }
     WidgetPlacement place;
     kind.readPlacement(kind.workRecordLine(), &place);
-    const int frameMode = selected == 1 ? place.lockState : 0;
+    const int selectionFrame = selected == 1 ? place.lockState : 0;
     QLabel *slotWidget = canvasWidgetAt(kind, place.slot);
     auto *label = qobject_cast<QLabel *>(m_canvas.currentWidget.data());
     bool drawn = false;
@@ -167,14 +167,15 @@ void MainWindow::drawWidgetLook(const QString &name, int selected, bool logShown
         const LinePreview preview = previewOfWorkRecord(kind, rule, scratchImage);
         drawn = preview.drawn;
         if (drawn && label) {
-            const QImage shown =
-                zoomedPicture(preview.picture, m_canvas.zoomFactor, (rule.extras & LookUnframed) ? 0 : frameMode);
+            const int frame = frameMode >= 0 ? frameMode : (rule.extras & LookUnframed) ? 0 : selectionFrame;
+            const QImage shown = zoomedPicture(preview.picture, m_canvas.zoomFactor, frame);
             if (shown.width() > 0) {
                 label->setPixmap(QPixmap::fromImage(shown));
                 label->adjustSize();
                 if ((rule.extras & LookButtonLogLine) || logShown)
                     m_log.append(QStringLiteral("Cancel: ") + name + QStringLiteral(", Wdg index=")
-                                 + QString::number(place.slot) + QLatin1Char(',') + QString::number(frameMode));
+                                 + QString::number(place.slot) + QLatin1Char(',')
+                                 + QString::number(frameMode >= 0 ? frameMode : selectionFrame));
             }
         }
     }

@@ -267,7 +267,8 @@ void MainWindow::armAddWidget(const AddActionRow &row)
 
 void MainWindow::restorePageWidgets()
 {
-    kestrune::restorePageWidgets(session.pageLines, ui->label_Show, m_canvas.zoomFactor, normalWidgetStyle, m_log);
+    kestrune::restorePageWidgets(session.pageLines, ui->label_Show, m_canvas.zoomFactor, normalWidgetStyle, m_log,
+                                 loadKindOrder(), scratchImage);
 }
 
 QImage MainWindow::pageBackgroundCrop(int x, int y, int w, int h)
@@ -278,6 +279,19 @@ QImage MainWindow::pageBackgroundCrop(int x, int y, int w, int h)
 QImage MainWindow::videoPlaceholderImage(int w, int h, const QString &name)
 {
     return kestrune::videoPlaceholderImage(w, h, name, &scratchImage);
+}
+
+void MainWindow::drawPlaceholderOfLine(const QString &line)
+{
+    const KindDescriptor *kind = kindOf(line, loadKindOrder()).kind;
+    if (!kind || kind->lookRule.source != PreviewSource::ScratchImage || !kind->fieldText || !kind->readPlacement)
+        return;
+    scratchImage = QImage(20, 20, QImage::Format_ARGB32_Premultiplied);
+    scratchImage.fill(Qt::transparent);
+    const QString file = kind->fieldText(line, kind->lookRule.fields[0]);
+    WidgetPlacement place;
+    if (!file.isEmpty() && kind->readPlacement(line, &place))
+        videoPlaceholderImage(place.w, place.h, file);
 }
 
 void MainWindow::startCompanion(const QString &fileName)

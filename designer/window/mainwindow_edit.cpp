@@ -131,7 +131,8 @@ void MainWindow::pasteWidgetLine(int xOffset, int yOffset, const QString &line)
         nextWriteAddress = kind->takeFreshAddresses(nextWriteAddress);
     if (kind->workRecordLockState() == 2 && !kind->pasteKeepsLock && kind->setWorkRecordLockState)
         kind->setWorkRecordLockState(1);
-    restoreCanvasWidget(*kind, kind->workRecordLine(), ui->label_Show, m_canvas.zoomFactor, normalWidgetStyle);
+    restoreCanvasWidget(*kind, kind->workRecordLine(), ui->label_Show, m_canvas.zoomFactor, normalWidgetStyle,
+                        scratchImage);
     kind->storeLine(name, session.pageLines);
     setSelectedFlag(*kind, slot, 1);
     m_canvas.selectedCount += 1;
@@ -207,7 +208,8 @@ void MainWindow::cloneWidgets(const QString &name)
     kind->setWorkRecordRect(rect);
     if (kind->workRecordLockState() == 2 && kind->setWorkRecordLockState)
         kind->setWorkRecordLockState(1);
-    restoreCanvasWidget(*kind, kind->workRecordLine(), ui->label_Show, m_canvas.zoomFactor, normalWidgetStyle);
+    restoreCanvasWidget(*kind, kind->workRecordLine(), ui->label_Show, m_canvas.zoomFactor, normalWidgetStyle,
+                        scratchImage);
     if (kind->paramTable)
         kind->paramTable(paraTableModel, languageIndex);
     refreshParaTable();

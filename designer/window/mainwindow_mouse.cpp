@@ -448,7 +448,8 @@ void MainWindow::refreshResizedWidget(QString name)
             return loadImageOrPlaceholder(projectDir + QLatin1String("Icon/")
                                           + workRecordField(kind, rule.picture.fields[0]));
         case PreviewSource::ScratchImage:
-            return scratchImage.copy();
+            // The blank 20 x 20 scratch picture is no placeholder: the widget keeps the dragged size.
+            return scratchImage.width() > 32 ? scratchImage.copy() : QImage();
         default:
             return QImage();
         }

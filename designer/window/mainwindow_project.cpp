@@ -302,6 +302,7 @@ void MainWindow::loadPage(const QString &path)
                            paraTableColWidths);
         } else {
             line = refreshStaticLabelLine(line, constantTexts);
+            drawPlaceholderOfLine(line);
         }
     }
     restorePageWidgets();

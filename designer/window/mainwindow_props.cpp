@@ -63,9 +63,18 @@ void MainWindow::applyParaTable()
     frame.pageWidth = session.pageProperties.pageWidth;
     frame.pageHeight = session.pageProperties.pageHeight;
     frame.zoom = m_canvas.zoomFactor;
+    if (kind.applyLogText)
+        m_log.append(QLatin1String(kind.applyLogText)
+                     + paraTableModel->index(kind.applyLogRow, 1).data(Qt::DisplayRole).toString());
     kind.applyTable(paraTableModel, session.pageLines, frame);
-    drawWidgetLook(name, 1);
+    applyPlaceholder(kind, frame);
     WidgetPlacement place;
+    kind.readPlacement(kind.workRecordLine(), &place);
+    const int appliedFrame = kind.appliedFrame == AppliedFrame::LockState ? place.lockState
+        : kind.appliedFrame == AppliedFrame::None                        ? 0
+                                                                         : 1;
+    drawWidgetLook(name, 1, false, appliedFrame);
+    showClearedPicture(kind);
     kind.readPlacement(kind.workRecordLine(), &place);
     if (kind.storeLine)
         kind.storeLine(place.name, session.pageLines);
@@ -84,6 +93,38 @@ void MainWindow::applyParaTable()
         selectWidgetRow(name);
     }
     saveCfbSnapshot(session, session.currentPageIndex);
+}
+
+void MainWindow::applyPlaceholder(const KindDescriptor &kind, const PageFrame &frame)
+{
+    const PreviewRule &rule = kind.lookRule;
+    if (rule.source != PreviewSource::ScratchImage || !kind.fieldText || !kind.workRecordRect
+        || !kind.setWorkRecordRect)
+        return;
+    const QString file = kind.fieldText(kind.workRecordLine(), rule.fields[0]);
+    if (file.isEmpty())
+        return;
+    const QRect rect = kind.workRecordRect();
+    const QImage placeholder = videoPlaceholderImage(rect.width(), rect.height(), file);
+    kind.setWorkRecordRect(QRect(rect.topLeft(), placeholder.size()));
+    // The table shows the placeholder's size (its W and H rows), and the table is applied
+    // once more so that the line keeps it inside the page.
+    if (kind.paramTable)
+        kind.paramTable(paraTableModel, languageIndex);
+    kind.applyTable(paraTableModel, session.pageLines, frame);
+}
+
+void MainWindow::showClearedPicture(const KindDescriptor &kind)
+{
+    auto *label = qobject_cast<QLabel *>(m_canvas.currentWidget.data());
+    const char *field = kind.lookRule.fields[0];
+    if (kind.clearedPicture == ClearedPicture::Kept || !label || !field || !kind.fieldText
+        || !kind.fieldText(kind.workRecordLine(), field).isEmpty())
+        return;
+    WidgetPlacement place;
+    kind.readPlacement(kind.workRecordLine(), &place);
+    label->clear();
+    label->setText(kind.clearedPicture == ClearedPicture::UserName ? place.userName : place.name);
 }
 
 // ---- The end of an in-place edit ----------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "designer/common/designerstate.h"
 #include "designer/common/messages.h"
+#include "designer/project/buildstorage.h"
 #include "designer/project/pageproperties.h"
 #include "designer/kinds/canvasslots.h"
 #include "designer/window/pagelinehelpers.h"
@@ -91,6 +92,13 @@ void MainWindow::on_actionWidget_Copy_triggered()
 void MainWindow::on_toolButton_Widget_Copy_clicked()
 {
     on_actionWidget_Copy_triggered();
+}
+
+void MainWindow::UpdatePageWdgList_from_TableView()
+{
+    if (session.currentPageIndex < 0)
+        return;
+    updatePageLinesFromWidgetTable(session, *widgetTableModel);
 }
 
 }  // namespace kestrune

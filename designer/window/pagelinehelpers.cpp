@@ -94,7 +94,7 @@ void clearWidgetSelection(QStringList &lines)
 }
 
 void restorePageWidgets(QStringList &lines, QLabel *canvas, float zoom, const QString &normalStyle,
-                        StorageLog &log, const KindOrder &order)
+                        StorageLog &log, const KindOrder &order, const QImage &scratch)
 {
     for (int i = 0; i < lines.size(); ++i) {
         const KindMatch match = kindOf(lines.at(i), order);
@@ -105,7 +105,7 @@ void restorePageWidgets(QStringList &lines, QLabel *canvas, float zoom, const QS
         const QString line = lines.at(i);
         if (match.kind->restoreTrace)
             log.append(QLatin1String(match.kind->restoreTrace));
-        restoreCanvasWidget(*match.kind, line, canvas, zoom, normalStyle);
+        restoreCanvasWidget(*match.kind, line, canvas, zoom, normalStyle, scratch);
     }
 }
 

@@ -42,8 +42,9 @@ void clearWidgetSelection(QStringList &lines);
 // Creates the canvas label of every widget line, in line order, dispatching in the given
 // order (loadKindOrder for the window); a line whose text comes from the constant-text
 // table is brought up to date first. A line whose slot does not fit its kind's table
-// stays in the lines and shows nothing.
+// stays in the lines and shows nothing. scratch is the window's scratch picture (the video
+// placeholder).
 void restorePageWidgets(QStringList &lines, QLabel *canvas, float zoom, const QString &normalStyle,
-                        StorageLog &log, const KindOrder &order = loadKindOrder());
+                        StorageLog &log, const KindOrder &order = loadKindOrder(), const QImage &scratch = QImage());
 
 }  // namespace kestrune

@@ -3,6 +3,7 @@
 #include "designer/common/colors.h"
 #include "designer/common/designerstate.h"
 #include "designer/common/picturecodec.h"
+#include "designer/kinds/kindsupport.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/storagelog.h"
 
@@ -70,7 +71,9 @@ QImage pageBackgroundCrop(const ProjectSession &session, float zoom, int x, int 
 
 QImage videoPlaceholderImage(int w, int h, const QString &name, QImage *scratchImage)
 {
-    QImage image(qMax(w, 0), qMax(h, 0), QImage::Format_ARGB32_Premultiplied);
+    // Drawn no larger than the page, as every preview is.
+    const QSize size = previewSize(w, h);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (!image.isNull()) {
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -82,7 +85,7 @@ QImage videoPlaceholderImage(int w, int h, const QString &name, QImage *scratchI
         font.setFamily(QStringLiteral("Arial"));
         font.setPixelSize(22);
         painter.setFont(font);
-        painter.drawText(QPointF(10.0, double(h / 2 - 22)), QStringLiteral("RV410 video play:") + name);
+        painter.drawText(QPointF(10.0, double(size.height() / 2 - 22)), QStringLiteral("RV410 video play:") + name);
     }
     if (scratchImage)
         *scratchImage = image;

@@ -23,8 +23,8 @@ QImage pageBackgroundImage(const ProjectSession &session, StorageLog &log);
 QImage pageBackgroundCrop(const ProjectSession &session, float zoom, int x, int y, int w, int h,
                           StorageLog &log);
 
-// A transparent w x h picture with the caption "RV410 video play:" and the video's name
-// in magenta; it also becomes *scratchImage.
+// A transparent w x h picture (each side bounded by the page, previewSize) with the
+// caption "RV410 video play:" and the video's name in magenta; it also becomes *scratchImage.
 QImage videoPlaceholderImage(int w, int h, const QString &name, QImage *scratchImage);
 
 }  // namespace kestrune

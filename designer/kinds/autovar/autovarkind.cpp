@@ -59,7 +59,8 @@ constexpr KindDescriptor autoVarKind = makeKind("autoVar", ElementClass::Display
     .withRenumber(renumberOf<&autoVar_workRecord, &autoVarKind>)
     .withLockSetter(setLockStateOf<&autoVar_workRecord>)
     .withLineRect(lineWithRectOf<AutoVarRecord, autoVar_fromCfgLine, autoVar_toCfgLine>)
-    .withExportRows(autoVar_serialCommands, autoVar_variableListRows);
+    .withExportRows(autoVar_serialCommands, autoVar_variableListRows)
+    .withRestoreText(restoredUserName);
 
 AutoVarRecord autoVar_workRecord;
 

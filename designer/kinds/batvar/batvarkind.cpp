@@ -59,7 +59,8 @@ constexpr KindDescriptor batVarKind = makeKind("batVar", ElementClass::Touch, 12
     .withRenumber(renumberOf<&batVar_workRecord, &batVarKind>)
     .withLockSetter(setLockStateOf<&batVar_workRecord>)
     .withLineRect(lineWithRectOf<BatVarRecord, batVar_fromCfgLine, batVar_toCfgLine>)
-    .withExportRows(nullptr, batVar_variableListRows);
+    .withExportRows(nullptr, batVar_variableListRows)
+    .withAppliedLook(AppliedFrame::ModeOne, ClearedPicture::UserName);
 
 BatVarRecord batVar_workRecord;
 

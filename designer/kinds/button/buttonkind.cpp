@@ -49,7 +49,8 @@ constexpr KindDescriptor buttonKind = makeKind("button", ElementClass::Touch, 12
     .withRenumber(renumberOf<&button_workRecord, &buttonKind>)
     .withLockSetter(setLockStateOf<&button_workRecord>)
     .withLineRect(lineWithRectOf<ButtonRecord, button_fromCfgLine, button_toCfgLine>)
-    .withExportRows(nullptr, button_variableListRows);
+    .withExportRows(nullptr, button_variableListRows)
+    .withAppliedLook(AppliedFrame::ModeOne, ClearedPicture::ObjectName);
 
 ButtonRecord button_workRecord;
 

@@ -57,7 +57,8 @@ constexpr KindDescriptor cameraKind = makeKind("camera", ElementClass::Display, 
     .withLockSetter(setLockStateOf<&camera_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&camera_workRecord, &CameraRecord::writeAddr>)
     .withLineRect(lineWithRectOf<CameraRecord, camera_fromCfgLine, camera_toCfgLine>)
-    .withExportRows(camera_serialCommands, camera_variableListRows);
+    .withExportRows(camera_serialCommands, camera_variableListRows)
+    .withRestoreText(restoredUserName);
 
 CameraRecord camera_workRecord;
 

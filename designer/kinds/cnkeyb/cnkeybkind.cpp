@@ -54,7 +54,8 @@ constexpr KindDescriptor cnkeyBKind = makeKind("cnkeyB", ElementClass::Touch, 12
     .withRenumber(renumberOf<&cnkeyB_workRecord, &cnkeyBKind>)
     .withLockSetter(setLockStateOf<&cnkeyB_workRecord>)
     .withLineRect(lineWithRectOf<CnkeyBRecord, cnkeyB_fromCfgLine, cnkeyB_toCfgLine>)
-    .withExportRows(nullptr, cnkeyB_variableListRows);
+    .withExportRows(nullptr, cnkeyB_variableListRows)
+    .withRestoreText(restoredUserName);
 
 CnkeyBRecord cnkeyB_workRecord;
 

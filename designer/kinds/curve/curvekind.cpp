@@ -53,7 +53,10 @@ constexpr KindDescriptor curveKind = makeKind("curve", ElementClass::Display, 12
     .withRenumber(renumberOf<&curve_workRecord, &curveKind>)
     .withLockSetter(setLockStateOf<&curve_workRecord>)
     .withLineRect(lineWithRectOf<CurveRecord, curve_fromCfgLine, curve_toCfgLine>)
-    .withExportRows(nullptr, curve_variableListRows);
+    .withExportRows(nullptr, curve_variableListRows)
+    .withRestoreText(restoredUserName)
+    .withRestorePicture(alwaysPreviewRule())
+    .withAppliedLook(AppliedFrame::None);
 
 CurveRecord curve_workRecord;
 

@@ -99,7 +99,8 @@ constexpr KindDescriptor encoderKind = makeKind("encoder", ElementClass::Touch, 
     .withRenumber(renumberOf<&encoder_workRecord, &encoderKind>)
     .withLockSetter(setLockStateOf<&encoder_workRecord>)
     .withLineRect(lineWithRectOf<EncoderRecord, encoder_fromCfgLine, encoder_toCfgLine>)
-    .withExportRows(nullptr, encoder_variableListRows);
+    .withExportRows(nullptr, encoder_variableListRows)
+    .withRestoreText(restoredUserName);
 
 EncoderRecord encoder_workRecord;
 

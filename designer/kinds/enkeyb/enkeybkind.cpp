@@ -54,7 +54,8 @@ constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", ElementClass::Touch, 12
     .withRenumber(renumberOf<&enkeyB_workRecord, &enkeyBKind>)
     .withLockSetter(setLockStateOf<&enkeyB_workRecord>)
     .withLineRect(lineWithRectOf<EnkeyBRecord, enkeyB_fromCfgLine, enkeyB_toCfgLine>)
-    .withExportRows(nullptr, enkeyB_variableListRows);
+    .withExportRows(nullptr, enkeyB_variableListRows)
+    .withRestoreText(restoredUserName);
 
 EnkeyBRecord enkeyB_workRecord;
 

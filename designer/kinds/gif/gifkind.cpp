@@ -62,7 +62,8 @@ constexpr KindDescriptor gifKind = makeKind("gif", ElementClass::Display, 32, "E
     .withLockSetter(setLockStateOf<&gif_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&gif_workRecord, &GifRecord::WriteAddr>)
     .withLineRect(lineWithRectOf<GifRecord, gif_fromCfgLine, gif_toCfgLine>)
-    .withExportRows(gif_serialCommands, gif_variableListRows);
+    .withExportRows(gif_serialCommands, gif_variableListRows)
+    .withApplyLog("gifImage: ", 12);
 
 GifRecord gif_workRecord;
 int gif_mcuTypeIndex = 0;

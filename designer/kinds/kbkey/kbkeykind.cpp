@@ -45,7 +45,8 @@ constexpr KindDescriptor kbkeyKind = makeKind("kbkey", ElementClass::Touch, 200,
     .withRenumber(renumberOf<&kbkey_workRecord, &kbkeyKind>)
     .withLockSetter(setLockStateOf<&kbkey_workRecord>)
     .withLineRect(lineWithRectOf<KbkeyRecord, kbkey_fromCfgLine, kbkey_toCfgLine>)
-    .withExportRows(nullptr, kbkey_variableListRows);
+    .withExportRows(nullptr, kbkey_variableListRows)
+    .withRestoreText(restoredUserName);
 
 KbkeyRecord kbkey_workRecord;
 

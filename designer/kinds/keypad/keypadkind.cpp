@@ -61,7 +61,8 @@ constexpr KindDescriptor keypadKind = makeKind("keypad", ElementClass::Touch, 12
         return next + byteWords(keypad_workRecord.byteLength);
     })
     .withLineRect(lineWithRectOf<KeypadRecord, keypad_fromCfgLine, keypad_toCfgLine>)
-    .withExportRows(nullptr, keypad_variableListRows);
+    .withExportRows(nullptr, keypad_variableListRows)
+    .withRestoreText(restoredUserName);
 
 KeypadRecord keypad_workRecord;
 

@@ -46,6 +46,13 @@ QList<VariableListRow> label_variableListRows(const QString &line)
                                                  QStringLiteral("24"), decText(r.encoding)})};
 }
 
+// A restored label shows its text under its preview.
+QString label_restoredText(const QString &line, const WidgetPlacement &)
+{
+    const LabelRecord r = recordOfLine<LabelRecord, label_fromCfgLine>(line);
+    return r.defaultText;
+}
+
 }  // namespace
 
 constexpr KindDescriptor labelKind = makeKind("label", ElementClass::Display, 512, "Error label index:")
@@ -82,7 +89,9 @@ constexpr KindDescriptor labelKind = makeKind("label", ElementClass::Display, 51
     .withFreshAddresses(label_takeFreshAddresses)
     .withMultiLanguage(multiLanguageOf<&label_workRecord>)
     .withLineRect(lineWithRectOf<LabelRecord, label_fromCfgLine, label_toCfgLine>)
-    .withExportRows(label_serialCommands, label_variableListRows);
+    .withExportRows(label_serialCommands, label_variableListRows)
+    .withRestoreText(label_restoredText)
+    .withAppliedLook(AppliedFrame::LockState);
 
 LabelRecord label_workRecord;
 

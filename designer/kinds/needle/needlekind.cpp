@@ -88,7 +88,8 @@ constexpr KindDescriptor needleKind = makeKind("needle", EC::Display, 16, "")
     .withRenumber(renumberOf<&needle_workRecord, &needleKind>)
     .withLockSetter(setLockStateOf<&needle_workRecord>)
     .withLineRect(lineWithRectOf<NeedleRecord, needle_fromCfgLine, needle_toCfgLine>)
-    .withExportRows(needle_serialCommands, needle_variableListRows);
+    .withExportRows(needle_serialCommands, needle_variableListRows)
+    .withRestorePicture(alwaysPreviewRule());
 
 NeedleRecord needle_workRecord;
 

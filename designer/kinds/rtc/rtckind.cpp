@@ -26,6 +26,13 @@ QList<VariableListRow> RTC_variableListRows(const QString &line)
                       {QStringLiteral(" "), QStringLiteral(" "), hex4(r.parameterAddr), QStringLiteral("9")})};
 }
 
+// A restored clock shows the sample text of its display format until its pictures are chosen.
+QString RTC_restoredText(const QString &line, const WidgetPlacement &)
+{
+    const RTCRecord r = recordOfLine<RTCRecord, RTC_fromCfgLine>(line);
+    return RTC_sampleText(unsigned(pelmora::dateFormatCode(r.displayFormat)));
+}
+
 }  // namespace
 
 constexpr KindDescriptor RTCKind = makeKind("RTC", ElementClass::Display, 16, "Error edit index:")
@@ -56,7 +63,8 @@ constexpr KindDescriptor RTCKind = makeKind("RTC", ElementClass::Display, 16, "E
     .withRenumber(renumberOf<&RTC_workRecord, &RTCKind>)
     .withLockSetter(setLockStateOf<&RTC_workRecord>)
     .withLineRect(lineWithRectOf<RTCRecord, RTC_fromCfgLine, RTC_toCfgLine>)
-    .withExportRows(nullptr, RTC_variableListRows);
+    .withExportRows(nullptr, RTC_variableListRows)
+    .withRestoreText(RTC_restoredText);
 
 RTCRecord RTC_workRecord;
 

@@ -36,6 +36,13 @@ QList<VariableListRow> textroll_variableListRows(const QString &line)
                                                  QStringLiteral("28"), decText(r.encoding)})};
 }
 
+// A restored text roll shows its text under its preview.
+QString textroll_restoredText(const QString &line, const WidgetPlacement &)
+{
+    const TextrollRecord r = recordOfLine<TextrollRecord, textroll_fromCfgLine>(line);
+    return r.defaultText;
+}
+
 }  // namespace
 
 constexpr KindDescriptor textrollKind = makeKind("textroll", ElementClass::Display, 32, "Error Textroll index:")
@@ -66,7 +73,8 @@ constexpr KindDescriptor textrollKind = makeKind("textroll", ElementClass::Displ
     .withFreshAddresses(freshWriteAddressOf<&textroll_workRecord, &TextrollRecord::wordLength>)
     .withMultiLanguage(multiLanguageOf<&textroll_workRecord>)
     .withLineRect(lineWithRectOf<TextrollRecord, textroll_fromCfgLine, textroll_toCfgLine>)
-    .withExportRows(textroll_serialCommands, textroll_variableListRows);
+    .withExportRows(textroll_serialCommands, textroll_variableListRows)
+    .withRestoreText(textroll_restoredText);
 
 TextrollRecord textroll_workRecord;
 

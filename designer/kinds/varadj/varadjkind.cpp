@@ -57,7 +57,9 @@ constexpr KindDescriptor varAdjKind = makeKind("varAdj", ElementClass::Touch, 25
     .withLockSetter(setLockStateOf<&varAdj_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&varAdj_workRecord, &VarAdjRecord::writeAddr>)
     .withLineRect(lineWithRectOf<VarAdjRecord, varAdj_fromCfgLine, varAdj_toCfgLine>)
-    .withExportRows(nullptr, varAdj_variableListRows);
+    .withExportRows(nullptr, varAdj_variableListRows)
+    .withRestoreText(restoredUserName)
+    .withAppliedLook(AppliedFrame::ModeOne, ClearedPicture::UserName);
 
 VarAdjRecord varAdj_workRecord;
 

@@ -60,7 +60,8 @@ constexpr KindDescriptor videoKind = makeKind("video", ElementClass::Display, 1,
     .withRenumber(renumberOf<&video_workRecord, &videoKind>)
     .withLockSetter(setLockStateOf<&video_workRecord>)
     .withLineRect(lineWithRectOf<VideoRecord, video_fromCfgLine, video_toCfgLine>)
-    .withExportRows(nullptr, video_variableListRows);
+    .withExportRows(nullptr, video_variableListRows)
+    .withRestoreText(restoredUserName);
 
 VideoRecord video_workRecord;
 

@@ -51,7 +51,8 @@ constexpr KindDescriptor wavKind = makeKind("wav", ElementClass::Display, 32, "E
     .withRenumber(renumberOf<&wav_workRecord, &wavKind>)
     .withLockSetter(setLockStateOf<&wav_workRecord>)
     .withLineRect(lineWithRectOf<WavRecord, wav_fromCfgLine, wav_toCfgLine>)
-    .withExportRows(nullptr, wav_variableListRows);
+    .withExportRows(nullptr, wav_variableListRows)
+    .withRestoreText(restoredUserName);
 
 WavRecord wav_workRecord;
 

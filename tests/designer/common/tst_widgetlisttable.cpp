@@ -1,5 +1,6 @@
 // The widget list table: row moves by drag and drop, and the delegate's markers.
 #include "designer/common/widgetlisttable.h"
+#include "tests/designer/common/widgetlistdrag.h"
 
 #include <QDrag>
 #include <QHeaderView>
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 using namespace kestrune;
+using widgetlisttest::scriptedDrag;
 
 namespace {
 struct Fixture {
@@ -31,28 +33,8 @@ struct Fixture {
         return out;
     }
 
-    // Viewport point whose point 12 pixels higher lies in row indicator.
-    QPoint pointUnder(int indicator) const
-    {
-        const QRect rect = view.visualRect(model.index(indicator, 0));
-        return QPoint(rect.center().x(), rect.center().y() + 12);
-    }
-
-    // Presses on row and moves the mouse far enough to start a drag.
-    void pressAndDrag(int row)
-    {
-        const QPoint start = view.visualRect(model.index(row, 0)).center();
-        QMouseEvent press(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view.viewport(), &press);
-        const QPoint far = start + QPoint(0, QApplication::startDragDistance() + 10);
-        // The first move puts the view into its dragging state, the second starts the drag.
-        for (int k = 0; k < 2; ++k) {
-            QMouseEvent move(QEvent::MouseMove, far, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(view.viewport(), &move);
-        }
-        QMouseEvent release(QEvent::MouseButtonRelease, far, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(view.viewport(), &release);
-    }
+    QPoint pointUnder(int indicator) const { return widgetlisttest::pointUnder(view, indicator); }
+    void pressAndDrag(int row) { widgetlisttest::pressAndDrag(view, row); }
 
     // Enters the view with drag and moves it so that the indicator lies under row.
     void enterUnder(QDrag *drag, int row)
@@ -68,33 +50,6 @@ struct Fixture {
     int updates = 0;
 };
 
-// A drag runner that enters the view, moves over the given points and then drops, or
-// leaves when drop is false. Returns what the drop answered.
-std::function<Qt::DropAction(QDrag *)> scriptedDrag(QWidget *viewport, const QList<QPoint> &moves, bool drop,
-                                                  QByteArray *dragData = nullptr)
-{
-    return [=](QDrag *drag) {
-        const QMimeData *mime = drag->mimeData();
-        if (dragData)
-            *dragData = mime->data(TableView::dragMimeType);
-        QDragEnterEvent enter(moves.first(), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &enter);
-        if (!enter.isAccepted())
-            return Qt::IgnoreAction;
-        for (const QPoint &p : moves) {
-            QDragMoveEvent move(p, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(viewport, &move);
-        }
-        if (!drop) {
-            QDragLeaveEvent leave;
-            QApplication::sendEvent(viewport, &leave);
-            return Qt::IgnoreAction;
-        }
-        QDropEvent dropEvent(moves.last(), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &dropEvent);
-        return dropEvent.isAccepted() ? dropEvent.dropAction() : Qt::IgnoreAction;
-    };
-}
 }  // namespace
 
 class TestWidgetListTable : public QObject

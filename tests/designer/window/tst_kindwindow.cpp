@@ -4,10 +4,16 @@
 #include "designer/common/designerstate.h"
 #include "designer/common/resourcelist.h"
 #include "designer/kinds/canvasslots.h"
+#include "designer/kinds/number/number.h"
+#include "designer/kinds/video/video.h"
 #include "designer/project/pagefiles.h"
 #include "designer/window/addactions.h"
 #include "designer/window/mainwindow.h"
 #include "designer/window/widgetcopy.h"
+#include "shared/elementrecords.h"
+#include "shared/flashimage.h"
+#include "tests/designer/common/widgetlistdrag.h"
+#include "tests/designer/window/canvastestsupport.h"
 #include "tests/designer/window/projectfixture.h"
 #include "tests/support/scripteddialogs.h"
 
@@ -19,6 +25,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/resource.h>
 
 using namespace kestrune;
 using namespace projecttest;
@@ -41,6 +49,32 @@ WidgetPlacement placeOf(const QString &line)
     kindOf(line, kindTestOrder()).kind->readPlacement(line, &p);
     return p;
 }
+
+// The display element codes of a page of a built image, in list order.
+QList<int> displayCodes(const QString &imagePath, int page)
+{
+    QFile file(imagePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const pelmora::flash::FlashImageReader reader(file.readAll());
+    const QByteArray list = reader.displayList(page);
+    QList<int> codes;
+    pelmora::elements::DisplayView view;
+    for (int at = 0; at < list.size() && pelmora::elements::readDisplayElement(list, at, &view); at += view.size)
+        codes << view.code;
+    return codes;
+}
+
+// The highest resident size the process has had, in kilobytes.
+long peakResidentKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+const char *const pageHeader = "Page:Page0000,0x0000,,0x0000,,0x0000,,0x0000,,0x0000;RGBColor(0,0,0);Main;"
+                               "Disable;0;0;Disable;";
 
 int rowOf(const QAbstractItemModel *table, const QString &key)
 {
@@ -90,18 +124,29 @@ private slots:
         delete work;
     }
 
-    void kindLivesThroughTheWindow_data()
+    // One row per kind, by the Add action that creates its ordinary widget.
+    static void addActionRowsOfKinds()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("prefix");
         for (const AddActionRow &row : addActionRows()) {
             for (const KindDescriptor *kind : kindTable()) {
-                // One row per kind, by the Add action that creates its ordinary widget.
                 if (kind->createWidget && kind->createRule.addName && qstrcmp(kind->createRule.addName, row.addName) == 0)
                     QTest::newRow(kind->prefix) << QString(row.action) << QString(kind->prefix);
             }
         }
     }
+    // Adds a widget by its action at a drawn rectangle.
+    static void addByAction(MainWindow &w, const QString &action)
+    {
+        QLabel *canvas = w.findChild<QLabel *>("label_Show");
+        w.findChild<QAction *>(action)->trigger();
+        mouse(canvas, QEvent::MouseButtonPress, QPoint(40, 40), Qt::LeftButton);
+        mouse(canvas, QEvent::MouseMove, QPoint(140, 100), Qt::LeftButton);
+        mouse(canvas, QEvent::MouseButtonRelease, QPoint(140, 100), Qt::NoButton);
+    }
+
+    void kindLivesThroughTheWindow_data() { addActionRowsOfKinds(); }
     void kindLivesThroughTheWindow()
     {
         QFETCH(QString, action);
@@ -114,13 +159,9 @@ private slots:
         QCOMPARE(w->projectSession().currentPageIndex, 0);
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QLabel *canvas = w->findChild<QLabel *>("label_Show");
 
         // Added by its action at a drawn rectangle.
-        w->findChild<QAction *>(action)->trigger();
-        mouse(canvas, QEvent::MouseButtonPress, QPoint(40, 40), Qt::LeftButton);
-        mouse(canvas, QEvent::MouseMove, QPoint(140, 100), Qt::LeftButton);
-        mouse(canvas, QEvent::MouseButtonRelease, QPoint(140, 100), Qt::NoButton);
+        addByAction(*w, action);
         const QString name = prefix + "_0";
         QVERIFY2(!lineOf(w->projectSession().pageLines, name).isEmpty(), qPrintable(name));
         w->resetEditState();
@@ -170,6 +211,134 @@ private slots:
         // Built into the image.
         again->makeFlashBin();
         QVERIFY(QFileInfo(folder + "/Pelmora_Flash.bin").size() > 0);
+    }
+
+    // A widget restored from its line, by opening the project again, shows what it showed
+    // when it was added: the same text, and a picture when it had one.
+    void restoredWidgetShowsWhatAnAddedOneShows_data() { addActionRowsOfKinds(); }
+    void restoredWidgetShowsWhatAnAddedOneShows()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, prefix);
+        const QString folder = work->path() + "/demo";
+        const QString uiprj = makeProject(folder, {{pageHeader}});
+        auto w = open(uiprj);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        addByAction(*w, action);
+        const KindDescriptor &kind = *kindByPrefix(prefix);
+        QLabel *added = canvasWidgetAt(kind, 0);
+        QVERIFY(added);
+        const QString text = added->text();
+        const bool picture = !added->pixmap(Qt::ReturnByValue).isNull();
+        QVERIFY2(picture || !text.isEmpty(), "an added widget shows a text or a picture");
+
+        w->findChild<QAction *>("actionSave_All")->trigger();
+        w.reset();
+        deleteCanvasWidgets();
+        QFile::remove(folder + "/backup.txt");
+        auto again = open(uiprj);
+        QLabel *restored = canvasWidgetAt(kind, 0);
+        QVERIFY(restored);
+        // A curve is added as a box with its name and restored with its reference line drawn.
+        const bool restoredPicture = kind.restoreRule.source != kind.redrawRule.source ? !picture : picture;
+        QCOMPARE(!restored->pixmap(Qt::ReturnByValue).isNull(), restoredPicture);
+        if (restoredPicture == picture)
+            QCOMPARE(restored->text(), text);
+        else
+            QCOMPARE(restored->text(), QString());
+    }
+
+    // Dragging a row of the widget list puts the page's lines in the list's order: the
+    // page file saved and the image built show the dragged widget first.
+    void widgetListDragReordersThePage()
+    {
+        const QString folder = work->path() + "/demo";
+        QStringList lines = pageOf("10");
+        lines << test::widgetLine<NumberRecord>("number", number_toCfgLine, 1, 10, 40, 60, 20);
+        const QString uiprj = makeProject(folder, {lines});
+        auto w = open(uiprj);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QStringList opened = w->projectSession().pageLines;
+        QCOMPARE(opened.size(), 3);
+        w->makeFlashBin();
+        const QList<int> before = displayCodes(folder + "/Pelmora_Flash.bin", 0);
+        QCOMPARE(before.size(), 2);
+
+        auto *list = w->findChild<TableView *>("tableView_Wdg");
+        QCOMPARE(list->model()->index(2, 0).data().toString(), QString("number_1"));
+        list->dragRunner = widgetlisttest::scriptedDrag(
+            list->viewport(), {widgetlisttest::pointUnder(*list, 1), widgetlisttest::pointUnder(*list, 0)}, true);
+        widgetlisttest::pressAndDrag(*list, 2);
+        QCOMPARE(list->model()->index(1, 0).data().toString(), QString("number_1"));
+        QCOMPARE(w->projectSession().pageLines, (QStringList{opened[0], opened[2], opened[1]}));
+        QCOMPARE(w->projectSession().pageModified, 1);
+
+        w->findChild<QAction *>("actionSave_All")->trigger();
+        ProjectSession reader;
+        reader.projectStamp = w->projectSession().projectStamp;
+        bool ok = false;
+        QCOMPARE(readPageCfgLines(reader, folder + "/Plugin/Page0000.cfg", &ok), (QStringList{opened[0], opened[2], opened[1]}));
+        w->makeFlashBin();
+        QCOMPARE(displayCodes(folder + "/Pelmora_Flash.bin", 0), (QList<int>{before[1], before[0]}));
+    }
+
+    // A line whose widget is far larger than the page opens at the cost of the page: its
+    // picture covers no more than the part of the page it lies on.
+    void outsizeWidgetCostsNoMoreThanThePage()
+    {
+        const QString folder = work->path() + "/demo";
+        QStringList lines = pageOf("4");
+        lines[1].replace(",4,10,100,32,", ",4,4,32767,16383,");
+        QVERIFY(lines[1].contains(",4,4,32767,16383,"));
+        const QString uiprj = makeProject(folder, {lines});
+        const long peakBefore = peakResidentKb();
+        auto w = open(uiprj);
+        QLabel *label = canvasWidgetAt(*kindByPrefix("label"), 1);
+        QVERIFY(label);
+        const QPixmap shown = label->pixmap(Qt::ReturnByValue);
+        QVERIFY(!shown.isNull());
+        const QSize page = w->pageSize();
+        QVERIFY2(shown.width() <= page.width() - 4 && shown.height() <= page.height() - 4,
+                 qPrintable(QString("%1 x %2").arg(shown.width()).arg(shown.height())));
+        QVERIFY(peakResidentKb() - peakBefore < 400 * 1024);
+    }
+
+    // A page whose video names its file comes up with the video's placeholder, at the
+    // widget's size; one without a file as a box with its name.
+    void openedVideoShowsItsPlaceholder_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("file chosen") << "0002_clip.mp4";
+        QTest::newRow("no file") << "";
+    }
+    void openedVideoShowsItsPlaceholder()
+    {
+        QFETCH(QString, file);
+        const QString folder = work->path() + "/demo";
+        VideoRecord video;
+        video.objectName = QStringLiteral("video_0");
+        video.name = QStringLiteral("Clip");
+        video.x = 30;
+        video.y = 40;
+        video.w = 200;
+        video.h = 120;
+        video.videoID = file;
+        QString line;
+        video_toCfgLine(line, video);
+        const QString uiprj = makeProject(folder, {{pageHeader, line}});
+        auto w = open(uiprj);
+        QLabel *label = canvasWidgetAt(*kindByPrefix("video"), 0);
+        QVERIFY(label);
+        const QPixmap shown = label->pixmap(Qt::ReturnByValue);
+        if (file.isEmpty()) {
+            QVERIFY(shown.isNull());
+            QCOMPARE(label->text(), QString("Clip"));
+        } else {
+            QCOMPARE(shown.size(), QSize(200, 120));
+            QCOMPARE(label->geometry(), QRect(30, 40, 200, 120));
+        }
     }
 };
 

@@ -6,8 +6,15 @@
 #include "designer/project/pageproperties.h"
 #include "designer/project/snapshots.h"
 #include "designer/kinds/canvasslots.h"
+#include "designer/kinds/batvar/batvar.h"
+#include "designer/kinds/button/button.h"
+#include "designer/kinds/gif/gif.h"
 #include "designer/kinds/label/label.h"
+#include "designer/kinds/number/number.h"
+#include "designer/kinds/popbox/popbox.h"
 #include "designer/kinds/qrcode/qrcode.h"
+#include "designer/kinds/varadj/varadj.h"
+#include "designer/kinds/video/video.h"
 #include "designer/window/mainwindow.h"
 #include "designer/window/propertyapply.h"
 #include "designer/window/roweditors.h"
@@ -23,6 +30,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace kestrune;
@@ -55,6 +63,34 @@ QString qrcodeLine(int slot)
     QString line;
     qrcode_toCfgLine(line, r);
     return line;
+}
+
+// The line of a widget of a kind at (20, 20), 60 x 30, whose record the edit changes
+// further (its name, pictures, lock state).
+template <typename Record>
+QString kindLine(const char *prefix, int slot, void (*toCfgLine)(QString &, const Record &),
+                 const std::function<void(Record &)> &edit = {})
+{
+    Record r;
+    r.slot = quint16(slot);
+    r.objectName = r.name = QStringLiteral("%1_%2").arg(prefix).arg(slot);
+    r.x = 20;
+    r.y = 20;
+    r.w = 60;
+    r.h = 30;
+    if (edit)
+        edit(r);
+    QString line;
+    toCfgLine(line, r);
+    return line;
+}
+
+// An opaque 30 x 20 picture in the project's Icon folder.
+void writeIcon(const QString &name)
+{
+    QImage icon(30, 20, QImage::Format_ARGB32);
+    icon.fill(QColor(10, 20, 30));
+    QVERIFY(icon.save(projectDir + "Icon/" + name));
 }
 
 struct Fixture {
@@ -526,6 +562,127 @@ private slots:
         }
         QCOMPARE(f.window->projectSession().pageLines, lines);
         QCOMPARE(f.snapshotCounter(), 0);
+    }
+
+    // After an apply the picture of a locked label carries the locked frame; every other
+    // kind's picture the selection frame.
+    void appliedFrame_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QColor>("frame");
+        QTest::newRow("label") << kindLine<LabelRecord>("label", 1, label_toCfgLine, [](LabelRecord &r) {
+            r.defaultText = "A";
+            r.lockState = 2;
+        }) << QColor(0, 180, 0);
+        QTest::newRow("number") << kindLine<NumberRecord>("number", 1, number_toCfgLine,
+                                                          [](NumberRecord &r) { r.lockState = 2; })
+                                << QColor(255, 180, 0);
+    }
+    void appliedFrame()
+    {
+        QFETCH(QString, line);
+        QFETCH(QColor, frame);
+        Fixture f;
+        f.openPage({line});
+        const QString name = line.section(':', 0, 0);
+        f.select(qPrintable(name.section('_', 0, 0)), 1);
+        f.window->applyParaTable();
+        auto *label = qobject_cast<QLabel *>(f.window->canvas().currentWidget.data());
+        const QImage shown = label->pixmap(Qt::ReturnByValue).toImage();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown.pixelColor(1, 1), frame);
+    }
+
+    // A key whose unpressed picture is emptied shows no picture but a text: its name, or
+    // its object name, as its kind has it.
+    void emptiedPictureShowsText_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("button") << kindLine<ButtonRecord>("button", 1, button_toCfgLine, [](ButtonRecord &r) {
+            r.name = "Go";
+            r.unpressedIcon = "0001_a.png";
+        }) << "button_1";
+        QTest::newRow("popbox") << kindLine<PopboxRecord>("popbox", 1, popbox_toCfgLine, [](PopboxRecord &r) {
+            r.name = "Pop";
+            r.unpressedIcon = "0001_a.png";
+        }) << "popbox_1";
+        QTest::newRow("varAdj") << kindLine<VarAdjRecord>("varAdj", 1, varAdj_toCfgLine, [](VarAdjRecord &r) {
+            r.name = "Up";
+            r.unpressedIcon = "0001_a.png";
+        }) << "Up";
+        QTest::newRow("batVar") << kindLine<BatVarRecord>("batVar", 1, batVar_toCfgLine, [](BatVarRecord &r) {
+            r.name = "All";
+            r.unpressedIcon = "0001_a.png";
+        }) << "All";
+    }
+    void emptiedPictureShowsText()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, text);
+        Fixture f;
+        writeIcon("0001_a.png");
+        f.openPage({line});
+        const QString name = line.section(':', 0, 0);
+        f.select(qPrintable(name.section('_', 0, 0)), 1);
+        auto *label = qobject_cast<QLabel *>(f.window->canvas().currentWidget.data());
+        f.window->applyParaTable();
+        QVERIFY(!label->pixmap(Qt::ReturnByValue).isNull());
+
+        const int row = f.rowOf("unpressedIcon");
+        QVERIFY(row > 0);
+        f.window->parameterModel()->setData(f.window->parameterModel()->index(row, 1), QString());
+        f.window->applyParaTable();
+        QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(label->text(), text);
+    }
+
+    // Applying a gif's table logs the animation's name, also an empty one.
+    void gifApplyLogsItsName()
+    {
+        Fixture f;
+        f.openPage({kindLine<GifRecord>("gif", 1, gif_toCfgLine)});
+        f.select("gif", 1);
+        f.window->textEdit()->clear();
+        f.window->applyParaTable();
+        QVERIFY(f.logLines().contains("gifImage: "));
+    }
+
+    // Choosing a video draws its placeholder: the widget shows it at its size, the table's W
+    // and H rows and the line carry that size, and a resize by the mouse keeps it.
+    void videoShowsItsPlaceholder()
+    {
+        Fixture f;
+        f.openPage({kindLine<VideoRecord>("video", 0, video_toCfgLine, [](VideoRecord &r) {
+            r.w = 200;
+            r.h = 100;
+        })});
+        f.select("video", 0);
+        auto *label = qobject_cast<QLabel *>(f.window->canvas().currentWidget.data());
+        // Wider than the page: the placeholder and the widget stop at the page's edge.
+        f.window->parameterModel()->setData(f.window->parameterModel()->index(f.rowOf("W"), 1), "900");
+        f.window->parameterModel()->setData(f.window->parameterModel()->index(f.rowOf("videoID"), 1), "0003_a.mp4");
+        f.window->applyParaTable();
+        QCOMPARE(f.cell(f.rowOf("W")), QStringLiteral("320"));
+        QCOMPARE(f.cell(f.rowOf("H")), QStringLiteral("100"));
+        WidgetPlacement place;
+        kindByPrefix("video")->readPlacement(f.widgetLine("video_0"), &place);
+        QCOMPARE(QRect(place.x, place.y, place.w, place.h), QRect(0, 20, 320, 100));
+        QCOMPARE(label->size(), QSize(320, 100));
+        // The caption is drawn in magenta on a transparent picture.
+        const QImage shown = label->pixmap(Qt::ReturnByValue).toImage();
+        bool magenta = false;
+        for (int y = 0; y < shown.height() && !magenta; ++y) {
+            for (int x = 0; x < shown.width() && !magenta; ++x)
+                magenta = shown.pixelColor(x, y) == QColor(255, 0, 255);
+        }
+        QVERIFY(magenta);
+
+        // A resize by the mouse: the widget keeps the placeholder's size.
+        label->resize(40, 40);
+        f.window->refreshResizedWidget("video_0");
+        kindByPrefix("video")->readPlacement(kindByPrefix("video")->workRecordLine(), &place);
+        QCOMPARE(QSize(place.w, place.h), QSize(320, 100));
     }
 };
 
