@@ -58,6 +58,7 @@ constexpr KindDescriptor autoVarKind = makeKind("autoVar", ElementClass::Display
     .withRenumber(renumberOf<&autoVar_workRecord, &autoVarKind>)
     .withLockSetter(setLockStateOf<&autoVar_workRecord>)
     .withLineRect(lineWithRectOf<AutoVarRecord, autoVar_fromCfgLine, autoVar_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<AutoVarRecord, autoVar_fromCfgLine, autoVar_toCfgLine>)
     .withExportRows(autoVar_serialCommands, autoVar_variableListRows);
 
 AutoVarRecord autoVar_workRecord;

@@ -59,6 +59,7 @@ constexpr KindDescriptor batVarKind = makeKind("batVar", ElementClass::Touch, 12
     .withRenumber(renumberOf<&batVar_workRecord, &batVarKind>)
     .withLockSetter(setLockStateOf<&batVar_workRecord>)
     .withLineRect(lineWithRectOf<BatVarRecord, batVar_fromCfgLine, batVar_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<BatVarRecord, batVar_fromCfgLine, batVar_toCfgLine>)
     .withExportRows(nullptr, batVar_variableListRows);
 
 BatVarRecord batVar_workRecord;

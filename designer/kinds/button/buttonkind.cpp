@@ -49,6 +49,7 @@ constexpr KindDescriptor buttonKind = makeKind("button", ElementClass::Touch, 12
     .withRenumber(renumberOf<&button_workRecord, &buttonKind>)
     .withLockSetter(setLockStateOf<&button_workRecord>)
     .withLineRect(lineWithRectOf<ButtonRecord, button_fromCfgLine, button_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<ButtonRecord, button_fromCfgLine, button_toCfgLine>)
     .withExportRows(nullptr, button_variableListRows);
 
 ButtonRecord button_workRecord;

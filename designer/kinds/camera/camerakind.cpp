@@ -57,6 +57,7 @@ constexpr KindDescriptor cameraKind = makeKind("camera", ElementClass::Display, 
     .withLockSetter(setLockStateOf<&camera_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&camera_workRecord, &CameraRecord::writeAddr>)
     .withLineRect(lineWithRectOf<CameraRecord, camera_fromCfgLine, camera_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<CameraRecord, camera_fromCfgLine, camera_toCfgLine>)
     .withExportRows(camera_serialCommands, camera_variableListRows);
 
 CameraRecord camera_workRecord;

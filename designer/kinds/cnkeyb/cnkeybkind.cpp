@@ -57,6 +57,7 @@ constexpr KindDescriptor cnkeyBKind = makeKind("cnkeyB", ElementClass::Touch, 12
     .withRenumber(renumberOf<&cnkeyB_workRecord, &cnkeyBKind>)
     .withLockSetter(setLockStateOf<&cnkeyB_workRecord>)
     .withLineRect(lineWithRectOf<CnkeyBRecord, cnkeyB_fromCfgLine, cnkeyB_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<CnkeyBRecord, cnkeyB_fromCfgLine, cnkeyB_toCfgLine>)
     .withExportRows(nullptr, cnkeyB_variableListRows);
 
 CnkeyBRecord cnkeyB_workRecord;

@@ -52,6 +52,7 @@ constexpr KindDescriptor curveKind = makeKind("curve", ElementClass::Display, 12
     .withRenumber(renumberOf<&curve_workRecord, &curveKind>)
     .withLockSetter(setLockStateOf<&curve_workRecord>)
     .withLineRect(lineWithRectOf<CurveRecord, curve_fromCfgLine, curve_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<CurveRecord, curve_fromCfgLine, curve_toCfgLine>)
     .withExportRows(nullptr, curve_variableListRows);
 
 CurveRecord curve_workRecord;

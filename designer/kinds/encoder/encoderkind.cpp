@@ -99,6 +99,7 @@ constexpr KindDescriptor encoderKind = makeKind("encoder", ElementClass::Touch, 
     .withRenumber(renumberOf<&encoder_workRecord, &encoderKind>)
     .withLockSetter(setLockStateOf<&encoder_workRecord>)
     .withLineRect(lineWithRectOf<EncoderRecord, encoder_fromCfgLine, encoder_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<EncoderRecord, encoder_fromCfgLine, encoder_toCfgLine>)
     .withExportRows(nullptr, encoder_variableListRows);
 
 EncoderRecord encoder_workRecord;

@@ -53,6 +53,7 @@ constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", ElementClass::Touch, 12
     .withRenumber(renumberOf<&enkeyB_workRecord, &enkeyBKind>)
     .withLockSetter(setLockStateOf<&enkeyB_workRecord>)
     .withLineRect(lineWithRectOf<EnkeyBRecord, enkeyB_fromCfgLine, enkeyB_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<EnkeyBRecord, enkeyB_fromCfgLine, enkeyB_toCfgLine>)
     .withExportRows(nullptr, enkeyB_variableListRows);
 
 EnkeyBRecord enkeyB_workRecord;

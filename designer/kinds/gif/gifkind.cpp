@@ -62,6 +62,7 @@ constexpr KindDescriptor gifKind = makeKind("gif", ElementClass::Display, 32, "E
     .withLockSetter(setLockStateOf<&gif_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&gif_workRecord, &GifRecord::WriteAddr>)
     .withLineRect(lineWithRectOf<GifRecord, gif_fromCfgLine, gif_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<GifRecord, gif_fromCfgLine, gif_toCfgLine>)
     .withExportRows(gif_serialCommands, gif_variableListRows);
 
 GifRecord gif_workRecord;

@@ -45,6 +45,7 @@ constexpr KindDescriptor kbkeyKind = makeKind("kbkey", ElementClass::Touch, 200,
     .withRenumber(renumberOf<&kbkey_workRecord, &kbkeyKind>)
     .withLockSetter(setLockStateOf<&kbkey_workRecord>)
     .withLineRect(lineWithRectOf<KbkeyRecord, kbkey_fromCfgLine, kbkey_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<KbkeyRecord, kbkey_fromCfgLine, kbkey_toCfgLine>)
     .withExportRows(nullptr, kbkey_variableListRows);
 
 KbkeyRecord kbkey_workRecord;

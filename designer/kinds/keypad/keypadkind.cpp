@@ -57,6 +57,7 @@ constexpr KindDescriptor keypadKind = makeKind("keypad", ElementClass::Touch, 12
     .withLockSetter(setLockStateOf<&keypad_workRecord>)
     .withFreshAddresses(freshWriteAddressOf<&keypad_workRecord, &KeypadRecord::byteLength>)
     .withLineRect(lineWithRectOf<KeypadRecord, keypad_fromCfgLine, keypad_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<KeypadRecord, keypad_fromCfgLine, keypad_toCfgLine>)
     .withExportRows(nullptr, keypad_variableListRows);
 
 KeypadRecord keypad_workRecord;

@@ -82,6 +82,7 @@ constexpr KindDescriptor labelKind = makeKind("label", ElementClass::Display, 51
     .withFreshAddresses(label_takeFreshAddresses)
     .withMultiLanguage(multiLanguageOf<&label_workRecord>)
     .withLineRect(lineWithRectOf<LabelRecord, label_fromCfgLine, label_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<LabelRecord, label_fromCfgLine, label_toCfgLine>)
     .withExportRows(label_serialCommands, label_variableListRows);
 
 LabelRecord label_workRecord;

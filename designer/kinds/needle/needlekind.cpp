@@ -88,6 +88,7 @@ constexpr KindDescriptor needleKind = makeKind("needle", EC::Display, 16, "")
     .withRenumber(renumberOf<&needle_workRecord, &needleKind>)
     .withLockSetter(setLockStateOf<&needle_workRecord>)
     .withLineRect(lineWithRectOf<NeedleRecord, needle_fromCfgLine, needle_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<NeedleRecord, needle_fromCfgLine, needle_toCfgLine>)
     .withExportRows(needle_serialCommands, needle_variableListRows);
 
 NeedleRecord needle_workRecord;

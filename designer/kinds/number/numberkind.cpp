@@ -73,6 +73,7 @@ constexpr KindDescriptor numberKind = makeKind("number", ElementClass::Display, 
     .withLockSetter(setLockStateOf<&number_workRecord>)
     .withFreshAddresses(freshTypedAddressOf<&number_workRecord>)
     .withLineRect(lineWithRectOf<NumberRecord, number_fromCfgLine, number_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<NumberRecord, number_fromCfgLine, number_toCfgLine>)
     .withExportRows(number_serialCommands, number_variableListRows);
 
 NumberRecord number_workRecord;

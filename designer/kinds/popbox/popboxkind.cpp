@@ -43,7 +43,8 @@ constexpr KindDescriptor popboxKind = makeKind("popbox", ElementClass::Touch, 64
     .withFullMessage("New PopBox id is over the maximum")
     .withRenumber(renumberOf<&popbox_workRecord, &popboxKind>)
     .withLockSetter(setLockStateOf<&popbox_workRecord>)
-    .withLineRect(lineWithRectOf<PopboxRecord, popbox_fromCfgLine, popbox_toCfgLine>);
+    .withLineRect(lineWithRectOf<PopboxRecord, popbox_fromCfgLine, popbox_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<PopboxRecord, popbox_fromCfgLine, popbox_toCfgLine>);
 
 PopboxRecord popbox_workRecord;
 

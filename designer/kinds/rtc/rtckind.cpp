@@ -56,6 +56,7 @@ constexpr KindDescriptor RTCKind = makeKind("RTC", ElementClass::Display, 16, "E
     .withRenumber(renumberOf<&RTC_workRecord, &RTCKind>)
     .withLockSetter(setLockStateOf<&RTC_workRecord>)
     .withLineRect(lineWithRectOf<RTCRecord, RTC_fromCfgLine, RTC_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<RTCRecord, RTC_fromCfgLine, RTC_toCfgLine>)
     .withExportRows(nullptr, RTC_variableListRows);
 
 RTCRecord RTC_workRecord;

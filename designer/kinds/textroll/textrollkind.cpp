@@ -66,6 +66,7 @@ constexpr KindDescriptor textrollKind = makeKind("textroll", ElementClass::Displ
     .withFreshAddresses(freshWriteAddressOf<&textroll_workRecord, &TextrollRecord::wordLength>)
     .withMultiLanguage(multiLanguageOf<&textroll_workRecord>)
     .withLineRect(lineWithRectOf<TextrollRecord, textroll_fromCfgLine, textroll_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<TextrollRecord, textroll_fromCfgLine, textroll_toCfgLine>)
     .withExportRows(textroll_serialCommands, textroll_variableListRows);
 
 TextrollRecord textroll_workRecord;

@@ -56,6 +56,7 @@ constexpr KindDescriptor varAdjKind = makeKind("varAdj", ElementClass::Touch, 25
     .withLockSetter(setLockStateOf<&varAdj_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&varAdj_workRecord, &VarAdjRecord::writeAddr>)
     .withLineRect(lineWithRectOf<VarAdjRecord, varAdj_fromCfgLine, varAdj_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<VarAdjRecord, varAdj_fromCfgLine, varAdj_toCfgLine>)
     .withExportRows(nullptr, varAdj_variableListRows);
 
 VarAdjRecord varAdj_workRecord;

@@ -60,6 +60,7 @@ constexpr KindDescriptor videoKind = makeKind("video", ElementClass::Display, 1,
     .withRenumber(renumberOf<&video_workRecord, &videoKind>)
     .withLockSetter(setLockStateOf<&video_workRecord>)
     .withLineRect(lineWithRectOf<VideoRecord, video_fromCfgLine, video_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<VideoRecord, video_fromCfgLine, video_toCfgLine>)
     .withExportRows(nullptr, video_variableListRows);
 
 VideoRecord video_workRecord;

@@ -51,6 +51,7 @@ constexpr KindDescriptor wavKind = makeKind("wav", ElementClass::Display, 32, "E
     .withRenumber(renumberOf<&wav_workRecord, &wavKind>)
     .withLockSetter(setLockStateOf<&wav_workRecord>)
     .withLineRect(lineWithRectOf<WavRecord, wav_fromCfgLine, wav_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<WavRecord, wav_fromCfgLine, wav_toCfgLine>)
     .withExportRows(nullptr, wav_variableListRows);
 
 WavRecord wav_workRecord;
