@@ -1,19 +1,25 @@
 #include "designer/editing/widgetedits.h"
 
+#include "designer/kinds/kindcanvas.h"
+#include "designer/kinds/kinds.h"
 #include "designer/project/languagerows.h"
 
 namespace kestrune {
 
 QString lineWithLockState(const QString &line, int state)
 {
-    const int end = line.lastIndexOf(QLatin1Char(';'));
-    if (end <= 0)
+    const KindDescriptor *kind = kindOf(line, kindTestOrder()).kind;
+    if (!kind || !kind->lineWithLockState)
         return line;
-    const int start = qMax(line.lastIndexOf(QLatin1Char(','), end - 1), line.lastIndexOf(QLatin1Char(';'), end - 1));
-    const int colon = line.indexOf(QLatin1Char(':'));
-    if (start < 0 || start < colon)
-        return line;
-    return line.left(start + 1) + QString::number(state) + line.mid(end);
+    QString out = kind->lineWithLockState(line, state);
+    WidgetPlacement place;
+    if ((kind->lookRule.extras & LookSquareFromSize) && kind->fieldText && kind->lineWithRect && kind->readPlacement
+        && kind->readPlacement(out, &place)) {
+        // A QR code is as wide and as high as its size field says (50 pixels a step).
+        const int side = kind->fieldText(out, "size(50pixels)").toInt() * 50;
+        out = kind->lineWithRect(out, QRect(place.x, place.y, side, side));
+    }
+    return out;
 }
 
 void carryLanguageRow(bool multiLanguage, const QString &sourceTable, const QString &oldName,

@@ -6,8 +6,10 @@
 
 namespace kestrune {
 
-// The line with its lock state (its last field, before the closing ";") set to state.
-// A line without that field comes back unchanged.
+// The line with its lock state set to state, rebuilt by its kind's reader and writer (a line
+// written without the lock field gains it; every other field is kept); a kind drawn square
+// from its size field (the QR code) also takes that size. A line of no kind comes back
+// unchanged.
 QString lineWithLockState(const QString &line, int state);
 
 // The multi-language row of a widget copied as newName. With the option on, the row of

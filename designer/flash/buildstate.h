@@ -78,7 +78,8 @@ struct BuildOptions {
     std::function<QByteArray()> pinyinTableSource;
     // Parts this build makes otherwise than the builder table says (tests), by slot.
     QMap<pelmora::flash::PartSlot, PartReplacement> replacedParts;
-    // The compiler of the pages' own touch records; null: the pages get none.
+    // Compiles the pages' own touch records in place of compilePageSwipeRecord (tests);
+    // null: that compiler serves.
     PageSwipeCompileFunction pageSwipeCompiler = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "designer/flash/languagepart.h"
 
 #include "designer/flash/elementcompilers.h"
+#include "designer/flash/rowsplitter.h"
 #include "designer/kinds/kinds.h"
 #include "designer/common/valuetext.h"
 #include "designer/project/buildstorage.h"
@@ -11,16 +12,6 @@
 namespace kestrune {
 
 using pelmora::flash::PartSlot;
-
-QStringList splitHexList(const QString &row)
-{
-    QStringList out;
-    const QStringList fields = row.split(QLatin1Char(','));
-    for (int i = 3; i < fields.size(); ++i)
-        if (!fields.at(i).isEmpty())
-            out.append(hexToUtf8Text(fields.at(i)));
-    return out;
-}
 
 namespace {
 

@@ -10,10 +10,6 @@ namespace kestrune {
 
 constexpr int kMaxLanguageCount = 64;
 
-// The texts of one row of a page's language table: its fields after the third, empty
-// fields dropped, each decoded from its hex form.
-QStringList splitHexList(const QString &row);
-
 bool makeMultiLanguageBin(BuildState &state, quint32 start, PartOutput *out);
 
 }  // namespace kestrune

@@ -1,6 +1,8 @@
 #include "designer/flash/pagepart.h"
 
 #include "designer/common/resourcelist.h"
+#include "designer/flash/pageswipe.h"
+#include "designer/flash/picturepart.h"
 #include "designer/common/valuetext.h"
 #include "designer/kinds/kinds.h"
 #include "shared/elementrecords.h"
@@ -46,6 +48,18 @@ struct PagePass {
         const int r = compiler(scratch.data(), line, context);
         if (r > 0)
             list.append(state, scratch.data(), qMin(r, int(scratch.size())), what);
+    }
+
+    // The page's own swipe or sliding page record, from its header line.
+    void compileSwipe(const QString &line)
+    {
+        if (state.options.pageSwipeCompiler) {
+            compile(line, state.options.pageSwipeCompiler, touch, QStringLiteral("Page"));
+            return;
+        }
+        const int r = compilePageSwipeRecord(scratch.data(), line, context.screenRotation, state.log);
+        if (r > 0)
+            touch.append(state, scratch.data(), r, QStringLiteral("Page"));
     }
 
     // A line parsed and written again before it is compiled.
@@ -136,7 +150,7 @@ struct PagePass {
                     compile(line, ops->compilePage, listOf(*ops->kind), QString());
         for (const QString &line : lines)
             if (line.startsWith(QLatin1String("Page:")))
-                compile(line, state.options.pageSwipeCompiler, touch, QStringLiteral("Page"));
+                compileSwipe(line);
         for (const KindBuildOps *ops : kindsByRank(isOwner, pageScanRank)) {
             if (ops->kind->overlap.member)
                 memberScan(*ops);
@@ -185,15 +199,18 @@ void prepareCompileContext(BuildState &state, CompileContext *c)
     c->screenRotation = state.options.rotation;
     c->colourFormat = state.options.colourFormat;
     c->needleFrames = &state.needleFrames;
-    const bool turned = state.options.rotation == 1 || state.options.rotation == 3;
-    c->pagePictureWidth = turned ? state.options.panelHeight : state.options.panelWidth;
-    c->pagePictureHeight = turned ? state.options.panelWidth : state.options.panelHeight;
+    // The frame of a colour page until a page sets its own (setPageFrame).
+    c->pagePictureWidth = state.options.panelWidth;
+    c->pagePictureHeight = state.options.panelHeight;
     c->vicePageWidth = c->pagePictureWidth;
     c->vicePageHeight = c->pagePictureHeight;
     c->projectFolder = state.projectDir;
     c->pageBackgrounds = pageBackgroundList(state.input.pageInfoList);
     c->panelWidth = state.options.panelWidth;
     c->panelHeight = state.options.panelHeight;
+    const bool turned = state.options.rotation == 1 || state.options.rotation == 3;
+    c->designWidth = turned ? state.options.panelHeight : state.options.panelWidth;
+    c->designHeight = turned ? state.options.panelWidth : state.options.panelHeight;
     const QString fontFolder = state.projectDir + QStringLiteral("FontBin/");
     const QStringList fonts = listFontBins(fontFolder);
     c->fontCount = 0;
@@ -204,6 +221,23 @@ void prepareCompileContext(BuildState &state, CompileContext *c)
         c->fonts[size_t(id)] = BuildFont{info.width, info.height, info.encoding};
     }
     c->area = &state.area;
+}
+
+void setPageFrame(BuildState &state, CompileContext *c, int page)
+{
+    QSize frame = pictureSize(state.projectDir, c->pageBackgrounds, page, state.options.rotation, c->designWidth,
+                              c->designHeight);
+    if (frame.isEmpty()) {
+        // A picture that cannot be read would place the page's widgets in a frame of 0 x 0:
+        // they keep the panel's.
+        state.log.append(
+            QStringLiteral("Page %1: its picture cannot be read, its widgets take the panel size").arg(page));
+        frame = QSize(state.options.panelWidth, state.options.panelHeight);
+    }
+    c->pagePictureWidth = frame.width();
+    c->pagePictureHeight = frame.height();
+    state.log.append(QString());
+    state.log.append(QStringLiteral("Page %1 backImageW.H = %2, %3").arg(page).arg(frame.width()).arg(frame.height()));
 }
 
 PageLines readPageLines(const BuildState &state, int page)
@@ -247,9 +281,7 @@ bool buildPageParaAll(BuildState &state, quint32 start, PartOutput *out)
     quint32 address = start + quint32(table.size());
     bool ok = true;
     for (int i = 0; i < count; ++i) {
-        state.log.append(QString());
-        state.log.append(QStringLiteral("Page %1 backImageW.H = %2, %3")
-                             .arg(i).arg(context.pagePictureWidth).arg(context.pagePictureHeight));
+        setPageFrame(state, &context, i);
         state.area.errorLog += QStringLiteral("Page") + QString::number(i) + QStringLiteral(":\n");
         state.log.append(QStringLiteral("page_cfg_name: ") + state.input.pageFilePath(pages.at(i)));
         const PageLines page = readPageLines(state, i);

@@ -20,6 +20,12 @@ bool buildPageParaAll(BuildState &state, quint32 start, PartOutput *out);
 // build's parameter area.
 void prepareCompileContext(BuildState &state, CompileContext *context);
 
+// The page frame of the compile context for the page at position page: the size of its
+// background picture in the panel's orientation (width and height exchanged for rotations 1
+// and 3), the panel's size for a colour page; logged as "Page <page> backImageW.H = W, H".
+// A picture that cannot be read gives the panel's size and an error line.
+void setPageFrame(BuildState &state, CompileContext *context, int page);
+
 // A page's line lists: the lines of the own pass and the cross-page tail, from the pages the
 // build loaded (with the overlap update applied). For a page that is a key of the
 // cross-page map the lines are those of its .cfc file, up to its first

@@ -66,9 +66,7 @@ bool makeVicePageParaBin(BuildState &state, quint32 start, PartOutput *out)
     bool ok = true;
     for (int i = 0; i < count; ++i) {
         const QString cfgPath = state.input.pageFilePath(pages.at(i));
-        state.log.append(QString());
-        state.log.append(QStringLiteral("Page %1 backImageW.H = %2, %3")
-                             .arg(i).arg(context.pagePictureWidth).arg(context.pagePictureHeight));
+        setPageFrame(state, &context, i);
         state.log.append(QStringLiteral("page_cfg_name: ") + cfgPath);
         const PageLines page = readPageLines(state, i);
         ElementList list;

@@ -29,29 +29,50 @@ void CompileContext::setVicePageOfTarget(int page, const QString &objectName)
         vicePageHeight = pagePictureHeight;
         return;
     }
-    vicePageWidth = size.width();
-    vicePageHeight = size.height();
+    const bool turned = screenRotation == 1 || screenRotation == 3;
+    vicePageWidth = turned ? size.height() : size.width();
+    vicePageHeight = turned ? size.width() : size.height();
 }
 
 QSize CompileContext::pageBackgroundSize(int page) const
 {
     if (page < 0 || page >= pageBackgrounds.size() || pageBackgrounds.at(page).contains(QLatin1String("RGBColor")))
-        return QSize(pagePictureWidth, pagePictureHeight);
+        return designWidth > 0 ? QSize(designWidth, designHeight) : QSize(pagePictureWidth, pagePictureHeight);
     return imageSizeOf(projectFolder + QStringLiteral("Picture/") + pageBackgrounds.at(page));
 }
 
-void CompileContext::rotateRect(int x, int y, int w, int h, int *rx, int *ry, int *rw, int *rh) const
+namespace {
+
+void rotateRectInFrame(const CompileContext &c, int frameWidth, int frameHeight, int x, int y, int w, int h, int *rx,
+                       int *ry, int *rw, int *rh)
 {
     const quint32 position = quint32(x & 0xFFFF) | (quint32(y & 0xFFFF) << 16);
     const quint32 size = quint32(w & 0xFFFF) | (quint32(h & 0xFFFF) << 16);
-    const bool vice = pagePassFlag != 0;
-    const quint64 r = pelmora::rotateRectInFrame(position, size, screenRotation,
-                                                 vice ? vicePageWidth : pagePictureWidth,
-                                                 vice ? vicePageHeight : pagePictureHeight);
+    const quint64 r = pelmora::rotateRectInFrame(position, size, c.screenRotation, frameWidth, frameHeight);
     *rx = int(r & 0xFFFF);
     *ry = int((r >> 16) & 0xFFFF);
     *rw = int((r >> 32) & 0xFFFF);
     *rh = int((r >> 48) & 0xFFFF);
+}
+
+}  // namespace
+
+void CompileContext::rotateRect(int x, int y, int w, int h, int *rx, int *ry, int *rw, int *rh) const
+{
+    const bool vice = pagePassFlag != 0;
+    rotateRectInFrame(*this, vice ? vicePageWidth : pagePictureWidth, vice ? vicePageHeight : pagePictureHeight, x, y,
+                      w, h, rx, ry, rw, rh);
+}
+
+void CompileContext::rotateRectInPage(int x, int y, int w, int h, int *rx, int *ry, int *rw, int *rh) const
+{
+    rotateRectInFrame(*this, pagePictureWidth, pagePictureHeight, x, y, w, h, rx, ry, rw, rh);
+}
+
+quint32 CompileContext::rotatePointInPage(int x, int y) const
+{
+    return pelmora::rotatePoint(quint32(x & 0xFFFF) | (quint32(y & 0xFFFF) << 16), quint16(pagePictureWidth),
+                                quint16(pagePictureHeight), screenRotation);
 }
 
 }  // namespace kestrune

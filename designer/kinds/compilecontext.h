@@ -49,21 +49,31 @@ struct CompileContext {
     // The panel's own width and height (0: the page frame serves), the frame of pop-up boxes.
     int panelWidth = 0;
     int panelHeight = 0;
+    // The design screen (the panel exchanged for rotations 1 and 3; 0: the page frame serves),
+    // the size of a colour page that a pop-up box or a keyboard opens.
+    int designWidth = 0;
+    int designHeight = 0;
     // The build's needle animations, in the order their frames were rendered; null: none.
     const QVector<NeedleFrameRange> *needleFrames = nullptr;
 
     // The font of an id, or the no-font entry (logging the widget) when the id has none.
     BuildFont fontFor(int fontId, const QString &objectName) const;
     // The vice frame becomes the size of the background picture of page (the target of a
-    // slide menu, whose strip that picture is). A page the list does not hold keeps the
-    // frame; a colour page, or a picture that cannot be read, takes the page frame and logs it.
+    // slide menu, whose strip that picture is), in the panel's orientation as the page frame
+    // (exchanged for rotations 1 and 3). A page the list does not hold keeps the frame; a
+    // colour page, or a picture that cannot be read, takes the page frame and logs it.
     void setVicePageOfTarget(int page, const QString &objectName);
-    // The size of page's background picture: the page frame for a colour page or a page the
-    // list does not hold, 0 x 0 for a picture that cannot be read.
+    // The size of page's background picture as drawn (unexchanged): the design screen for a
+    // colour page or a page the list does not hold, 0 x 0 for a picture that cannot be read.
     QSize pageBackgroundSize(int page) const;
     // A rectangle turned for the screen in the frame of the current pass:
     // x, y, w, h of the result.
     void rotateRect(int x, int y, int w, int h, int *rx, int *ry, int *rw, int *rh) const;
+    // The same within the page frame in every pass (records the module places in the page
+    // itself even when the cross-page pass compiles them).
+    void rotateRectInPage(int x, int y, int w, int h, int *rx, int *ry, int *rw, int *rh) const;
+    // A point turned within the page frame in every pass: x | y << 16.
+    quint32 rotatePointInPage(int x, int y) const;
 };
 
 }  // namespace kestrune

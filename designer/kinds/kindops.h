@@ -120,17 +120,31 @@ int freshTypedAddressOf(int next)
     return next + dataTypeWordWidth(Work->dataType);
 }
 
-// The line read through its kind's reader into a scratch record with the rectangle set,
-// written back; the kind's work record is not touched.
-template <typename Record, auto FromCfgLine, auto ToCfgLine>
-QString lineWithRectOf(const QString &line, const QRect &rect)
+// The line read through its kind's reader into a scratch record, changed, and written back
+// by its writer; the kind's work record is not touched.
+template <typename Record, auto FromCfgLine, auto ToCfgLine, typename Change>
+QString rewrittenLineOf(const QString &line, Change change)
 {
     Record r;
     FromCfgLine(r, line);
-    setRecordRect(r, rect);
+    change(r);
     QString out;
     ToCfgLine(out, r);
     return out;
+}
+
+// The line with the rectangle set.
+template <typename Record, auto FromCfgLine, auto ToCfgLine>
+QString lineWithRectOf(const QString &line, const QRect &rect)
+{
+    return rewrittenLineOf<Record, FromCfgLine, ToCfgLine>(line, [&rect](Record &r) { setRecordRect(r, rect); });
+}
+
+// The line with the lock state set.
+template <typename Record, auto FromCfgLine, auto ToCfgLine>
+QString lineWithLockStateOf(const QString &line, int state)
+{
+    return rewrittenLineOf<Record, FromCfgLine, ToCfgLine>(line, [state](Record &r) { r.lockState = quint16(state); });
 }
 
 // The overlap fields of a member's record: name, group, rectangle and slot.
@@ -170,12 +184,7 @@ void iconRangeOf(const QString &line, QString *first, QString *last)
 template <typename Record, auto FromCfgLine, auto ToCfgLine>
 QString lineWithOverlay(const QString &line, quint16 overlay)
 {
-    Record r;
-    FromCfgLine(r, line);
-    r.overlay = overlay;
-    QString out;
-    ToCfgLine(out, r);
-    return out;
+    return rewrittenLineOf<Record, FromCfgLine, ToCfgLine>(line, [overlay](Record &r) { r.overlay = overlay; });
 }
 
 template <auto *Work, auto ToCfgLine>

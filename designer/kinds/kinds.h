@@ -226,6 +226,9 @@ struct KindDescriptor {
     // The line with X, Y, W and H set from the rectangle (design pixels), every other field
     // kept; the work record is not used.
     QString (*lineWithRect)(const QString &line, const QRect &rect) = nullptr;
+    // The line with its lock state (1 free, 2 locked) set, rebuilt by the kind's reader and
+    // writer, every other field kept; the work record is not used.
+    QString (*lineWithLockState)(const QString &line, int state) = nullptr;
 
     // What the exports make of one of the kind's lines (kindexport.h): its write commands
     // of the serial command list and its rows of the variable lists; null: none.
@@ -447,6 +450,12 @@ struct KindDescriptor {
     {
         auto d = *this;
         d.lineWithRect = f;
+        return d;
+    }
+    constexpr KindDescriptor withLineLock(QString (*f)(const QString &, int)) const
+    {
+        auto d = *this;
+        d.lineWithLockState = f;
         return d;
     }
     constexpr KindDescriptor withExportRows(QList<SerialCommand> (*commands)(const QString &),

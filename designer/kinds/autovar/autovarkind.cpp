@@ -60,7 +60,8 @@ constexpr KindDescriptor autoVarKind = makeKind("autoVar", ElementClass::Display
     .withLockSetter(setLockStateOf<&autoVar_workRecord>)
     .withLineRect(lineWithRectOf<AutoVarRecord, autoVar_fromCfgLine, autoVar_toCfgLine>)
     .withExportRows(autoVar_serialCommands, autoVar_variableListRows)
-    .withRestoreText(restoredUserName);
+    .withRestoreText(restoredUserName)
+    .withLineLock(lineWithLockStateOf<AutoVarRecord, autoVar_fromCfgLine, autoVar_toCfgLine>);
 
 AutoVarRecord autoVar_workRecord;
 

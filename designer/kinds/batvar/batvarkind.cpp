@@ -60,7 +60,8 @@ constexpr KindDescriptor batVarKind = makeKind("batVar", ElementClass::Touch, 12
     .withLockSetter(setLockStateOf<&batVar_workRecord>)
     .withLineRect(lineWithRectOf<BatVarRecord, batVar_fromCfgLine, batVar_toCfgLine>)
     .withExportRows(nullptr, batVar_variableListRows)
-    .withAppliedLook(AppliedFrame::ModeOne, ClearedPicture::UserName);
+    .withAppliedLook(AppliedFrame::ModeOne, ClearedPicture::UserName)
+    .withLineLock(lineWithLockStateOf<BatVarRecord, batVar_fromCfgLine, batVar_toCfgLine>);
 
 BatVarRecord batVar_workRecord;
 

@@ -60,6 +60,7 @@ constexpr KindDescriptor bitIconKind = makeKind("bitIcon", ElementClass::Display
     .withLockSetter(setLockStateOf<&bitIcon_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&bitIcon_workRecord, &BitIconRecord::writeAddr>)
     .withLineRect(lineWithRectOf<BitIconRecord, bitIcon_fromCfgLine, bitIcon_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<BitIconRecord, bitIcon_fromCfgLine, bitIcon_toCfgLine>)
     .withExportRows(nullptr, bitIcon_variableListRows);
 
 BitIconRecord bitIcon_workRecord;

@@ -50,7 +50,8 @@ constexpr KindDescriptor buttonKind = makeKind("button", ElementClass::Touch, 12
     .withLockSetter(setLockStateOf<&button_workRecord>)
     .withLineRect(lineWithRectOf<ButtonRecord, button_fromCfgLine, button_toCfgLine>)
     .withExportRows(nullptr, button_variableListRows)
-    .withAppliedLook(AppliedFrame::ModeOne, ClearedPicture::ObjectName);
+    .withAppliedLook(AppliedFrame::ModeOne, ClearedPicture::ObjectName)
+    .withLineLock(lineWithLockStateOf<ButtonRecord, button_fromCfgLine, button_toCfgLine>);
 
 ButtonRecord button_workRecord;
 

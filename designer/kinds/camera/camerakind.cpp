@@ -58,7 +58,8 @@ constexpr KindDescriptor cameraKind = makeKind("camera", ElementClass::Display, 
     .withFreshAddresses(oneWordAddressOf<&camera_workRecord, &CameraRecord::writeAddr>)
     .withLineRect(lineWithRectOf<CameraRecord, camera_fromCfgLine, camera_toCfgLine>)
     .withExportRows(camera_serialCommands, camera_variableListRows)
-    .withRestoreText(restoredUserName);
+    .withRestoreText(restoredUserName)
+    .withLineLock(lineWithLockStateOf<CameraRecord, camera_fromCfgLine, camera_toCfgLine>);
 
 CameraRecord camera_workRecord;
 

@@ -55,6 +55,7 @@ constexpr KindDescriptor ClockKind = makeKind("Clock", ElementClass::Display, 8,
     .withRenumber(renumberOf<&Clock_workRecord, &ClockKind>)
     .withLockSetter(setLockStateOf<&Clock_workRecord>)
     .withLineRect(lineWithRectOf<ClockRecord, Clock_fromCfgLine, Clock_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<ClockRecord, Clock_fromCfgLine, Clock_toCfgLine>)
     .withExportRows(nullptr, Clock_variableListRows);
 
 ClockRecord Clock_workRecord;

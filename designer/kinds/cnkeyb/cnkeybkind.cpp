@@ -55,7 +55,8 @@ constexpr KindDescriptor cnkeyBKind = makeKind("cnkeyB", ElementClass::Touch, 12
     .withLockSetter(setLockStateOf<&cnkeyB_workRecord>)
     .withLineRect(lineWithRectOf<CnkeyBRecord, cnkeyB_fromCfgLine, cnkeyB_toCfgLine>)
     .withExportRows(nullptr, cnkeyB_variableListRows)
-    .withRestoreText(restoredUserName);
+    .withRestoreText(restoredUserName)
+    .withLineLock(lineWithLockStateOf<CnkeyBRecord, cnkeyB_fromCfgLine, cnkeyB_toCfgLine>);
 
 CnkeyBRecord cnkeyB_workRecord;
 

@@ -56,7 +56,8 @@ constexpr KindDescriptor curveKind = makeKind("curve", ElementClass::Display, 12
     .withExportRows(nullptr, curve_variableListRows)
     .withRestoreText(restoredUserName)
     .withRestorePicture(alwaysPreviewRule())
-    .withAppliedLook(AppliedFrame::None);
+    .withAppliedLook(AppliedFrame::None)
+    .withLineLock(lineWithLockStateOf<CurveRecord, curve_fromCfgLine, curve_toCfgLine>);
 
 CurveRecord curve_workRecord;
 

@@ -100,7 +100,8 @@ constexpr KindDescriptor encoderKind = makeKind("encoder", ElementClass::Touch, 
     .withLockSetter(setLockStateOf<&encoder_workRecord>)
     .withLineRect(lineWithRectOf<EncoderRecord, encoder_fromCfgLine, encoder_toCfgLine>)
     .withExportRows(nullptr, encoder_variableListRows)
-    .withRestoreText(restoredUserName);
+    .withRestoreText(restoredUserName)
+    .withLineLock(lineWithLockStateOf<EncoderRecord, encoder_fromCfgLine, encoder_toCfgLine>);
 
 EncoderRecord encoder_workRecord;
 

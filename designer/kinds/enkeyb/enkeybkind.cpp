@@ -55,7 +55,8 @@ constexpr KindDescriptor enkeyBKind = makeKind("enkeyB", ElementClass::Touch, 12
     .withLockSetter(setLockStateOf<&enkeyB_workRecord>)
     .withLineRect(lineWithRectOf<EnkeyBRecord, enkeyB_fromCfgLine, enkeyB_toCfgLine>)
     .withExportRows(nullptr, enkeyB_variableListRows)
-    .withRestoreText(restoredUserName);
+    .withRestoreText(restoredUserName)
+    .withLineLock(lineWithLockStateOf<EnkeyBRecord, enkeyB_fromCfgLine, enkeyB_toCfgLine>);
 
 EnkeyBRecord enkeyB_workRecord;
 

@@ -63,7 +63,8 @@ constexpr KindDescriptor gifKind = makeKind("gif", ElementClass::Display, 32, "E
     .withFreshAddresses(oneWordAddressOf<&gif_workRecord, &GifRecord::WriteAddr>)
     .withLineRect(lineWithRectOf<GifRecord, gif_fromCfgLine, gif_toCfgLine>)
     .withExportRows(gif_serialCommands, gif_variableListRows)
-    .withApplyLog("gifImage: ", 12);
+    .withApplyLog("gifImage: ", 12)
+    .withLineLock(lineWithLockStateOf<GifRecord, gif_fromCfgLine, gif_toCfgLine>);
 
 GifRecord gif_workRecord;
 int gif_mcuTypeIndex = 0;

@@ -71,6 +71,7 @@ constexpr KindDescriptor iconKind = makeKind("icon", ElementClass::Display, 128,
     .withLockSetter(setLockStateOf<&icon_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&icon_workRecord, &IconRecord::writeAddr>)
     .withLineRect(lineWithRectOf<IconRecord, icon_fromCfgLine, icon_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<IconRecord, icon_fromCfgLine, icon_toCfgLine>)
     .withExportRows(icon_serialCommands, icon_variableListRows);
 
 IconRecord icon_workRecord;

@@ -46,7 +46,8 @@ constexpr KindDescriptor kbkeyKind = makeKind("kbkey", ElementClass::Touch, 200,
     .withLockSetter(setLockStateOf<&kbkey_workRecord>)
     .withLineRect(lineWithRectOf<KbkeyRecord, kbkey_fromCfgLine, kbkey_toCfgLine>)
     .withExportRows(nullptr, kbkey_variableListRows)
-    .withRestoreText(restoredUserName);
+    .withRestoreText(restoredUserName)
+    .withLineLock(lineWithLockStateOf<KbkeyRecord, kbkey_fromCfgLine, kbkey_toCfgLine>);
 
 KbkeyRecord kbkey_workRecord;
 

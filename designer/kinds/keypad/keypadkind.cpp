@@ -62,7 +62,8 @@ constexpr KindDescriptor keypadKind = makeKind("keypad", ElementClass::Touch, 12
     })
     .withLineRect(lineWithRectOf<KeypadRecord, keypad_fromCfgLine, keypad_toCfgLine>)
     .withExportRows(nullptr, keypad_variableListRows)
-    .withRestoreText(restoredUserName);
+    .withRestoreText(restoredUserName)
+    .withLineLock(lineWithLockStateOf<KeypadRecord, keypad_fromCfgLine, keypad_toCfgLine>);
 
 KeypadRecord keypad_workRecord;
 

@@ -91,7 +91,8 @@ constexpr KindDescriptor labelKind = makeKind("label", ElementClass::Display, 51
     .withLineRect(lineWithRectOf<LabelRecord, label_fromCfgLine, label_toCfgLine>)
     .withExportRows(label_serialCommands, label_variableListRows)
     .withRestoreText(label_restoredText)
-    .withAppliedLook(AppliedFrame::LockState);
+    .withAppliedLook(AppliedFrame::LockState)
+    .withLineLock(lineWithLockStateOf<LabelRecord, label_fromCfgLine, label_toCfgLine>);
 
 LabelRecord label_workRecord;
 

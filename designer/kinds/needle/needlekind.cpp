@@ -89,7 +89,8 @@ constexpr KindDescriptor needleKind = makeKind("needle", EC::Display, 16, "")
     .withLockSetter(setLockStateOf<&needle_workRecord>)
     .withLineRect(lineWithRectOf<NeedleRecord, needle_fromCfgLine, needle_toCfgLine>)
     .withExportRows(needle_serialCommands, needle_variableListRows)
-    .withRestorePicture(alwaysPreviewRule());
+    .withRestorePicture(alwaysPreviewRule())
+    .withLineLock(lineWithLockStateOf<NeedleRecord, needle_fromCfgLine, needle_toCfgLine>);
 
 NeedleRecord needle_workRecord;
 

@@ -81,7 +81,8 @@ constexpr KindDescriptor numberKind = makeKind("number", ElementClass::Display, 
     .withFreshAddresses(freshTypedAddressOf<&number_workRecord>)
     .withLineRect(lineWithRectOf<NumberRecord, number_fromCfgLine, number_toCfgLine>)
     .withExportRows(number_serialCommands, number_variableListRows)
-    .withRestoreText(number_restoredText);
+    .withRestoreText(number_restoredText)
+    .withLineLock(lineWithLockStateOf<NumberRecord, number_fromCfgLine, number_toCfgLine>);
 
 NumberRecord number_workRecord;
 

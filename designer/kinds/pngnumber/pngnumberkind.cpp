@@ -64,6 +64,7 @@ constexpr KindDescriptor pngNumberKind = makeKind("pngNumber", ElementClass::Dis
     .withLockSetter(setLockStateOf<&pngNumber_workRecord>)
     .withFreshAddresses(freshTypedAddressOf<&pngNumber_workRecord>)
     .withLineRect(lineWithRectOf<PngNumberRecord, pngNumber_fromCfgLine, pngNumber_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<PngNumberRecord, pngNumber_fromCfgLine, pngNumber_toCfgLine>)
     .withExportRows(pngNumber_serialCommands, pngNumber_variableListRows);
 
 PngNumberRecord pngNumber_workRecord;

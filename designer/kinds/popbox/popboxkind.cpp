@@ -44,7 +44,8 @@ constexpr KindDescriptor popboxKind = makeKind("popbox", ElementClass::Touch, 64
     .withRenumber(renumberOf<&popbox_workRecord, &popboxKind>)
     .withLockSetter(setLockStateOf<&popbox_workRecord>)
     .withLineRect(lineWithRectOf<PopboxRecord, popbox_fromCfgLine, popbox_toCfgLine>)
-    .withAppliedLook(AppliedFrame::ModeOne, ClearedPicture::ObjectName);
+    .withAppliedLook(AppliedFrame::ModeOne, ClearedPicture::ObjectName)
+    .withLineLock(lineWithLockStateOf<PopboxRecord, popbox_fromCfgLine, popbox_toCfgLine>);
 
 PopboxRecord popbox_workRecord;
 

@@ -65,6 +65,7 @@ constexpr KindDescriptor progressKind = makeKind("progress", ElementClass::Displ
     .withLockSetter(setLockStateOf<&progress_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&progress_workRecord, &ProgressRecord::writeAddr>)
     .withLineRect(lineWithRectOf<ProgressRecord, progress_fromCfgLine, progress_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<ProgressRecord, progress_fromCfgLine, progress_toCfgLine>)
     .withExportRows(progress_serialCommands, progress_variableListRows);
 
 ProgressRecord progress_workRecord;

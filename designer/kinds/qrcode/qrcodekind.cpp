@@ -69,6 +69,7 @@ constexpr KindDescriptor qrcodeKind = makeKind("qrcode", ElementClass::Display, 
     .withLockSetter(setLockStateOf<&qrcode_workRecord>)
     .withFreshAddresses(freshWriteAddressOf<&qrcode_workRecord, &QrcodeRecord::byteLength>)
     .withLineRect(lineWithRectOf<QrcodeRecord, qrcode_fromCfgLine, qrcode_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<QrcodeRecord, qrcode_fromCfgLine, qrcode_toCfgLine>)
     .withExportRows(qrcode_serialCommands, qrcode_variableListRows);
 
 QrcodeRecord qrcode_workRecord;

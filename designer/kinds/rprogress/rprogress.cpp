@@ -142,8 +142,9 @@ int rProgress_compilePage(uchar *out, const QString &line, CompileContext &c)
     writeDisplayHeader(out, *displayKind(RProgress), c.pagePassFlag, r.parameterAddr, rProgressPayloadLength);
     uchar *p = out + kDisplayHeaderSize;
     putField(p, f::writeAddr, r.writeAddr);
+    // Turned within the page frame in every pass of the page builder, as the needle.
     int x, y, w, h;
-    c.rotateRect(r.x, r.y, r.w, r.h, &x, &y, &w, &h);
+    c.rotateRectInPage(r.x, r.y, r.w, r.h, &x, &y, &w, &h);
     putField(p, f::x, quint32(x));
     putField(p, f::y, quint32(y));
     putField(p, f::foreground, iconIdWord(r.foreground));
@@ -152,7 +153,7 @@ int rProgress_compilePage(uchar *out, const QString &line, CompileContext &c)
     putField(p, f::maxValue, quint16(r.maxValue));
     putField(p, f::startAngle, quint16(r.startAngle));
     putField(p, f::finalAngle, quint16(r.finalAngle));
-    const quint32 anchor = rotateAnchor(c, r.x + r.promptNum_X, r.y + r.promptNum_Y);
+    const quint32 anchor = c.rotatePointInPage(r.x + r.promptNum_X, r.y + r.promptNum_Y);
     putField(p, f::numberX, anchor & 0xFFFF);
     putField(p, f::numberY, anchor >> 16);
     putField(p, f::integerDigits, r.integerDigit);

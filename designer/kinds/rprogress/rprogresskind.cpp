@@ -70,6 +70,7 @@ constexpr KindDescriptor rProgressKind = makeKind("rProgress", ElementClass::Dis
     .withLockSetter(setLockStateOf<&rProgress_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&rProgress_workRecord, &RProgressRecord::writeAddr>)
     .withLineRect(lineWithRectOf<RProgressRecord, rProgress_fromCfgLine, rProgress_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<RProgressRecord, rProgress_fromCfgLine, rProgress_toCfgLine>)
     .withExportRows(rProgress_serialCommands, rProgress_variableListRows);
 
 RProgressRecord rProgress_workRecord;

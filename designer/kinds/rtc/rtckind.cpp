@@ -64,7 +64,8 @@ constexpr KindDescriptor RTCKind = makeKind("RTC", ElementClass::Display, 16, "E
     .withLockSetter(setLockStateOf<&RTC_workRecord>)
     .withLineRect(lineWithRectOf<RTCRecord, RTC_fromCfgLine, RTC_toCfgLine>)
     .withExportRows(nullptr, RTC_variableListRows)
-    .withRestoreText(RTC_restoredText);
+    .withRestoreText(RTC_restoredText)
+    .withLineLock(lineWithLockStateOf<RTCRecord, RTC_fromCfgLine, RTC_toCfgLine>);
 
 RTCRecord RTC_workRecord;
 

@@ -71,6 +71,7 @@ constexpr KindDescriptor rtouchKind = makeKind("rtouch", ElementClass::Touch, 32
     .withLockSetter(setLockStateOf<&rtouch_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&rtouch_workRecord, &RtouchRecord::writeAddr>)
     .withLineRect(lineWithRectOf<RtouchRecord, rtouch_fromCfgLine, rtouch_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<RtouchRecord, rtouch_fromCfgLine, rtouch_toCfgLine>)
     .withExportRows(rtouch_serialCommands, rtouch_variableListRows);
 
 RtouchRecord rtouch_workRecord;

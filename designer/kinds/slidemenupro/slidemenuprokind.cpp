@@ -50,7 +50,8 @@ constexpr KindDescriptor slidemenuProKind = makeKind("slidemenuPro", ElementClas
     .withRenumber(renumberOf<&slidemenuPro_workRecord, &slidemenuProKind>)
     .withLockSetter(setLockStateOf<&slidemenuPro_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&slidemenuPro_workRecord, &SlidemenuProRecord::writeAddr>)
-    .withLineRect(lineWithRectOf<SlidemenuProRecord, slidemenuPro_fromCfgLine, slidemenuPro_toCfgLine>);
+    .withLineRect(lineWithRectOf<SlidemenuProRecord, slidemenuPro_fromCfgLine, slidemenuPro_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<SlidemenuProRecord, slidemenuPro_fromCfgLine, slidemenuPro_toCfgLine>);
 
 SlidemenuProRecord slidemenuPro_workRecord;
 

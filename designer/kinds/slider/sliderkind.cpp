@@ -71,6 +71,7 @@ constexpr KindDescriptor sliderKind = makeKind("slider", ElementClass::Touch, 32
     .withLockSetter(setLockStateOf<&slider_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&slider_workRecord, &SliderRecord::writeAddr>)
     .withLineRect(lineWithRectOf<SliderRecord, slider_fromCfgLine, slider_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<SliderRecord, slider_fromCfgLine, slider_toCfgLine>)
     .withExportRows(slider_serialCommands, slider_variableListRows);
 
 SliderRecord slider_workRecord;

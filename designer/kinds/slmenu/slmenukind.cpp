@@ -55,6 +55,7 @@ constexpr KindDescriptor slmenuKind = makeKind("slmenu", ElementClass::Touch, 64
     .withLockSetter(setLockStateOf<&slmenu_workRecord>)
     .withFreshAddresses(oneWordAddressOf<&slmenu_workRecord, &SlmenuRecord::writeAddr>)
     .withLineRect(lineWithRectOf<SlmenuRecord, slmenu_fromCfgLine, slmenu_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<SlmenuRecord, slmenu_fromCfgLine, slmenu_toCfgLine>)
     .withExportRows(nullptr, slmenu_variableListRows);
 
 SlmenuRecord slmenu_workRecord;

@@ -74,7 +74,8 @@ constexpr KindDescriptor textrollKind = makeKind("textroll", ElementClass::Displ
     .withMultiLanguage(multiLanguageOf<&textroll_workRecord>)
     .withLineRect(lineWithRectOf<TextrollRecord, textroll_fromCfgLine, textroll_toCfgLine>)
     .withExportRows(textroll_serialCommands, textroll_variableListRows)
-    .withRestoreText(textroll_restoredText);
+    .withRestoreText(textroll_restoredText)
+    .withLineLock(lineWithLockStateOf<TextrollRecord, textroll_fromCfgLine, textroll_toCfgLine>);
 
 TextrollRecord textroll_workRecord;
 

@@ -69,6 +69,7 @@ constexpr KindDescriptor uitimerKind = makeKind("uitimer", ElementClass::Display
     .withLockSetter(setLockStateOf<&uitimer_workRecord>)
     .withFreshAddresses(uitimer_takeFreshAddresses)
     .withLineRect(lineWithRectOf<UitimerRecord, uitimer_fromCfgLine, uitimer_toCfgLine>)
+    .withLineLock(lineWithLockStateOf<UitimerRecord, uitimer_fromCfgLine, uitimer_toCfgLine>)
     .withExportRows(uitimer_serialCommands, uitimer_variableListRows);
 
 UitimerRecord uitimer_workRecord;

@@ -59,7 +59,8 @@ constexpr KindDescriptor varAdjKind = makeKind("varAdj", ElementClass::Touch, 25
     .withLineRect(lineWithRectOf<VarAdjRecord, varAdj_fromCfgLine, varAdj_toCfgLine>)
     .withExportRows(nullptr, varAdj_variableListRows)
     .withRestoreText(restoredUserName)
-    .withAppliedLook(AppliedFrame::ModeOne, ClearedPicture::UserName);
+    .withAppliedLook(AppliedFrame::ModeOne, ClearedPicture::UserName)
+    .withLineLock(lineWithLockStateOf<VarAdjRecord, varAdj_fromCfgLine, varAdj_toCfgLine>);
 
 VarAdjRecord varAdj_workRecord;
 

@@ -61,7 +61,8 @@ constexpr KindDescriptor videoKind = makeKind("video", ElementClass::Display, 1,
     .withLockSetter(setLockStateOf<&video_workRecord>)
     .withLineRect(lineWithRectOf<VideoRecord, video_fromCfgLine, video_toCfgLine>)
     .withExportRows(nullptr, video_variableListRows)
-    .withRestoreText(restoredUserName);
+    .withRestoreText(restoredUserName)
+    .withLineLock(lineWithLockStateOf<VideoRecord, video_fromCfgLine, video_toCfgLine>);
 
 VideoRecord video_workRecord;
 

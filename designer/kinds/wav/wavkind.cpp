@@ -52,7 +52,8 @@ constexpr KindDescriptor wavKind = makeKind("wav", ElementClass::Display, 32, "E
     .withLockSetter(setLockStateOf<&wav_workRecord>)
     .withLineRect(lineWithRectOf<WavRecord, wav_fromCfgLine, wav_toCfgLine>)
     .withExportRows(nullptr, wav_variableListRows)
-    .withRestoreText(restoredUserName);
+    .withRestoreText(restoredUserName)
+    .withLineLock(lineWithLockStateOf<WavRecord, wav_fromCfgLine, wav_toCfgLine>);
 
 WavRecord wav_workRecord;
 

@@ -4,8 +4,12 @@
 #include "designer/common/designerstate.h"
 #include "designer/editing/pagecommands.h"
 #include "designer/editing/widgetedits.h"
+#include "designer/kinds/gif/gif.h"
+#include "designer/kinds/icon/icon.h"
 #include "designer/kinds/label/label.h"
 #include "designer/kinds/number/number.h"
+#include "designer/kinds/qrcode/qrcode.h"
+#include "designer/kinds/rtouch/rtouch.h"
 #include "designer/project/pageinfo.h"
 #include "tests/designer/window/projectfixture.h"
 
@@ -29,6 +33,30 @@ QString labelLine(int slot, const QString &userName, int lockState = 1)
     QString line;
     label_toCfgLine(line, r);
     return line;
+}
+
+template <typename Record, auto ToCfgLine>
+QString writtenLine(const Record &r)
+{
+    QString line;
+    ToCfgLine(line, r);
+    return line;
+}
+
+template <typename Record>
+Record locked(Record r, int state)
+{
+    r.lockState = quint16(state);
+    return r;
+}
+
+// The line without its last count fields, as files written before those fields hold it.
+QString withoutLastFields(const QString &line, int count)
+{
+    QString out = line.left(line.size() - 1);  // the closing ";"
+    for (int i = 0; i < count; ++i)
+        out.truncate(out.lastIndexOf(QLatin1Char(',')));
+    return out + QLatin1Char(';');
 }
 
 }  // namespace
@@ -149,18 +177,64 @@ private slots:
         QCOMPARE(languageTablePath(folder, 5), folder + "MultiLanguage/Page0005.csv");
     }
 
-    void lockStateIsTheLastField_data()
+    // A lock over a multi-selection rebuilds each line by its kind's reader and writer:
+    // lines that older files hold without their last fields gain the lock field instead of
+    // losing the field that stood last.
+    void lockRebuildsTheLineByItsKind_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("lock") << "number_3:0x0010,1,2,1;" << 2 << "number_3:0x0010,1,2,2;";
-        QTest::newRow("unlock") << "number_3:0x0010,1,2,2;" << 1 << "number_3:0x0010,1,2,1;";
-        QTest::newRow("after a semicolon") << "camera_0:0x0010,cam,ON;1;" << 2 << "camera_0:0x0010,cam,ON;2;";
-        QTest::newRow("no field") << "label_1:" << 2 << "label_1:";
-        QTest::newRow("no separator after the name") << "label_1:5;" << 2 << "label_1:5;";
+        QTest::newRow("label, lock") << labelLine(3, "title") << 2 << labelLine(3, "title", 2);
+        QTest::newRow("label, unlock") << labelLine(3, "title", 2) << 1 << labelLine(3, "title", 1);
+
+        IconRecord icon;
+        icon.slot = 1;
+        icon.objectName = QStringLiteral("icon_1");
+        icon.name = QStringLiteral("lamp");
+        icon.overlap = QStringLiteral("Enable");
+        QTest::newRow("icon line ending after overlap")
+            << withoutLastFields(writtenLine<IconRecord, icon_toCfgLine>(icon), 2) << 2
+            << writtenLine<IconRecord, icon_toCfgLine>(locked(icon, 2));
+
+        GifRecord gif;
+        gif.slot = 2;
+        gif.objectName = QStringLiteral("gif_2");
+        gif.name = QStringLiteral("flame");
+        gif.overlay = 0x0003;
+        QTest::newRow("gif line of 35 fields")
+            << withoutLastFields(writtenLine<GifRecord, gif_toCfgLine>(gif), 1) << 2
+            << writtenLine<GifRecord, gif_toCfgLine>(locked(gif, 2));
+
+        RtouchRecord rtouch;
+        rtouch.slot = 0;
+        rtouch.objectName = QStringLiteral("rtouch_0");
+        rtouch.name = QStringLiteral("ring");
+        rtouch.touch = 0;
+        QTest::newRow("rtouch line before the overlay fields")
+            << withoutLastFields(writtenLine<RtouchRecord, rtouch_toCfgLine>(rtouch), 2) << 2
+            << writtenLine<RtouchRecord, rtouch_toCfgLine>(locked(rtouch, 2));
+
+        // A QR code is squared to its size field x 50, as the single-widget lock does.
+        QrcodeRecord qrcode;
+        qrcode.slot = 4;
+        qrcode.objectName = QStringLiteral("qrcode_4");
+        qrcode.name = QStringLiteral("link");
+        qrcode.x = 12;
+        qrcode.y = 34;
+        qrcode.w = 80;
+        qrcode.h = 60;
+        qrcode.size = 3;
+        QrcodeRecord squared = locked(qrcode, 2);
+        squared.w = squared.h = 150;
+        QTest::newRow("qrcode") << writtenLine<QrcodeRecord, qrcode_toCfgLine>(qrcode) << 2
+                                << writtenLine<QrcodeRecord, qrcode_toCfgLine>(squared);
+
+        const QString header = QStringLiteral("Page:,0x0000,,0x0000,,0x0000,,0x0000,bg.png;;P;Disable;0;0;Disable;");
+        QTest::newRow("page header line") << header << 2 << header;
+        QTest::newRow("no kind") << "thing_1:0x0010,1,2,1;" << 2 << "thing_1:0x0010,1,2,1;";
     }
-    void lockStateIsTheLastField()
+    void lockRebuildsTheLineByItsKind()
     {
         QFETCH(QString, line);
         QFETCH(int, state);

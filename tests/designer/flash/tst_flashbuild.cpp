@@ -100,6 +100,7 @@ class TestFlashBuild : public QObject {
 private slots:
     void readerFindsEveryElement();
     void fontAndLanguageParts();
+    void languageRowFieldsEndAtAZeroByte();
     void twoBuildsAreByteIdentical();
     void smallProjectImageKeepsItsBytes();
     void failedWriteGivesNoImage_data();
@@ -175,6 +176,25 @@ void TestFlashBuild::fontAndLanguageParts()
     // wordLength 10: 18 text bytes and two zero bytes.
     QCOMPARE(l1.at(0).bytes, QByteArray("Hallo-und-mehr-als") + QByteArray(2, '\0'));
     QCOMPARE(quint32(8 * 2 + 4 + 7 + 4 + 20), r.partCount(PartSlot::Language));
+}
+
+// A zero byte in a row of the language table ends a field as a comma does: the text behind
+// it is the next language's.
+void TestFlashBuild::languageRowFieldsEndAtAZeroByte()
+{
+    SmallProject p;
+    writeText(p.path(QStringLiteral("MultiLanguage/Page0000.csv")),
+              QByteArray("label_1,0x0100,10,Hello\0Hallo\r\n", 31));
+    BuildOptions o = p.options();
+    o.languageCountText = QStringLiteral("2");
+    QVERIFY(p.build(o).ok);
+    FlashImageReader r(p.image());
+    QList<flash::LanguageRecord> l0, l1;
+    QVERIFY(r.languageRecords(0, &l0) && r.languageRecords(1, &l1));
+    QCOMPARE(l0.size(), 1);
+    QCOMPARE(l0.at(0).bytes, QByteArray("Hello\0\0", 7));
+    QCOMPARE(l1.size(), 1);
+    QCOMPARE(l1.at(0).bytes, QByteArray("Hallo\0\0", 7));
 }
 
 void TestFlashBuild::twoBuildsAreByteIdentical()

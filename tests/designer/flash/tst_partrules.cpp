@@ -173,6 +173,9 @@ private slots:
         QTest::newRow("empty field moves up") << QStringLiteral("label_1,0x1000,8,,*Hex:414243")
                                               << QStringList{QStringLiteral("ABC")};
         QTest::newRow("trailing comma") << QStringLiteral("label_1,0x1000,8,*Hex:41,") << QStringList{QStringLiteral("A")};
+        QTest::newRow("zero byte ends a field") << QString::fromUtf8("t,1,2,*Hex:4142\0Hallo,,x", 24)
+                                                << QStringList{QStringLiteral("AB"), QStringLiteral("Hallo"),
+                                                               QStringLiteral("x")};
         QTest::newRow("plain word") << QStringLiteral("label_1,0x1000,8,Hello") << QStringList{QStringLiteral("Hello")};
         const QString longText(20000, QLatin1Char('x'));
         QTest::newRow("field beyond 16 KiB is whole") << QStringLiteral("t,1,2,") + longText << QStringList{longText};

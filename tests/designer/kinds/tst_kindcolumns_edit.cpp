@@ -165,6 +165,7 @@ private slots:
                            "qrcode",  "rProgress",    "rtouch", "slidemenuPro", "slider",  "slmenu",    "textroll",
                            "uitimer", "varAdj"};
         QTest::newRow("multi-language") << 4 << QStringList{"label", "textroll"};
+        QTest::newRow("line with lock state") << 5 << built;
     }
 
     void operationKinds()
@@ -178,6 +179,7 @@ private slots:
             [](const KindDescriptor &k) { return k.lineWithRect != nullptr; },
             [](const KindDescriptor &k) { return k.takeFreshAddresses != nullptr; },
             [](const KindDescriptor &k) { return k.workRecordMultiLanguage != nullptr; },
+            [](const KindDescriptor &k) { return k.lineWithLockState != nullptr; },
         };
         QCOMPARE(prefixesWhere(tests[column]), prefixes);
     }
@@ -447,6 +449,37 @@ private slots:
         QCOMPARE(changed, 4);
         // The old rectangle brings the line back as it was.
         QCOMPARE(kind.lineWithRect(moved, QRect(5, 6, 70, 80)), line);
+    }
+
+    // The lock state of a line other than the work record's, every other field kept.
+    void lineWithLockState_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        for (const QString &prefix : builtKinds)
+            QTest::addRow("%s", qPrintable(prefix)) << prefix;
+    }
+
+    void lineWithLockState()
+    {
+        QFETCH(QString, prefix);
+        const KindDescriptor &kind = kindNamed(prefix);
+        kind.loadWorkRecord(busyLine(prefix, 1));
+        const QString work = kind.workRecordLine();
+        const QString line = busyLine(prefix);
+
+        const QString freed = kind.lineWithLockState(line, 1);
+        QCOMPARE(kind.workRecordLine(), work);
+        WidgetPlacement placement;
+        QVERIFY(kind.readPlacement(freed, &placement));
+        QCOMPARE(placement.lockState, 1);
+        const QStringList before = fieldsOf(line);
+        const QStringList after = fieldsOf(freed);
+        QCOMPARE(after.size(), before.size());
+        int changed = 0;
+        for (int i = 0; i < before.size(); ++i)
+            changed += after.at(i) != before.at(i) ? 1 : 0;
+        QCOMPARE(changed, 1);
+        QCOMPARE(kind.lineWithLockState(freed, 2), line);
     }
 
 private:
