@@ -149,14 +149,6 @@ bool safePieceName(const QString &name)
     return true;
 }
 
-// The same value as the window's reading of a decimal settings field.
-int decimalField(const QString &text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? value : 0;
-}
-
 }  // namespace
 
 // Vimbrel loading and running a flash image: 16 script bytes, then the image. Script byte
@@ -333,12 +325,9 @@ int projectOpen(const std::uint8_t *data, std::size_t size)
     reaction.chipTypeChanged = [](kestrune::ProjectSettings &, int) {};
     reaction.icTypeChange = [](int) {};
     kestrune::readProjectIni(session, settings, reaction);
-    const int rotation = settings.comboBox_Rotate;
-    const bool turned = rotation == 1 || rotation == 3;
-    const int panelWidth = decimalField(settings.lineEdit_XSIZE);
-    const int panelHeight = decimalField(settings.lineEdit_YSIZE);
-    kestrune::designWidth = turned ? panelHeight : panelWidth;
-    kestrune::designHeight = turned ? panelWidth : panelHeight;
+    const kestrune::ProjectScreen screen = kestrune::projectScreenOf(settings);
+    kestrune::designWidth = screen.designWidth;
+    kestrune::designHeight = screen.designHeight;
     const int firstRow = restoring ? kestrune::loadLastPage(projectDir, pages) : 0;
     kestrune::applyPageInfoLine(session.pageProperties, session.pageInfoList.value(firstRow));
     kestrune::pageBackgroundImage(projectDir, session.pageProperties, kestrune::designWidth, kestrune::designHeight,

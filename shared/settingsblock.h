@@ -48,6 +48,9 @@ constexpr int kFlash = 14;
 constexpr int kPolarity = 15;
 constexpr int kPanelWidth = 16;
 constexpr int kPanelHeight = 18;
+// The largest panel side a project can have: the block holds 16 bits, the emulator shows
+// at most 4096 pixels a side, and the designer reads no larger XSIZE or YSIZE.
+constexpr int kMaxPanelSide = 4096;
 constexpr int kVbpd = 20;
 constexpr int kVfpd = 22;
 constexpr int kVspw = 24;

@@ -2,6 +2,7 @@
 
 #include "designer/common/picturecodec.h"
 #include "designer/common/valuetext.h"
+#include "designer/kinds/needle/needle.h"
 #include "shared/options.h"
 #include "shared/trigtables.h"
 
@@ -9,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QPainter>
 #include <QSaveFile>
 #include <QTransform>
@@ -111,11 +113,18 @@ QString needleFrameName(int frameNumber, int x, int y, const QString &needleIcon
            + base + QStringLiteral(".png");
 }
 
+bool needleFitsFrames(int pictureWidth, int needleL1)
+{
+    const qint64 w = pictureWidth;
+    const qint64 l = 2 * qint64(needleL1);
+    return w * w + l * l <= qint64(maxNeedleFrameSide) * maxNeedleFrameSide;
+}
+
 QImage renderNeedleFrame(const QImage &needle, int needleL1, int angle, int rotationIndex, int *x, int *y)
 {
     *x = 0;
     *y = 0;
-    if (needle.isNull() || needle.width() <= 0 || needleL1 <= 0)
+    if (needle.isNull() || needle.width() <= 0 || needleL1 <= 0 || !needleFitsFrames(needle.width(), needleL1))
         return transparentImage(placeholderSide, placeholderSide);
     const int pw = needle.width();
     const int ph = needle.height();
@@ -191,37 +200,61 @@ bool buildNeedleAnimations(const QString &projectDir, const QVector<NeedleUse> &
     log.append(QStringLiteral("ndl_Ani_number:") + decText(counted.size()));
     if (counted.isEmpty())
         return true;
-    for (const NeedleUse *use : counted) {
-        if (use->step <= 0 && use->finalAngle > use->startAngle) {
-            log.append(QStringLiteral("Page") + decText(use->page) + QStringLiteral(": ") + use->lineKey
-                       + QStringLiteral(" step must be above 0: the needle gets no frames"));
+    QHash<QString, QImage> pictures;
+    const auto pictureOf = [&](const QString &name) {
+        auto it = pictures.find(name);
+        if (it == pictures.end()) {
+            QImage picture;
+            loadPictureFile(projectDir + QStringLiteral("Icon/") + name, &picture);
+            it = pictures.insert(name, picture);
+        }
+        return it.value();
+    };
+    for (const NeedleUse *found : counted) {
+        // The angles as the needle's element has them: its frames are looked up by them.
+        NeedleUse use = *found;
+        quint16 start = quint16(use.startAngle);
+        quint16 final = quint16(use.finalAngle);
+        needle_boundAngles(start, final);
+        use.startAngle = start;
+        use.finalAngle = final;
+        const auto refuse = [&](const QString &why) {
+            log.append(QStringLiteral("Page") + decText(use.page) + QStringLiteral(": ") + use.lineKey + QLatin1Char(' ')
+                       + why + QStringLiteral(": the needle gets no frames"));
+        };
+        if (use.step <= 0 && use.finalAngle > use.startAngle) {
+            refuse(QStringLiteral("step must be above 0"));
             continue;
         }
-        if (use->needleL1 <= 0) {
-            log.append(QStringLiteral("Page") + decText(use->page) + QStringLiteral(": ") + use->lineKey
-                       + QStringLiteral(" needle_L1 must be above 0: the needle gets no frames"));
+        if (use.needleL1 <= 0) {
+            refuse(QStringLiteral("needle_L1 must be above 0"));
             continue;
         }
-        if (findNeedleAnimation(animations, *use))
+        if (!needleFitsFrames(pictureOf(use.needleIcon).width(), use.needleL1)) {
+            refuse(QStringLiteral("needle_L1 ") + decText(use.needleL1) + QStringLiteral(" with a picture ")
+                   + decText(pictureOf(use.needleIcon).width()) + QStringLiteral(" wide makes frames above ")
+                   + decText(maxNeedleFrameSide) + QStringLiteral(" pixels"));
+            continue;
+        }
+        if (findNeedleAnimation(animations, use))
             continue;
         if (animations.size() >= maxNeedleAnimations) {
             log.append(QStringLiteral("Needle's animation is over than 256"));
             continue;
         }
         NeedleAnimation a;
-        a.startAngle = use->startAngle;
-        a.finalAngle = use->finalAngle;
-        a.step = use->step;
-        a.needleL1 = use->needleL1;
-        a.needleIcon = use->needleIcon;
+        a.startAngle = use.startAngle;
+        a.finalAngle = use.finalAngle;
+        a.step = use.step;
+        a.needleL1 = use.needleL1;
+        a.needleIcon = use.needleIcon;
         animations.append(a);
     }
     log.append(QStringLiteral("Needle_Ani_Number:") + decText(animations.size()));
 
     int f = firstFrameNumber;
     for (NeedleAnimation &a : animations) {
-        QImage needle;
-        loadPictureFile(projectDir + QStringLiteral("Icon/") + a.needleIcon, &needle);
+        const QImage needle = pictureOf(a.needleIcon);
         const auto render = [&](int frameNumber, int angle) {
             int x = 0;
             int y = 0;

@@ -4,6 +4,7 @@
 // looks its first and last frame numbers up in.
 
 #include "designer/project/storagelog.h"
+#include "shared/settingsblock.h"
 
 #include <QImage>
 #include <QString>
@@ -12,6 +13,8 @@
 namespace kestrune {
 
 constexpr int maxNeedleAnimations = 256;
+// The largest frame square a needle may have: no panel shows more.
+constexpr int maxNeedleFrameSide = pelmora::settingsblock::kMaxPanelSide;
 
 // One needle widget as the pages hold it.
 struct NeedleUse {
@@ -41,13 +44,20 @@ QString needleFrameName(int frameNumber, int x, int y, const QString &needleIcon
 
 // One frame of the needle at angle as a picture, with its offsets in the square of side
 // sqrt(pw^2 + (2 L1)^2) around the pivot; a transparent 20 x 20 picture at (0, 0) when
-// the needle picture cannot be read. rotationIndex is the display rotation 0..3.
+// the needle picture cannot be read or the needle does not fit (needleFitsFrames).
+// rotationIndex is the display rotation 0..3.
+// Whether a needle picture pw wide with the pivot L1 below its tip makes frames whose square,
+// sqrt(pw^2 + (2 L1)^2), is at most maxNeedleFrameSide.
+bool needleFitsFrames(int pictureWidth, int needleL1);
+
 QImage renderNeedleFrame(const QImage &needle, int needleL1, int angle, int rotationIndex, int *x, int *y);
 
 // Clears every picture, ".bin" and ".tmp" file of projectDir + "Needle" (creating the
 // folder when missing), collects the Animation and Icon needles into at most 256 distinct
-// animations and renders their frames from firstFrameNumber on. A needle whose step is 0
-// (while its final angle lies above its start) or whose L1 is 0 is refused with a log line
+// animations and renders their frames from firstFrameNumber on. The angles are taken within
+// one turn as the needle's line reader takes them (needle_boundAngles), so an animation has
+// at most 362 frames. A needle whose step is 0 (while its final angle lies above its
+// start), whose L1 is 0 or that does not fit (needleFitsFrames) is refused with a log line
 // and gets no frames. False when the folder cannot be made or a frame cannot be written:
 // the build then fails (an error line says which).
 bool buildNeedleAnimations(const QString &projectDir, const QVector<NeedleUse> &needles, int firstFrameNumber,

@@ -10,6 +10,7 @@
 #include "designer/project/pageload.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/storagetext_p.h"
+#include "shared/settingsblock.h"
 #include "shared/fileio.h"
 
 #include <QDateTime>
@@ -159,7 +160,8 @@ void writeRollingBackups(const ProjectSession &session, const QString &projectFo
 QImage pageBackgroundImage(const QString &projectFolder, const PageProperties &page, int designWidth,
                            int designHeight, StorageLog &log)
 {
-    const QSize size(qMax(1, designWidth), qMax(1, designHeight));
+    const int maxSide = pelmora::settingsblock::kMaxPanelSide;
+    const QSize size(qBound(1, designWidth, maxSide), qBound(1, designHeight, maxSide));
     if (page.pageImage.isEmpty()) {
         QImage image(size, QImage::Format_ARGB32);
         const QColor color = colorOfRgbText(page.pageColor);
@@ -174,6 +176,23 @@ QImage pageBackgroundImage(const QString &projectFolder, const PageProperties &p
     QImage black(size, QImage::Format_ARGB32);
     black.fill(QColor(Qt::black));
     return black;
+}
+
+ProjectScreen projectScreenOf(const ProjectSettings &settings)
+{
+    ProjectScreen screen;
+    const int width = panelSideOf(settings.lineEdit_XSIZE);
+    const int height = panelSideOf(settings.lineEdit_YSIZE);
+    if (width > 0 && height > 0) {
+        screen.panelWidth = width;
+        screen.panelHeight = height;
+    }
+    const int rotation = settings.comboBox_Rotate;
+    screen.rotation = quint8(rotation >= 1 && rotation <= 3 ? rotation : 0);
+    const bool turned = screen.rotation == 1 || screen.rotation == 3;
+    screen.designWidth = turned ? screen.panelHeight : screen.panelWidth;
+    screen.designHeight = turned ? screen.panelWidth : screen.panelHeight;
+    return screen;
 }
 
 QString projectFolderOfPicture(const QString &pictureFolder)

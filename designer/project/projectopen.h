@@ -5,6 +5,7 @@
 // background picture, and the page list a folder of numbered pictures makes.
 
 #include "designer/project/pageproperties.h"
+#include "designer/project/projectsettings.h"
 
 #include <QImage>
 #include <QString>
@@ -45,9 +46,22 @@ QString rollingBackupTarget(const QString &pagePath);
 // copy is the page file's bytes, so it reads back exactly as the page file does.
 void writeRollingBackups(const ProjectSession &session, const QString &projectFolder, int rowCount);
 
+// The screen of a project's settings: the panel XSIZE x YSIZE, and the design size, the
+// panel exchanged for rotations 1 and 3 (rotation: the index 1 to 3, else 0). A side that is
+// no panel size (panelSideOf; readProjectIni never leaves one) gives the default 800 x 480.
+struct ProjectScreen {
+    int panelWidth = 800;
+    int panelHeight = 480;
+    int designWidth = 800;
+    int designHeight = 480;
+    quint8 rotation = 0;
+};
+ProjectScreen projectScreenOf(const ProjectSettings &settings);
+
 // The page's background at its own size: its picture from "Picture/" (the image reader,
 // then the ".bmp" reader; "Open fail:" + path in the log and opaque black of the design
-// size when neither reads it), or the design size filled with its colour.
+// size when neither reads it), or the design size filled with its colour. The design size
+// is held to 1..kMaxPanelSide a side.
 QImage pageBackgroundImage(const QString &projectFolder, const PageProperties &page, int designWidth,
                            int designHeight, StorageLog &log);
 

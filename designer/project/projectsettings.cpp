@@ -5,6 +5,7 @@
 #include "designer/project/projectsession.h"
 #include "designer/project/storagetext_p.h"
 #include "shared/fileio.h"
+#include "shared/settingsblock.h"
 
 namespace kestrune {
 
@@ -206,8 +207,23 @@ bool readProjectIni(ProjectSession &session, ProjectSettings &s, const SettingsR
         if (reaction.icTypeChange)
             reaction.icTypeChange(v);
     }
-    readDecimal("XSIZE: ", s.lineEdit_XSIZE);
-    readDecimal("YSIZE: ", s.lineEdit_YSIZE);
+    // A panel side out of range would size every page picture by it: the default stays.
+    auto readPanelSide = [&](const char *key, QString &text, const QString &fallback) {
+        if (!find(key))
+            return;
+        const int v = panelSideOf(rest);
+        if (v > 0) {
+            text = decText(v);
+            return;
+        }
+        text = fallback;
+        log.append(QString::fromLatin1(key) + lineBeforeComment(rest).left(32) + QStringLiteral(" is no panel size (1 to ")
+                   + decText(pelmora::settingsblock::kMaxPanelSide) + QStringLiteral("): ") + fallback
+                   + QStringLiteral(" is used"));
+    };
+    const ProjectSettings defaults;
+    readPanelSide("XSIZE: ", s.lineEdit_XSIZE, defaults.lineEdit_XSIZE);
+    readPanelSide("YSIZE: ", s.lineEdit_YSIZE, defaults.lineEdit_YSIZE);
     readDecimal("VBPD: ", s.lineEdit_VBPD);
     readDecimal("VFPD: ", s.lineEdit_VFPD);
     readDecimal("VSPW: ", s.lineEdit_VSPW);
@@ -335,6 +351,19 @@ int intFieldOf(const QString &text)
     bool ok = false;
     const int value = digits.toInt(&ok, 10);
     return ok ? value : 0;
+}
+
+int panelSideOf(const QString &text)
+{
+    const QByteArray value = valueBytes(text).trimmed();
+    if (value.isEmpty() || value.size() > 9)
+        return 0;
+    for (char c : value) {
+        if (c < '0' || c > '9')
+            return 0;
+    }
+    const int side = value.toInt();
+    return side >= 1 && side <= pelmora::settingsblock::kMaxPanelSide ? side : 0;
 }
 
 int hexFieldOf(const QString &text)

@@ -103,6 +103,10 @@ bool checkUiprjVersion(ProjectSession &session, QString uiprjPath);
 QString lineBeforeComment(const QString &text);
 int intFieldOf(const QString &text);
 int hexFieldOf(const QString &text);
+// The panel side an XSIZE or YSIZE value gives: the value before a comment must be one
+// decimal number (blanks around it) from 1 to pelmora::settingsblock::kMaxPanelSide; 0 for
+// anything else (out of range, no digits, or damaged, as "320keisZE: 240").
+int panelSideOf(const QString &text);
 
 // The clock a build stamps its time from while the timestamp is not fixed (checkBox_Time);
 // an empty clock is the system's. Returns the clock set before.

@@ -219,13 +219,12 @@ void MainWindow::openProject()
     dialogMaterialAddr->showTable(material);
     dialogTime->checkBox_Time->setChecked(projectSettings.checkBox_Time);
 
-    panelWidth = decimalOf(projectSettings.lineEdit_XSIZE);
-    panelHeight = decimalOf(projectSettings.lineEdit_YSIZE);
-    const int rotation = projectSettings.comboBox_Rotate;
-    screenRotation = quint8(rotation == 1 || rotation == 2 || rotation == 3 ? rotation : 0);
-    const bool turned = rotation == 1 || rotation == 3;
-    designWidth = turned ? panelHeight : panelWidth;
-    designHeight = turned ? panelWidth : panelHeight;
+    const ProjectScreen screen = projectScreenOf(projectSettings);
+    panelWidth = screen.panelWidth;
+    panelHeight = screen.panelHeight;
+    screenRotation = screen.rotation;
+    designWidth = screen.designWidth;
+    designHeight = screen.designHeight;
 
     const int firstRow = restoring ? loadLastPage(projectDir, pages) : 0;
     applyPageInfoLine(session.pageProperties, session.pageInfoList.value(firstRow));

@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 using pelmora::fuzz::Entry;
@@ -120,6 +122,37 @@ private slots:
             ++widgets;
         }
         QVERIFY(widgets > 0);
+    }
+
+    // The seeds start fuzzing from every kind: kind_lines' seeds hold lines of all 32 kinds,
+    // and so do the pages of project_open's saved project, among them a keyboard page, the
+    // page a sliding menu goes to and a pop-up box's page.
+    void seedsHoldEveryKind_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("kind_lines") << "kind_lines";
+        QTest::newRow("project_open") << "project_open";
+    }
+    void seedsHoldEveryKind()
+    {
+        QFETCH(QString, target);
+        QSet<QString> kinds;
+        const QDir folder(corpusFolder() + QLatin1Char('/') + target);
+        for (const QString &name : folder.entryList({QStringLiteral("seed_*")}, QDir::Files, QDir::Name)) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            for (const QString &line : QString::fromUtf8(file.readAll()).split(QRegularExpression(QStringLiteral("[\r\n]+")))) {
+                const kestrune::KindMatch match = kestrune::kindOf(line, kestrune::kindTestOrder());
+                if (match.kind && line.startsWith(QLatin1String(match.kind->prefix)))
+                    kinds.insert(QLatin1String(match.kind->prefix));
+            }
+        }
+        QStringList missing;
+        for (const kestrune::KindDescriptor *kind : kestrune::kindTable()) {
+            if (!kinds.contains(QLatin1String(kind->prefix)))
+                missing << QLatin1String(kind->prefix);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
     }
 
     void replay()

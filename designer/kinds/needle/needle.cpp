@@ -84,13 +84,8 @@ void needle_fromCfgLine(NeedleRecord &r, const QString &line)
     r.pivot_X = quint16(in.number());
     r.pivot_Y = quint16(in.number());
     r.startAngle = quint16(in.number());
-    if (r.startAngle > 359)
-        r.startAngle = 359;
     r.finalAngle = quint16(in.number());
-    if (r.finalAngle < r.startAngle)
-        r.finalAngle = quint16(r.startAngle + 1);
-    if (r.finalAngle > 360)
-        r.finalAngle = 360;
+    needle_boundAngles(r.startAngle, r.finalAngle);
     r.step = quint16(in.number());
     if (r.step == 0)
         r.step = 1;
@@ -173,6 +168,16 @@ bool needle_numberValue(const QString &text, int decimalDigits, qint64 *value, b
     return true;
 }
 
+
+void needle_boundAngles(quint16 &startAngle, quint16 &finalAngle)
+{
+    if (startAngle > 359)
+        startAngle = 359;
+    if (finalAngle < startAngle)
+        finalAngle = quint16(startAngle + 1);
+    if (finalAngle > 360)
+        finalAngle = 360;
+}
 
 bool needle_sameAnimation(const NeedleFrameRange &a, const NeedleFrameRange &b)
 {

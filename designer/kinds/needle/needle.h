@@ -70,6 +70,10 @@ void needle_setSizeDefaults(NeedleRecord &record, int w, int h);
 void needle_toCfgLine(QString &line, const NeedleRecord &record);
 void needle_fromCfgLine(NeedleRecord &record, const QString &line);
 
+// The angles as a line is read, within one turn: the start at most 359; the final angle
+// one above the start when it lies below it, and at most 360.
+void needle_boundAngles(quint16 &startAngle, quint16 &finalAngle);
+
 // Same start, final angle and step (16 bits) and the same needle picture (exact).
 bool needle_sameAnimation(const NeedleFrameRange &a, const NeedleFrameRange &b);
 // Empties the work record.
@@ -93,7 +97,8 @@ bool needle_storeNumber(pelmora::elements::ParameterArea &area, int numberAddr, 
 
 // The pictures of a record, drawn in design pixels from projectFolder + "Icon/".
 // The canvas preview: background (or W x H), number, needle at the default angle, the
-// dashed cross through the pivot and the pivot icon.
+// dashed cross through the pivot and the pivot icon. Of the needle only the part that can
+// reach the preview is drawn, whatever needle_W, needle_L1 and needle_L2 ask for.
 QImage needle_drawPreview(const NeedleRecord &record, const QString &projectFolder);
 // The number alone; a transparent 20 x 15 picture when its icons cannot be found.
 QImage needle_drawNumber(const NeedleRecord &record, const QString &projectFolder);

@@ -37,81 +37,123 @@ QColor opaque(quint32 rgb)
     return QColor(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
 }
 
-// The tip at the top, the pivot L1 below it: w x 2 L1, the tail cut off at 2 L1.
-QImage twoToneNeedle(const NeedleRecord &r)
+// Where the needle picture (tip at its top edge, the pivot at its centre) goes on the
+// canvas: its whole size, and the part of it that can reach the canvas once turned about
+// the pivot. Only that part is drawn, so a needle far longer or wider than the page costs
+// no more than the page.
+struct NeedleView {
+    QSize size;
+    QRect part;
+};
+
+// The canvas's corners turned back into the picture, a few pixels more for the smoothing.
+NeedleView needleView(const QSize &size, const QPoint &pivot, const QSize &canvas, const QTransform &turn)
 {
+    const QTransform back = turn.inverted();
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    QPolygonF corners;
+    for (const QPoint &corner : {QPoint(0, 0), QPoint(canvas.width(), 0), QPoint(0, canvas.height()),
+                                 QPoint(canvas.width(), canvas.height())})
+        corners << back.map(QPointF(corner - pivot)) + centre;
+    const QRect reach = corners.boundingRect().toAlignedRect().adjusted(-3, -3, 3, 3);
+    return NeedleView{size, reach.intersected(QRect(QPoint(0, 0), size))};
+}
+
+// A transparent picture of the view's part, and a painter on it that draws in the whole
+// picture's coordinates, replacing the pixels beneath.
+struct PartPainter {
+    QImage image;
+    QPainter painter;
+    explicit PartPainter(const NeedleView &view) : image(transparentImage(view.part.width(), view.part.height()))
+    {
+        if (image.isNull())
+            return;
+        painter.begin(&image);
+        replacePixels(painter);
+        painter.translate(-view.part.topLeft());
+    }
+};
+
+// The tip at the top, the pivot L1 below it: w x 2 L1, the tail cut off at 2 L1.
+QImage twoToneNeedle(const NeedleRecord &r, const NeedleView &view)
+{
+    PartPainter part(view);
+    if (part.image.isNull())
+        return part.image;
     const int w = r.needle_W;
     const int l1 = r.needle_L1;
     const int length = l1 + r.needle_L2;
-    QImage shape = transparentImage(w, length);
-    QImage needle = transparentImage(w, 2 * l1);
-    if (shape.isNull() || needle.isNull())
-        return needle;
-    {
-        QPainter painter(&shape);
-        replacePixels(painter);
-        const int c = (w + 1) / 2;
-        const int e = w / 2 + 1;
-        const QPoint left[] = {{c, 0}, {0, l1}, {c, length - 1}};
-        painter.setPen(QPen(opaque(r.needle_C1), 1));
-        painter.setBrush(opaque(r.needle_C1));
-        painter.drawPolygon(left, 3);
-        const QPoint right[] = {{e, 0}, {e, length - 1}, {w - 1, l1}};
-        painter.setPen(QPen(opaque(r.needle_C2), 1));
-        painter.setBrush(opaque(r.needle_C2));
-        painter.drawPolygon(right, 3);
-    }
-    QPainter painter(&needle);
-    replacePixels(painter);
-    painter.drawImage(0, 0, shape);
-    return needle;
+    // The shape ends at its tail, as a picture of w x length would end it.
+    part.painter.setClipRect(QRect(0, 0, w, length));
+    const int c = (w + 1) / 2;
+    const int e = w / 2 + 1;
+    const QPoint left[] = {{c, 0}, {0, l1}, {c, length - 1}};
+    part.painter.setPen(QPen(opaque(r.needle_C1), 1));
+    part.painter.setBrush(opaque(r.needle_C1));
+    part.painter.drawPolygon(left, 3);
+    const QPoint right[] = {{e, 0}, {e, length - 1}, {w - 1, l1}};
+    part.painter.setPen(QPen(opaque(r.needle_C2), 1));
+    part.painter.setBrush(opaque(r.needle_C2));
+    part.painter.drawPolygon(right, 3);
+    part.painter.end();
+    return part.image;
 }
 
 // A rod of width w with round ends, in needle_C1.
-QImage rodNeedle(const NeedleRecord &r)
+QImage rodNeedle(const NeedleRecord &r, const NeedleView &view)
 {
+    PartPainter part(view);
+    if (part.image.isNull())
+        return part.image;
     const int w = r.needle_W;
     const int length = r.needle_L1 + r.needle_L2;
-    QImage needle = transparentImage(w, 2 * r.needle_L1);
-    if (needle.isNull())
-        return needle;
-    QPainter painter(&needle);
-    replacePixels(painter);
     const QColor colour = opaque(r.needle_C1);
-    painter.setPen(QPen(colour, 1));
-    painter.setBrush(colour);
-    painter.drawEllipse(QRect(0, 0, w - 1, w - 1));
-    painter.drawEllipse(QRect(0, length - w, w - 1, w - 1));
-    painter.setPen(QPen(colour, w, Qt::SolidLine, Qt::SquareCap));
-    painter.drawLine(QPoint(w / 2, w), QPoint(w / 2, length - w));
-    return needle;
+    part.painter.setPen(QPen(colour, 1));
+    part.painter.setBrush(colour);
+    part.painter.drawEllipse(QRect(0, 0, w - 1, w - 1));
+    part.painter.drawEllipse(QRect(0, length - w, w - 1, w - 1));
+    part.painter.setPen(QPen(colour, w, Qt::SolidLine, Qt::SquareCap));
+    part.painter.drawLine(QPoint(w / 2, w), QPoint(w / 2, length - w));
+    part.painter.end();
+    return part.image;
 }
 
 // The needle picture copied with its alpha: the tip at its top edge, the pivot L1 below.
-QImage iconNeedle(const NeedleRecord &r, const QString &projectFolder)
+QImage iconNeedle(const QImage &icon, const NeedleView &view)
 {
-    const QImage icon = loadIcon(projectFolder, r.needleIcon);
-    QImage needle = transparentImage(icon.width(), 2 * r.needle_L1);
-    if (needle.isNull())
-        return needle;
-    QPainter painter(&needle);
-    replacePixels(painter);
-    painter.drawImage(0, 0, icon);
-    return needle;
+    PartPainter part(view);
+    if (part.image.isNull())
+        return part.image;
+    part.painter.drawImage(0, 0, icon);
+    part.painter.end();
+    return part.image;
 }
 
-QImage needlePicture(const NeedleRecord &r, const QString &projectFolder)
+bool isIconNeedle(const NeedleRecord &r)
 {
-    switch (pelmora::needleTypeCode(r.needleType)) {
-    case 2:
-    case 3:
-    case 5:
-        return iconNeedle(r, projectFolder);
-    case 4:
-        return rodNeedle(r);
-    default:
-        return twoToneNeedle(r);
-    }
+    const int type = pelmora::needleTypeCode(r.needleType);
+    return type == 2 || type == 3 || type == 5;
+}
+
+// Draws the needle turned about the pivot: the whole picture turned would lie centred on
+// the pivot; its visible part lies where the turn takes it within that.
+void drawNeedle(QPainter &painter, const NeedleRecord &r, const QString &projectFolder, const QSize &canvas, int angle)
+{
+    // Angle 0 points down; the picture has its tip at the top, hence the half turn.
+    const QTransform turn = QTransform().rotate(angle - 180);
+    const QPoint pivot(r.pivot_X, r.pivot_Y);
+    const QImage icon = isIconNeedle(r) ? loadIcon(projectFolder, r.needleIcon) : QImage();
+    const QSize size(isIconNeedle(r) ? icon.width() : int(r.needle_W), 2 * int(r.needle_L1));
+    const NeedleView view = needleView(size, pivot, canvas, turn);
+    const int type = pelmora::needleTypeCode(r.needleType);
+    const QImage needle = isIconNeedle(r) ? iconNeedle(icon, view) : type == 4 ? rodNeedle(r, view) : twoToneNeedle(r, view);
+    if (needle.isNull())
+        return;
+    const QImage turned = needle.transformed(turn, Qt::SmoothTransformation);
+    const QSize whole = turn.mapRect(QRectF(QPointF(0, 0), QSizeF(size))).toAlignedRect().size();
+    const QPointF shift = QImage::trueMatrix(turn, size.width(), size.height()).map(QPointF(view.part.topLeft()))
+                          - QImage::trueMatrix(turn, needle.width(), needle.height()).map(QPointF(0, 0));
+    painter.drawImage(pivot - QPoint(whole.width() / 2, whole.height() / 2) + shift.toPoint(), turned);
 }
 
 quint64 powerOfTen(int exponent)
@@ -229,12 +271,7 @@ QImage needle_drawPreview(const NeedleRecord &r, const QString &projectFolder)
     }
 
     const int angle = r.startAngle < r.defaultValue && r.defaultValue < r.finalAngle ? r.defaultValue : r.startAngle;
-    const QImage needle = needlePicture(r, projectFolder);
-    if (!needle.isNull()) {
-        // Angle 0 points down; the picture has its tip at the top, hence the half turn.
-        const QImage turned = needle.transformed(QTransform().rotate(angle - 180), Qt::SmoothTransformation);
-        painter.drawImage(r.pivot_X - turned.width() / 2, r.pivot_Y - turned.height() / 2, turned);
-    }
+    drawNeedle(painter, r, projectFolder, canvas.size(), angle);
 
     QPen cross(QColor(255, 255, 0, 128), 1);
     cross.setDashPattern({3, 4});

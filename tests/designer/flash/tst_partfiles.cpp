@@ -12,6 +12,7 @@
 #include "designer/flash/wavpart.h"
 #include "designer/common/designerstate.h"
 #include "designer/common/resourcelist.h"
+#include "designer/kinds/needle/needle.h"
 #include "shared/fontbinformat.h"
 #include "shared/resourceparts.h"
 #include "tests/designer/flash/partfixtures.h"
@@ -204,21 +205,38 @@ private slots:
         QVERIFY(log.lines.contains(QStringLiteral("Page1: gif_0:0012_Gifxxx isn't in the Gif folder")));
     }
 
+    // A needle whose frames cannot be made (step 0, L1 0) or whose frame square would be
+    // larger than any panel (sqrt(pw^2 + (2 L1)^2) above 4096) is refused before any frame.
     void needleAnimationsRefuseStepAndLength_data()
     {
         QTest::addColumn<int>("step");
         QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("line");
-        QTest::newRow("step 0") << 0 << 10 << QStringLiteral("Page0: needle_0: step must be above 0: the needle gets no frames");
-        QTest::newRow("L1 0") << 30 << 0 << QStringLiteral("Page0: needle_0: needle_L1 must be above 0: the needle gets no frames");
+        QTest::newRow("step 0") << 0 << 10 << "0000_n.png" << QStringLiteral("Page0: needle_0: step must be above 0: the needle gets no frames");
+        QTest::newRow("L1 0") << 30 << 0 << "0000_n.png" << QStringLiteral("Page0: needle_0: needle_L1 must be above 0: the needle gets no frames");
+        QTest::newRow("L1 2049, picture 4 wide")
+            << 30 << 2049 << "0000_n.png"
+            << QStringLiteral("Page0: needle_0: needle_L1 2049 with a picture 4 wide makes frames above 4096 pixels: "
+                              "the needle gets no frames");
+        QTest::newRow("L1 2047, picture 400 wide")
+            << 30 << 2047 << "0001_wide.png"
+            << QStringLiteral("Page0: needle_0: needle_L1 2047 with a picture 400 wide makes frames above 4096 "
+                              "pixels: the needle gets no frames");
+        QTest::newRow("L1 65535 without a picture")
+            << 1 << 65535 << "0404_none.png"
+            << QStringLiteral("Page0: needle_0: needle_L1 65535 with a picture 0 wide makes frames above 4096 "
+                              "pixels: the needle gets no frames");
     }
     void needleAnimationsRefuseStepAndLength()
     {
         QFETCH(int, step);
         QFETCH(int, length);
+        QFETCH(QString, icon);
         QFETCH(QString, line);
         fx::savePng(fx::withAlpha(4, 10), m_project + "Icon/0000_n.png");
-        NeedleUse use{0, QStringLiteral("needle_0:"), QStringLiteral("Animation"), 0, 90, step, length, "0000_n.png"};
+        fx::savePng(fx::withAlpha(400, 10), m_project + "Icon/0001_wide.png");
+        NeedleUse use{0, QStringLiteral("needle_0:"), QStringLiteral("Animation"), 0, 90, step, length, icon};
         QVector<NeedleAnimation> animations;
         StringListLog log;
         QVERIFY(buildNeedleAnimations(m_project, {use}, 1, 0, animations, log));
@@ -226,6 +244,61 @@ private slots:
         QVERIFY(log.lines.contains(line));
         QVERIFY(QDir(m_project + "Needle").entryList(QDir::Files).isEmpty());
         QCOMPARE(findNeedleAnimation(animations, use), nullptr);
+    }
+
+    // The largest needle that fits renders; its frames stay within the square.
+    void needleOfTheLargestSquareRenders()
+    {
+        const QImage picture = fx::withAlpha(4, 10);
+        QVERIFY(needleFitsFrames(4, 2047));
+        QVERIFY(!needleFitsFrames(4, 2049));
+        QVERIFY(needleFitsFrames(4096, 0));
+        QVERIFY(!needleFitsFrames(4097, 0));
+        QVERIFY(!needleFitsFrames(65535, 65535));
+        int x = 0;
+        int y = 0;
+        const QImage frame = renderNeedleFrame(picture, 2047, 45, 0, &x, &y);
+        QVERIFY(frame.width() > 1 && frame.width() <= 4096 && frame.height() <= 4096);
+        // Beyond the square a frame is the transparent placeholder, whoever asks for it.
+        const QImage refused = renderNeedleFrame(picture, 30000, 45, 0, &x, &y);
+        QCOMPARE(refused.size(), QSize(20, 20));
+        QCOMPARE(QPoint(x, y), QPoint(0, 0));
+    }
+
+    // The angles are taken within one turn as the needle's line reader takes them, so the
+    // frames are the ones the element looks up and never more than one turn's worth.
+    void needleAnglesStayWithinOneTurn_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("final");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("frames");
+        QTest::newRow("final 65535, step 90") << 0 << 65535 << 90 << 5;    // 0, 90, 180, 270, 360
+        QTest::newRow("both beyond a turn") << 400 << 500 << 30 << 2;      // 359, 360
+        QTest::newRow("final below start") << 100 << 50 << 30 << 2;        // 100, 101
+        QTest::newRow("within a turn") << 0 << 100 << 30 << 5;             // 0, 30, 60, 90, 100
+    }
+    void needleAnglesStayWithinOneTurn()
+    {
+        QFETCH(int, start);
+        QFETCH(int, final);
+        QFETCH(int, step);
+        QFETCH(int, frames);
+        fx::savePng(fx::withAlpha(4, 10), m_project + "Icon/0000_n.png");
+        const NeedleUse use{0, "needle_0:", "Animation", start, final, step, 6, "0000_n.png"};
+        QVector<NeedleAnimation> animations;
+        StringListLog log;
+        QVERIFY(buildNeedleAnimations(m_project, {use}, 1, 0, animations, log));
+        QCOMPARE(animations.size(), 1);
+        QCOMPARE(animations[0].lastFrame - animations[0].firstFrame + 1, frames);
+        QCOMPARE(QDir(m_project + "Needle").entryList(QDir::Files).size(), frames);
+        // The element of the same line finds the animation by its own angles.
+        NeedleRecord r;
+        r.startAngle = quint16(start);
+        r.finalAngle = quint16(final);
+        needle_boundAngles(r.startAngle, r.finalAngle);
+        QCOMPARE(animations[0].startAngle, int(r.startAngle));
+        QCOMPARE(animations[0].finalAngle, int(r.finalAngle));
     }
 
     void needleFramesAndCleanUp()

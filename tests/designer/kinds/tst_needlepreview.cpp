@@ -251,6 +251,93 @@ private slots:
                     QVERIFY2(qAlpha(preview.pixel(x, y)) == 0, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     }
 
+    // A needle far longer and wider than the preview is drawn where it reaches the preview
+    // (only that part is made): its tip side covers the preview, its short tail ends 10 past
+    // the pivot. Pictures of needle_W x 2 needle_L1 this large could not even be allocated.
+    void previewOfAHugeNeedle_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QPoint>("tipSide");
+        QTest::addColumn<QPoint>("pastTail");
+        QTest::newRow("two-tone, left") << "2D" << 9000 << 90 << QPoint(5, 20) << QPoint(75, 20);
+        QTest::newRow("two-tone, down") << "2D" << 9000 << 0 << QPoint(100, 75) << QPoint(100, 25);
+        QTest::newRow("rod, up") << "Line" << 9000 << 180 << QPoint(10, 5) << QPoint(10, 55);
+        QTest::newRow("two-tone, 16-bit width, right") << "2D" << 65535 << 270 << QPoint(115, 78) << QPoint(45, 2);
+    }
+    void previewOfAHugeNeedle()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, width);
+        QFETCH(int, value);
+        QFETCH(QPoint, tipSide);
+        QFETCH(QPoint, pastTail);
+        NeedleRecord r = gaugeRecord();
+        r.needleType = type;
+        r.needleIcon = QStringLiteral("0003_needle.png");
+        r.needle_W = quint16(width);
+        r.needle_L1 = 60000;
+        r.needle_L2 = 10;
+        r.finalAngle = 360;
+        r.defaultValue = qint16(value);
+        const QImage preview = needle_drawPreview(r, m_folder);
+        QCOMPARE(preview.size(), QSize(120, 80));
+        QCOMPARE(qAlpha(preview.pixel(tipSide)), 255);
+        QCOMPARE(qAlpha(preview.pixel(pastTail)), 0);
+    }
+
+    // Drawing only the part of the needle that reaches the preview changes no pixel of it:
+    // the same needle on a preview large enough to hold it whole looks the same there.
+    void partOfTheNeedleLooksAsTheWhole_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("tolerance");
+        QTest::newRow("two-tone down") << "2D" << 0 << 0;
+        QTest::newRow("two-tone left") << "2D" << 90 << 0;
+        QTest::newRow("two-tone up") << "2D" << 180 << 0;
+        QTest::newRow("rod right") << "Line" << 270 << 0;
+        QTest::newRow("two-tone at 37") << "2D" << 37 << 1;
+        QTest::newRow("rod at 200") << "Line" << 200 << 1;
+        QTest::newRow("icon at 300") << "Icon" << 300 << 1;
+    }
+    void partOfTheNeedleLooksAsTheWhole()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, value);
+        QFETCH(int, tolerance);
+        NeedleRecord r = gaugeRecord();
+        r.needleType = type;
+        r.needleIcon = QStringLiteral("0003_needle.png");
+        r.needle_W = 16;
+        r.needle_L1 = 150;
+        r.needle_L2 = 40;
+        r.finalAngle = 360;
+        r.defaultValue = qint16(value);
+        const QImage part = needle_drawPreview(r, m_folder);
+        r.w = 420;
+        r.h = 400;
+        r.pivot_X = 210;
+        r.pivot_Y = 200;
+        const QImage whole = needle_drawPreview(r, m_folder).copy(150, 160, 120, 80);
+        // The crosses' dashes begin at other places; compare away from both.
+        int differing = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 120; ++x) {
+                if (x == 60 || y == 40)
+                    continue;
+                const QRgb a = part.pixel(x, y);
+                const QRgb b = whole.pixel(x, y);
+                if (a == b)
+                    continue;
+                // A needle turned by no quarter turn may shift by a fraction of a pixel.
+                QVERIFY2(tolerance > 0, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                ++differing;
+            }
+        QVERIFY2(differing <= 2 * (120 + 80), qPrintable(QString::number(differing)));
+    }
+
     // The dashed yellow cross through the pivot and the pivot icon centred on it.
     void previewCrossAndPivot()
     {

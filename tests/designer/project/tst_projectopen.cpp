@@ -204,6 +204,65 @@ private slots:
         QCOMPARE(pageBackgroundImage(projectDir, page, 800, 480, log).pixelColor(0, 0), QColor(0, 0, 255));
     }
 
+    // A design size beyond any panel (what a damaged settings file once gave) is held to
+    // 1..4096 a side for the colour page and the black stand-in alike.
+    void backgroundSizeIsHeldToAPanel_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("colour, both too large") << "" << 30000 << 30000 << QSize(4096, 4096);
+        QTest::newRow("colour, 16-bit width") << "" << 65535 << 0 << QSize(4096, 1);
+        QTest::newRow("colour, negative") << "" << -5 << 480 << QSize(1, 480);
+        QTest::newRow("unreadable picture") << "0001_none.png" << 480 << 20000 << QSize(480, 4096);
+    }
+    void backgroundSizeIsHeldToAPanel()
+    {
+        QFETCH(QString, picture);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        PageProperties page;
+        page.pageImage = picture;
+        page.pageColor = "RGBColor(0,0,255)";
+        StringListLog log;
+        QTEST(pageBackgroundImage(projectDir, page, width, height, log).size(), "size");
+    }
+
+    // The screen the window and the build take from the settings: the panel, turned for
+    // rotations 1 and 3; a side that is no panel size gives the default 800 x 480.
+    void projectScreen_data()
+    {
+        QTest::addColumn<QString>("xsize");
+        QTest::addColumn<QString>("ysize");
+        QTest::addColumn<int>("rotate");
+        QTest::addColumn<QSize>("panel");
+        QTest::addColumn<QSize>("design");
+        QTest::addColumn<int>("rotation");
+        QTest::newRow("upright") << "320" << "240" << 0 << QSize(320, 240) << QSize(320, 240) << 0;
+        QTest::newRow("turned 90") << "320" << "240" << 1 << QSize(320, 240) << QSize(240, 320) << 1;
+        QTest::newRow("turned 180") << "320" << "240" << 2 << QSize(320, 240) << QSize(320, 240) << 2;
+        QTest::newRow("turned 270") << "320" << "240" << 3 << QSize(320, 240) << QSize(240, 320) << 3;
+        QTest::newRow("no rotation index") << "320" << "240" << -1 << QSize(320, 240) << QSize(320, 240) << 0;
+        QTest::newRow("too large") << "30000" << "30000" << 0 << QSize(800, 480) << QSize(800, 480) << 0;
+        QTest::newRow("damaged") << "320240" << "240" << 1 << QSize(800, 480) << QSize(480, 800) << 1;
+        QTest::newRow("zero") << "0" << "240" << 0 << QSize(800, 480) << QSize(800, 480) << 0;
+    }
+    void projectScreen()
+    {
+        QFETCH(QString, xsize);
+        QFETCH(QString, ysize);
+        QFETCH(int, rotate);
+        ProjectSettings settings;
+        settings.lineEdit_XSIZE = xsize;
+        settings.lineEdit_YSIZE = ysize;
+        settings.comboBox_Rotate = rotate;
+        const ProjectScreen screen = projectScreenOf(settings);
+        QTEST(QSize(screen.panelWidth, screen.panelHeight), "panel");
+        QTEST(QSize(screen.designWidth, screen.designHeight), "design");
+        QTEST(int(screen.rotation), "rotation");
+    }
+
     void projectFolderOfPicture_data()
     {
         QTest::addColumn<QString>("folder");

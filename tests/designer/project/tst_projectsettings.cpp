@@ -215,9 +215,9 @@ private slots:
         QTest::newRow("blanks and non-ASCII dropped")
             << QStringList{QString::fromUtf8("UserVer: V 1.2 beta 版")} << "UserVER" << "V1.2beta";
         QTest::newRow("minus dropped") << QStringList{"Volume: -5"} << "Volume" << "5";
-        QTest::newRow("digits only") << QStringList{"XSIZE: 12a3"} << "XSIZE" << "123";
-        QTest::newRow("empty number") << QStringList{"XSIZE: "} << "XSIZE" << "0";
-        QTest::newRow("number too large") << QStringList{"XSIZE: 99999999999"} << "XSIZE" << "0";
+        QTest::newRow("digits only") << QStringList{"VBPD: 12a3"} << "VBPD" << "123";
+        QTest::newRow("empty number") << QStringList{"VBPD: "} << "VBPD" << "0";
+        QTest::newRow("number too large") << QStringList{"VBPD: 99999999999"} << "VBPD" << "0";
         QTest::newRow("user key without x") << QStringList{"UserID: 1234"} << "USER_KEY" << "0x00000000";
         QTest::newRow("lower-case short key") << QStringList{"UserID: 0xab"} << "USER_KEY" << "0x000000AB";
         QTest::newRow("device address") << QStringList{"DevAddr: 0x1"} << "DevAddr" << "0x01";
@@ -241,8 +241,54 @@ private slots:
         const QMap<QString, QString> fields = {
             {"USER_KEY", s.lineEdit_USER_KEY}, {"UserVER", s.lineEdit_UserVER}, {"XSIZE", s.lineEdit_XSIZE},
             {"Volume", s.lineEdit_Volume},     {"DevAddr", s.lineEdit_DevAddr}, {"StartBytes", s.lineEdit_StartBytes},
-            {"LangueNum", s.lineEdit_LangueNum}, {"GeData", s.lineEdit_GeData}, {"BLON", s.lineEdit_BLON}};
+            {"LangueNum", s.lineEdit_LangueNum}, {"GeData", s.lineEdit_GeData}, {"BLON", s.lineEdit_BLON},
+            {"VBPD", s.lineEdit_VBPD}};
         QCOMPARE(fields.value(field), value);
+    }
+
+    // XSIZE and YSIZE size every page picture: a value that is no panel size (1 to 4096, one
+    // number) leaves the default and says so in the log.
+    void panelSides_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QStringList>("logged");
+        QTest::newRow("in range") << QStringList{"XSIZE: 1024", "YSIZE: 600"} << "1024" << "600" << QStringList();
+        QTest::newRow("smallest and largest")
+            << QStringList{"XSIZE: 1", "YSIZE: 4096"} << "1" << "4096" << QStringList();
+        QTest::newRow("blanks and comment")
+            << QStringList{"XSIZE:  320 \t/ width", "YSIZE: 240"} << "320" << "240" << QStringList();
+        QTest::newRow("too large")
+            << QStringList{"XSIZE: 30000", "YSIZE: 30000"} << "800" << "480"
+            << QStringList{"XSIZE: 30000 is no panel size (1 to 4096): 800 is used",
+                           "YSIZE: 30000 is no panel size (1 to 4096): 480 is used"};
+        QTest::newRow("one past the largest")
+            << QStringList{"XSIZE: 4097", "YSIZE: 272"} << "800" << "272"
+            << QStringList{"XSIZE: 4097 is no panel size (1 to 4096): 800 is used"};
+        QTest::newRow("zero") << QStringList{"XSIZE: 320", "YSIZE: 0"} << "320" << "480"
+                              << QStringList{"YSIZE: 0 is no panel size (1 to 4096): 480 is used"};
+        QTest::newRow("no digits") << QStringList{"XSIZE: ", "YSIZE: 240"} << "800" << "240"
+                                   << QStringList{"XSIZE:  is no panel size (1 to 4096): 800 is used"};
+        QTest::newRow("damaged line is not 320240")
+            << QStringList{"XSIZE: 320keisZE: 240"} << "800" << "480"
+            << QStringList{"XSIZE: 320keisZE:240 is no panel size (1 to 4096): 800 is used"};
+        QTest::newRow("beyond 32 bits")
+            << QStringList{"XSIZE: 99999999999", "YSIZE: 480"} << "800" << "480"
+            << QStringList{"XSIZE: 99999999999 is no panel size (1 to 4096): 800 is used"};
+        QTest::newRow("missing keys keep the values") << QStringList{"VBPD: 1"} << "800" << "480" << QStringList();
+    }
+    void panelSides()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, logged);
+        Project p;
+        p.writeIniLines(lines);
+        ProjectSettings s;
+        QVERIFY(readProjectIni(p.session, s));
+        QTEST(s.lineEdit_XSIZE, "width");
+        QTEST(s.lineEdit_YSIZE, "height");
+        QCOMPARE(p.log.lines.mid(2), logged);
     }
 
     void readsLists_data()
