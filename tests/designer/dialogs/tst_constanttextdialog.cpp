@@ -145,9 +145,7 @@ private slots:
     void noLanguageCountKeepsTheTexts()
     {
         Fixture f;
-        const QByteArray one = utf8Bom + "1,*Hex:61,0xFF0000,3
-2,*Hex:62,0x00FF00,3
-";
+        const QByteArray one = utf8Bom + "1,*Hex:61,0xFF0000,3\n2,*Hex:62,0x00FF00,3\n";
         f.open(0, &one);
         QCOMPARE(f.cell(3, 1), QString("b"));
         f.editor->on_pushButton_ok_clicked();
