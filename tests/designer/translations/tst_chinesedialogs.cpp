@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -46,7 +47,7 @@ private:
 };
 
 // Every caption the dialog holds: its title, the texts of its labels, buttons and group
-// boxes, and the texts of its tables' cells and header items.
+// boxes, and the texts of its tables' cells and shown header items.
 QStringList captionsOf(const QWidget &dialog)
 {
     QStringList texts{dialog.windowTitle()};
@@ -58,8 +59,9 @@ QStringList captionsOf(const QWidget &dialog)
         texts << box->title();
     for (const QTableWidget *table : dialog.findChildren<QTableWidget *>()) {
         for (int c = 0; c < table->columnCount(); ++c) {
-            if (const QTableWidgetItem *item = table->horizontalHeaderItem(c))
-                texts << item->text();
+            const QTableWidgetItem *header = table->horizontalHeaderItem(c);
+            if (header && !table->horizontalHeader()->isHidden())
+                texts << header->text();
             for (int r = 0; r < table->rowCount(); ++r) {
                 if (const QTableWidgetItem *item = table->item(r, c))
                     texts << item->text();
