@@ -67,8 +67,8 @@ QString qrcodeLine(int slot)
 
 // The line of a widget of a kind at (20, 20), 60 x 30, whose record the edit changes
 // further (its name, pictures, lock state).
-template <typename Record>
-QString kindLine(const char *prefix, int slot, void (*toCfgLine)(QString &, const Record &),
+template <typename Record, typename Writer>
+QString kindLine(const char *prefix, int slot, Writer toCfgLine,
                  const std::function<void(Record &)> &edit = {})
 {
     Record r;
