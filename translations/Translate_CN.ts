@@ -235,6 +235,10 @@
         <source>Do you need to save command.list?</source>
         <translation>是否需要保存 command.list？</translation>
     </message>
+    <message>
+        <source>The file holds more than %1 commands: it is not loaded</source>
+        <translation>文件中的命令超过 %1 条：未加载</translation>
+    </message>
 </context>
 <context>
     <name>DialogProjectSetting</name>
@@ -1779,6 +1783,10 @@ V-Equidistant</translation>
     <message>
         <source>DeletePage</source>
         <translation>删除页面</translation>
+    </message>
+    <message>
+        <source>No project to check</source>
+        <translation>没有可检查的工程</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,10 @@
         <source>Do you need to save command.list?</source>
         <translation>Do you need to save command.list?</translation>
     </message>
+    <message>
+        <source>The file holds more than %1 commands: it is not loaded</source>
+        <translation>The file holds more than %1 commands: it is not loaded</translation>
+    </message>
 </context>
 <context>
     <name>DialogProjectSetting</name>
@@ -1779,6 +1783,10 @@ V-Equidistant</translation>
     <message>
         <source>DeletePage</source>
         <translation>DeletePage</translation>
+    </message>
+    <message>
+        <source>No project to check</source>
+        <translation>No project to check</translation>
     </message>
 </context>
 <context>
