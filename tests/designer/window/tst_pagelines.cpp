@@ -39,7 +39,8 @@ QImage greenPreview(const QString &)
 
 constexpr KindDescriptor boxKind = makeKind("box", ElementClass::Display, 4, "Error box index:")
     .withRecord(readSimplePlacement, nullptr, nullptr, nullptr, nullptr)
-    .withPreview(greenPreview);
+    .withPreview(greenPreview)
+    .withRestorePicture(alwaysPreviewRule());
 constexpr KindDescriptor tracedKind = makeKind("traced", ElementClass::Touch, 2, "Error traced index:")
     .withTrace("Draw traced")
     .withRecord(readSimplePlacement, nullptr, nullptr, nullptr, nullptr);
@@ -153,9 +154,10 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->objectName(), QStringLiteral("box_0"));
         QCOMPARE(box->parent(), &canvas);
-        QCOMPARE(box->geometry(), QRect(20, 40, 60, 80));
+        // The preview at its own size (4 x 4) times the zoom, and the label takes its size.
+        QCOMPARE(box->geometry(), QRect(20, 40, 8, 8));
         QVERIFY(!box->pixmap(Qt::ReturnByValue).isNull());
-        QCOMPARE(box->pixmap(Qt::ReturnByValue).size(), QSize(60, 80));
+        QCOMPARE(box->pixmap(Qt::ReturnByValue).size(), QSize(8, 8));
         QCOMPARE(box->styleSheet(), QStringLiteral("background-color: rgba(255, 255, 160, 96);"));
 
         // box_9 lies beyond the table of four: not shown, no slot written.
