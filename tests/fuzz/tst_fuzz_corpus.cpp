@@ -141,7 +141,10 @@ private slots:
         for (const QString &name : folder.entryList({QStringLiteral("seed_*")}, QDir::Files, QDir::Name)) {
             QFile file(folder.filePath(name));
             QVERIFY(file.open(QIODevice::ReadOnly));
-            for (const QString &line : QString::fromUtf8(file.readAll()).split(QRegularExpression(QStringLiteral("[\r\n]+")))) {
+            // Line by line: the saved project's pictures hold zero bytes, where a conversion of
+            // the whole file would stop.
+            for (const QByteArray &bytes : file.readAll().split('\n')) {
+                const QString line = QString::fromUtf8(bytes.trimmed());
                 const kestrune::KindMatch match = kestrune::kindOf(line, kestrune::kindTestOrder());
                 if (match.kind && line.startsWith(QLatin1String(match.kind->prefix)))
                     kinds.insert(QLatin1String(match.kind->prefix));

@@ -285,6 +285,7 @@ void TestIcon::positionUsesTheFirstIconSize()
     ParameterArea area;
     CompileContext c = kindtests::pageContext(&area);
     c.screenRotation = 2;
+    c.projectFolder = projectDir;
     const QByteArray page = compile(lineWith([&](IconRecord &r) { r.firstIcon = firstIcon; }), c);
     QTEST(page.mid(7, 4), "position");
 }

@@ -308,12 +308,12 @@ private slots:
             << changedLine<CameraRecord>(camera_fromCfgLine, camera_toCfgLine, camera,
                                          [](CameraRecord &r) { r.writeAddr = 0x100; })
             << 0x101;
-        // A keypad spans its byte length.
+        // A keypad spans the words that hold its bytes (four bytes: two words).
         const QString keypad = busyLine(QStringLiteral("keypad"));
         QTest::newRow("keypad") << "keypad" << keypad
             << changedLine<KeypadRecord>(keypad_fromCfgLine, keypad_toCfgLine, keypad,
                                          [](KeypadRecord &r) { r.writeAddr = 0x100; })
-            << 0x104;
+            << 0x102;
     }
 
     void freshAddresses()

@@ -244,6 +244,7 @@ void TestProgress::turnedCornersUseTheBarPicture()
     ParameterArea area;
     CompileContext c = kindtests::pageContext(&area);
     c.screenRotation = 2;
+    c.projectFolder = projectDir;
     const auto line = [](const QString &bar) {
         return lineWith([&](ProgressRecord &r) {
             r.bar_X = 5;

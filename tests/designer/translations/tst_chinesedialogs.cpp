@@ -96,6 +96,7 @@ struct Project {
     {
         resetDesignerState();
         projectDir = dir.path() + QStringLiteral("/");
+        projectFilePath = dir.filePath(QStringLiteral("demo.uiprj"));  // an open project
         QDir(dir.path()).mkpath(QStringLiteral("MultiLanguage"));
     }
 };

@@ -9,6 +9,7 @@
 #include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/enginerequests.h"
 #include "emulator/engine/enginestate.h"
+#include "emulator/engine/enginewiring.h"
 #include "emulator/engine/frameloop.h"
 #include "tests/designer/flash/buildfixture.h"
 
@@ -66,6 +67,7 @@ private slots:
         QFETCH(QPoint, to);
         QFETCH(int, page);
         elements::prepareForImage();
+        installPageOps(nullptr);  // page switches as the engine thread wires them
         engine.flashImage = project.image();
         QVERIFY(engineStartUp(FrameOutput(), QDateTime(QDate(2026, 12, 14), QTime(6, 30))));
         QCOMPARE(int(engine.currentPage), 0);

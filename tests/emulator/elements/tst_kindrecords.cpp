@@ -554,8 +554,8 @@ void TestKindRecords::parameterBlock()
 
 // Where the emulator's slmenu record keeps each field of the touch element.
 
-// The camera, video and wav elements have no element reader of their own: the page's
-// display list loads them. A page holding the three as the designer compiles them gives
+// The camera, video and wav elements are loaded by their kinds' page-level rows as the
+// page's display list is walked. A page holding the three as the designer compiles them gives
 // the camera window, the video's control variables and the sound word.
 void TestKindRecords::mediaElementsLoad()
 {
@@ -583,6 +583,7 @@ void TestKindRecords::mediaElementsLoad()
                             + compiled(camera_compilePage, lineOf(camera_toCfgLine, camera), c)
                             + compiled(video_compilePage, lineOf(video_toCfgLine, video), c);
     vimbrel::test::startWithPages({{list, {}, {}}});
+    vimbrel::elements::registerKinds();  // the media elements load through their kinds' rows
     vimbrel::writeVariableBytes(0, area.bytes.constData(), int(vimbrel::kVariableBytes));
     vimbrel::resetElementLists();
     vimbrel::loadDisplayElements(0);
