@@ -203,9 +203,10 @@ void addTouchTableRecord(const TouchListItem &item, bool offscreen)
     }
     if (ops->fill)
         ops->fill(item.payload, r, offscreen);
+    // Counted before the kind's load, which may draw the element it has just listed.
+    table->count = quint16(index + 1);
     if (ops->load)
         ops->load(index, r, offscreen);
-    table->count = quint16(index + 1);
 }
 
 int touchItemCode(const TouchListItem &item) { return int(item.typeWord & el::kTouchKindMask) - el::kTouchBase; }

@@ -192,10 +192,15 @@ void slider_draw(int index)
         }
         drawWhole(knob, kx, ky);
     }
-    if (r[kSlideFlagAt] != 0)
+    if (r[kSlideFlagAt] != 0) {
         copyLayerRect(0, 0, compose, X, Y, W, H, engine.layers.overlayLayer);
-    else
+        // The menu shows its content again, slider included, where it stands.
+        const qint16 at = touchTables.slidemenuPro.shownOffset;
+        if (elementHooks().slidemenuProDraw)
+            elementHooks().slidemenuProDraw(at, at);
+    } else {
         blitToDisplay(0, 0, compose, X, Y, W, H);
+    }
 }
 
 // Draws through the kind's row, so that what the row holds is what runs.

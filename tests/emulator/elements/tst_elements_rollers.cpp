@@ -857,7 +857,6 @@ void TestElementsRollers::sliderOfTheSlideMenuIsDrawnIntoItsContent()
     switchPage(0);
     frame();
     const QRgb page = shownColour(qRgb(0, 255, 0));
-    QEXPECT_FAIL("", "the content slider's bar does not reach the shown content yet", Abort);
     QCOMPARE(shownAt(10, 22), shownColour(red));
     QCOMPARE(shownAt(29, 25), shownColour(red));
     QCOMPARE(shownAt(30, 22), page);
