@@ -243,8 +243,12 @@ private slots:
         // A curve is added as a box with its name and restored with its reference line drawn.
         const bool restoredPicture = kind.restoreRule.source != kind.redrawRule.source ? !picture : picture;
         QCOMPARE(!restored->pixmap(Qt::ReturnByValue).isNull(), restoredPicture);
+        // The clock's sample text is the time of drawing: compared by its shape, digits aside.
+        const auto shape = [&](QString t) {
+            return prefix == QLatin1String("RTC") ? t.replace(QRegularExpression(QStringLiteral("\\d")), QStringLiteral("#")) : t;
+        };
         if (restoredPicture == picture)
-            QCOMPARE(restored->text(), text);
+            QCOMPARE(shape(restored->text()), shape(text));
         else
             QCOMPARE(restored->text(), QString());
     }
