@@ -39,6 +39,11 @@ enum DisplayCode : int {
     Uitimer = 16, AutoVar = 17, Needle = 18, Camera = 32, Video = 34,
 };
 
+// Whether a display record carries its payload length as the u16 at bytes 4-5 (the encoder,
+// with or without flag bits: it occupies that length + 6 bytes) rather than in bits 0-6 of
+// byte 4 (that length + 5 bytes).
+constexpr bool hasWordLength(quint16 typeWord) { return (typeWord & 0xF0FF) == Encoder; }
+
 // What bit 7 of a kind's length byte carries.
 enum class LengthBit7 { None, Overlap, Effects, U16Length };
 

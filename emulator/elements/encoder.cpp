@@ -240,6 +240,7 @@ void registerEncoder()
     const DisplayKindOps *row = displayKindOps(pelmora::elements::Encoder);
     DisplayKindOps ops = row ? *row : DisplayKindOps();
     ops.draw = encoder_load;
+    ops.loadsFirst = true;
     registerDisplayKind(pelmora::elements::Encoder, ops);
     ElementHooks hooks = elementHooks();
     hooks.encoderPoll = encoder_poll;

@@ -261,6 +261,15 @@ void iconEncoderRefresh(const ElementRecord &e, int index)
             icon->draw(e, index);
 }
 
+// On a page with an encoder the icons are loaded again after the main pass, over the restore copy.
+void iconEncoderPageLoad(const ElementRecord &e, int index)
+{
+    engine.iconRedrawMode = 1;
+    if (const DisplayKindOps *icon = displayKindOps(er::Icon))
+        if (icon->draw)
+            icon->draw(e, index);
+}
+
 bool labelViceChanged(const ElementRecord &e)
 {
     return blockChanged(e) || labelTextChanged(textFrom(e), labelWords(e));
@@ -319,6 +328,7 @@ void registerTextPictureKinds()
     DisplayKindOps icon = show(ops(drawShow<icon_show>, iconVice), iconChanged, kShowAnywhere | ViceKind);
     icon.viceChanged = spanViceChanged<oneWordSpan>;
     icon.encoderRefresh = iconEncoderRefresh;
+    icon.encoderPageLoad = iconEncoderPageLoad;
     icon.variableSpan = oneWordSpan;
     registerDisplayKind(er::Icon, icon);
 

@@ -116,6 +116,14 @@ struct DisplayKindOps {
     // Whether loading the element first copies its parameter block and its variable to
     // the shadow (and then draws it).
     bool readsParameters = false;
+    // Loaded before every other record of the list, by the list's first record whose whole
+    // type word is the kind's code; the page background then becomes the restore copy that
+    // the page's selections are drawn over (the encoder).
+    bool loadsFirst = false;
+    // On a page whose encoder is loaded, records whose whole type word is the kind's code
+    // are loaded again after the main pass, their block and variable copied to the shadow
+    // first (icons drawn over the restore copy); `index` counts them.
+    void (*encoderPageLoad)(const ElementRecord &element, int index) = nullptr;
     // Page-level elements that are loaded once when the page's list is read and never
     // drawn or refreshed (sound, camera window, video file). Null: none.
     void (*pageLoad)(const ElementRecord &element) = nullptr;

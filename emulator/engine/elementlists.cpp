@@ -114,7 +114,7 @@ quint16 displayTypeWord(const QByteArray &list, int offset) { return listU16(lis
 
 int displayRecordStep(const QByteArray &list, int offset)
 {
-    if ((displayTypeWord(list, offset) & 0xF0FF) == el::Encoder)
+    if (el::hasWordLength(displayTypeWord(list, offset)))
         return listU16(list, offset + 4) + el::kEncoderHeaderSize;
     return (listByte(list, offset + 4) & el::kLengthMask) + el::kDisplayHeaderSize;
 }
@@ -126,8 +126,8 @@ ElementRecord displayElement(const QByteArray &list, int offset)
     e.typeWord = displayTypeWord(list, offset);
     e.parameterAddr = listU16(list, offset + 2);
     setRecordSpan(&e, list, offset, displayRecordStep(list, offset));
-    if ((e.typeWord & 0xF0FF) == el::Encoder) {
-        // The encoder's items are its own; its length is the u16 at bytes 4-5.
+    if (el::hasWordLength(e.typeWord)) {
+        // The record's items are its own; its length is the u16 at bytes 4-5.
         e.parameterAddr = el::kNoAddress;
         resolveParameters(&e, list, offset + el::kEncoderHeaderSize, listU16(list, offset + 4));
     } else {
@@ -263,13 +263,13 @@ void loadDisplayElements(quint16 page)
     const QByteArray &list = elementLists.displayList;
     const int length = list.size();
 
-    // The first encoder of the list.
+    // The list's first record of a kind that loads first (the encoder).
     for (int offset = 0; offset < length; offset += displayRecordStep(list, offset)) {
-        if (displayTypeWord(list, offset) != el::Encoder)
+        const DisplayKindOps *ops = displayKindOps(displayTypeWord(list, offset));
+        if (!ops || !ops->loadsFirst)
             continue;
-        if (const DisplayKindOps *ops = displayKindOps(el::Encoder))
-            if (ops->draw)
-                ops->draw(displayElement(list, offset), 0);
+        if (ops->draw)
+            ops->draw(displayElement(list, offset), 0);
         engine.layers.restoreLayer = engine.layers.pageBackgroundLayer.copy();
         break;
     }
@@ -286,14 +286,18 @@ void loadDisplayElements(quint16 page)
             ops->pageLoad(displayElement(list, offset));
     }
 
-    // On a page with an encoder the plain icons are drawn again over the restore copy.
+    // On a page with an encoder the kinds drawn over its restore copy are loaded again.
     if (engine.pageHasEncoder == 1) {
-        int iconIndex = 0;
+        int counted[kDisplayKindSlots] = {};
         for (int offset = 0; offset < length; offset += displayRecordStep(list, offset)) {
-            if (displayTypeWord(list, offset) != el::Icon)
+            const int code = displayTypeWord(list, offset);
+            const DisplayKindOps *ops = displayKindOps(code);
+            if (!ops || !ops->encoderPageLoad)
                 continue;
-            engine.iconRedrawMode = 1;
-            loadWithParameters(el::Icon, displayElement(list, offset), iconIndex++);
+            const ElementRecord e = displayElement(list, offset);
+            copyBlockToShadow(e);
+            copyVariableToShadow(code, e);
+            ops->encoderPageLoad(e, counted[code]++);
         }
     }
     elementLists.numberIndex = 0;

@@ -129,6 +129,51 @@ private slots:
         QCOMPARE(elementLists.numberIndex, quint8(0));
     }
 
+    // What is loaded before the list and what again over the restore copy is the kinds' rows'
+    // choice: the walk names no kind.
+    void loadOrderFollowsTheRows()
+    {
+        static QStringList order;
+        order.clear();
+        resetElementDispatch();
+        DisplayKindOps first;
+        first.loadsFirst = true;
+        first.draw = [](const ElementRecord &e, int) {
+            order << QStringLiteral("first at %1").arg(e.listOffset);
+            engine.pageHasEncoder = 1;
+        };
+        registerDisplayKind(20, first);
+        DisplayKindOps plain;
+        plain.readsParameters = true;
+        plain.draw = [](const ElementRecord &e, int i) { order << QStringLiteral("main %1/%2").arg(e.typeWord).arg(i); };
+        plain.encoderPageLoad = [](const ElementRecord &e, int i) {
+            order << QStringLiteral("again %1/%2").arg(e.typeWord).arg(i);
+        };
+        registerDisplayKind(21, plain);
+
+        QByteArray list = displayRecord(21, words({0x10}, 4));
+        const int firstAt = list.size();
+        list += displayRecord(20, QByteArray(3, '\0'));
+        list += displayRecord(20, QByteArray(3, '\0'));             // only the list's first loads first
+        list += displayRecord(21, words({0x11}, 4), 0xFFFF, 1);     // flag bits: not loaded again
+        list += displayRecord(21, words({0x12}, 4));
+        startWithPages({{list, {}, {}}});
+        engine.layers.pageBackgroundLayer.fill(Qt::red);
+        engine.layers.restoreLayer.fill(Qt::blue);
+        loadPage0();
+
+        QCOMPARE(order, QStringList({QStringLiteral("first at %1").arg(firstAt), "main 21/0", "main 277/1", "main 21/2",
+                                     "again 21/0", "again 21/1"}));
+        QCOMPARE(engine.layers.restoreLayer.pixelColor(0, 0), QColor(Qt::red));
+
+        // Without a kind that loads first, nothing is loaded again.
+        order.clear();
+        registerDisplayKind(20, DisplayKindOps());
+        engine.pageHasEncoder = 0;
+        loadPage0();
+        QCOMPARE(order, QStringList({"main 21/0", "main 277/1", "main 21/2"}));
+    }
+
     void parametersFromTheVariableMemory()
     {
         startWithPages({{displayRecord(3, QByteArray(), 0x1234), {}, {}}});
