@@ -289,6 +289,7 @@ private slots:
     void encoderSelectsAmongItsFirst256Items();
     void encoderPageIconOfTheSelection_data();
     void encoderPageIconOfTheSelection();
+    void encoderOwnIconClearsItsAreaInTheSecondPass();
     void encoderActionGoesToItsPage();
 
     void rollerValueAtLoad_data();
@@ -470,6 +471,41 @@ void TestElementsRollers::encoderPageIconOfTheSelection()
     const QRgb page = rgb565ToArgb(kPageColour565) | 0xFF000000;
     QCOMPARE(shownAt(15, 15), page);
     QCOMPARE(shownAt(35, 35), page);
+}
+
+// The second pass over an encoder page's icons: an icon of another variable whose value is out
+// of range draws nothing, while the icon of the encoder's own variable is drawn as on any page and
+// gives its area its background back, over what an icon before it in the list drew there.
+void TestElementsRollers::encoderOwnIconClearsItsAreaInTheSecondPass()
+{
+    namespace ic = rec::icon;
+    const QRgb red = qRgb(255, 0, 0);
+    const auto iconAt = [](int variable, int xy, int shownFor) {
+        return displayRecord(pelmora::elements::Icon,
+                             payloadOf(ic::layout, {{ic::writeAddr, quint32(variable)},
+                                                    {ic::x, quint32(xy)},
+                                                    {ic::y, quint32(xy)},
+                                                    {ic::minDisplayID, quint32(shownFor)},
+                                                    {ic::maxDisplayID, quint32(shownFor)},
+                                                    {ic::overlay, kNone}}));
+    };
+    const QByteArray encoder = encoderElement(0x10, {editItem(0x21, 0, 9, 1), editItem(0x22, 0, 9, 1)});
+    const QRgb page = rgb565ToArgb(kPageColour565) | 0xFF000000;
+    // 0x20 and 0x30 hold 0 and 0x10 (the encoder's) holds its selection 0: the icon of 0x20 is
+    // shown at 20..39; the out-of-range icons, shown for 1 only, cover 10..29.
+    struct Case {
+        int variable;
+        QRgb at25;
+    };
+    for (const Case &c : {Case{0x10, page}, Case{0x30, shownColour(red)}}) {
+        startKindPages({{encoder + iconAt(0x20, 20, 0) + iconAt(c.variable, 10, 1), {}, {}}, {}, {}}, {{20, 20, red}},
+                       false);
+        switchPage(0);
+        QCOMPARE(int(engine.pageHasEncoder), 1);
+        QCOMPARE(shownAt(15, 15), page);
+        QCOMPARE(shownAt(25, 25), c.at25);
+        QCOMPARE(shownAt(35, 35), shownColour(red));
+    }
 }
 
 void TestElementsRollers::onlyTheFirstEncoderRuns()
