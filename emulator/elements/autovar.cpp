@@ -165,11 +165,6 @@ AutoVarEntry entryOf(quint8 mode, const QByteArray &record)
     return e;
 }
 
-QByteArray recordBytes(const ElementRecord &e)
-{
-    return QByteArray(reinterpret_cast<const char *>(e.record), qMax(0, e.recordSize));
-}
-
 }  // namespace
 
 const AutoVarTable &autoVarTable() { return table; }

@@ -174,11 +174,6 @@ void resetClockTable()
 
 namespace {
 
-QByteArray recordOf(const ElementRecord &e)
-{
-    return QByteArray(reinterpret_cast<const char *>(e.record), qMax(0, e.recordSize));
-}
-
 void keepNoVariables(const ElementRecord &) {}
 
 }  // namespace
@@ -186,8 +181,8 @@ void keepNoVariables(const ElementRecord &) {}
 void registerClock()
 {
     DisplayKindOps o;
-    o.draw = [](const ElementRecord &e, int) { Clock_load(e.fromVariableMemory, recordOf(e)); };
-    o.refill = [](const ElementRecord &e, int index) { Clock_refill(e.fromVariableMemory, recordOf(e), index); };
+    o.draw = [](const ElementRecord &e, int) { Clock_load(e.fromVariableMemory, recordBytes(e)); };
+    o.refill = [](const ElementRecord &e, int index) { Clock_refill(e.fromVariableMemory, recordBytes(e), index); };
     o.tick = Clock_tick;
     o.tickOrder = 2;
     o.refresh = RefillWhenChanged;

@@ -66,11 +66,6 @@ bool sameRectangle(const CurveEntry &a, const CurveEntry &b)
     return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
 }
 
-QByteArray recordBytes(const ElementRecord &e)
-{
-    return QByteArray(reinterpret_cast<const char *>(e.record), qMax(0, e.recordSize));
-}
-
 }  // namespace
 
 const CurveTable &curveTable() { return table; }

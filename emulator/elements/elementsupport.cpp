@@ -52,6 +52,11 @@ Payload readPayload(quint8 mode, const QByteArray &record, int count)
     return readPayloadAt(mode, record, kHeaderSize, count);
 }
 
+QByteArray recordBytes(const ElementRecord &element)
+{
+    return QByteArray(reinterpret_cast<const char *>(element.record), qMax(0, element.recordSize));
+}
+
 quint32 recordField(const ElementRecord &element, const pelmora::records::Field &field, int index)
 {
     if (!element.record || element.recordSize <= kHeaderSize)

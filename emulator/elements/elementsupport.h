@@ -36,6 +36,10 @@ Payload readPayload(quint8 mode, const QByteArray &record, int count);
 // The same for a record whose payload starts at a given offset (vice records).
 Payload readPayloadAt(quint8 mode, const QByteArray &record, int payloadOffset, int count);
 
+// A copy of the element's own record (header and payload, as far as the engine bounded it),
+// as the kinds' show and load functions read it.
+QByteArray recordBytes(const ElementRecord &element);
+
 // Value `index` of a field of the record's own payload (after its 5-byte header), whatever
 // parameterAddr says; bytes past the record read as 0.
 quint32 recordField(const ElementRecord &element, const pelmora::records::Field &field, int index = 0);

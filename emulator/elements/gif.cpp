@@ -193,11 +193,6 @@ bool readFields(quint8 mode, const QByteArray &record, GifEntry &g)
     return true;
 }
 
-QByteArray recordBytes(const ElementRecord &e)
-{
-    return QByteArray(reinterpret_cast<const char *>(e.record), qMax(0, e.recordSize));
-}
-
 bool overlayGifCovers(int x, int y)
 {
     for (int i = 0; i < table.count; ++i) {

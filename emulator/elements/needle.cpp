@@ -341,11 +341,6 @@ void resetNeedleTable()
 
 namespace {
 
-QByteArray recordOf(const ElementRecord &e)
-{
-    return QByteArray(reinterpret_cast<const char *>(e.record), qMax(0, e.recordSize));
-}
-
 void keepNoVariables(const ElementRecord &) {}
 
 }  // namespace
@@ -353,8 +348,8 @@ void keepNoVariables(const ElementRecord &) {}
 void registerNeedle()
 {
     DisplayKindOps o;
-    o.draw = [](const ElementRecord &e, int) { needle_load(e.fromVariableMemory, recordOf(e)); };
-    o.refill = [](const ElementRecord &e, int index) { needle_refill(e.fromVariableMemory, recordOf(e), index); };
+    o.draw = [](const ElementRecord &e, int) { needle_load(e.fromVariableMemory, recordBytes(e)); };
+    o.refill = [](const ElementRecord &e, int index) { needle_refill(e.fromVariableMemory, recordBytes(e), index); };
     o.tick = needle_tick;
     o.tickOrder = 8;
     o.refresh = RefillWhenChanged;

@@ -1,6 +1,7 @@
 #include "emulator/elements/registration.h"
 
 #include "emulator/elements/elementstate.h"
+#include "emulator/elements/elementsupport.h"
 #include "emulator/elements/media.h"
 #include "emulator/elements/pictureelements.h"
 #include "emulator/elements/rtc.h"
@@ -23,27 +24,22 @@ namespace rec = pelmora::records;
 
 namespace {
 
-QByteArray recordOf(const ElementRecord &e)
-{
-    return QByteArray(reinterpret_cast<const char *>(e.record), qMax(0, e.recordSize));
-}
-
 template <void (*Show)(quint8, const QByteArray &)>
 void drawShow(const ElementRecord &e, int)
 {
-    Show(e.fromVariableMemory, recordOf(e));
+    Show(e.fromVariableMemory, recordBytes(e));
 }
 
 void drawNumber(const ElementRecord &e, int index)
 {
     elementRuntime.numberOrdinal = index;
-    number_show(e.fromVariableMemory, recordOf(e));
+    number_show(e.fromVariableMemory, recordBytes(e));
 }
 
 void drawPngNumber(const ElementRecord &e, int index)
 {
     elementRuntime.pngNumberOrdinal = index;
-    pngNumber_show(e.fromVariableMemory, recordOf(e));
+    pngNumber_show(e.fromVariableMemory, recordBytes(e));
 }
 
 void loadTextroll(const ElementRecord &e, int index)
@@ -52,49 +48,49 @@ void loadTextroll(const ElementRecord &e, int index)
         return;
     const int count = elementRuntime.textrollCount;
     elementRuntime.textrollCount = quint8(index);
-    textroll_load(e.fromVariableMemory, recordOf(e));
+    textroll_load(e.fromVariableMemory, recordBytes(e));
     // A refresh reloads one textroll of the page: the later ones go on scrolling.
     elementRuntime.textrollCount = quint8(qMax(count, index + 1));
 }
 
 void loadRtc(const ElementRecord &e, int)
 {
-    RTC_load(e.fromVariableMemory, recordOf(e));
+    RTC_load(e.fromVariableMemory, recordBytes(e));
 }
 
 void refillRtc(const ElementRecord &e, int index)
 {
-    RTC_refill(e.fromVariableMemory, recordOf(e), index);
+    RTC_refill(e.fromVariableMemory, recordBytes(e), index);
 }
 
 void labelVice(const ElementRecord &e, const ViceRect &o)
 {
-    label_drawVice(e.fromVariableMemory, recordOf(e), o.x, o.y, o.width, o.height);
+    label_drawVice(e.fromVariableMemory, recordBytes(e), o.x, o.y, o.width, o.height);
 }
 
 void numberVice(const ElementRecord &e, const ViceRect &o)
 {
-    number_drawVice(e.fromVariableMemory, recordOf(e), o.x, o.y, o.width, o.height);
+    number_drawVice(e.fromVariableMemory, recordBytes(e), o.x, o.y, o.width, o.height);
 }
 
 void iconVice(const ElementRecord &e, const ViceRect &o)
 {
-    icon_drawVice(e.fromVariableMemory, recordOf(e), o.x, o.y, o.width);
+    icon_drawVice(e.fromVariableMemory, recordBytes(e), o.x, o.y, o.width);
 }
 
 void bitIconVice(const ElementRecord &e, const ViceRect &o)
 {
-    bitIcon_drawVice(e.fromVariableMemory, recordOf(e), o.x, o.y, o.width, o.height);
+    bitIcon_drawVice(e.fromVariableMemory, recordBytes(e), o.x, o.y, o.width, o.height);
 }
 
 void pngNumberVice(const ElementRecord &e, const ViceRect &o)
 {
-    pngNumber_drawVice(e.fromVariableMemory, recordOf(e), o.x, o.y, o.width);
+    pngNumber_drawVice(e.fromVariableMemory, recordBytes(e), o.x, o.y, o.width);
 }
 
 void rtcVice(const ElementRecord &e, const ViceRect &o)
 {
-    RTC_drawVice(e.fromVariableMemory, recordOf(e), o.x, o.y, o.width);
+    RTC_drawVice(e.fromVariableMemory, recordBytes(e), o.x, o.y, o.width);
 }
 
 // --- what the page refresh compares ----------------------------------------------------------
