@@ -3,6 +3,7 @@
 #include "emulator/elements/registration.h"
 #include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/enginestate.h"
+#include "emulator/engine/frameloop.h"
 #include "emulator/engine/enginewiring.h"
 #include "emulator/engine/layers.h"
 #include "emulator/engine/pageswitch.h"
@@ -88,6 +89,32 @@ void startKindPages(const QVector<PageLists> &pages, const QVector<PageIcon> &ic
 QRgb shownAt(int x, int y)
 {
     return engine.layers.displayLayer.pixel(x, y) | 0xFF000000;
+}
+
+void frame(const QVector<EngineRequest> &requests)
+{
+    applyRequests(requests);
+    runFrame(FrameOutput());
+}
+
+void press(int x, int y) { frame({EngineRequest::touchDown(x, y)}); }
+void release() { frame({EngineRequest(EngineRequest::TouchUp)}); }
+void key(int code) { frame({EngineRequest::key(quint8(code))}); }
+
+Reports reportBytes()
+{
+    Reports r;
+    for (const HostReport &report : hostReports)
+        r.append(report.bytes);
+    return r;
+}
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray b;
+    for (int v : values)
+        b.append(char(v));
+    return b;
 }
 
 }  // namespace vimbrel::test

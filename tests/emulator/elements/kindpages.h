@@ -3,10 +3,12 @@
 // (buttons, batVars, timers): an image of pages with numbered icons, the kinds registered
 // as the program registers them, and the reports the host receives.
 
+#include "emulator/engine/enginerequests.h"
 #include "shared/kindrecords.h"
 #include "tests/emulator/engine/elementfixtures.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QRgb>
 #include <QVector>
 
@@ -38,6 +40,11 @@ struct HostReport {
     quint16 page = 0;
 };
 extern QVector<HostReport> hostReports;
+// The bytes of every report received so far.
+using Reports = QVector<QByteArray>;
+Reports reportBytes();
+// Bytes from a list of values 0..255.
+QByteArray bytes(std::initializer_list<int> values);
 
 // The plain colour of every page's picture (RGB565).
 constexpr quint16 kPageColour565 = 0x07E0;
@@ -49,5 +56,15 @@ void startKindPages(const QVector<PageLists> &pages, const QVector<PageIcon> &ic
 
 // The pixel of the display layer, opaque.
 QRgb shownAt(int x, int y);
+
+// Variable values by address, as tests set them before a page is shown.
+using Values = QMap<int, int>;
+
+// One frame after the requests, as the engine thread runs it; a press, a release and a key
+// (as the window hands it over) each in a frame of their own.
+void frame(const QVector<EngineRequest> &requests = {});
+void press(int x, int y);
+void release();
+void key(int code);
 
 }  // namespace vimbrel::test

@@ -63,13 +63,9 @@ void startPages(const QByteArray &touch0, const QByteArray &touch1 = QByteArray(
     vt::startKindPages({{QByteArray(), touch0, {}}, {QByteArray(), touch1, {}}, {}}, kIcons);
 }
 
-void frame(const QVector<EngineRequest> &requests = {})
-{
-    vimbrel::applyRequests(requests);
-    vimbrel::runFrame(vimbrel::FrameOutput());
-}
-void press(int x, int y) { frame({EngineRequest::touchDown(x, y)}); }
-void release() { frame({EngineRequest(EngineRequest::TouchUp)}); }
+using vt::frame;
+using vt::press;
+using vt::release;
 void tap(int x, int y)
 {
     press(x, y);

@@ -131,14 +131,6 @@ QByteArray cnkeyB(int wordLength, int displayMode = 0, quint16 page = kKeyboardP
                                                      {c::keyboardY, kKeyboardY}}));
 }
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray b;
-    for (int v : values)
-        b.append(char(v));
-    return b;
-}
-
 // The letters of a text as keys (letters carry their capital in the high byte).
 Keys letters(const char *text)
 {
