@@ -144,9 +144,10 @@ QByteArray buildImage()
             list += iconRecord(i);
         const quint32 at = append(list);
         QByteArray entry(fl::kPageEntrySize, '\0');
-        fl::putU32(reinterpret_cast<uchar *>(entry.data()), at);
-        entry[4] = char(list.size() & 0xFF);
-        entry[5] = char(list.size() >> 8);
+        fl::PageEntry e;
+        e.displayAddress = at;
+        e.displayLength = quint16(list.size());
+        fl::writePageEntry(reinterpret_cast<uchar *>(entry.data()), e);
         pageTable += entry;
     }
     const quint32 pages = append(pageTable);

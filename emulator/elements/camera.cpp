@@ -14,6 +14,21 @@ namespace vimbrel::elements {
 
 namespace rec = pelmora::records;
 
+namespace {
+
+// The window of a camera or video element from its corners (right and bottom included).
+template <typename Request>
+void setWindow(Request &r, const ElementRecord &element, const rec::Field &left, const rec::Field &top,
+               const rec::Field &right, const rec::Field &bottom)
+{
+    r.x = int(recordField(element, left));
+    r.y = int(recordField(element, top));
+    r.width = int(recordField(element, right)) - r.x + 1;
+    r.height = int(recordField(element, bottom)) - r.y + 1;
+}
+
+}  // namespace
+
 void camera_load(const ElementRecord &element)
 {
     namespace f = rec::camera;
@@ -29,11 +44,7 @@ void camera_load(const ElementRecord &element)
     c.elementPresent = 1;
     c.state = 0;
     c.pollStep = 0;
-    const int left = int(recordField(element, f::left)), top = int(recordField(element, f::top));
-    c.x = left;
-    c.y = top;
-    c.width = int(recordField(element, f::right)) - left + 1;
-    c.height = int(recordField(element, f::bottom)) - top + 1;
+    setWindow(c, element, f::left, f::top, f::right, f::bottom);
     c.direction = int(recordField(element, f::direction));
 }
 
@@ -63,12 +74,7 @@ void video_load(const ElementRecord &element)
     PageVideoRequest &v = videoRequest;
     if (v.setBySystemVariable == 0) {
         v.fileNumberText = QStringLiteral("%1").arg(recordField(element, f::videoNumber), 4, 10, QLatin1Char('0'));
-        v.elementPresent = 1;
-        const int left = int(recordField(element, f::left)), top = int(recordField(element, f::top));
-        v.x = left;
-        v.y = top;
-        v.width = int(recordField(element, f::right)) - left + 1;
-        v.height = int(recordField(element, f::bottom)) - top + 1;
+        setWindow(v, element, f::left, f::top, f::right, f::bottom);
         v.playMode = int(recordField(element, f::mode));
         v.path = v.imageFolder + QStringLiteral("Video");
         for (int word = 0; word < kControlWords.count; ++word)
@@ -87,7 +93,6 @@ void video_load(const ElementRecord &element)
 
 void wav_load(const ElementRecord &element)
 {
-    constexpr quint16 kSoundVariable = 0x700A;
     const quint16 sound = quint16(recordField(element, rec::wav::sound));
     writeVariable(kSoundVariable, sound);
     if (elementHooks().wavPlay)

@@ -2,6 +2,7 @@
 
 #include "emulator/elements/elementstate.h"
 #include "emulator/engine/flashaccess.h"
+#include "emulator/engine/layers.h"
 #include "emulator/engine/pictures.h"
 #include "emulator/engine/variables.h"
 #include "shared/flashimage.h"
@@ -62,6 +63,14 @@ quint32 recordField(const ElementRecord &element, const pelmora::records::Field 
     if (!element.record || element.recordSize <= kHeaderSize)
         return 0;
     return pelmora::records::getField(element.record + kHeaderSize, element.recordSize - kHeaderSize, field, index);
+}
+
+void composeBackdrop(bool overlay, int x, int y, int w, int h)
+{
+    if (overlay)
+        copyLayerRect(x, y, engine.layers.overlayBackdropLayer, 0, 0, w, h, engine.layers.composeLayer);
+    else
+        composePageBackground(0, 0, x, y, w, h);
 }
 
 int popupOffsetX()

@@ -40,9 +40,20 @@ Payload readPayloadAt(quint8 mode, const QByteArray &record, int payloadOffset, 
 // as the kinds' show and load functions read it.
 QByteArray recordBytes(const ElementRecord &element);
 
+// A display row's draw for a show function of (mode, record).
+template <void (*Show)(quint8, const QByteArray &)>
+void drawShow(const ElementRecord &element, int)
+{
+    Show(element.fromVariableMemory, recordBytes(element));
+}
+
 // Value `index` of a field of the record's own payload (after its 5-byte header), whatever
 // parameterAddr says; bytes past the record read as 0.
 quint32 recordField(const ElementRecord &element, const pelmora::records::Field &field, int index = 0);
+
+// The background under the screen rectangle (x, y, w, h) into the compose layer at (0, 0): the
+// overlay backdrop's when `overlay`, else the page's.
+void composeBackdrop(bool overlay, int x, int y, int w, int h);
 
 // X and Y offsets of an open pop-up (0 while none is open).
 int popupOffsetX();

@@ -63,14 +63,7 @@ void drawOnto(const GifFrame &f, int backdrop, int x, int y, QImage &target)
 }
 
 // Puts what lies under the gif's rectangle into composeLayer at (0, 0).
-void composeUnder(const GifEntry &g, int w, int h)
-{
-    DrawingLayers &l = engine.layers;
-    if (g.overlayFlag)
-        copyLayerRect(g.x, g.y, l.overlayBackdropLayer, 0, 0, w, h, l.composeLayer);
-    else
-        composePageBackground(0, 0, g.x, g.y, w, h);
-}
+void composeUnder(const GifEntry &g, int w, int h) { composeBackdrop(g.overlayFlag, g.x, g.y, w, h); }
 
 // composeLayer's (0, 0, w, h) to the gif's place: the display, or the overlay layer.
 void showComposed(const GifEntry &g, int w, int h)

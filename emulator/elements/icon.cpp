@@ -64,10 +64,7 @@ void clearIconArea(const IconFields &f, quint8 overlay)
     const int w = first.width, h = first.height;
     const int x = f.x, y = f.y;
     if (f.ownerId != kNoOwner) {
-        if (overlay)
-            copyLayerRect(x, y, l.overlayBackdropLayer, 0, 0, w, h, l.composeLayer);
-        else
-            composePageBackground(0, 0, x, y, w, h);
+        composeBackdrop(overlay, x, y, w, h);
         drawViceElements(engine.currentPage, f.ownerId, x, y, w, h);
         if (overlay)
             copyLayerRect(0, 0, l.composeLayer, x, y, w, h, l.overlayLayer);

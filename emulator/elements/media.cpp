@@ -21,7 +21,6 @@ namespace fl = pelmora::flash;
 namespace {
 
 constexpr int kVideoModel = 5;
-constexpr quint16 kMusicVariable = 0x700A;
 
 }  // namespace
 
@@ -74,7 +73,7 @@ void wav_play(quint16 v, const QString &imageFolder)
 {
     if (v == 0) {
         soundRequests().take();
-        writeVariable(kMusicVariable, 0);
+        writeVariable(kSoundVariable, 0);
         elementRuntime.musicPlaying = 0;
         requestMusicStop();
         return;

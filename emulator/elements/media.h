@@ -31,6 +31,9 @@ void qrcode_show(quint8 mode, const QByteArray &record);
 // turns 0 (requests to the frame loop).
 void camera_poll();
 
+// The system variable of the sound or music playing (0 when stopped).
+constexpr quint16 kSoundVariable = 0x700A;
+
 // The page-level elements as the display list loads them (each from its record's own
 // payload). camera_load: the page's camera window and control variable, its state closed;
 // after a page that had a camera it first hands the last camera value (0 or 1) on to the

@@ -111,10 +111,8 @@ void pngNumber_show(quint8 mode, const QByteArray &record)
     const quint8 overlay = overlayFlag(record);
     if (gifBackdrop)
         copyLayerRect(boxLeft, f.y, l.textBackdropLayer, 0, 0, boxWidth, g, l.composeLayer);
-    else if (overlay)
-        copyLayerRect(boxLeft, f.y, l.overlayBackdropLayer, 0, 0, boxWidth, g, l.composeLayer);
     else
-        composePageBackground(0, 0, boxLeft, f.y, boxWidth, g);
+        composeBackdrop(overlay, boxLeft, f.y, boxWidth, g);
     for (const PictureDescriptor &d : pictures) {
         if (isDrawable(d))
             drawPicture(offset, 0, l.composeLayer, 0, 0, d.width, d.address, d.width, g, zero.format);

@@ -81,10 +81,8 @@ void progress_show(quint8 mode, const QByteArray &record)
         dx = barX - x;
         dy = barY - y;
     }
-    if (overlay)
-        copyLayerRect(x, y, l.overlayBackdropLayer, 0, 0, w, h, l.composeLayer);
-    else if (!hasBackground || underlaysPage(back.format))
-        composePageBackground(0, 0, x, y, w, h);
+    if (overlay || !hasBackground || underlaysPage(back.format))
+        composeBackdrop(overlay, x, y, w, h);
     if (hasBackground)
         drawWhole(back, 0, 0);
 
@@ -422,12 +420,6 @@ namespace {
 
 constexpr quint8 kShowAnywhere = RedrawWhenChanged | RedrawAfterWrite | DrawOffscreen;
 
-template <void (*Show)(quint8, const QByteArray &)>
-void drawShow(const ElementRecord &e, int)
-{
-    Show(e.fromVariableMemory, QByteArray(reinterpret_cast<const char *>(e.record), qMax(0, e.recordSize)));
-}
-
 bool progressChanged(quint16, const ElementRecord &e) { return spanChanged(e, oneWordSpan); }
 
 bool rProgressChanged(quint16 page, const ElementRecord &e)
@@ -435,8 +427,7 @@ bool rProgressChanged(quint16 page, const ElementRecord &e)
     if (spanChanged(e, oneWordSpan))
         return true;
     // The owner id follows the parameter block: it is read from the record in both modes.
-    const int at = er::kDisplayHeaderSize + rec::rProgress::overlay.offset;
-    const quint16 owner = quint16(e.recordU8(at) | e.recordU8(at + 1) << 8);
+    const quint16 owner = quint16(recordField(e, rec::rProgress::overlay));
     return owner != er::kNoAddress && viceOwnerVariablesChanged(page, owner) == 1;
 }
 

@@ -24,12 +24,6 @@ namespace rec = pelmora::records;
 
 namespace {
 
-template <void (*Show)(quint8, const QByteArray &)>
-void drawShow(const ElementRecord &e, int)
-{
-    Show(e.fromVariableMemory, recordBytes(e));
-}
-
 void drawNumber(const ElementRecord &e, int index)
 {
     elementRuntime.numberOrdinal = index;
@@ -167,14 +161,6 @@ bool textrollTextChanged(quint32 from, quint32 words)
     return false;
 }
 
-// The vice owner id of an icon or bitIcon: always in the record's own payload (a
-// parameter block in the variable memory ends before it).
-quint16 recordOwner(const ElementRecord &e, int payloadOffset)
-{
-    const int at = er::kDisplayHeaderSize + payloadOffset;
-    return quint16(e.recordU8(at) | e.recordU8(at + 1) << 8);
-}
-
 bool bitChanged(quint16 address, int bit)
 {
     return ((readVariable(address) ^ readShadowVariable(address)) >> (bit & 15)) & 1;
@@ -230,6 +216,8 @@ bool textrollChanged(quint16, const ElementRecord &e)
     return textrollTextChanged(textFrom(e), textrollWords(e));
 }
 
+// Whether the vice elements of an owner id changed. Icons and bitIcons read their owner id from
+// the record's own payload in both modes (a parameter block ends before it).
 bool ownerChanged(quint16 page, quint16 owner)
 {
     return owner != er::kNoAddress && viceOwnerVariablesChanged(page, owner) == 1;
@@ -237,34 +225,33 @@ bool ownerChanged(quint16 page, quint16 owner)
 
 bool iconChanged(quint16 page, const ElementRecord &e)
 {
-    return spanChanged(e, oneWordSpan) || ownerChanged(page, recordOwner(e, rec::icon::overlay.offset));
+    return spanChanged(e, oneWordSpan) || ownerChanged(page, quint16(recordField(e, rec::icon::overlay)));
 }
 
 bool bitIconChanged(quint16 page, const ElementRecord &e)
 {
     return bitChanged(e.payloadU16(rec::bitIcon::writeAddr.offset), e.payloadU8(rec::bitIcon::bitIndex.offset))
-        || ownerChanged(page, recordOwner(e, rec::bitIcon::overlay.offset));
+        || ownerChanged(page, quint16(recordField(e, rec::bitIcon::overlay)));
+}
+
+// An icon drawn through its row in one of the encoder page's modes (1: loaded again over the
+// restore copy, 2: redrawn after a write).
+void drawIconInMode(quint8 mode, const ElementRecord &e, int index)
+{
+    engine.iconRedrawMode = mode;
+    if (const DisplayKindOps *icon = displayKindOps(er::Icon))
+        if (icon->draw)
+            icon->draw(e, index);
 }
 
 // On a page with an encoder an icon whose variable changed is drawn in the encoder's mode.
 void iconEncoderRefresh(const ElementRecord &e, int index)
 {
-    if (!spanChanged(e, oneWordSpan))
-        return;
-    engine.iconRedrawMode = 2;
-    if (const DisplayKindOps *icon = displayKindOps(er::Icon))
-        if (icon->draw)
-            icon->draw(e, index);
+    if (spanChanged(e, oneWordSpan))
+        drawIconInMode(2, e, index);
 }
 
-// On a page with an encoder the icons are loaded again after the main pass, over the restore copy.
-void iconEncoderPageLoad(const ElementRecord &e, int index)
-{
-    engine.iconRedrawMode = 1;
-    if (const DisplayKindOps *icon = displayKindOps(er::Icon))
-        if (icon->draw)
-            icon->draw(e, index);
-}
+void iconEncoderPageLoad(const ElementRecord &e, int index) { drawIconInMode(1, e, index); }
 
 bool labelViceChanged(const ElementRecord &e)
 {

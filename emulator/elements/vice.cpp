@@ -1,5 +1,6 @@
 #include "emulator/elements/pictureelements.h"
 
+#include "emulator/elements/elementsupport.h"
 #include "emulator/engine/layers.h"
 #include "emulator/engine/vicedraw.h"
 #include "emulator/engine/pictures.h"
@@ -13,12 +14,8 @@ void composeIconWithVice(const PictureDescriptor &d, int x, int y, quint16 owner
     DrawingLayers &l = engine.layers;
     const int w = d.width, h = d.height;
     const bool alpha = d.format == pic::Softpng || d.format == pic::ARGB4444 || (sixIsAlpha && d.format == pic::ARGB8888);
-    if (alpha) {
-        if (overlay)
-            copyLayerRect(x, y, l.overlayBackdropLayer, 0, 0, w, h, l.composeLayer);
-        else
-            composePageBackground(0, 0, x, y, w, h);
-    }
+    if (alpha)
+        composeBackdrop(overlay, x, y, w, h);
     drawPicture(0, 0, l.composeLayer, 0, 0, w, d.address, w, h, d.format);
     drawViceElements(engine.currentPage, ownerId, x, y, w, h);
     if (overlay)

@@ -232,15 +232,14 @@ void copyVariableToShadow(int code, const ElementRecord &element)
 
 namespace {
 
-// The parameters' shadow copy and the kind's draw, as the main pass and the overlay-icon
-// pass do it for a kind that reads its parameters.
-void loadWithParameters(int code, const ElementRecord &e, int index)
+// The parameters' shadow copy, then the kind's load (its draw in the main pass, its load over the
+// restore copy in the encoder page's pass).
+void loadWithParameters(int code, const ElementRecord &e, int index, void (*load)(const ElementRecord &, int))
 {
     copyBlockToShadow(e);
     copyVariableToShadow(code, e);
-    if (const DisplayKindOps *ops = displayKindOps(code))
-        if (ops->draw)
-            ops->draw(e, index);
+    if (load)
+        load(e, index);
 }
 
 }  // namespace
@@ -281,7 +280,7 @@ void loadDisplayElements(quint16 page)
         if (!ops)
             continue;
         if (ops->readsParameters)
-            loadWithParameters(code, displayElement(list, offset), nextElementIndex(*ops, running, code));
+            loadWithParameters(code, displayElement(list, offset), nextElementIndex(*ops, running, code), ops->draw);
         else if (ops->pageLoad)
             ops->pageLoad(displayElement(list, offset));
     }
@@ -292,12 +291,8 @@ void loadDisplayElements(quint16 page)
         for (int offset = 0; offset < length; offset += displayRecordStep(list, offset)) {
             const int code = displayTypeWord(list, offset);
             const DisplayKindOps *ops = displayKindOps(code);
-            if (!ops || !ops->encoderPageLoad)
-                continue;
-            const ElementRecord e = displayElement(list, offset);
-            copyBlockToShadow(e);
-            copyVariableToShadow(code, e);
-            ops->encoderPageLoad(e, counted[code]++);
+            if (ops && ops->encoderPageLoad)
+                loadWithParameters(code, displayElement(list, offset), counted[code]++, ops->encoderPageLoad);
         }
     }
     elementLists.numberIndex = 0;

@@ -7,6 +7,7 @@
 // QPainter's source-over), so a full-screen redraw stays far below the module's frame.
 
 #include "emulator/engine/enginestate.h"
+#include "shared/settingsblock.h"
 
 #include <QColor>
 #include <QImage>
@@ -14,9 +15,9 @@
 
 namespace vimbrel {
 
-// The largest screen side the layers are made for: the settings block is untrusted, and
-// its 16-bit sizes could ask for gigabytes.
-constexpr int kMaxScreenSide = 4096;
+// The largest screen side the layers are made for (the largest panel side): the settings block
+// is untrusted, and its 16-bit sizes could ask for gigabytes.
+constexpr int kMaxScreenSide = pelmora::settingsblock::kMaxPanelSide;
 // The screen the emulator shows before an image is loaded. An image that gives no screen
 // size (too short to hold it, or a side of 0) shows its error screen at this size.
 constexpr int kStartScreenWidth = 800;

@@ -315,17 +315,30 @@ int drawPicture(int dx, int dy, QImage &target, int sx, int sy, int stride, quin
     return 1;
 }
 
+namespace {
+
+// The form a picture's data is stored in: a compressed format whose data is not packed holds
+// the plain form's pixels.
+int storedForm(quint32 address, int format)
+{
+    return isCompressed(format) && !isZipPicture(address, format) ? plainFormOf(format) : format;
+}
+
+// Whether `length` bytes hold the pixels of a picture stored in `form` (packed data and plain
+// colours always do).
+bool storedDataCovers(int width, int height, quint32 length, int form)
+{
+    if (form == kPlainColour || isCompressed(form))
+        return true;
+    const int bpp = plainBytesPerPixel(form);
+    return bpp <= 0 || quint64(paddedStride(qMax(width, 0))) * quint64(qMax(height, 0)) * quint64(bpp) <= length;
+}
+
+}  // namespace
+
 bool pictureDataCovers(int width, int height, quint32 address, quint32 length, int format)
 {
-    if (format == kPlainColour)
-        return true;
-    if (isCompressed(format)) {
-        if (isZipPicture(address, format))
-            return true;
-        format = plainFormOf(format);
-    }
-    const int bpp = plainBytesPerPixel(format);
-    return bpp <= 0 || quint64(paddedStride(qMax(width, 0))) * quint64(qMax(height, 0)) * quint64(bpp) <= length;
+    return format == kPlainColour || storedDataCovers(width, height, length, storedForm(address, format));
 }
 
 void drawPictureOnto(int width, int height, quint32 address, quint32 length, int format, int backdrop, int dx,
@@ -342,10 +355,9 @@ void drawPictureOnto(int width, int height, quint32 address, quint32 length, int
         return;
     }
     // The descriptor's length must hold the pixels it announces.
-    if (!pictureDataCovers(width, h, address, length, format))
+    format = storedForm(address, format);
+    if (!storedDataCovers(width, h, length, format))
         return;
-    if (isCompressed(format) && !isZipPicture(address, format))
-        format = plainFormOf(format);
     const QImage *back = backdropLayer(backdrop);
     switch (format) {
     case pic::RGB565:
@@ -414,8 +426,7 @@ void drawPictureCut(int dx, int dy, int sx, int sy, int w, int h, int stride, qu
         rstride = paddedStride(engine.popupPicture.width);
         raddress = engine.popupPicture.address;
     }
-    if (isCompressed(format) && !isZipPicture(address, format))
-        format = plainFormOf(format);
+    format = storedForm(address, format);
     switch (format) {
     case kPlainColour: {
         QRgb argb = 0;

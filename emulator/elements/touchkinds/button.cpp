@@ -28,7 +28,7 @@ const TouchFieldCopy kFields[] = {fieldSpan(6, bf::left, bf::overlay)};
 void fill(const quint8 *p, quint8 *r, bool offscreen)
 {
     // Off screen the record keeps the corners and the icon only.
-    const TouchFieldCopy offscreenFields[] = {{6, 0, 14}};
+    const TouchFieldCopy offscreenFields[] = {fieldSpan(6, bf::left, bf::pressedIcon)};
     if (offscreen)
         copyTouchFields(offscreenFields, 1, p, r);
     else

@@ -84,13 +84,7 @@ void drawWhole(const PictureDescriptor &d, int x, int y)
 
 // The background under the block at (x, y): the page's, or for a slider of the slide menu's
 // content the content picture's (its place is in content coordinates).
-void composeUnderlay(const quint8 *r, int x, int y, int w, int h)
-{
-    if (r[kSlideFlagAt] != 0)
-        copyLayerRect(x, y, engine.layers.overlayBackdropLayer, 0, 0, w, h, engine.layers.composeLayer);
-    else
-        composePageBackground(0, 0, x, y, w, h);
-}
+void composeUnderlay(const quint8 *r, int x, int y, int w, int h) { composeBackdrop(r[kSlideFlagAt] != 0, x, y, w, h); }
 
 // Draws slider `index`: its block (the background's rectangle, else the bar's with room for
 // the knob) composed over the page background, the bar's share and the knob, then shown; a
