@@ -5,9 +5,18 @@
 // turned rectangle comes back as position | size << 32. Every coordinate is cut to
 // 16 bits, so a rectangle outside the frame wraps modulo 65536.
 
+#include <QSize>
 #include <QtGlobal>
 
 namespace pelmora {
+
+// Whether the screen is mounted sideways (90 or 270 degrees).
+constexpr bool turnsSideways(int rotation) { return rotation == 1 || rotation == 3; }
+// The design frame of a panel mounted at the rotation: its sides exchanged when sideways.
+inline QSize designSizeOf(const QSize &panel, int rotation)
+{
+    return turnsSideways(rotation) ? panel.transposed() : panel;
+}
 
 // Within the given frame; the frame size itself, not size - 1, is the far edge.
 quint64 rotateRectInFrame(quint32 position, quint32 size, int rotation, qint64 frameWidth, qint64 frameHeight);

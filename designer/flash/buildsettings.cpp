@@ -2,6 +2,7 @@
 
 #include "designer/common/valuetext.h"
 #include "designer/project/projectsettings.h"
+#include "shared/rotation.h"
 
 namespace kestrune {
 
@@ -52,9 +53,9 @@ BuildSettings collectBuildSettings(const ProjectSettings &p, const QDateTime &co
     b.panelHeight = int(decimalOf(p.lineEdit_YSIZE));
     const int rot = p.comboBox_Rotate;
     b.screenRotation = quint8(rot >= 1 && rot <= 3 ? rot : 0);
-    const bool turned = b.screenRotation == 1 || b.screenRotation == 3;
-    b.designWidth = turned ? b.panelHeight : b.panelWidth;
-    b.designHeight = turned ? b.panelWidth : b.panelHeight;
+    const QSize design = pelmora::designSizeOf(QSize(b.panelWidth, b.panelHeight), b.screenRotation);
+    b.designWidth = design.width();
+    b.designHeight = design.height();
     b.colour24Bit = p.comboBox_RGBIF == 1 ? 1 : 0;
     const bool nand = p.comboBox_FalshType == 0;
     b.rowPadding = nand && (b.chipIndex == sb::kModelRv305 || b.chipIndex == sb::kModelRv306) ? 1 : 0;

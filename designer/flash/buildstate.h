@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QMap>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -152,6 +153,8 @@ struct BuildState {
     QVector<NeedleAnimation> needleAnimations;
     // The same animations as the needle elements look them up (CompileContext::needleFrames).
     QVector<NeedleFrameRange> needleFrames;
+    // Each page's picture size in its frame, read once for the page and vice passes (setPageFrame).
+    QMap<int, QSize> pagePictureSizes;
 
     std::array<MaterialBlock, kPlacedPartCount> material{};
     std::array<qint64, kPlacedPartCount> partPadBytes{};

@@ -208,9 +208,8 @@ void prepareCompileContext(BuildState &state, CompileContext *c)
     c->pageBackgrounds = pageBackgroundList(state.input.pageInfoList);
     c->panelWidth = state.options.panelWidth;
     c->panelHeight = state.options.panelHeight;
-    const bool turned = state.options.rotation == 1 || state.options.rotation == 3;
-    c->designWidth = turned ? state.options.panelHeight : state.options.panelWidth;
-    c->designHeight = turned ? state.options.panelWidth : state.options.panelHeight;
+    c->designWidth = state.settings.designWidth;
+    c->designHeight = state.settings.designHeight;
     const QString fontFolder = state.projectDir + QStringLiteral("FontBin/");
     const QStringList fonts = listFontBins(fontFolder);
     c->fontCount = 0;
@@ -225,8 +224,11 @@ void prepareCompileContext(BuildState &state, CompileContext *c)
 
 void setPageFrame(BuildState &state, CompileContext *c, int page)
 {
-    QSize frame = pictureSize(state.projectDir, c->pageBackgrounds, page, state.options.rotation, c->designWidth,
-                              c->designHeight);
+    auto known = state.pagePictureSizes.constFind(page);
+    if (known == state.pagePictureSizes.constEnd())
+        known = state.pagePictureSizes.insert(page, pictureSize(state.projectDir, c->pageBackgrounds, page,
+                                                                state.options.rotation, c->designWidth, c->designHeight));
+    QSize frame = *known;
     if (frame.isEmpty()) {
         // A picture that cannot be read would place the page's widgets in a frame of 0 x 0:
         // they keep the panel's.

@@ -5,6 +5,7 @@
 #include "designer/common/picturecodec.h"
 #include "designer/common/valuetext.h"
 #include "shared/rgb565.h"
+#include "shared/rotation.h"
 
 #include <QColor>
 #include <QHash>
@@ -150,7 +151,7 @@ QSize pictureSize(const QString &projectDir, const QStringList &backgrounds, int
         size = loadPictureFile(projectDir + QStringLiteral("Picture/") + backgrounds.at(page), &image) ? image.size()
                                                                                                         : QSize(0, 0);
     }
-    return rotation == 1 || rotation == 3 ? size.transposed() : size;
+    return pelmora::designSizeOf(size, rotation);
 }
 
 }  // namespace kestrune

@@ -29,9 +29,9 @@ void CompileContext::setVicePageOfTarget(int page, const QString &objectName)
         vicePageHeight = pagePictureHeight;
         return;
     }
-    const bool turned = screenRotation == 1 || screenRotation == 3;
-    vicePageWidth = turned ? size.height() : size.width();
-    vicePageHeight = turned ? size.width() : size.height();
+    const QSize turned = pelmora::designSizeOf(size, screenRotation);
+    vicePageWidth = turned.width();
+    vicePageHeight = turned.height();
 }
 
 QSize CompileContext::pageBackgroundSize(int page) const

@@ -10,6 +10,7 @@
 #include "designer/project/pageload.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/storagetext_p.h"
+#include "shared/rotation.h"
 #include "shared/settingsblock.h"
 #include "shared/fileio.h"
 
@@ -189,9 +190,9 @@ ProjectScreen projectScreenOf(const ProjectSettings &settings)
     }
     const int rotation = settings.comboBox_Rotate;
     screen.rotation = quint8(rotation >= 1 && rotation <= 3 ? rotation : 0);
-    const bool turned = screen.rotation == 1 || screen.rotation == 3;
-    screen.designWidth = turned ? screen.panelHeight : screen.panelWidth;
-    screen.designHeight = turned ? screen.panelWidth : screen.panelHeight;
+    const QSize design = pelmora::designSizeOf(QSize(screen.panelWidth, screen.panelHeight), screen.rotation);
+    screen.designWidth = design.width();
+    screen.designHeight = design.height();
     return screen;
 }
 

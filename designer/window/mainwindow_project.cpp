@@ -26,6 +26,7 @@
 #include "designer/project/snapshots.h"
 #include "designer/kinds/canvasslots.h"
 #include "designer/window/pagelinehelpers.h"
+#include "shared/rotation.h"
 #include "shared/dialogs.h"
 
 #include <QCloseEvent>
@@ -492,9 +493,9 @@ int MainWindow::importPagePictures()
     }
     const int rotation = projectSettings.comboBox_Rotate;
     screenRotation = quint8(qBound(0, rotation, 3));
-    const bool turned = rotation == 1 || rotation == 3;
-    designWidth = turned ? panelHeight : panelWidth;
-    designHeight = turned ? panelWidth : panelHeight;
+    const QSize design = pelmora::designSizeOf(QSize(panelWidth, panelHeight), rotation);
+    designWidth = design.width();
+    designHeight = design.height();
     if (session.pageProperties.pageImage.isEmpty())
         session.pageProperties.pageColor = QStringLiteral("RGBColor(0,0,0)");
     m_canvas.zoomFactor = 1.0f;

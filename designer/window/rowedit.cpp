@@ -20,18 +20,7 @@
 #include <QLineEdit>
 #include <QStandardItemModel>
 
-
 namespace kestrune {
-
-namespace {
-// The captions and filters that the file rows hand to pickPictureFile, which passes them
-// through the translation table; named here so that lupdate collects them.
-[[maybe_unused]] const char *const fileRowTexts[] = {
-    QT_TRANSLATE_NOOP("QObject", "Select a picture"),  QT_TRANSLATE_NOOP("QObject", "Select a Wav"),
-    QT_TRANSLATE_NOOP("QObject", "file(*.jpg *jpeg *bmp *.png)"), QT_TRANSLATE_NOOP("QObject", "file(*.gif)"),
-    QT_TRANSLATE_NOOP("QObject", "file(*.mp4 *.avi)"), QT_TRANSLATE_NOOP("QObject", "file(*mp3)"),
-    QT_TRANSLATE_NOOP("QObject", "file(*.bin)")};
-}  // namespace
 
 int pageRowOf(const QString &pageField, int pageCount)
 {
@@ -128,8 +117,9 @@ bool RowEdit::fileRow(const QString &caption, const QString &folder, const QStri
 
 bool RowEdit::iconPairRow(bool firstOfPair, const QString &partnerName)
 {
-    const QString value = pickPictureFile(QStringLiteral("Select a picture"), QStringLiteral("Icon"),
-                                          QStringLiteral("file(*.jpg *jpeg *bmp *.png)"));
+    const QString value = pickPictureFile(QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Select a picture")),
+                                          QStringLiteral("Icon"),
+                                          QStringLiteral(QT_TRANSLATE_NOOP("QObject", "file(*.jpg *jpeg *bmp *.png)")));
     if (value.isNull() || refuseSeparators(value))
         return false;
     if (!partnerName.isEmpty()) {

@@ -72,9 +72,9 @@ public:
     QString pickPictureFile(const QString &caption, const QString &folder, const QString &filter);
     // A file row: the picked name written and applied (an id-less name clears the cell);
     // false when cancelled.
-    bool fileRow(const QString &caption = QStringLiteral("Select a picture"),
+    bool fileRow(const QString &caption = QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Select a picture")),
                  const QString &folder = QStringLiteral("Icon"),
-                 const QString &filter = QStringLiteral("file(*.jpg *jpeg *bmp *.png)"));
+                 const QString &filter = QStringLiteral(QT_TRANSLATE_NOOP("QObject", "file(*.jpg *jpeg *bmp *.png)")));
     // One of a pair of first/last picture rows: a file row whose id must stay below (first)
     // or above (last) the partner's; a pair out of order is refused with a message and the
     // table applied unchanged. The partner is the other row's name as the work record holds it.

@@ -67,7 +67,8 @@ void video_editRow(RowEdit &edit)
 {
     switch (edit.row()) {
     case 6:
-        edit.fileRow(QStringLiteral("Select a picture"), QStringLiteral("Video"), QStringLiteral("file(*.mp4 *.avi)"));
+        edit.fileRow(QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Select a picture")), QStringLiteral("Video"),
+                     QStringLiteral(QT_TRANSLATE_NOOP("QObject", "file(*.mp4 *.avi)")));
         break;
     case 8: optionRow(edit, OptionList::PlayMode); break;
     default: break;
@@ -78,8 +79,9 @@ void wav_editRow(RowEdit &edit)
 {
     switch (edit.row()) {
     case 5:
-        edit.fileRow(QStringLiteral("Select a Wav"), QStringLiteral("WavBin"),
-                     buildModelIndex == mp3Model ? QStringLiteral("file(*mp3)") : QStringLiteral("file(*.bin)"));
+        edit.fileRow(QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Select a Wav")), QStringLiteral("WavBin"),
+                     buildModelIndex == mp3Model ? QStringLiteral(QT_TRANSLATE_NOOP("QObject", "file(*mp3)"))
+                                                 : QStringLiteral(QT_TRANSLATE_NOOP("QObject", "file(*.bin)")));
         break;
     case 6: optionRow(edit, OptionList::Enable); break;
     default: break;

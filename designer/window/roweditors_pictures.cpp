@@ -72,7 +72,10 @@ void gif_editRow(RowEdit &edit)
 {
     switch (edit.row()) {
     case 10: optionRow(edit, OptionList::Enable); break;
-    case 12: edit.fileRow(QStringLiteral("Select a picture"), QStringLiteral("Gif"), QStringLiteral("file(*.gif)")); break;
+    case 12:
+        edit.fileRow(QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Select a picture")), QStringLiteral("Gif"),
+                     QStringLiteral(QT_TRANSLATE_NOOP("QObject", "file(*.gif)")));
+        break;
     case 13: imageFormatRow(edit); break;
     case 14: optionRow(edit, OptionList::GifMode); break;
     case 15:

@@ -5,6 +5,7 @@
 #include "emulator/elements/kindfields.h"
 #include "emulator/engine/flashaccess.h"
 #include "emulator/engine/text.h"
+#include "shared/rotation.h"
 
 namespace vimbrel::elements {
 
@@ -163,7 +164,7 @@ void number_drawVice(quint8 mode, const QByteArray &record, int ownerX, int owne
     const quint32 font = fontAddress(f.fontID);
     const int g = flashU8(quint64(font) + 3);
     const int rotation = engine.screenRotation;
-    const bool sideways = rotation == 1 || rotation == 3;
+    const bool sideways = pelmora::turnsSideways(rotation);
     int mw = (f.integerDigits + f.decimalDigits + 2) * f.fontWidth, mh = g;
     if (sideways)
         std::swap(mw, mh);

@@ -6,6 +6,7 @@
 #include "emulator/elements/textelements.h"
 #include "emulator/engine/layers.h"
 #include "emulator/engine/pictures.h"
+#include "shared/rotation.h"
 
 #include <QVector>
 
@@ -134,7 +135,7 @@ void pngNumber_drawVice(quint8 mode, const QByteArray &record, int ownerX, int o
         pngNumberGlyphs(f.dataType, quint16(2u * f.writeAddr), f.integerDigits, f.decimalDigits, f.leadingZero);
     const QVector<PictureDescriptor> pictures = glyphPictures(f, codes, true);
     const int rotation = engine.screenRotation & 3;
-    const bool sideways = rotation == 1 || rotation == 3;
+    const bool sideways = pelmora::turnsSideways(rotation);
     int length = 0;
     for (const PictureDescriptor &d : pictures)
         length += sideways ? d.height : d.width;

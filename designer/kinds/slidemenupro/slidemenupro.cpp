@@ -68,7 +68,7 @@ void slidemenuPro_fromCfgLine(SlidemenuProRecord &r, const QString &line)
 
 int slidemenuPro_directionCode(const QString &direction, int screenRotation)
 {
-    const bool turned = screenRotation == 1 || screenRotation == 3;
+    const bool turned = pelmora::turnsSideways(screenRotation);
     const bool vertical = direction == QLatin1String("Vertical") || direction == QLatin1String("Vertical-Loop");
     const bool wraps = direction == QLatin1String("Vertical-Loop") || direction == QLatin1String("Horizontal-Loop");
     return (vertical == turned ? 0x01 : 0x00) | (wraps ? 0x80 : 0x00);

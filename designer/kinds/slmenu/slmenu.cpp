@@ -83,8 +83,7 @@ void slmenu_fromCfgLine(SlmenuRecord &r, const QString &line)
 
 int slmenu_directionCode(const QString &direction, int screenRotation)
 {
-    const bool turned = screenRotation == 1 || screenRotation == 3;
-    const bool horizontal = (pelmora::menuOrientationCode(direction) == 1) != turned;
+    const bool horizontal = (pelmora::menuOrientationCode(direction) == 1) != pelmora::turnsSideways(screenRotation);
     const bool wraps = direction == QLatin1String("Vertical-Loop") || direction == QLatin1String("Horizontal-Loop");
     return (horizontal ? 0x01 : 0x00) | (wraps ? 0x00 : 0x80);
 }
