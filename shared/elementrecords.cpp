@@ -154,8 +154,7 @@ bool readDisplayElement(const QByteArray &data, int offset, DisplayView *view)
     v.code = typeWord & ~kFlagNibbleMask;
     v.flags = (typeWord & kFlagNibbleMask) >> 8;
     v.parameterAddr = getU16(p + 2);
-    // The encoder is told by its full type word before the length rule applies.
-    if (typeWord == Encoder) {
+    if (hasWordLength(typeWord)) {
         if (offset > data.size() - kEncoderHeaderSize)
             return false;
         const int rest = getU16(p + 4);
