@@ -27,6 +27,16 @@ QImage imageWithFrame(const QImage &picture, int mode)
     return result;
 }
 
+QImage zoomedPicture(const QImage &picture, float zoom, int frameMode)
+{
+    const int w = int(double(picture.width()) * double(zoom));
+    const int h = int(double(picture.height()) * double(zoom));
+    if (picture.isNull() || w <= 0 || h <= 0)
+        return QImage();
+    const QImage scaled = picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return frameMode != 0 ? imageWithFrame(scaled, frameMode) : scaled;
+}
+
 QImage loadImageOrPlaceholder(const QString &path)
 {
     QImage image;

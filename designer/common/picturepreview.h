@@ -12,6 +12,10 @@ namespace kestrune {
 // a green frame, any other mode with an orange frame (a pen 5 pixels wide on the
 // outline from (0, 0) to (width - 2, height - 2)).
 QImage imageWithFrame(const QImage &picture, int mode);
+// The picture scaled to trunc(width x zoom) by trunc(height x zoom), aspect ratio ignored,
+// smoothly; then framed by imageWithFrame when frameMode is not 0. A size that truncates
+// to 0 gives a null picture.
+QImage zoomedPicture(const QImage &picture, float zoom, int frameMode);
 
 // The picture of the file (general reader, then the .bmp reader); a transparent
 // 20 x 20 picture when neither reads it or it does not fit a picture record.

@@ -1,5 +1,6 @@
 #include "designer/kinds/canvasslots.h"
 
+#include "designer/common/picturepreview.h"
 #include "designer/kinds/kindpreview.h"
 #include "designer/kinds/kindsupport.h"
 
@@ -144,11 +145,7 @@ QImage restoredPicture(const KindDescriptor &kind, const QString &line, const Wi
         return QImage();
     const QImage part = onPage.size() == preview.picture.size() ? preview.picture
                                                                  : preview.picture.copy(onPage.translated(-at));
-    const int w = truncated(part.width() * double(zoom));
-    const int h = truncated(part.height() * double(zoom));
-    if (w <= 0 || h <= 0)
-        return QImage();
-    return part.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return zoomedPicture(part, zoom, 0);
 }
 
 QString restoreCanvasWidget(const KindDescriptor &kind, const QString &line, QLabel *canvas, float zoom,

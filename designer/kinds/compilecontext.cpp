@@ -55,6 +55,12 @@ void rotateRectInFrame(const CompileContext &c, int frameWidth, int frameHeight,
     *rh = int((r >> 48) & 0xFFFF);
 }
 
+quint32 rotatePointInFrame(const CompileContext &c, int frameWidth, int frameHeight, int x, int y)
+{
+    return pelmora::rotatePoint(quint32(x & 0xFFFF) | (quint32(y & 0xFFFF) << 16), quint16(frameWidth),
+                                quint16(frameHeight), c.screenRotation);
+}
+
 }  // namespace
 
 void CompileContext::rotateRect(int x, int y, int w, int h, int *rx, int *ry, int *rw, int *rh) const
@@ -69,10 +75,16 @@ void CompileContext::rotateRectInPage(int x, int y, int w, int h, int *rx, int *
     rotateRectInFrame(*this, pagePictureWidth, pagePictureHeight, x, y, w, h, rx, ry, rw, rh);
 }
 
+quint32 CompileContext::rotatePoint(int x, int y) const
+{
+    const bool vice = pagePassFlag != 0;
+    return rotatePointInFrame(*this, vice ? vicePageWidth : pagePictureWidth, vice ? vicePageHeight : pagePictureHeight,
+                              x, y);
+}
+
 quint32 CompileContext::rotatePointInPage(int x, int y) const
 {
-    return pelmora::rotatePoint(quint32(x & 0xFFFF) | (quint32(y & 0xFFFF) << 16), quint16(pagePictureWidth),
-                                quint16(pagePictureHeight), screenRotation);
+    return rotatePointInFrame(*this, pagePictureWidth, pagePictureHeight, x, y);
 }
 
 }  // namespace kestrune

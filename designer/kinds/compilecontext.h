@@ -72,7 +72,10 @@ struct CompileContext {
     // The same within the page frame in every pass (records the module places in the page
     // itself even when the cross-page pass compiles them).
     void rotateRectInPage(int x, int y, int w, int h, int *rx, int *ry, int *rw, int *rh) const;
-    // A point turned within the page frame in every pass: x | y << 16.
+    // A point (an anchor) turned for the screen in the frame of the current pass: x in the low,
+    // y in the high 16 bits.
+    quint32 rotatePoint(int x, int y) const;
+    // The same within the page frame in every pass.
     quint32 rotatePointInPage(int x, int y) const;
 };
 

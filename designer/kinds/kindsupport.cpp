@@ -4,7 +4,6 @@
 
 #include "shared/datatypes.h"
 #include "shared/fonttextbytes.h"
-#include "shared/rotation.h"
 
 #include <QStandardItemModel>
 
@@ -51,14 +50,6 @@ QString numberTextOf(const QByteArray &field)
         }
     }
     return out;
-}
-
-quint32 rotateAnchor(const CompileContext &c, int x, int y)
-{
-    const bool vice = c.pagePassFlag != 0;
-    return pelmora::rotatePoint(quint32(x & 0xFFFF) | (quint32(y & 0xFFFF) << 16),
-                                quint16(vice ? c.vicePageWidth : c.pagePictureWidth),
-                                quint16(vice ? c.vicePageHeight : c.pagePictureHeight), c.screenRotation);
 }
 
 void boundDigitCounts(quint8 &integerDigits, quint8 &decimalDigits)

@@ -50,9 +50,6 @@ inline QString restoredUserName(const QString &, const WidgetPlacement &placemen
     return placement.userName;
 }
 
-// The anchor point (x, y) turned for the screen in the frame of the current pass:
-// x in the low, y in the high 16 bits.
-quint32 rotateAnchor(const CompileContext &c, int x, int y);
 // The anchor x of a point kind: X for alignment 0, X + W/2 for 1, X + W for 2.
 int anchorX(int x, int w, int alignment);
 

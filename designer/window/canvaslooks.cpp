@@ -4,16 +4,6 @@
 
 namespace kestrune {
 
-QImage zoomedPicture(const QImage &picture, float zoom, int frameMode)
-{
-    const int w = int(double(picture.width()) * double(zoom));
-    const int h = int(double(picture.height()) * double(zoom));
-    if (picture.isNull() || w <= 0 || h <= 0)
-        return QImage();
-    const QImage scaled = picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return frameMode != 0 ? imageWithFrame(scaled, frameMode) : scaled;
-}
-
 bool takesLockedStyle(LockedStyle style, bool selected, int lockState, bool previewDrawn)
 {
     if (!selected || lockState != 2)

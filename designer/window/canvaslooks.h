@@ -4,6 +4,7 @@
 // selected widget and when the locked style sheet applies. Plain picture work; the window
 // puts the results on its labels.
 
+#include "designer/common/picturepreview.h"
 #include "designer/kinds/kindpreview.h"
 #include "designer/kinds/kinds.h"
 
@@ -12,11 +13,6 @@
 #include <QString>
 
 namespace kestrune {
-
-// The picture scaled to trunc(width x zoom) by trunc(height x zoom), aspect ratio ignored,
-// smoothly; then framed by imageWithFrame when frameMode is not 0. A size that truncates
-// to 0 gives a null picture.
-QImage zoomedPicture(const QImage &picture, float zoom, int frameMode);
 
 // Whether a widget takes the locked style sheet: selected, lock state 2 and the rule's
 // locked style (Always, or IfNoPreview when no preview was drawn).

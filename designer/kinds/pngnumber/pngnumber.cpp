@@ -78,7 +78,7 @@ PngNumberRecord writePageElement(uchar *out, const QString &line, const CompileC
     putField(p, f::writeAddr, r.writeAddr);
     putField(p, f::dataType, pelmora::dataTypeCode(r.dataType));
     const int alignment = pelmora::horizontalAlignmentOf(r.alignment);
-    const quint32 anchor = rotateAnchor(c, anchorX(r.x, r.w, alignment), r.y);
+    const quint32 anchor = c.rotatePoint(anchorX(r.x, r.w, alignment), r.y);
     putField(p, f::x, anchor & 0xFFFF);
     putField(p, f::y, anchor >> 16);
     putField(p, f::integerDigits, r.integerDigit);

@@ -59,7 +59,7 @@ RTCRecord writePageElement(uchar *out, const QString &line, const CompileContext
     namespace f = pelmora::records::rtc;
     writeDisplayHeader(out, *displayKind(Rtc), c.pagePassFlag, r.parameterAddr, f::layout.payloadLength);
     uchar *p = out + kDisplayHeaderSize;
-    const quint32 position = rotateAnchor(c, r.x, r.y);
+    const quint32 position = c.rotatePoint(r.x, r.y);
     putField(p, f::x, position & 0xFFFF);
     putField(p, f::y, position >> 16);
     putField(p, f::firstIcon, quint16(iconIdOf(r.firstIcon)));

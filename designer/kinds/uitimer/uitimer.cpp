@@ -97,7 +97,7 @@ int uitimer_compilePage(uchar *out, const QString &line, CompileContext &c)
     putField(p, f::presetAddr, r.presetAddr);
     putField(p, f::countAddr, r.countAddr);
     putField(p, f::controlAddr, r.controlAddr);
-    const quint32 position = rotateAnchor(c, r.x, r.y);
+    const quint32 position = c.rotatePoint(r.x, r.y);
     putField(p, f::x, position & 0xFFFF);
     putField(p, f::y, position >> 16);
     putField(p, f::firstIcon, quint16(iconIdOf(r.firstIcon)));
