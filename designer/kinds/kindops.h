@@ -140,6 +140,13 @@ QString lineWithRectOf(const QString &line, const QRect &rect)
     return rewrittenLineOf<Record, FromCfgLine, ToCfgLine>(line, [&rect](Record &r) { setRecordRect(r, rect); });
 }
 
+// The text a restored widget shows: one text field of the line's record.
+template <typename Record, void (*FromCfgLine)(Record &, const QString &), QString Record::*Field>
+QString restoredTextOf(const QString &line, const WidgetPlacement &)
+{
+    return recordOfLine<Record, FromCfgLine>(line).*Field;
+}
+
 // The line with the lock state set.
 template <typename Record, auto FromCfgLine, auto ToCfgLine>
 QString lineWithLockStateOf(const QString &line, int state)

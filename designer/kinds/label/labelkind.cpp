@@ -46,13 +46,6 @@ QList<VariableListRow> label_variableListRows(const QString &line)
                                                  QStringLiteral("24"), decText(r.encoding)})};
 }
 
-// A restored label shows its text under its preview.
-QString label_restoredText(const QString &line, const WidgetPlacement &)
-{
-    const LabelRecord r = recordOfLine<LabelRecord, label_fromCfgLine>(line);
-    return r.defaultText;
-}
-
 }  // namespace
 
 constexpr KindDescriptor labelKind = makeKind("label", ElementClass::Display, 512, "Error label index:")
@@ -90,7 +83,8 @@ constexpr KindDescriptor labelKind = makeKind("label", ElementClass::Display, 51
     .withMultiLanguage(multiLanguageOf<&label_workRecord>)
     .withLineRect(lineWithRectOf<LabelRecord, label_fromCfgLine, label_toCfgLine>)
     .withExportRows(label_serialCommands, label_variableListRows)
-    .withRestoreText(label_restoredText)
+    // A restored label shows its text under its preview.
+    .withRestoreText(restoredTextOf<LabelRecord, label_fromCfgLine, &LabelRecord::defaultText>)
     .withAppliedLook(AppliedFrame::LockState)
     .withLineLock(lineWithLockStateOf<LabelRecord, label_fromCfgLine, label_toCfgLine>);
 

@@ -43,13 +43,6 @@ QList<VariableListRow> number_variableListRows(const QString &line)
                        hexText(pelmora::dataTypeCode(r.dataType), 2)})};
 }
 
-// A restored number shows its default number under its preview.
-QString number_restoredText(const QString &line, const WidgetPlacement &)
-{
-    const NumberRecord r = recordOfLine<NumberRecord, number_fromCfgLine>(line);
-    return r.defaultNumber;
-}
-
 }  // namespace
 
 constexpr KindDescriptor numberKind = makeKind("number", ElementClass::Display, 512, "Error Number index:")
@@ -81,7 +74,8 @@ constexpr KindDescriptor numberKind = makeKind("number", ElementClass::Display, 
     .withFreshAddresses(freshTypedAddressOf<&number_workRecord>)
     .withLineRect(lineWithRectOf<NumberRecord, number_fromCfgLine, number_toCfgLine>)
     .withExportRows(number_serialCommands, number_variableListRows)
-    .withRestoreText(number_restoredText)
+    // A restored number shows its default number under its preview.
+    .withRestoreText(restoredTextOf<NumberRecord, number_fromCfgLine, &NumberRecord::defaultNumber>)
     .withLineLock(lineWithLockStateOf<NumberRecord, number_fromCfgLine, number_toCfgLine>);
 
 NumberRecord number_workRecord;

@@ -36,13 +36,6 @@ QList<VariableListRow> textroll_variableListRows(const QString &line)
                                                  QStringLiteral("28"), decText(r.encoding)})};
 }
 
-// A restored text roll shows its text under its preview.
-QString textroll_restoredText(const QString &line, const WidgetPlacement &)
-{
-    const TextrollRecord r = recordOfLine<TextrollRecord, textroll_fromCfgLine>(line);
-    return r.defaultText;
-}
-
 }  // namespace
 
 constexpr KindDescriptor textrollKind = makeKind("textroll", ElementClass::Display, 32, "Error Textroll index:")
@@ -74,7 +67,8 @@ constexpr KindDescriptor textrollKind = makeKind("textroll", ElementClass::Displ
     .withMultiLanguage(multiLanguageOf<&textroll_workRecord>)
     .withLineRect(lineWithRectOf<TextrollRecord, textroll_fromCfgLine, textroll_toCfgLine>)
     .withExportRows(textroll_serialCommands, textroll_variableListRows)
-    .withRestoreText(textroll_restoredText)
+    // A restored text roll shows its text under its preview.
+    .withRestoreText(restoredTextOf<TextrollRecord, textroll_fromCfgLine, &TextrollRecord::defaultText>)
     .withLineLock(lineWithLockStateOf<TextrollRecord, textroll_fromCfgLine, textroll_toCfgLine>);
 
 TextrollRecord textroll_workRecord;
