@@ -1,8 +1,6 @@
 #include "designer/export/cleanup.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QObject>
 #include <algorithm>
@@ -17,33 +15,7 @@ void sortIgnoringCase(QStringList &names)
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
 }
 
-// Removes one file; a link is never removed, a missing file is no failure.
-bool removeFile(const QString &path, QStringList &notRemoved)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink() || !info.exists())
-        return true;
-    if (QFile::remove(path))
-        return true;
-    notRemoved << path;
-    return false;
-}
-
 }  // namespace
-
-QStringList removeFilesBelow(const QString &folder, const QStringList &patterns)
-{
-    QStringList paths;
-    // Without FollowSymlinks the iterator does not enter linked folders; NoSymLinks keeps
-    // linked files out of the list.
-    QDirIterator it(folder, patterns, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        paths << it.next();
-    QStringList notRemoved;
-    for (const QString &path : paths)
-        removeFile(path, notRemoved);
-    return notRemoved;
-}
 
 QStringList deleteBinTmpFiles(const QString &folder)
 {
@@ -52,17 +24,18 @@ QStringList deleteBinTmpFiles(const QString &folder)
 
 QStringList deleteBinPngFiles(const QString &folder)
 {
-    return removeFilesBelow(folder, {QStringLiteral("*.bin"), QStringLiteral("*.png")});
+    return removeFilesBelow(folder, {QStringLiteral("*.bin"), QStringLiteral("*.png"), QStringLiteral("*.tmp"),
+                                     QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.bmp")});
 }
 
 QStringList clearProject(const QString &projectFolder)
 {
     QStringList notRemoved = deleteBinTmpFiles(projectFolder + QStringLiteral("Plugin/"));
-    removeFile(projectFolder + QStringLiteral("FontBin/Font_all.bin"), notRemoved);
-    removeFile(projectFolder + QStringLiteral("WavBin/Wav_all.bin"), notRemoved);
+    removeFileUnlessLink(projectFolder + QStringLiteral("FontBin/Font_all.bin"), notRemoved);
+    removeFileUnlessLink(projectFolder + QStringLiteral("WavBin/Wav_all.bin"), notRemoved);
     for (const char *folder : {"Picture/", "Gif/", "Icon/"})
         notRemoved << deleteBinTmpFiles(projectFolder + QLatin1String(folder));
-    removeFile(projectFolder + QStringLiteral("Pelmora_Flash.bin"), notRemoved);
+    removeFileUnlessLink(projectFolder + QStringLiteral("Pelmora_Flash.bin"), notRemoved);
     return notRemoved;
 }
 

@@ -2,13 +2,12 @@
 
 #include "designer/common/picturecodec.h"
 #include "designer/common/valuetext.h"
+#include "designer/export/cleanup.h"
 #include "designer/kinds/needle/needle.h"
 #include "shared/options.h"
 #include "shared/trigtables.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
@@ -86,15 +85,6 @@ Crop cropOf(int n, int cw, int ch, int pw, int ph, int l, int t)
     crop.w = s16(w) / 10;
     crop.h = s16(h) / 10;
     return crop;
-}
-
-void clearFrameFolder(const QString &folder)
-{
-    const QStringList patterns = {QStringLiteral("*.bin"), QStringLiteral("*.tmp"), QStringLiteral("*.png"),
-                                  QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.bmp")};
-    QDirIterator it(folder, patterns, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        QFile::remove(it.next());
 }
 
 bool sameAnimation(const NeedleAnimation &a, const NeedleUse &b)
@@ -186,7 +176,7 @@ bool buildNeedleAnimations(const QString &projectDir, const QVector<NeedleUse> &
     animations.clear();
     const QString folder = projectDir + QStringLiteral("Needle");
     if (QFileInfo(folder).isDir()) {
-        clearFrameFolder(folder);
+        deleteBinPngFiles(folder);
     } else if (!QDir(projectDir).mkdir(QStringLiteral("Needle"))) {
         log.append(QStringLiteral("Error: can't make the folder ") + folder);
         return false;

@@ -1,6 +1,7 @@
 #include "designer/project/snapshots.h"
 
 #include "designer/common/designerstate.h"
+#include "designer/common/filesweep.h"
 #include "designer/common/messages.h"
 #include "designer/common/valuetext.h"
 #include "designer/project/packedtextfile.h"
@@ -10,7 +11,6 @@
 #include "designer/project/storagetext_p.h"
 #include "shared/fileio.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace kestrune {
@@ -129,10 +129,8 @@ bool autoSaveDue(const ProjectSession &session)
 
 void deleteCfbFiles(const QString &projectFolder)
 {
-    QDir plugin(projectFolder + QStringLiteral("Plugin"));
     // A link named like a snapshot is neither followed nor removed.
-    for (const QString &name : plugin.entryList({QStringLiteral("*.cfb*")}, QDir::Files | QDir::NoSymLinks))
-        plugin.remove(name);
+    removeFilesBelow(projectFolder + QStringLiteral("Plugin"), {QStringLiteral("*.cfb*")});
 }
 
 void resetSnapshotCounters(ProjectSession &session)

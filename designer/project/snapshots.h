@@ -39,7 +39,7 @@ int stepSnapshotBack(ProjectSession &session, int row);
 // lines differ from the file its counter names.
 bool autoSaveDue(const ProjectSession &session);
 
-// Removes every "*.cfb*" file of the project's Plugin folder.
+// Removes every "*.cfb*" file below the project's Plugin folder, at any depth.
 void deleteCfbFiles(const QString &projectFolder);
 
 // Sets every counter to 0.

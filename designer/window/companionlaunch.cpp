@@ -1,5 +1,6 @@
 #include "designer/window/companionlaunch.h"
 
+#include "designer/export/cleanup.h"
 #include "designer/project/storagelog.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+
+#include <algorithm>
 
 namespace kestrune {
 
@@ -56,17 +59,26 @@ bool isProgramRunning(const QString &path)
     return false;
 }
 
-CompanionLaunch launchCompanion(const QString &programDir, const QString &fileName, StorageLog &log)
+QString companionFileName(const QString &programDir, const QString &prefix)
+{
+    const QStringList names = listExeNames(programDir);
+    const auto found = std::find_if(names.cbegin(), names.cend(),
+                                    [&prefix](const QString &name) { return name.startsWith(prefix); });
+    return found == names.cend() ? QString() : *found;
+}
+
+CompanionLaunch launchCompanion(const QString &programDir, const QString &prefix, StorageLog &log)
 {
     CompanionLaunch result;
-    const QString path = QDir(programDir).filePath(fileName);
-    log.append(fileName);
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isExecutable()) {
-        log.append(QStringLiteral("Cannot find the program ") + path);
+    const QString fileName = prefix.isEmpty() ? QString() : companionFileName(programDir, prefix);
+    if (fileName.isEmpty()) {
+        log.append(prefix);
+        log.append(QStringLiteral("Cannot find the program ") + QDir(programDir).filePath(prefix));
         result.outcome = CompanionLaunch::Missing;
         return result;
     }
+    const QString path = QDir(programDir).filePath(fileName);
+    log.append(fileName);
     if (isProgramRunning(path)) {
         result.outcome = CompanionLaunch::AlreadyRunning;
         return result;

@@ -294,9 +294,9 @@ void MainWindow::drawPlaceholderOfLine(const QString &line)
         videoPlaceholderImage(place.w, place.h, file);
 }
 
-void MainWindow::startCompanion(const QString &fileName)
+void MainWindow::startCompanion(const QString &prefix)
 {
-    launchCompanion(m_programDir, fileName, m_log);
+    launchCompanion(m_programDir, prefix, m_log);
 }
 
 void MainWindow::on_actionUartDebug_triggered()

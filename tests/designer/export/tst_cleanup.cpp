@@ -62,15 +62,38 @@ private slots:
         QVERIFY(message.contains(projectDir + "Pelmora_Flash.bin"));
     }
 
-    void binPngSweep()
+    // The needle frame folder: every file the icon part could take as a frame goes, at any
+    // depth; other files and links stay.
+    void needleFolderSweep_data()
     {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("part") << "Needle/a.bin" << true;
+        QTest::newRow("frame below") << "Needle/b/c.png" << true;
+        QTest::newRow("capital suffix") << "Needle/0001_1_2_n.PNG" << true;
+        QTest::newRow("jpg frame") << "Needle/0041_1_2_old.jpg" << true;
+        QTest::newRow("jpeg frame") << "Needle/0042_1_2_old.jpeg" << true;
+        QTest::newRow("bmp frame") << "Needle/0040_1_2_old.bmp" << true;
+        QTest::newRow("temporary") << "Needle/part.tmp" << true;
+        QTest::newRow("notes") << "Needle/keep.txt" << false;
+        QTest::newRow("hidden") << "Needle/.keep.png" << false;
+    }
+    void needleFolderSweep()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, removed);
         test::CheckProject project;
-        for (const char *f : {"Needle/a.bin", "Needle/b/c.png", "Needle/keep.txt"})
-            QVERIFY(project.touch(f));
+        QVERIFY(project.touch(file));
+        QTemporaryDir outside;
+        QFile target(outside.path() + "/keep.png");
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        target.close();
+        QVERIFY(QFile::link(target.fileName(), projectDir + "Needle/link.png"));
+        QVERIFY(QFile::link(outside.path(), projectDir + "Needle/linked"));
         QCOMPARE(deleteBinPngFiles(projectDir + "Needle"), QStringList());
-        QVERIFY(!project.exists("Needle/a.bin"));
-        QVERIFY(!project.exists("Needle/b/c.png"));
-        QVERIFY(project.exists("Needle/keep.txt"));
+        QCOMPARE(project.exists(file), !removed);
+        QVERIFY(QFileInfo(projectDir + "Needle/link.png").isSymLink());
+        QVERIFY(QFileInfo::exists(target.fileName()));
     }
 
     void executableNames()

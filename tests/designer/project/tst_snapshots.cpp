@@ -310,6 +310,22 @@ private slots:
         QCOMPARE(QDir(projectDir + "Plugin").entryList(QDir::Files), QStringList{"Page0000.cfg"});
     }
 
+    // Snapshots at any depth below Plugin go, whatever the case of their suffix; page files
+    // and hidden files stay.
+    void deleteCfbFilesSweepsBelowPlugin()
+    {
+        QVERIFY(QDir(projectDir).mkpath("Plugin/old/deeper"));
+        for (const char *f : {"Plugin/old/Page0001.cfb3", "Plugin/old/deeper/Page0002.cfb50",
+                              "Plugin/old/Page0003.CFB7", "Plugin/old/Page0001.cfg", "Plugin/old/.Page0004.cfb1"})
+            writeBytes(projectDir + f, "x");
+        deleteCfbFiles(projectDir);
+        QVERIFY(!QFileInfo::exists(projectDir + "Plugin/old/Page0001.cfb3"));
+        QVERIFY(!QFileInfo::exists(projectDir + "Plugin/old/deeper/Page0002.cfb50"));
+        QVERIFY(!QFileInfo::exists(projectDir + "Plugin/old/Page0003.CFB7"));
+        QVERIFY(QFileInfo::exists(projectDir + "Plugin/old/Page0001.cfg"));
+        QVERIFY(QFileInfo::exists(projectDir + "Plugin/old/.Page0004.cfb1"));
+    }
+
     // A link named like a snapshot stays, and so does the file it points to, wherever it is.
     void deleteCfbFilesLeavesLinks()
     {
@@ -319,6 +335,7 @@ private slots:
         writeBytes(projectDir + "Plugin/Page0000.cfb2", "snapshot");
         QVERIFY(QFile::link(target, projectDir + "Plugin/Page0000.cfb1"));
         QVERIFY(QFile::link(projectDir + "Plugin/missing", projectDir + "Plugin/Page0001.cfb3"));
+        QVERIFY(QFile::link(outside.path(), projectDir + "Plugin/linked"));  // a folder link is not entered
         deleteCfbFiles(projectDir);
         QVERIFY(!QFileInfo::exists(projectDir + "Plugin/Page0000.cfb2"));
         QVERIFY(QFileInfo(projectDir + "Plugin/Page0000.cfb1").isSymLink());

@@ -67,10 +67,57 @@ private slots:
         QCOMPARE(runningCopies(path), 1);
     }
 
+    // The companion's program file is the first listed name that begins with its name,
+    // case counting, among the executable files of the folder in name order.
+    void programFileByPrefix_data()
+    {
+        QTest::addColumn<QStringList>("executables");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("the name itself") << QStringList{"Vimbrel_old", "Vimbrel"} << "Vimbrel" << "Vimbrel";
+        QTest::newRow("two versions") << QStringList{"Vimbrel_V2.1", "Vimbrel_V1.0"} << "Vimbrel"
+                                      << "Vimbrel_V1.0";
+        QTest::newRow("other case") << QStringList{"cadrith", "CADRITH_V1"} << "Cadrith" << "";
+        QTest::newRow("name inside") << QStringList{"old_Sondrel"} << "Sondrel" << "";
+        QTest::newRow("longer prefix") << QStringList{"Glyvar", "Glyvar_V3.10"} << "Glyvar_V" << "Glyvar_V3.10";
+        QTest::newRow("empty folder") << QStringList{} << "Talquist" << "";
+    }
+    void programFileByPrefix()
+    {
+        QFETCH(QStringList, executables);
+        QFETCH(QString, prefix);
+        QFETCH(QString, chosen);
+        QTemporaryDir dir;
+        for (const QString &name : executables)
+            QVERIFY(placeStandIn(dir, name));
+        // Neither a file that cannot run nor a link is a program file.
+        QFile notes(dir.filePath(prefix + ".txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.close();
+        QVERIFY(QFile::link(QStringLiteral(COMPANION_STANDIN), dir.filePath(prefix + "0")));
+        QCOMPARE(companionFileName(dir.path(), prefix), chosen);
+    }
+
+    void startsTheListedVersion()
+    {
+        QTemporaryDir dir;
+        QVERIFY(placeStandIn(dir, "Talquist_V2"));
+        QVERIFY(placeStandIn(dir, "Talquist_V1"));
+        StartedProcesses started;
+        StringListLog log;
+        const CompanionLaunch launch = launchCompanion(dir.path(), "Talquist", log);
+        QCOMPARE(launch.outcome, CompanionLaunch::Started);
+        started.pids << launch.pid;
+        QCOMPARE(log.lines, QStringList{"Talquist_V1"});
+        QVERIFY(isProgramRunning(dir.filePath("Talquist_V1")));
+        QVERIFY(!isProgramRunning(dir.filePath("Talquist_V2")));
+    }
+
     void missingProgramIsLogged()
     {
         QTemporaryDir dir;
-        QVERIFY(placeStandIn(dir, "Cadrith_old"));
+        QVERIFY(placeStandIn(dir, "cadrith"));
+        QVERIFY(placeStandIn(dir, "old_Cadrith"));
         StringListLog log;
         const CompanionLaunch launch = launchCompanion(dir.path(), "Cadrith", log);
         QCOMPARE(launch.outcome, CompanionLaunch::Missing);
