@@ -59,8 +59,8 @@ QList<VariableListRow> encoder_variableListRows(const QString &line)
 
 }  // namespace
 
-// The encoder's widgets sit in the touch kinds' canvas tables; its element is a display record.
-constexpr KindDescriptor encoderKind = makeKind("encoder", ElementClass::Touch, 8, "Error Encoder index:")
+// The encoder's element is a display record (the engine polls its knob, not the touch lists).
+constexpr KindDescriptor encoderKind = makeKind("encoder", ElementClass::Display, 8, "Error Encoder index:")
     .withAddressSpans([](const QString &line) {
         // Each item's own variables by its mode; a long press's are the only ones of mode 4
         // that the item sets without a click choosing them.

@@ -76,15 +76,9 @@ private slots:
         const el::TouchKindInfo *touch = el::touchKindByPrefix(kind.prefix);
         QVERIFY2(bool(display) != bool(touch), "exactly one element kind per widget kind");
         QCOMPARE(display ? display->capacity : touch->capacity, kind.capacity);
-        // The encoder's widgets sit in the touch kinds' canvas tables, its element is a
-        // display element; every other kind's element class is its canvas class.
-        const bool canvasTouch = kind.elementClass == ElementClass::Touch;
-        if (qstrcmp(kind.prefix, "encoder") == 0) {
-            QVERIFY(canvasTouch);
-            QVERIFY(display);
-        } else {
-            QCOMPARE(canvasTouch, bool(touch));
-        }
+        // The descriptor's element class is the element table's, the encoder's (a display
+        // element) included.
+        QCOMPARE(kind.elementClass == ElementClass::Touch, bool(touch));
     }
 
     void elementCodesAreDistinct()

@@ -72,7 +72,7 @@ private slots:
         QTest::newRow("kbkey") << "kbkey" << 200 << "Error KBKey index:" << true;
         QTest::newRow("enkeyB") << "enkeyB" << 128 << "Error EN_KB index:" << true;
         QTest::newRow("cnkeyB") << "cnkeyB" << 128 << "Error CN_KB index:" << true;
-        QTest::newRow("encoder") << "encoder" << 8 << "Error Encoder index:" << true;
+        QTest::newRow("encoder") << "encoder" << 8 << "Error Encoder index:" << false;
         QTest::newRow("autoVar") << "autoVar" << 64 << "Error AutoVar index:" << false;
         QTest::newRow("camera") << "camera" << 4 << "Error Camera index:" << false;
         QTest::newRow("wav") << "wav" << 32 << "Error edit index:" << false;
