@@ -17,7 +17,9 @@ fi
 # socat for the debugger's pseudo-terminal tests and zbar-tools to read back QR code previews.
 # Qt Multimedia plays through GStreamer: its base plug-ins (playbin, conversions), the good
 # ones (MP4 and WAV readers, sound outputs) and libav (the H.264 and other decoders), without
-# which Vimbrel finds no video decoder and asks for one at every start.
+# which Vimbrel finds no video decoder and asks for one at every start. qttranslations5-l10n
+# holds Qt's own catalogues: Kestrune in Chinese names the message boxes' standard buttons
+# from its qtbase_zh_CN.qm.
 PELMORA_PACKAGES=(
     build-essential cmake ccache pkg-config
     qtbase5-dev qtmultimedia5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools
@@ -25,6 +27,7 @@ PELMORA_PACKAGES=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     libhidapi-dev libqrcodegencpp-dev libudev-dev zlib1g-dev
     fonts-dejavu-core fonts-wqy-microhei
+    qttranslations5-l10n
     socat
     zbar-tools
 )

@@ -1,5 +1,8 @@
 #include "designer/dialogs/cataloguetranslator.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
 #include <cstring>
 
 namespace kestrune {
@@ -14,6 +17,54 @@ QString CatalogueTranslator::translate(const char *context, const char *sourceTe
     if (!bare || bare == context || bare[-1] != ':')
         return found;
     return QTranslator::translate(bare + 1, sourceText, disambiguation, n);
+}
+
+LanguageCatalogues::~LanguageCatalogues()
+{
+    removeInstalled();
+}
+
+void LanguageCatalogues::removeInstalled()
+{
+    if (m_designer)
+        QCoreApplication::removeTranslator(m_designer.get());
+    if (m_qt)
+        QCoreApplication::removeTranslator(m_qt.get());
+    m_designer.reset();
+    m_qt.reset();
+}
+
+QString LanguageCatalogues::designerCatalogueName(int languageIndex)
+{
+    return languageIndex == 1 ? QStringLiteral("Translate_CN.qm") : QStringLiteral("Translate_EN.qm");
+}
+
+QString LanguageCatalogues::qtChineseCataloguePath()
+{
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_zh_CN.qm");
+}
+
+LanguageCatalogues::Result LanguageCatalogues::switchTo(int languageIndex, const QString &programDir)
+{
+    removeInstalled();
+    Result result;
+    // Qt's first: the translator installed last is asked first, so the designer's own
+    // texts win wherever both catalogues hold one.
+    if (languageIndex == 1) {
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(qtChineseCataloguePath())) {
+            QCoreApplication::installTranslator(qt.get());
+            m_qt = std::move(qt);
+            result.qtLoaded = true;
+        }
+    }
+    auto designer = std::make_unique<CatalogueTranslator>();
+    if (designer->load(programDir + QLatin1Char('/') + designerCatalogueName(languageIndex))) {
+        QCoreApplication::installTranslator(designer.get());
+        m_designer = std::move(designer);
+        result.designerLoaded = true;
+    }
+    return result;
 }
 
 }  // namespace kestrune

@@ -1,8 +1,11 @@
 #pragma once
-// The translator that the language switch installs: it serves the texts of the designer's
-// classes under their own class names.
+// The catalogues that the language switch installs: the designer's own, served under the
+// designer's class names, and in Chinese Qt's own catalogue, which names the standard
+// buttons of the message boxes ("是(&Y)" for "&Yes").
 
 #include <QTranslator>
+
+#include <memory>
 
 namespace kestrune {
 
@@ -18,6 +21,37 @@ public:
 
     QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
                       int n = -1) const override;
+};
+
+// The translators installed for the language in force. switchTo() takes out what an
+// earlier call installed and installs the new language's catalogues; the destructor takes
+// them out.
+class LanguageCatalogues
+{
+public:
+    LanguageCatalogues() = default;
+    ~LanguageCatalogues();
+    LanguageCatalogues(const LanguageCatalogues &) = delete;
+    LanguageCatalogues &operator=(const LanguageCatalogues &) = delete;
+
+    struct Result {
+        bool designerLoaded = false;  // the designer's catalogue was found and installed
+        bool qtLoaded = false;        // Qt's catalogue was found and installed (Chinese only)
+    };
+    // Language index 1: Translate_CN.qm from programDir and qtbase_zh_CN.qm from Qt's
+    // translations folder (QLibraryInfo::TranslationsPath); any other index:
+    // Translate_EN.qm alone, so Qt's own English texts come back.
+    Result switchTo(int languageIndex, const QString &programDir);
+
+    static QString designerCatalogueName(int languageIndex);
+    // The path of Qt's Chinese catalogue.
+    static QString qtChineseCataloguePath();
+
+private:
+    void removeInstalled();
+
+    std::unique_ptr<CatalogueTranslator> m_designer;
+    std::unique_ptr<QTranslator> m_qt;
 };
 
 }  // namespace kestrune

@@ -5,6 +5,7 @@
 #include "designer/common/designerstate.h"
 #include "designer/common/messages.h"
 #include "designer/dialogs/adjustdialog.h"
+#include "designer/dialogs/cataloguetranslator.h"
 #include "designer/dialogs/hosteddialogs.h"
 #include "designer/project/buildstorage.h"
 #include "designer/project/pageproperties.h"
@@ -24,7 +25,6 @@
 #include <QStatusBar>
 #include <QTextCodec>
 #include <QTimer>
-#include <QTranslator>
 #include <QUrl>
 
 // The icon resources live in the designer's static library; they are registered once,
@@ -106,6 +106,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
     , m_programDir(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir)
 {
     registerKestruneResources();
+    catalogues = std::make_unique<LanguageCatalogues>();
     languageIndex = 1;
     session.programDirOverride = m_programDir;
 
@@ -279,10 +280,7 @@ MainWindow::~MainWindow()
     delete constantTextEditor;
     delete dialogTime;
     delete dialogMaterialAddr;
-    if (translator) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    catalogues.reset();
     delete editorSettings;
     delete ui;
 }

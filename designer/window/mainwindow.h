@@ -21,6 +21,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -31,7 +32,6 @@ class QMenu;
 class QSettings;
 class QTextEdit;
 class QTimer;
-class QTranslator;
 
 namespace Ui {
 class MainWindow;
@@ -51,6 +51,7 @@ class RowEdit;
 class Constanttextedit;
 class DialogTime;
 class Dialogmaterialaddr;
+class LanguageCatalogues;
 struct AddActionRow;
 struct LabelRecord;
 
@@ -424,7 +425,7 @@ private:
     // Arms the add mode of the kind whose Add action is named (nothing for another name).
     void armAddAction(const char *action);
     void armAddWidget(const AddActionRow &row);
-    void startCompanion(const QString &fileName);
+    void startCompanion(const QString &prefix);
     void setTableHeaders();
     void applyZoom(float zoom, const QString &statusText);
     QPoint pointerOnCanvas(const QMouseEvent *event) const;
@@ -492,7 +493,7 @@ private:
     QLabel *pasteArea = nullptr;
     QTimer *autoSaveTimer = nullptr;
     QPointer<QWidget> backgroundMask;
-    QTranslator *translator = nullptr;
+    std::unique_ptr<LanguageCatalogues> catalogues;  // the language switch's translators
     QSettings *editorSettings = nullptr;
 
     Dialog *dialogAdjust = nullptr;

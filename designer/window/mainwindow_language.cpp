@@ -17,7 +17,6 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTextCodec>
-#include <QTranslator>
 
 namespace kestrune {
 
@@ -99,18 +98,14 @@ void MainWindow::saveEditorConfig()
 
 void MainWindow::switchLanguage(int index)
 {
-    const QString fileName = index == 1 ? QStringLiteral("Translate_CN.qm") : QStringLiteral("Translate_EN.qm");
-    if (translator) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-    translator = new CatalogueTranslator;
-    if (translator->load(m_programDir + QLatin1Char('/') + fileName)) {
+    const LanguageCatalogues::Result loaded = catalogues->switchTo(index, m_programDir);
+    if (index == 1 && !loaded.qtLoaded)
+        m_log.append(LanguageCatalogues::qtChineseCataloguePath() + QStringLiteral(" is lost！"));
+    if (loaded.designerLoaded) {
         m_log.append(index == 1 ? QStringLiteral("中文") : QStringLiteral("English"));
-        QCoreApplication::installTranslator(translator);
         ui->retranslateUi(this);
     } else {
-        m_log.append(fileName + QStringLiteral(" is lost！"));
+        m_log.append(LanguageCatalogues::designerCatalogueName(index) + QStringLiteral(" is lost！"));
     }
     languageIndex = index;
     setTableHeaders();

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -29,22 +30,31 @@ QString chinese(const char *context, const char *source)
     return pelmora::test::tsTranslation(chineseCatalogue, QLatin1String(context), QLatin1String(source));
 }
 
-// Installs the built Chinese catalogue for its lifetime, as the language switch does.
+// Installs the built Chinese catalogue and Qt's for its lifetime, as the language switch does.
 class Chinese
 {
 public:
-    Chinese()
-    {
-        m_loaded = m_translator.load(qEnvironmentVariable("PELMORA_BIN_DIR") + QStringLiteral("/Translate_CN.qm"));
-        QCoreApplication::installTranslator(&m_translator);
-    }
-    ~Chinese() { QCoreApplication::removeTranslator(&m_translator); }
-    bool loaded() const { return m_loaded; }
+    Chinese() { m_loaded = m_catalogues.switchTo(1, qEnvironmentVariable("PELMORA_BIN_DIR")); }
+    bool loaded() const { return m_loaded.designerLoaded && m_loaded.qtLoaded; }
+    // Back to English, as the language switch does.
+    void toEnglish() { m_catalogues.switchTo(0, qEnvironmentVariable("PELMORA_BIN_DIR")); }
 
 private:
-    CatalogueTranslator m_translator;
-    bool m_loaded = false;
+    LanguageCatalogues m_catalogues;
+    LanguageCatalogues::Result m_loaded;
 };
+
+// The captions of a question's buttons as the real message box shows them.
+QMap<QMessageBox::StandardButton, QString> shownButtons(const pelmora::dialogs::Request &request)
+{
+    QMessageBox box(QMessageBox::Question, request.title, request.text, request.buttons);
+    QMap<QMessageBox::StandardButton, QString> captions;
+    for (QAbstractButton *button : box.buttons()) {
+        const QMessageBox::StandardButton which = box.standardButton(button);
+        captions.insert(which, request.buttonCaptions.value(which, button->text()));
+    }
+    return captions;
+}
 
 // Every caption the dialog holds: its title, the texts of its labels, buttons and group
 // boxes, and the texts of its tables' cells and shown header items.
@@ -124,7 +134,9 @@ std::unique_ptr<QDialog> openInChinese(const QString &name, Project &project)
             editor->pageLines = [&project] { return &project.lines; };
             d = std::move(editor);
         } else if (name == QLatin1String("Constanttextedit")) {
-            d = std::make_unique<Constanttextedit>();
+            auto editor = std::make_unique<Constanttextedit>();
+            editor->pageIsOpen = [] { return true; };
+            d = std::move(editor);
         } else if (name == QLatin1String("DialogWdgVar")) {
             d = std::make_unique<DialogWdgVar>(project.nextWriteAddress, project.pasteAutoAddress);
         } else if (name == QLatin1String("DialogTime")) {
@@ -260,6 +272,58 @@ private slots:
         QCOMPARE(dialogs.last().title, QString("退出"));
         QCOMPARE(dialogs.last().text, chinese("DialogModbus", "Do you need to save command.list?"));
         QVERIFY(!dialogs.last().text.isEmpty());
+    }
+
+    // The save questions of the Modbus table and the two text editors show Qt's standard
+    // buttons, which Qt's own catalogue names; back in English they read as Qt's again.
+    void questionButtonsAreChinese_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("Modbus") << "DialogModbus" << "DialogModbus" << "Do you need to save command.list?";
+        QTest::newRow("multi-language editor") << "LanguageTextEditor" << "LanguageTextEditor"
+                                               << "Do you need to save to the project?";
+        QTest::newRow("static text") << "Constanttextedit" << "Constanttextedit" << "Do you need to save ?";
+    }
+    void questionButtonsAreChinese()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, context);
+        QFETCH(QString, question);
+        Project project;
+        pelmora::test::ScriptedDialogs dialogs;
+        Chinese chineseCatalogueInstalled;
+        QVERIFY(chineseCatalogueInstalled.loaded());
+        // Asks the dialog's question: an edit, then the window's close.
+        const auto ask = [&]() -> bool {
+            const std::unique_ptr<QDialog> d = openInChinese(dialog, project);
+            if (!d)
+                return false;
+            if (auto *modbus = qobject_cast<DialogModbus *>(d.get()))
+                modbus->table()->item(0, 12)->setText("note");
+            else if (auto *languages = qobject_cast<LanguageTextEditor *>(d.get()))
+                languages->table()->item(0, 3)->setText("renamed");
+            else if (auto *constants = qobject_cast<Constanttextedit *>(d.get()))
+                constants->table()->item(2, 1)->setText("b");
+            dialogs.answerButton(QMessageBox::No);
+            d->close();
+            return dialogs.count() == 1;
+        };
+
+        QVERIFY(ask());
+        QCOMPARE(dialogs.last().text, chinese(qPrintable(context), qPrintable(question)));
+        QCOMPARE(dialogs.last().request.buttons, QMessageBox::Yes | QMessageBox::No);
+        const auto chineseButtons = shownButtons(dialogs.last().request);
+        QCOMPARE(chineseButtons.value(QMessageBox::Yes), QStringLiteral("是(&Y)"));
+        QCOMPARE(chineseButtons.value(QMessageBox::No), QStringLiteral("否(&N)"));
+
+        chineseCatalogueInstalled.toEnglish();
+        dialogs.clear();
+        QVERIFY(ask());
+        const auto englishButtons = shownButtons(dialogs.last().request);
+        QCOMPARE(englishButtons.value(QMessageBox::Yes), QStringLiteral("&Yes"));
+        QCOMPARE(englishButtons.value(QMessageBox::No), QStringLiteral("&No"));
     }
 };
 

@@ -20,6 +20,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QtTest>
 
 #include <algorithm>
@@ -328,8 +329,15 @@ private slots:
                  QStringLiteral("关闭"));
         QVERIFY(action(*window, "actionChinese")->isChecked());
         QVERIFY(!action(*window, "actionEnglish")->isChecked());
+        // Qt's own catalogue names the message boxes' standard buttons.
+        const auto yesButtonText = [] {
+            QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+            return box.button(QMessageBox::Yes)->text();
+        };
+        QCOMPARE(yesButtonText(), QStringLiteral("是(&Y)"));
 
         action(*window, "actionEnglish")->trigger();
+        QCOMPARE(yesButtonText(), QStringLiteral("&Yes"));
         QCOMPARE(captions(*window), english);
         QCOMPARE(headers(window->parameterModel()), QStringLiteral("Parameter|Data"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Kestrune V3.20A"));
