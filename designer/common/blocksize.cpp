@@ -21,4 +21,10 @@ int roundUpToBlock(int n, int blockSizeKB)
     return int(qMin<qint64>(rounded, std::numeric_limits<int>::max()));
 }
 
+qint64 roundUpToBlockBytes(qint64 bytes, int blockSizeKB)
+{
+    const qint64 block = qint64(blockSizeKB) * 1024;
+    return block <= 0 ? bytes : (bytes + block - 1) / block * block;
+}
+
 }  // namespace kestrune

@@ -200,7 +200,8 @@ BuildResult makeFlashBin(BuildState &state)
         const auto slot = PartSlot(s);
         state.material[size_t(placedIndex(slot))].startAddr = QString::number(state.nextFlashAddress);
         runPart(state, slot, quint32(state.nextFlashAddress));
-        placePart(state, slot);
+        if (!placePart(state, slot))
+            break;
     }
 
     BuildResult result;

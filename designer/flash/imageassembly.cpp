@@ -9,8 +9,6 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include <climits>
-
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -177,31 +175,44 @@ void beginPlacement(BuildState &state)
     state.partPadBytes.fill(0);
     state.firstMaterialStart = 0;
     if (state.options.materialAddressMode) {
-        state.nextFlashAddress = roundUpToBlock(int(state.nextFlashAddress), state.blockSizeKB);
+        state.nextFlashAddress = roundUpToBlockBytes(state.nextFlashAddress, state.blockSizeKB);
         state.firstMaterialStart = state.nextFlashAddress;
     }
 }
 
-void placePart(BuildState &state, PartSlot slot)
+bool placePart(BuildState &state, PartSlot slot)
 {
     const int k = placedIndex(slot);
     if (k < 0 || !state.options.materialAddressMode)
-        return;
+        return true;
     MaterialBlock &m = state.material[size_t(k)];
     const QString &reserve = state.options.reserveKB[size_t(k)];
     // A negative reserve would start the next part inside this one.
     const qint64 reserveBytes = qint64(qMax(0, reserve.toInt())) * 1024;
-    const qint64 candidate = roundUpToBlock(int(qMin<qint64>(state.nextFlashAddress + reserveBytes, INT_MAX)),
-                                            state.blockSizeKB);
+    const qint64 candidate = roundUpToBlockBytes(state.nextFlashAddress + reserveBytes, state.blockSizeKB);
     bool recompute = state.nextFlashAddress > m.endAddr.toLongLong() || reserve != m.savedReserveLength;
     if (k > 0) {
         const MaterialBlock &before = state.material[size_t(k - 1)];
         recompute = recompute || before.endAddr != before.savedEndAddr;
     }
+    // The end, kept from Addr_Info.txt or made from the reserved length, is where the next
+    // part starts and what 0xFF fills up to: one beyond the flash stops the build here,
+    // before any filler is counted or written.
+    const qint64 end = recompute ? candidate : m.endAddr.toLongLong();
+    const qint64 limit = flashSizeLimit(state.options.flashSizeIndex);
+    if (end > limit) {
+        state.fail(QStringLiteral("The %1 block would end at %2, beyond the flash of %3 bytes: change its reserved "
+                                  "length or its end in Addr_Info.txt")
+                       .arg(materialBlockNames()[size_t(k)])
+                       .arg(recompute ? QString::number(candidate) : m.endAddr)
+                       .arg(limit));
+        return false;
+    }
     if (recompute)
         m.endAddr = QString::number(candidate);
-    state.partPadBytes[size_t(k)] = m.endAddr.toLongLong() - state.nextFlashAddress;
-    state.nextFlashAddress = m.endAddr.toLongLong();
+    state.partPadBytes[size_t(k)] = end - state.nextFlashAddress;
+    state.nextFlashAddress = end;
+    return true;
 }
 
 MaterialAddressTable writeMaterialTable(BuildState &state)

@@ -12,8 +12,9 @@ int placedIndex(pelmora::flash::PartSlot slot);
 
 // Before the Font part: sets up material-address mode and rounds the start up to a block.
 void beginPlacement(BuildState &state);
-// After a placed part: its EndAddr and padding in material-address mode.
-void placePart(BuildState &state, pelmora::flash::PartSlot slot);
+// After a placed part: its EndAddr and padding in material-address mode. An end (kept or
+// new) beyond the flash size fails the build (state.fail) and returns false.
+bool placePart(BuildState &state, pelmora::flash::PartSlot slot);
 
 // The material address table of this build: the box and reserved lengths it ran with,
 // the starts, sizes and ends it placed. Written to "Addr_Info.txt" (which takes the saved

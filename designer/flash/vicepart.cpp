@@ -23,8 +23,6 @@ struct VicePass {
 
     void candidate(const QString &line, const QStringList &search)
     {
-        if (const KindDescriptor *kind = kindOf(line, kindTestOrder()).kind; kind && kind->targetVicePage)
-            kind->targetVicePage(line, context);
         const KindBuildOps *ops = matchingKind(line, isMember);
         WidgetFields f;
         if (!ops || !ops->readFields || !ops->readFields(line, &f) || f.overlay == kNoOverlay)
@@ -44,6 +42,21 @@ struct VicePass {
             list.append(state, scratch.data(), qMin(r, int(scratch.size())), f.objectName);
     }
 };
+
+// The frame of the page's cross-page pass, set before either pass: the page frame, or the
+// picture of the page that a slide menu of the page's own section shows (the last such
+// menu decides). The slide menus in the sections of the pages it lists are passed over, so
+// every member is turned in the same frame as its owner.
+void setViceFrame(CompileContext &context, const PageLines &page)
+{
+    context.vicePageWidth = context.pagePictureWidth;
+    context.vicePageHeight = context.pagePictureHeight;
+    for (int l = 0; l < page.passLength; ++l) {
+        const QString &line = page.lines.at(l);
+        if (const KindDescriptor *kind = kindOf(line, kindTestOrder()).kind; kind && kind->targetVicePage)
+            kind->targetVicePage(line, context);
+    }
+}
 
 }  // namespace
 
@@ -70,10 +83,8 @@ bool makeVicePageParaBin(BuildState &state, quint32 start, PartOutput *out)
         state.log.append(QStringLiteral("page_cfg_name: ") + cfgPath);
         const PageLines page = readPageLines(state, i);
         ElementList list;
-        // Each page starts in the page frame; a slide menu's line may set its target's frame.
-        context.vicePageWidth = context.pagePictureWidth;
-        context.vicePageHeight = context.pagePictureHeight;
         if (page.passLength > 0 && !state.crossPageTargets.contains(i)) {
+            setViceFrame(context, page);
             context.pagePassFlag = 0;
             VicePass own{state, context, false, constantTable, list, {}};
             for (int l = 0; l < page.passLength; ++l)

@@ -1,6 +1,7 @@
 #include "designer/kinds/kindsupport.h"
 
 #include "designer/common/designerstate.h"
+#include "designer/kinds/kindtable.h"
 
 #include "shared/datatypes.h"
 #include "shared/fonttextbytes.h"
@@ -202,7 +203,7 @@ int promptNumberLeft(int x, int width, const QString &alignment)
 QString plainCell(const QStandardItemModel *model, int row, const QString &old)
 {
     const QString text = cellText(model, row);
-    return text.contains(QLatin1Char(',')) || text.contains(QLatin1Char(';')) ? old : text;
+    return holdsSeparator(text) ? old : text;
 }
 
 QStringList cellsWithNameAt(const QStandardItemModel *model, const QStringList &old, int nameAt, int lastRow)

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <climits>
+
 namespace kestrune {
 
 namespace {
@@ -28,12 +30,13 @@ QString key(int block, const char *field)
     return materialBlockNames()[size_t(block)] + QLatin1Char('_') + QLatin1String(field) + QLatin1Char(':');
 }
 
-// A field's text as a number: 0 for a text that is no decimal integer.
+// A field's text as a number: 0 for a text that is no decimal integer, held to the 32-bit
+// range the addresses live in (so the sums of a commit cannot overflow).
 qint64 numberOf(const QString &text)
 {
     bool ok = false;
     const qint64 v = text.toLongLong(&ok, 10);
-    return ok ? v : 0;
+    return ok ? qBound<qint64>(INT_MIN, v, INT_MAX) : 0;
 }
 
 // The first line holding the key, with every occurrence of the key removed.
@@ -46,12 +49,6 @@ bool valueOf(const QStringList &lines, const QString &k, QString *value)
         }
     }
     return false;
-}
-
-qint64 roundUpBytes(qint64 bytes, int blockKB)
-{
-    const qint64 block = qint64(blockKB) * 1024;
-    return (bytes + block - 1) / block * block;
 }
 
 }  // namespace
@@ -159,7 +156,7 @@ bool commitReserveLength(MaterialAddressTable &table, int index, int blockKB)
         const MaterialBlock &block = blocks[size_t(b)];
         if (b > index)
             reserveKB = qBound<qint64>(0, numberOf(block.reserveLength), kMaxReserveKB);
-        start = roundUpBytes(qMax<qint64>(0, start + numberOf(block.currentSize) + reserveKB * 1024), blockKB);
+        start = roundUpToBlockBytes(qMax<qint64>(0, start + numberOf(block.currentSize) + reserveKB * 1024), blockKB);
         blocks[size_t(b + 1)].startAddr = QString::number(start);
     }
     return true;

@@ -8,6 +8,7 @@
 #include "designer/kinds/kindops.h"
 #include "designer/kinds/kindsupport.h"
 #include "designer/kinds/kindtable.h"
+#include "designer/kinds/tablecells.h"
 
 #include <QStandardItemModel>
 
@@ -127,30 +128,35 @@ QImage Clock_look()
     return picture;
 }
 
-void Clock_fillTable(QStandardItemModel *model, int languageIndex)
+// The record's table texts, row by row.
+QStringList Clock_tableValues(const ClockRecord &r)
 {
-    const ClockRecord &r = Clock_workRecord;
-    const QStringList values = {
+    return {
         r.name,          hexText(r.parameterAddr, 4), decText(r.x),           decText(r.y),
         decText(r.w),    decText(r.h),                decText(r.hourHand_L),  decText(r.hourHand_S),
         decText(r.hourHand_W),   hexText(r.hourHandColor, 6),   decText(r.minuteHand_L), decText(r.minuteHand_S),
         decText(r.minuteHand_W), hexText(r.minuteHandColor, 6), decText(r.secondHand_L), decText(r.secondHand_S),
         decText(r.secondHand_W), hexText(r.secondHandColor, 6), r.background,            r.centerIcon,
     };
+}
+
+void Clock_fillTable(QStandardItemModel *model, int languageIndex)
+{
+    const QStringList values = Clock_tableValues(Clock_workRecord);
     fillParamTable(model, languageIndex, nullptr, 0, {});
     for (int i = 0; i < clockRowCount; ++i)
         model->appendRow(QList<QStandardItem *>{new QStandardItem(Clock_paramLabel(clockRowKeys[i], languageIndex)),
                                                 new QStandardItem(values.at(i))});
 }
 
+// A cell holding "," or ";" keeps its old value, with a message.
 void Clock_applyTable(const QStandardItemModel *model, QStringList &, const PageFrame &frame)
 {
     ClockRecord &r = Clock_workRecord;
+    const QStringList cells = acceptedCells(model, Clock_tableValues(r));
     QStringList fields{hexText(r.writeAddr, 4), decText(r.writeLength)};
-    for (int row = 2; row <= 17; ++row)
-        fields << cellText(model, row);
-    fields << plainCell(model, 18, r.background) << r.reservedText << plainCell(model, 19, r.centerIcon)
-           << cellText(model, 1) << plainCell(model, 0, r.name) << decText(r.lockState);
+    fields << cells.mid(2, 16) << cells.at(18) << r.reservedText << cells.at(19) << cells.at(1) << cells.at(0)
+           << decText(r.lockState);
     const QRect before = rectOf(r);
     Clock_fromCfgLine(r, tableLine(r.objectName, fields));
     settleRect(ClockKind, r, before, frame);

@@ -8,6 +8,7 @@
 #include "designer/kinds/kindops.h"
 #include "designer/kinds/kindsupport.h"
 #include "designer/kinds/kindtable.h"
+#include "designer/kinds/tablecells.h"
 
 #include <QStandardItemModel>
 
@@ -144,42 +145,50 @@ QImage gif_look()
     return frame;
 }
 
-void gif_fillTable(QStandardItemModel *model, int languageIndex)
+// The record's table texts, row by row: the rows before the write actions (the effects row
+// only on the MCU types that have it), then each write action's address and value.
+QStringList gif_tableValues(const GifRecord &r, int languageIndex)
 {
-    const GifRecord &r = gif_workRecord;
-    fillParamTable(model, languageIndex, nullptr, 0, {});
-    const QStringList values = {
+    QStringList values = {
         r.name, hexText(r.parameterAddr, 4), hexText(r.WriteAddr, 4), decText(r.x), decText(r.y), decText(r.w),
         decText(r.h), decText(r.playOnceCode), decText(r.startCode), decText(r.stopCode),
         gif_paramLabel(r.playAtStart != 0 ? "Enable" : "Disable", languageIndex), decText(r.interval), r.gifName,
-        r.dataFormat, r.defaultStatus, r.effects,
+        r.dataFormat, r.defaultStatus,
     };
-    const bool effects = gif_hasEffectsRow(gif_mcuTypeIndex);
-    auto addRow = [model](const QString &label, const QString &value) {
-        model->appendRow(QList<QStandardItem *>{new QStandardItem(label), new QStandardItem(value)});
-    };
-    for (int i = 0; i < values.size(); ++i)
-        if (i != gifEffectsRow || effects)
-            addRow(gif_paramLabel(gifRowKeys[i], languageIndex), values.at(i));
-    for (int i = 0; i < 8; ++i) {
-        addRow(gif_paramLabel("writeAddr", languageIndex) + decText(i), hexText(r.writeAddr[size_t(i)], 4));
-        addRow(gif_paramLabel("writeAddr_value", languageIndex), hexText(r.writeAddr_value[size_t(i)], 4));
+    if (gif_hasEffectsRow(gif_mcuTypeIndex))
+        values << r.effects;
+    for (int i = 0; i < 8; ++i)
+        values << hexText(r.writeAddr[size_t(i)], 4) << hexText(r.writeAddr_value[size_t(i)], 4);
+    return values;
+}
+
+void gif_fillTable(QStandardItemModel *model, int languageIndex)
+{
+    fillParamTable(model, languageIndex, nullptr, 0, {});
+    const QStringList values = gif_tableValues(gif_workRecord, languageIndex);
+    const int first = writeActionRow();
+    for (int row = 0; row < values.size(); ++row) {
+        const QString label = row < first ? gif_paramLabel(gifRowKeys[row], languageIndex)
+                              : (row - first) % 2 == 0
+                                  ? gif_paramLabel("writeAddr", languageIndex) + decText((row - first) / 2)
+                                  : gif_paramLabel("writeAddr_value", languageIndex);
+        model->appendRow(QList<QStandardItem *>{new QStandardItem(label), new QStandardItem(values.at(row))});
     }
 }
 
+// A cell holding "," or ";" keeps its old value, with a message.
 void gif_applyTable(const QStandardItemModel *model, QStringList &, const PageFrame &frame)
 {
     GifRecord &r = gif_workRecord;
-    QStringList fields{cellText(model, 1), decText(r.spareWord), cellText(model, 2), QStringLiteral("2")};
+    const QStringList cells = acceptedCells(model, gif_tableValues(r, 0));
+    QStringList fields{cells.at(1), decText(r.spareWord), cells.at(2), QStringLiteral("2")};
     for (int row : {3, 4, 5, 6, 8, 9})
-        fields << cellText(model, row);
-    fields << (cellText(model, 10) == QLatin1String("Enable") ? QStringLiteral("1") : QStringLiteral("0"));
-    fields << cellText(model, 11) << plainCell(model, 12, r.gifName) << plainCell(model, 13, r.dataFormat)
-           << plainCell(model, 14, r.defaultStatus) << plainCell(model, 0, r.name) << cellText(model, 7);
+        fields << cells.at(row);
+    fields << (cells.at(10) == QLatin1String("Enable") ? QStringLiteral("1") : QStringLiteral("0"));
+    fields << cells.mid(11, 4) << cells.at(0) << cells.at(7);
     const int first = writeActionRow();
-    for (int row = first; row < first + 16; ++row)
-        fields << cellText(model, row);
-    fields << (first > gifEffectsRow ? cellText(model, gifEffectsRow) : QStringLiteral("Disable"));
+    fields << cells.mid(first, 16);
+    fields << (first > gifEffectsRow ? cells.at(gifEffectsRow) : QStringLiteral("Disable"));
     fields << QString() << decText(r.lockState);
     const QRect before = rectOf(r);
     gif_fromCfgLine(r, tableLine(r.objectName, fields));

@@ -8,6 +8,7 @@
 #include "designer/kinds/kindops.h"
 #include "designer/kinds/kindsupport.h"
 #include "designer/kinds/kindtable.h"
+#include "designer/kinds/tablecells.h"
 #include "shared/datatypes.h"
 
 #include <QStandardItemModel>
@@ -139,18 +140,6 @@ const ParamRow needleRows[] = {
     {"showNumber_decimalDigit", "    _decimalDigit", "    _数字小数位数"},
 };
 
-// The rows holding free texts, which keep their old value when a separator is typed.
-bool isTextRow(int row)
-{
-    switch (row) {
-    case 0: case 7: case 14: case 15: case 16: case 22: case 23: case 25: case 26:
-    case 29: case 30: case 31: case 32:
-        return true;
-    default:
-        return false;
-    }
-}
-
 int needle_createWidget(const NewWidgetRequest &request)
 {
     NeedleRecord r;
@@ -205,14 +194,13 @@ void needle_fillTable(QStandardItemModel *model, int languageIndex)
     fillParamTable(model, languageIndex, needleRows, tableValues(needle_workRecord));
 }
 
+// A cell holding "," or ";" keeps its old value, with a message.
 void needle_applyTable(const QStandardItemModel *model, QStringList &, const PageFrame &frame)
 {
     NeedleRecord &r = needle_workRecord;
-    const QStringList old = tableValues(r);
-    QStringList fields;
-    for (int row = 1; row < int(std::size(needleRows)); ++row)
-        fields << (isTextRow(row) ? plainCell(model, row, old.at(row)) : cellText(model, row));
-    fields << plainCell(model, 0, r.name) << decText(r.lockState);
+    const QStringList cells = acceptedCells(model, tableValues(r));
+    QStringList fields = cells.mid(1);
+    fields << cells.at(0) << decText(r.lockState);
     const QRect before = rectOf(r);
     needle_fromCfgLine(r, tableLine(r.objectName, fields));
     settleRect(needleKind, r, before, frame);

@@ -12,6 +12,7 @@
 #include "designer/kinds/rtouch/rtouch.h"
 #include "designer/project/pageinfo.h"
 #include "tests/designer/window/projectfixture.h"
+#include "tests/support/recordlines.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 
 using namespace kestrune;
 using namespace projecttest;
+using kestrune::test::cfgLine;
 
 namespace {
 
@@ -32,14 +34,6 @@ QString labelLine(int slot, const QString &userName, int lockState = 1)
     r.lockState = quint16(lockState);
     QString line;
     label_toCfgLine(line, r);
-    return line;
-}
-
-template <typename Record, auto ToCfgLine>
-QString writtenLine(const Record &r)
-{
-    QString line;
-    ToCfgLine(line, r);
     return line;
 }
 
@@ -194,8 +188,8 @@ private slots:
         icon.name = QStringLiteral("lamp");
         icon.overlap = QStringLiteral("Enable");
         QTest::newRow("icon line ending after overlap")
-            << withoutLastFields(writtenLine<IconRecord, icon_toCfgLine>(icon), 2) << 2
-            << writtenLine<IconRecord, icon_toCfgLine>(locked(icon, 2));
+            << withoutLastFields(cfgLine<IconRecord, icon_toCfgLine>(icon), 2) << 2
+            << cfgLine<IconRecord, icon_toCfgLine>(locked(icon, 2));
 
         GifRecord gif;
         gif.slot = 2;
@@ -203,8 +197,8 @@ private slots:
         gif.name = QStringLiteral("flame");
         gif.overlay = 0x0003;
         QTest::newRow("gif line of 35 fields")
-            << withoutLastFields(writtenLine<GifRecord, gif_toCfgLine>(gif), 1) << 2
-            << writtenLine<GifRecord, gif_toCfgLine>(locked(gif, 2));
+            << withoutLastFields(cfgLine<GifRecord, gif_toCfgLine>(gif), 1) << 2
+            << cfgLine<GifRecord, gif_toCfgLine>(locked(gif, 2));
 
         RtouchRecord rtouch;
         rtouch.slot = 0;
@@ -212,8 +206,8 @@ private slots:
         rtouch.name = QStringLiteral("ring");
         rtouch.touch = 0;
         QTest::newRow("rtouch line before the overlay fields")
-            << withoutLastFields(writtenLine<RtouchRecord, rtouch_toCfgLine>(rtouch), 2) << 2
-            << writtenLine<RtouchRecord, rtouch_toCfgLine>(locked(rtouch, 2));
+            << withoutLastFields(cfgLine<RtouchRecord, rtouch_toCfgLine>(rtouch), 2) << 2
+            << cfgLine<RtouchRecord, rtouch_toCfgLine>(locked(rtouch, 2));
 
         // A QR code is squared to its size field x 50, as the single-widget lock does.
         QrcodeRecord qrcode;
@@ -227,8 +221,8 @@ private slots:
         qrcode.size = 3;
         QrcodeRecord squared = locked(qrcode, 2);
         squared.w = squared.h = 150;
-        QTest::newRow("qrcode") << writtenLine<QrcodeRecord, qrcode_toCfgLine>(qrcode) << 2
-                                << writtenLine<QrcodeRecord, qrcode_toCfgLine>(squared);
+        QTest::newRow("qrcode") << cfgLine<QrcodeRecord, qrcode_toCfgLine>(qrcode) << 2
+                                << cfgLine<QrcodeRecord, qrcode_toCfgLine>(squared);
 
         const QString header = QStringLiteral("Page:,0x0000,,0x0000,,0x0000,,0x0000,bg.png;;P;Disable;0;0;Disable;");
         QTest::newRow("page header line") << header << 2 << header;

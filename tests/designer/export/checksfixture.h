@@ -4,6 +4,7 @@
 #include "designer/common/designerstate.h"
 #include "designer/project/pagefiles.h"
 #include "designer/project/projectsession.h"
+#include "tests/support/recordlines.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,15 +12,6 @@
 #include <QTemporaryDir>
 
 namespace kestrune::test {
-
-// The line of a record as its kind writes it.
-template <typename Record, auto ToCfgLine>
-QString cfgLine(const Record &record)
-{
-    QString line;
-    ToCfgLine(line, record);
-    return line;
-}
 
 struct CheckProject {
     QTemporaryDir dir;

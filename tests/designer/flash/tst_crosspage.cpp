@@ -6,16 +6,22 @@
 #include "designer/flash/crosspagefiles.h"
 #include "designer/flash/linereferences.h"
 #include "designer/flash/overlapupdate.h"
+#include "designer/flash/pagepart.h"
+#include "designer/flash/vicepart.h"
 #include "designer/project/pagefiles.h"
+#include "designer/kinds/number/number.h"
 #include "designer/kinds/pngnumber/pngnumber.h"
 #include "designer/kinds/rtc/rtc.h"
 #include "designer/kinds/uitimer/uitimer.h"
 #include "shared/flashimage.h"
 #include "shared/resourceparts.h"
+#include "tests/designer/kinds/kindtests.h"
+#include "tests/support/recordlines.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace kestrune;
@@ -75,9 +81,7 @@ QString rangeLine(const QString &name, const QString &first, const QString &last
     r.objectName = name;
     r.firstIcon = first;
     r.lastIcon = last;
-    QString line;
-    ToCfgLine(line, r);
-    return line;
+    return kestrune::test::cfgLine<Record, ToCfgLine>(r);
 }
 
 }  // namespace
@@ -93,6 +97,7 @@ private slots:
     void cfcFilesNumberGroupsFromOneEach();
     void otherChipsWriteNoCfcFile();
     void unwritableCfcFileFailsTheBuild();
+    void viceFrameComesFromTheOwnSection();
     void driverRendersNeedleFramesBehindTheIcons();
 };
 
@@ -306,6 +311,54 @@ void TestCrossPage::unwritableCfcFileFailsTheBuild()
     QVERIFY(!result.ok);
     QVERIFY2(result.failures.join('\n').contains("Page0000.cfc"), qPrintable(result.failures.join('\n')));
     QVERIFY(!QFile::exists(p.path("Pelmora_Flash.bin")));
+}
+
+// Page 0's menu shows page 1, whose own menu shows page 2. In page 0's vice list every
+// member of page 1 (a number inside a button, before and after page 1's menu line) is
+// turned upside down in page 1's picture, the frame its owner is turned in: page 1's menu
+// line, met in the pass, does not change it.
+void TestCrossPage::viceFrameComesFromTheOwnSection()
+{
+    Project p;
+    const QList<QSize> pictures{{800, 480}, {200, 120}, {400, 300}};
+    p.session.pageInfoList.clear();
+    QDir().mkpath(p.path("Picture"));
+    for (int i = 0; i < pictures.size(); ++i) {
+        QImage picture(pictures.at(i), QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        QVERIFY(picture.save(p.path(QStringLiteral("Picture/p%1.png").arg(i))));
+        p.session.pageInfoList << QStringLiteral("Page000%1:p%1.png;P;RGBColor(0,0,0);").arg(i);
+    }
+    p.session.fillPageTable();
+    p.writePage("0000", {pageHeaderLine("0000"), slideMenuLine("1")});
+    p.writePage("0001", {pageHeaderLine("0001"), buttonLine(0, 0, 0, 100, 50, "0001_up.png"), numberLine(1, 5, 5, 0x60),
+                         slideMenuLine("2"), buttonLine(1, 0, 60, 100, 50, "0001_up.png"), numberLine(2, 5, 65, 0x62)});
+    p.writePage("0002", {pageHeaderLine("0002")});
+    BuildOptions o = p.options();
+    o.chipType = kCrossPageChipType;
+    o.rotation = 2;
+    BuildState state(p.session, o, p.pane);
+    collectCrossPageMenus(state);
+    QCOMPARE(state.crossPageMap.keys(), QList<int>({0, 1}));
+    QVERIFY(writeCfcFiles(state));
+    PartOutput out;
+    QVERIFY(makeVicePageParaBin(state, 0, &out));
+
+    // The numbers of page 1's section, compiled in the cross-page pass within page 1's picture.
+    CompileContext c;
+    prepareCompileContext(state, &c);
+    setPageFrame(state, &c, 0);
+    c.pagePassFlag = 1;
+    c.vicePageWidth = 200;
+    c.vicePageHeight = 120;
+    const QStringList cfc = state.crossPageLines.value(0);
+    const QStringList tail = cfc.mid(cfc.indexOf(QStringLiteral("Mergerboundaryline;")));
+    const QStringList numbers = tail.filter(QRegularExpression("^number_"));
+    QCOMPARE(numbers.size(), 2);
+    QByteArray expected;
+    for (const QString &line : numbers)
+        expected += kindtests::compiled(number_compileVicePage, line, c);
+    QCOMPARE(fileBytes(p.path("Plugin/VicePage0000.bin")), expected);
 }
 
 void TestCrossPage::driverRendersNeedleFramesBehindTheIcons()

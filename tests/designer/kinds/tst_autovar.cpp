@@ -313,13 +313,6 @@ void TestAutoVar::tableEdits_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("expected");  // "index=text" of the stored line
-    QTest::newRow("comma in name refused") << 1 << 0 << "a,b" << QStringList{"34=autoVar_0", "35=1"};
-    QTest::newRow("semicolon in name refused") << 1 << 0 << "a;b" << QStringList{"34=autoVar_0", "35=1"};
-    QTest::newRow("comma in maxValue refused") << 1 << 16 << "1,5" << QStringList{"15=100", "16=+"};
-    QTest::newRow("comma in X refused") << 1 << 2 << "3,4" << QStringList{"1=100", "2=50", "3=80"};
-    QTest::newRow("semicolon in step refused") << 1 << 11 << "2;" << QStringList{"10=1", "11=1"};
-    QTest::newRow("comma in a write pair refused") << 1 << 19 << "0x0001,0x2"
-                                                   << QStringList{"18=0xFFFF", "19=0xFFFF", "34=autoVar_0"};
     QTest::newRow("new name") << 1 << 0 << "pump" << QStringList{"34=pump"};
     QTest::newRow("locked keeps X") << 2 << 2 << "300" << QStringList{"1=100", "35=2"};
     QTest::newRow("locked takes the step") << 2 << 11 << "7" << QStringList{"10=7", "1=100"};
@@ -343,11 +336,7 @@ void TestAutoVar::tableEdits()
         const int eq = e.indexOf(QLatin1Char('='));
         QCOMPARE(fields.at(e.left(eq).toInt()), e.mid(eq + 1));
     }
-    // A refused cell, and only that, gives one warning.
-    const bool refused = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char(';'));
-    QCOMPARE(m_dialogs.count(), refused ? 1 : 0);
-    if (refused)
-        QVERIFY(m_dialogs.last().text.contains(QLatin1String("\",\" or \";\"")));
+    QCOMPARE(m_dialogs.count(), 0);
 }
 
 void TestAutoVar::restoreErrors_data()

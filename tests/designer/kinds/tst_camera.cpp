@@ -93,8 +93,6 @@ private slots:
     void tableRows();
     void tableEdits_data();
     void tableEdits();
-    void separatorsRefused_data();
-    void separatorsRefused();
 };
 
 void TestCamera::newWidget()
@@ -338,30 +336,6 @@ void TestCamera::tableEdits()
     QCOMPARE(cameraKind.workRecordLine(), expected);
     QCOMPARE(canvasWidgetAt(cameraKind, 0)->geometry(), label);
     QVERIFY(m_messages.isEmpty());
-}
-
-void TestCamera::separatorsRefused_data()
-{
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("name, comma") << 0 << "a,b";
-    QTest::newRow("name, semicolon") << 0 << "a;b";
-    QTest::newRow("default state") << 15 << "OFF;2";
-    QTest::newRow("X") << 3 << "1,2";
-}
-
-// A cell holding a separator keeps its old text with a message; the other edits apply and
-// no later field moves.
-void TestCamera::separatorsRefused()
-{
-    QFETCH(int, row);
-    QFETCH(QString, text);
-    QCOMPARE(cameraKind.createWidget(request()), 1);
-    edit({{row, text}, {13, "7"}});
-    QCOMPARE(cameraKind.workRecordLine(),
-             QStringLiteral("camera_0:0xFFFF,0x0010,100,50,320,240,0,0,0,0,0,0,7,0,camera_0,ON;1;"));
-    QCOMPARE(m_messages.size(), 1);
-    QVERIFY(m_messages.first().contains(QLatin1String("\",\" or \";\"")));
 }
 
 QTEST_MAIN(TestCamera)

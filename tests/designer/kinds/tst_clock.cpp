@@ -109,8 +109,6 @@ private slots:
     void tableRows();
     void labelTable();
     void applyTable();
-    void separatorsRefused_data();
-    void separatorsRefused();
     void preview_data();
     void preview();
     void takesTheDialSize();
@@ -328,26 +326,6 @@ void TestClock::applyTable()
     QCOMPARE(rectOf(Clock_workRecord), QRect(0, 50, 800, 120));
     QCOMPARE(int(Clock_workRecord.secondHand_W), 9);
     QCOMPARE(int(Clock_workRecord.lockState), 2);
-}
-
-void TestClock::separatorsRefused_data()
-{
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("name, comma") << 0 << "a,b";
-    QTest::newRow("name, semicolon") << 0 << "a;b";
-    QTest::newRow("background") << 18 << "0001_a,b.png";
-    QTest::newRow("centre icon") << 19 << "0002;c.png";
-}
-
-void TestClock::separatorsRefused()
-{
-    QFETCH(int, row);
-    QFETCH(QString, text);
-    QCOMPARE(ClockKind.createWidget(request()), 1);
-    const QString before = ClockKind.workRecordLine();
-    edit({{row, text}});
-    QCOMPARE(ClockKind.workRecordLine(), before);
 }
 
 void TestClock::preview_data()

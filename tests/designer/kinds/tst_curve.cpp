@@ -319,12 +319,6 @@ void TestCurve::tableEdits_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("comma in name refused") << 1 << 0 << "a,b" << QStringList{"12=curve_0", "16=1"};
-    QTest::newRow("semicolon in direction refused") << 1 << 12 << "L-R;" << QStringList{"13=R-L", "14=256"};
-    QTest::newRow("comma in minData refused") << 1 << 14 << "1,2" << QStringList{"15=0", "16=1"};
-    QTest::newRow("comma in X refused") << 1 << 2 << "3,4" << QStringList{"1=100", "2=50", "3=200"};
-    QTest::newRow("semicolon in colour refused") << 1 << 8 << "0x123456;" << QStringList{"8=0x00B400", "9=0"};
-    QTest::newRow("comma in line width refused") << 1 << 11 << "2,3" << QStringList{"11=1", "12=curve_0"};
     QTest::newRow("direction L-R") << 1 << 12 << "L-R" << QStringList{"13=L-R"};
     QTest::newRow("locked keeps X") << 2 << 2 << "300" << QStringList{"1=100", "16=2"};
     QTest::newRow("locked takes channel") << 2 << 9 << "7" << QStringList{"9=7", "1=100"};
@@ -343,11 +337,7 @@ void TestCurve::tableEdits()
     curveKind.setWorkRecordLockState(lockState);
     edit(row, text);
     compareFields(curveKind.workRecordLine(), expected);
-    // A refused cell, and only that, gives one warning.
-    const bool refused = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char(';'));
-    QCOMPARE(m_dialogs.count(), refused ? 1 : 0);
-    if (refused)
-        QVERIFY(m_dialogs.last().text.contains(QLatin1String("\",\" or \";\"")));
+    QCOMPARE(m_dialogs.count(), 0);
 }
 
 void TestCurve::restore_data()

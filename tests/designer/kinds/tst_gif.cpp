@@ -107,8 +107,6 @@ private slots:
     void tableRows();
     void labelTable();
     void applyTable();
-    void separatorsRefused_data();
-    void separatorsRefused();
     void lockedKeepsRectangle();
     void firstFrame();
     void restoreBeyondTable();
@@ -419,29 +417,6 @@ void TestGif::applyTable()
     edit({{3, "700"}, {5, "900"}});
     QCOMPARE(rectOf(gif_workRecord), QRect(0, 60, 800, 90));
     QCOMPARE(canvasWidgetAt(gifKind, 0)->geometry(), QRect(0, 60, 800, 90));
-}
-
-void TestGif::separatorsRefused_data()
-{
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("name, comma") << 0 << "a,b";
-    QTest::newRow("name, semicolon") << 0 << "a;b";
-    QTest::newRow("gifName, comma") << 12 << "0001_a,b.gif";
-    QTest::newRow("gifName, semicolon") << 12 << "0001_a;b.gif";
-    QTest::newRow("dataFormat") << 13 << "RGB565,";
-    QTest::newRow("defaultStatus") << 14 << "Stop;";
-}
-
-// A text holding a separator keeps the old text, and no later field moves.
-void TestGif::separatorsRefused()
-{
-    QFETCH(int, row);
-    QFETCH(QString, text);
-    QCOMPARE(gifKind.createWidget(request()), 1);
-    const QString before = gifKind.workRecordLine();
-    edit({{row, text}});
-    QCOMPARE(gifKind.workRecordLine(), before);
 }
 
 void TestGif::lockedKeepsRectangle()

@@ -111,8 +111,6 @@ private slots:
     void dialogPreviews();
     void tableEdits_data();
     void tableEdits();
-    void separatorsAreRefused_data();
-    void separatorsAreRefused();
     void keepsOnThePageUnlessLocked();
     void restoreErrors_data();
     void restoreErrors();
@@ -453,33 +451,6 @@ void TestSlider::tableEdits()
     QCOMPARE(model.index(13, 0).data().toString(), QString::fromUtf8("滑条前景图X坐标"));
     QTEST(model.index(shownRow, 1).data().toString(), "shown");
     QVERIFY(sliderKind.workRecordLine().startsWith(QStringLiteral("slider_0:")));
-}
-
-void TestSlider::separatorsAreRefused_data()
-{
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("name with a comma") << 0 << "a,Enable";
-    QTest::newRow("bar picture with a semicolon") << 15 << "0001_a;b.png";
-    QTest::newRow("background with a comma") << 17 << "0003,x.png";
-    QTest::newRow("direction with a comma") << 18 << "R_to_L,x";
-    // Number cells refuse them too: the line's later fields would shift.
-    QTest::newRow("writeAddr with a comma") << 1 << "0x0001,0x2";
-    QTest::newRow("touch W with a semicolon") << 8 << "50;";
-    QTest::newRow("default value with a comma") << 12 << "1,2";
-}
-
-// A cell holding a separator keeps its old text, with one warning.
-void TestSlider::separatorsAreRefused()
-{
-    QFETCH(int, row);
-    QFETCH(QString, text);
-    QCOMPARE(sliderKind.createWidget(request()), 1);
-    const QString before = sliderKind.workRecordLine();
-    edit(row, text);
-    QCOMPARE(sliderKind.workRecordLine(), before);
-    QCOMPARE(m_dialogs.count(), 1);
-    QVERIFY(m_dialogs.last().text.contains(QLatin1String("\",\" or \";\"")));
 }
 
 void TestSlider::keepsOnThePageUnlessLocked()

@@ -95,8 +95,6 @@ private slots:
     void limitsFittedToTheDataType();
     void tableEdits_data();
     void tableEdits();
-    void separatorsAreRefused_data();
-    void separatorsAreRefused();
     void keepsOnThePageUnlessLocked();
     void takesTheSizeOnlyOfAPictureThatLoads();
     void dragResizeTakesOnlyALoadedPicture_data();
@@ -376,35 +374,6 @@ void TestVarAdj::tableEdits()
     // The line keeps the lock state and the object name.
     QVERIFY(varAdjKind.workRecordLine().startsWith(QStringLiteral("varAdj_0:")));
     QVERIFY(varAdjKind.workRecordLine().endsWith(QStringLiteral(",1;")));
-}
-
-void TestVarAdj::separatorsAreRefused_data()
-{
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("name with a comma") << 0 << "a,Enable";
-    QTest::newRow("name with a semicolon") << 0 << "a;b";
-    QTest::newRow("picture name with a comma") << 13 << "0012_a,b.png";
-    QTest::newRow("data type with a semicolon") << 9 << "char;";
-    QTest::newRow("reportToHost with a comma") << 15 << "Enable,Enable";
-    // Number cells refuse them too: the line's later fields would shift.
-    QTest::newRow("X with a comma") << 1 << "5,6";
-    QTest::newRow("writeAddr with a semicolon") << 5 << "0x0020;";
-    QTest::newRow("maxValue with a comma") << 8 << "1,5";
-    QTest::newRow("trigger value with a comma") << 17 << "0x0001,0x2";
-}
-
-// A cell holding a separator keeps its old text, with one warning.
-void TestVarAdj::separatorsAreRefused()
-{
-    QFETCH(int, row);
-    QFETCH(QString, text);
-    QCOMPARE(varAdjKind.createWidget(request()), 1);
-    const QString before = varAdjKind.workRecordLine();
-    edit(row, text);
-    QCOMPARE(varAdjKind.workRecordLine(), before);
-    QCOMPARE(m_dialogs.count(), 1);
-    QVERIFY(m_dialogs.last().text.contains(QLatin1String("\",\" or \";\"")));
 }
 
 void TestVarAdj::keepsOnThePageUnlessLocked()

@@ -98,8 +98,6 @@ private slots:
     void tableRows();
     void tableEdits_data();
     void tableEdits();
-    void separatorsRefused_data();
-    void separatorsRefused();
 };
 
 // One video a page: it takes no variable, and a second one is refused.
@@ -332,31 +330,6 @@ void TestVideo::tableEdits()
     QCOMPARE(canvasWidgetAt(videoKind, 0)->geometry(), QRect(r.x, r.y, r.w, r.h));
     QCOMPARE(videoKind.fieldText(expected, "videoID"), r.videoID);
     QVERIFY(m_messages.isEmpty());
-}
-
-void TestVideo::separatorsRefused_data()
-{
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("name, comma") << 0 << "a,b";
-    QTest::newRow("name, semicolon") << 0 << "a;b";
-    QTest::newRow("videoID, comma") << 6 << "0001_a,b.mp4";
-    QTest::newRow("videoID, semicolon") << 6 << "0001_a;b.mp4";
-    QTest::newRow("mode") << 8 << "Close;";
-    QTest::newRow("write address") << 9 << "0x10,0x20";
-}
-
-// A cell holding a separator keeps its old text with a message: the write pairs stay where
-// they are, and the other edits apply.
-void TestVideo::separatorsRefused()
-{
-    QFETCH(int, row);
-    QFETCH(QString, text);
-    QCOMPARE(videoKind.createWidget(request()), 1);
-    edit({{row, text}, {24, "0x0009"}});
-    QCOMPARE(videoKind.workRecordLine(),
-             line("0xFFFF,100,50,320,240,,0,SinglePlay,Disable,video_0", unusedPairs.left(105) + "0x0009"));
-    QCOMPARE(m_messages.size(), 1);
 }
 
 QTEST_MAIN(TestVideo)

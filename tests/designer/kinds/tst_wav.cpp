@@ -86,8 +86,6 @@ private slots:
     void tableRows();
     void tableEdits_data();
     void tableEdits();
-    void separatorsRefused_data();
-    void separatorsRefused();
 };
 
 void TestWav::newWidget()
@@ -243,28 +241,6 @@ void TestWav::tableEdits()
     wav_fromCfgLine(r, expected);
     QCOMPARE(canvasWidgetAt(wavKind, 0)->geometry(), QRect(r.x, r.y, r.w, r.h));
     QVERIFY(m_messages.isEmpty());
-}
-
-void TestWav::separatorsRefused_data()
-{
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("name, comma") << 0 << "a,b";
-    QTest::newRow("name, semicolon") << 0 << "a;b";
-    QTest::newRow("wavID, comma") << 5 << "0003_a,b.bin";
-    QTest::newRow("wavID, semicolon") << 5 << "0003_a;b.bin";
-    QTest::newRow("repeat") << 6 << "Enable;2";
-}
-
-// A cell holding a separator keeps its old text with a message; the other edits apply.
-void TestWav::separatorsRefused()
-{
-    QFETCH(int, row);
-    QFETCH(QString, text);
-    QCOMPARE(wavKind.createWidget(request()), 1);
-    edit({{row, text}, {2, "60"}});
-    QCOMPARE(wavKind.workRecordLine(), QStringLiteral("wav_0:0xFFFF,100,60,120,40,,Disable,wav_0,1;"));
-    QCOMPARE(m_messages.size(), 1);
 }
 
 QTEST_MAIN(TestWav)

@@ -373,6 +373,75 @@ private slots:
         }
     }
 
+    // A block end beyond the flash, kept from the file or made from the reserved length,
+    // fails the build where that block is placed: no builder of a later part runs, no
+    // image or temporary file is written, and the file keeps what it held. An end at the
+    // flash's last byte is still placed.
+    void blockEndBeyondTheFlashFailsAtOnce_data()
+    {
+        QTest::addColumn<int>("block");
+        QTest::addColumn<QString>("keptEnd");   // empty: the end is made from the reserve
+        QTest::addColumn<QString>("reserveKB");
+        QTest::addColumn<bool>("ok");
+        const QString flash = QString::number(2 * 1048576);
+        QTest::newRow("Text end kept beyond") << 6 << QString::number(3 * 1048576) << "0" << false;
+        QTest::newRow("Text end of eleven digits") << 6 << "99999999999" << "0" << false;
+        QTest::newRow("Font end kept beyond") << 0 << QString::number(3 * 1048576) << "0" << false;
+        QTest::newRow("GIF reserve beyond") << 3 << QString() << "4096" << false;
+        QTest::newRow("largest reserve") << 2 << QString() << "2147483647" << false;
+        QTest::newRow("Text end at the flash's end") << 6 << flash << "0" << true;
+    }
+    void blockEndBeyondTheFlashFailsAtOnce()
+    {
+        QFETCH(int, block);
+        QFETCH(QString, keptEnd);
+        QFETCH(QString, reserveKB);
+        QFETCH(bool, ok);
+        buildtest::Project p;
+        p.setPages({"0000"});
+        p.writePage("0000", {buildtest::pageHeaderLine("0000")});
+        BuildOptions o = p.options();
+        o.flashSizeIndex = 0;  // 2 MiB
+        o.materialAddressMode = true;
+        o.reserveKB.fill("0");
+        auto built = std::make_shared<std::array<int, kMaterialBlockCount>>();
+        for (int k = 0; k < kMaterialBlockCount; ++k) {
+            o.replacedParts[kPlacedSlots[k]].build = [built, k](BuildState &state, quint32, PartOutput *out) {
+                ++(*built)[size_t(k)];
+                out->present = writePartFile(state, kPlacedSlots[k], QByteArray(1000, 'z'));
+                out->count = 1;
+                return out->present;
+            };
+        }
+        const BuildResult first = p.build(o);
+        QVERIFY(first.ok);
+        const QByteArray fileBefore = fileOf(p.path("Addr_Info.txt"));
+        o.materialTable = first.materialTable;
+        MaterialBlock &m = o.materialTable.blocks[size_t(block)];
+        if (!keptEnd.isEmpty())
+            m.endAddr = m.savedEndAddr = keptEnd;
+        o.reserveKB[size_t(block)] = reserveKB;
+        built->fill(0);
+        p.messages.clear();
+
+        const BuildResult second = p.build(o);
+        QCOMPARE(second.ok, ok);
+        for (int k = 0; k < kMaterialBlockCount; ++k)
+            QCOMPARE((*built)[size_t(k)], k <= block || ok ? 1 : 0);
+        if (ok) {
+            QCOMPARE(p.image().size(), 2 * 1048576);
+            QVERIFY(p.messages.filter("over spi flash").isEmpty());
+            return;
+        }
+        const QString name = materialBlockNames()[size_t(block)];
+        QCOMPARE(second.failures.filter("The " + name + " block would end at ").size(), 1);
+        QVERIFY(second.failures.join('\n').contains("beyond the flash of 2097152 bytes"));
+        QCOMPARE(p.messages.filter("Pelmora_Flash.bin was not made:").size(), 1);
+        QVERIFY(!QFileInfo::exists(p.path("Pelmora_Flash.bin")));
+        QVERIFY(!QFileInfo::exists(p.path("Pelmora_Flash.tmp")));
+        QCOMPARE(fileOf(p.path("Addr_Info.txt")), fileBefore);
+    }
+
     void buildWithoutFixedAddressesPadsNothing()
     {
         buildtest::Project p;

@@ -8,6 +8,7 @@
 #include "designer/kinds/rtc/rtc.h"
 #include "designer/kinds/video/video.h"
 #include "designer/kinds/wav/wav.h"
+#include "tests/support/recordlines.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QDir>
@@ -47,9 +48,7 @@ QString placedLine(const QString &objectName, int x)
     r.y = 10;
     r.w = 100;
     r.h = 40;
-    QString line;
-    ToCfgLine(line, r);
-    return line;
+    return kestrune::test::cfgLine<Record, ToCfgLine>(r);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "designer/window/roweditors.h"
 #include "designer/dialogs/adjustdialog.h"
 #include "designer/dialogs/hosteddialogs.h"
+#include "tests/support/recordlines.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QLabel>
@@ -34,6 +35,7 @@
 #include <memory>
 
 using namespace kestrune;
+using kestrune::test::widgetLine;
 using pelmora::dialogs::Kind;
 
 namespace {
@@ -62,26 +64,6 @@ QString qrcodeLine(int slot)
     r.y = 20;
     QString line;
     qrcode_toCfgLine(line, r);
-    return line;
-}
-
-// The line of a widget of a kind at (20, 20), 60 x 30, whose record the edit changes
-// further (its name, pictures, lock state).
-template <typename Record, typename Writer>
-QString kindLine(const char *prefix, int slot, Writer toCfgLine,
-                 const std::function<void(Record &)> &edit = {})
-{
-    Record r;
-    r.slot = quint16(slot);
-    r.objectName = r.name = QStringLiteral("%1_%2").arg(prefix).arg(slot);
-    r.x = 20;
-    r.y = 20;
-    r.w = 60;
-    r.h = 30;
-    if (edit)
-        edit(r);
-    QString line;
-    toCfgLine(line, r);
     return line;
 }
 
@@ -188,11 +170,11 @@ struct Fixture {
     QRect placeOf(const QString &name) const
     {
         WidgetPlacement place;
-        kindByPrefix("label")->readPlacement(widgetLine(name), &place);
+        kindByPrefix("label")->readPlacement(lineOfWidget(name), &place);
         return QRect(place.x, place.y, place.w, place.h);
     }
 
-    QString widgetLine(const QString &name) const
+    QString lineOfWidget(const QString &name) const
     {
         for (const QString &line : window->projectSession().pageLines) {
             if (line.startsWith(name + ':'))
@@ -362,7 +344,7 @@ private slots:
         f.typeInPlace(xRow, "40");
         QVERIFY(f.logLines().contains("End_Edit:label_1"));
         QCOMPARE(f.placeOf("label_1"), QRect(40, 10, 80, 24));
-        const QString applied = f.widgetLine("label_1");
+        const QString applied = f.lineOfWidget("label_1");
         QCOMPARE(f.window->canvas().currentWidget->x(), 40);
         QCOMPARE(f.cell(xRow), QStringLiteral("40"));
         QCOMPARE(f.window->projectSession().pageModified, 1);
@@ -371,7 +353,7 @@ private slots:
 
         // Escape without a change applies again and takes no second snapshot.
         f.typeInPlace(xRow, QString(), Qt::Key_Escape);
-        QCOMPARE(f.widgetLine("label_1"), applied);
+        QCOMPARE(f.lineOfWidget("label_1"), applied);
         QCOMPARE(f.snapshotCounter(), 1);
     }
 
@@ -453,7 +435,7 @@ private slots:
         f.dialogs.answerColor(QColor(255, 0, 16));
         QVERIFY(edit.colourRow("Select Label Color"));
         QCOMPARE(f.cell(row), QStringLiteral("0xFF0010"));
-        QVERIFY(f.widgetLine("label_1").contains("0xFF0010"));
+        QVERIFY(f.lineOfWidget("label_1").contains("0xFF0010"));
     }
 
     void rowEditFiles_data()
@@ -570,12 +552,10 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QColor>("frame");
-        QTest::newRow("label") << kindLine<LabelRecord>("label", 1, label_toCfgLine, [](LabelRecord &r) {
-            r.defaultText = "A";
-            r.lockState = 2;
-        }) << QColor(0, 180, 0);
-        QTest::newRow("number") << kindLine<NumberRecord>("number", 1, number_toCfgLine,
-                                                          [](NumberRecord &r) { r.lockState = 2; })
+        QTest::newRow("label") << widgetLine<LabelRecord>("label", label_toCfgLine, 1, 20, 20, 60, 30, 2,
+                                                          [](LabelRecord &r) { r.defaultText = "A"; })
+                               << QColor(0, 180, 0);
+        QTest::newRow("number") << widgetLine<NumberRecord>("number", number_toCfgLine, 1, 20, 20, 60, 30, 2)
                                 << QColor(255, 180, 0);
     }
     void appliedFrame()
@@ -599,19 +579,23 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("text");
-        QTest::newRow("button") << kindLine<ButtonRecord>("button", 1, button_toCfgLine, [](ButtonRecord &r) {
+        QTest::newRow("button") << widgetLine<ButtonRecord>("button", button_toCfgLine, 1, 20, 20, 60, 30, 1,
+                                                            [](ButtonRecord &r) {
             r.name = "Go";
             r.unpressedIcon = "0001_a.png";
         }) << "button_1";
-        QTest::newRow("popbox") << kindLine<PopboxRecord>("popbox", 1, popbox_toCfgLine, [](PopboxRecord &r) {
+        QTest::newRow("popbox") << widgetLine<PopboxRecord>("popbox", popbox_toCfgLine, 1, 20, 20, 60, 30, 1,
+                                                            [](PopboxRecord &r) {
             r.name = "Pop";
             r.unpressedIcon = "0001_a.png";
         }) << "popbox_1";
-        QTest::newRow("varAdj") << kindLine<VarAdjRecord>("varAdj", 1, varAdj_toCfgLine, [](VarAdjRecord &r) {
+        QTest::newRow("varAdj") << widgetLine<VarAdjRecord>("varAdj", varAdj_toCfgLine, 1, 20, 20, 60, 30, 1,
+                                                            [](VarAdjRecord &r) {
             r.name = "Up";
             r.unpressedIcon = "0001_a.png";
         }) << "Up";
-        QTest::newRow("batVar") << kindLine<BatVarRecord>("batVar", 1, batVar_toCfgLine, [](BatVarRecord &r) {
+        QTest::newRow("batVar") << widgetLine<BatVarRecord>("batVar", batVar_toCfgLine, 1, 20, 20, 60, 30, 1,
+                                                            [](BatVarRecord &r) {
             r.name = "All";
             r.unpressedIcon = "0001_a.png";
         }) << "All";
@@ -641,7 +625,7 @@ private slots:
     void gifApplyLogsItsName()
     {
         Fixture f;
-        f.openPage({kindLine<GifRecord>("gif", 1, gif_toCfgLine)});
+        f.openPage({widgetLine<GifRecord>("gif", gif_toCfgLine, 1, 20, 20, 60, 30)});
         f.select("gif", 1);
         f.window->textEdit()->clear();
         f.window->applyParaTable();
@@ -653,7 +637,7 @@ private slots:
     void videoShowsItsPlaceholder()
     {
         Fixture f;
-        f.openPage({kindLine<VideoRecord>("video", 0, video_toCfgLine, [](VideoRecord &r) {
+        f.openPage({widgetLine<VideoRecord>("video", video_toCfgLine, 0, 20, 20, 60, 30, 1, [](VideoRecord &r) {
             r.w = 200;
             r.h = 100;
         })});
@@ -666,7 +650,7 @@ private slots:
         QCOMPARE(f.cell(f.rowOf("W")), QStringLiteral("320"));
         QCOMPARE(f.cell(f.rowOf("H")), QStringLiteral("100"));
         WidgetPlacement place;
-        kindByPrefix("video")->readPlacement(f.widgetLine("video_0"), &place);
+        kindByPrefix("video")->readPlacement(f.lineOfWidget("video_0"), &place);
         QCOMPARE(QRect(place.x, place.y, place.w, place.h), QRect(0, 20, 320, 100));
         QCOMPARE(label->size(), QSize(320, 100));
         // The caption is drawn in magenta on a transparent picture.
