@@ -410,7 +410,7 @@ void PictureEncoder::encodeRgb888(const QImage &image, uchar *out, int mode) con
 
 // --- Reading files -------------------------------------------------------------------------
 
-qint32 readBmpPicture(const QString &fileName, QImage *result)
+qint32 loadBmpPicture(const QString &fileName, QImage *result)
 {
     const int suffix = fileName.lastIndexOf(QLatin1String(".bmp"));
     if (suffix <= 0)
@@ -476,11 +476,6 @@ qint32 readBmpPicture(const QString &fileName, QImage *result)
     return BmpLoaded;
 }
 
-qint32 loadBmpPicture(const QString &fileName)
-{
-    return readBmpPicture(fileName, &codecState.codecImage);
-}
-
 qint32 readWholeFile(QByteArray &out, const QString &fileName)
 {
     QByteArray data;
@@ -522,7 +517,7 @@ bool loadPictureFile(const QString &path, QImage *image, QString *error)
             return refuse(problem);
     }
     QImage loaded;
-    if (!reader.read(&loaded) && readBmpPicture(path, &loaded) != BmpLoaded)
+    if (!reader.read(&loaded) && loadBmpPicture(path, &loaded) != BmpLoaded)
         return refuse(QStringLiteral("Can't read this picture"));
     if (loaded.isNull())
         return refuse(QStringLiteral("Can't read this picture"));
