@@ -175,7 +175,6 @@ int csvReaders(const std::uint8_t *data, std::size_t size)
     const QString path = scratchFile(QStringLiteral("table.csv"), bytesOf(data, size));
     kestrune::readListFileLines(path);
     kestrune::readCsvFirstColumn(path);
-    kestrune::readCsvRowNumbers(path);
     kestrune::lastCsvRowNumber(path);
     kestrune::readConstantTextRows(path);
     for (const QString &line : textLines(bytesOf(data, size))) {

@@ -8,7 +8,6 @@
 #include <QImageReader>
 
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -479,7 +478,7 @@ qint32 loadBmpPicture(const QString &fileName, QImage *result)
 qint32 readWholeFile(QByteArray &out, const QString &fileName)
 {
     QByteArray data;
-    if (fileName.isEmpty() || !pelmora::readWholeFile(fileName, &data, std::numeric_limits<qint32>::max() - 64))
+    if (pelmora::readFileInto(&data, fileName) < 0)
         return 0;
     if (out.size() < data.size())
         out.resize(data.size());

@@ -3,6 +3,7 @@
 #include "designer/common/valuetext.h"
 #include "designer/kinds/cfgline.h"
 #include "designer/kinds/kindsupport.h"
+#include "shared/rotation.h"
 
 namespace kestrune {
 

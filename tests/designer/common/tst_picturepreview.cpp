@@ -3,6 +3,7 @@
 #include "designer/common/picturecodec.h"
 #include "designer/common/picturepreview.h"
 #include "designer/common/resourcelist.h"
+#include "designer/kinds/compilecontext.h"
 #include "tests/support/fstree.h"
 
 #include <QtTest>
@@ -122,6 +123,28 @@ private slots:
         QImage(30, 40, QImage::Format_RGB32).save(dir.path() + "/Picture/bg.png");
         writeFixture(dir.path() + "/Picture", "own.bmp", ownBmp());
         QCOMPARE(pageSizeOf(page, pageBackgroundList(pages), dir.path() + "/", QSize(800, 480)), size);
+    }
+
+    // The build's page sizes (a pop-up box, a keyboard, a slide menu's target) read the picture
+    // as pageSizeOf does, the designer's own .bmp reader included.
+    void compilePageSizes()
+    {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.path() + "/Picture");
+        writeFixture(dir.path() + "/Picture", "own.bmp", ownBmp());
+        CompileContext c;
+        c.projectFolder = dir.path() + "/";
+        c.pageBackgrounds = QStringList{"own.bmp", "RGBColor(0,0,0)"};
+        c.pagePictureWidth = 800;
+        c.pagePictureHeight = 480;
+        QCOMPARE(c.pageBackgroundSize(0), QSize(2, 1));
+        QCOMPARE(c.pageBackgroundSize(1), QSize(800, 480));  // no design size: the page frame
+        c.designWidth = 480;
+        c.designHeight = 800;
+        QCOMPARE(c.pageBackgroundSize(1), QSize(480, 800));
+        c.screenRotation = 1;
+        c.setVicePageOfTarget(0, "slidemenuPro_0");
+        QCOMPARE(QSize(c.vicePageWidth, c.vicePageHeight), QSize(1, 2));
     }
 
     void imageSizes()
