@@ -175,7 +175,6 @@ int csvReaders(const std::uint8_t *data, std::size_t size)
     const QString path = scratchFile(QStringLiteral("table.csv"), bytesOf(data, size));
     kestrune::readListFileLines(path);
     kestrune::readCsvFirstColumn(path);
-    kestrune::readCsvRowNumbers(path);
     kestrune::lastCsvRowNumber(path);
     kestrune::readConstantTextRows(path);
     for (const QString &line : textLines(bytesOf(data, size))) {
@@ -228,8 +227,8 @@ int fontRender(const std::uint8_t *data, std::size_t size)
 // The designer's own BMP loader (16, 24 and 32 bits per pixel).
 int bmpLoader(const std::uint8_t *data, std::size_t size)
 {
-    kestrune::loadBmpPicture(scratchFile(QStringLiteral("picture.bmp"), bytesOf(data, size)));
-    kestrune::codecState.codecImage = QImage();
+    QImage image;
+    kestrune::loadBmpPicture(scratchFile(QStringLiteral("picture.bmp"), bytesOf(data, size)), &image);
     return 0;
 }
 
@@ -266,7 +265,6 @@ int pictureReaders(const std::uint8_t *data, std::size_t size)
     } else {
         kestrune::pictureToBin(record, path, code);
     }
-    kestrune::codecState.codecImage = QImage();
     return 0;
 }
 

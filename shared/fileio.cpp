@@ -51,4 +51,11 @@ bool readWholeFile(const QString &path, QByteArray *data, qint64 maxBytes, QStri
     return true;
 }
 
+int readFileInto(QByteArray *data, const QString &path)
+{
+    if (path.isEmpty() || !readWholeFile(path, data, kMaxIntSizedFile))
+        return -1;
+    return data->size();
+}
+
 }  // namespace pelmora

@@ -17,4 +17,11 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
 bool readWholeFile(const QString &path, QByteArray *data, qint64 maxBytes = qint64(1) << 31,
                    QString *error = nullptr);
 
+// The largest file that readFileInto reads: its size must fit the int it returns.
+constexpr qint64 kMaxIntSizedFile = 0x7FFFFFFF - 64;
+
+// Reads the whole file into *data. Returns its size, or -1 when it cannot be opened, is
+// larger than kMaxIntSizedFile or reads short; *data is then left as it was.
+int readFileInto(QByteArray *data, const QString &path);
+
 }  // namespace pelmora

@@ -7,14 +7,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 
-#include <limits>
-
 namespace pelmora {
 
 namespace fb = pelmora::fontbin;
-
-// The largest file a QByteArray holds.
-constexpr qint64 kMaxFontFileBytes = std::numeric_limits<int>::max() - 64;
 
 QImage transparentImage(int w, int h)
 {
@@ -262,7 +257,7 @@ QImage renderFontBinText(quint16 width, quint16 height, const QString &text, con
     Q_UNUSED(width);
     Q_UNUSED(height);
     QByteArray file;
-    if (!readWholeFile(fontPath, &file, kMaxFontFileBytes) || file.size() <= fb::kHeaderSize)
+    if (readFileInto(&file, fontPath) <= fb::kHeaderSize)
         return QImage();
     FontBinInfo info;
     parseFontBinHeader(info, file);

@@ -31,14 +31,6 @@ QStringList readCsvFirstColumn(const QString &path)
     return column;
 }
 
-QList<int> readCsvRowNumbers(const QString &path)
-{
-    QList<int> numbers;
-    for (const QString &line : readListFileLines(path))
-        numbers << csvFieldNumber(csvFields(line).first());
-    return numbers;
-}
-
 int lastCsvRowNumber(const QString &path)
 {
     const QStringList lines = readListFileLines(path);
@@ -57,7 +49,7 @@ QStringList readConstantTextRows(const QString &path, int languageCount)
         return QStringList();
     const int languages = qBound(1, languageCount, 32);
     const int fieldCount = 3 * languages + 1;
-    const int rowCount = qBound(0, csvFieldNumber(csvFields(lines.last()).first()), maxConstantTextRows);
+    const int rowCount = qBound(0, lastCsvRowNumber(path), maxConstantTextRows);
 
     const QStringList emptyRow = QVector<QString>(fieldCount, QStringLiteral("0")).toList();
     QVector<QStringList> rows(rowCount, emptyRow);

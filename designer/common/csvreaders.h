@@ -4,7 +4,6 @@
 // sequences switches the decoder to GBK (and a line invalid in GBK back to UTF-8)
 // for itself and the following lines. A missing or unreadable file has no lines.
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -23,8 +22,6 @@ int csvFieldNumber(const QString &field);
 
 // Field 0 of every line, in file order.
 QStringList readCsvFirstColumn(const QString &path);
-// Field 0 of every line as a number, in file order.
-QList<int> readCsvRowNumbers(const QString &path);
 // Field 0 of the last line as a number; 0 for a missing file or one without lines.
 int lastCsvRowNumber(const QString &path);
 // The constant text table regrouped by language: for each of the languageCount

@@ -1,8 +1,8 @@
 #pragma once
 // Designer-wide values that many units read: the open project's folder and files,
-// the frame sizes of the panel and of the page being compiled, and the flash block
-// size. They live here, in one place; resetDesignerState() puts them back to their
-// start-up values (tests call it before each case).
+// the panel's and the design screen's sizes, and the flash block size. They live here,
+// in one place; resetDesignerState() puts them back to their start-up values (tests
+// call it before each case).
 
 #include <QDateTime>
 #include <QString>
@@ -27,11 +27,6 @@ extern int designWidth;
 extern int designHeight;
 // Screen rotation 0..3 (0 upright, 1 = 90, 2 = 180, 3 = 270 degrees).
 extern quint8 screenRotation;
-// Size of the page (and vice page) being compiled, in the panel's orientation.
-extern int rotatedPageWidth;
-extern int rotatedPageHeight;
-extern int rotatedViceWidth;
-extern int rotatedViceHeight;
 // Size of the page picture the canvas shows, in design pixels; 0 until a page is shown.
 // Widget previews are drawn no larger than it.
 extern int canvasPageWidth;

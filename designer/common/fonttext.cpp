@@ -21,7 +21,6 @@ using pelmora::FontBinInfo;
 
 namespace {
 
-constexpr qint64 maxFontFileBytes = std::numeric_limits<int>::max() - 64;
 constexpr int neverWraps = std::numeric_limits<int>::min() / 2;
 
 // One character as the layout sees it.
@@ -236,7 +235,7 @@ QImage layOut(const QByteArray &file, const FontBinInfo &info, QVector<Glyph> gl
 QImage renderFontText(int maxWidth, int alignment, const QString &text, const QString &fontPath, quint32 colour)
 {
     QByteArray file;
-    if (!pelmora::readWholeFile(fontPath, &file, maxFontFileBytes) || file.size() <= fb::kHeaderSize)
+    if (pelmora::readFileInto(&file, fontPath) <= fb::kHeaderSize)
         return QImage();
     FontBinInfo info;
     if (!pelmora::parseFontBinHeader(info, file))

@@ -1,19 +1,14 @@
 #include "designer/common/paths.h"
 
-#include "shared/fileio.h"
 #include "shared/pathparts.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <limits>
-
 namespace kestrune {
 
 namespace {
 constexpr int maxPathPart = 1024;
-// The largest file whose size an int result can carry.
-constexpr qint64 maxReadableBytes = std::numeric_limits<int>::max() - 64;
 }  // namespace
 
 int fileSizeOf(const QString &path)
@@ -29,7 +24,7 @@ int readFileHead(QByteArray *head, int count, const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return -1;
     const qint64 size = file.size();
-    if (size < 0 || size > maxReadableBytes)
+    if (size < 0 || size > pelmora::kMaxIntSizedFile)
         return -1;
     const qint64 wanted = qBound<qint64>(0, count, size);
     QByteArray bytes = file.read(wanted);
@@ -37,13 +32,6 @@ int readFileHead(QByteArray *head, int count, const QString &path)
         return -1;
     *head = std::move(bytes);
     return int(size);
-}
-
-int readFileInto(QByteArray *data, const QString &path)
-{
-    if (path.isEmpty() || !pelmora::readWholeFile(path, data, maxReadableBytes))
-        return -1;
-    return data->size();
 }
 
 QString dirPartOfPath(const QString &path)

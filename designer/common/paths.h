@@ -3,6 +3,8 @@
 // The readers hand their bytes back in a QByteArray sized to what was read, so no
 // caller has to guess a buffer size from the disk.
 
+#include "shared/fileio.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,9 +18,10 @@ int fileSizeOf(const QString &path);
 // or reads short; *head is then left as it was.
 int readFileHead(QByteArray *head, int count, const QString &path);
 
-// Reads the whole file into *data. Returns its size, or -1 when it cannot be opened,
-// is 2 GiB or larger or reads short; *data is then left as it was.
-int readFileInto(QByteArray *data, const QString &path);
+// Reads the whole file into *data (shared/fileio.h, which the programs' font renderer
+// uses too). Returns its size, or -1 when it cannot be opened, is 2 GiB or larger or
+// reads short; *data is then left as it was.
+using pelmora::readFileInto;
 
 // The path up to and including its last "/"; a path ending in "/" whole; the empty
 // text for a path without "/" or when the result would pass 1024 characters.

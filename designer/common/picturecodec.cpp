@@ -8,7 +8,6 @@
 #include <QImageReader>
 
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -410,7 +409,7 @@ void PictureEncoder::encodeRgb888(const QImage &image, uchar *out, int mode) con
 
 // --- Reading files -------------------------------------------------------------------------
 
-qint32 readBmpPicture(const QString &fileName, QImage *result)
+qint32 loadBmpPicture(const QString &fileName, QImage *result)
 {
     const int suffix = fileName.lastIndexOf(QLatin1String(".bmp"));
     if (suffix <= 0)
@@ -476,15 +475,10 @@ qint32 readBmpPicture(const QString &fileName, QImage *result)
     return BmpLoaded;
 }
 
-qint32 loadBmpPicture(const QString &fileName)
-{
-    return readBmpPicture(fileName, &codecState.codecImage);
-}
-
 qint32 readWholeFile(QByteArray &out, const QString &fileName)
 {
     QByteArray data;
-    if (fileName.isEmpty() || !pelmora::readWholeFile(fileName, &data, std::numeric_limits<qint32>::max() - 64))
+    if (pelmora::readFileInto(&data, fileName) < 0)
         return 0;
     if (out.size() < data.size())
         out.resize(data.size());
@@ -522,7 +516,7 @@ bool loadPictureFile(const QString &path, QImage *image, QString *error)
             return refuse(problem);
     }
     QImage loaded;
-    if (!reader.read(&loaded) && readBmpPicture(path, &loaded) != BmpLoaded)
+    if (!reader.read(&loaded) && loadBmpPicture(path, &loaded) != BmpLoaded)
         return refuse(QStringLiteral("Can't read this picture"));
     if (loaded.isNull())
         return refuse(QStringLiteral("Can't read this picture"));

@@ -64,20 +64,12 @@ public:
     void encodeArgb8888(const QImage &image, uchar *out) const;
     void encodeRgb888(const QImage &image, uchar *out, int mode) const;
 
-    // The designer's ".bmp" reader: on success the picture is in codecImage.
-    qint32 loadBmpPicture(const QString &fileName);
-    // The same reader for any caller: on success the picture is in *image, else *image is
-    // left as it was.
-    qint32 readBmpPicture(const QString &fileName, QImage *image);
-
     PictureCodecSettings settings;
 
     // Output of a conversion: the encoders write into codecBuffer, the compressor
     // rewrites it in place; codecLength is the number of meaningful bytes.
     QByteArray codecBuffer;
     qint32 codecLength = 0;
-    // The picture loadBmpPicture decoded last (codecState only).
-    QImage codecImage;
 
     // Compressor tables, overwritten by each compression.
     std::array<ZipPaletteBlock, pelmora::picture::kZipMaxSegments> segmentBlocks {};
@@ -142,11 +134,9 @@ enum BmpLoadResult : qint32 {
     BmpSuffixNotAtEnd = 11,
 };
 
-// Reads the file into codecState.codecImage.
-qint32 loadBmpPicture(const QString &fileName);
-// The same reader for any caller: on success the picture is in *image, else *image is
-// left as it was.
-qint32 readBmpPicture(const QString &fileName, QImage *image);
+// The designer's own ".bmp" reader: on success (BmpLoaded) the picture is in *image, else
+// *image is left as it was.
+qint32 loadBmpPicture(const QString &fileName, QImage *image);
 // Copies the whole file into out (resized to at least the file's size); the number of
 // bytes copied, 0 when the name is empty or the file cannot be read whole (2 GiB or larger).
 qint32 readWholeFile(QByteArray &out, const QString &fileName);

@@ -2,14 +2,13 @@
 
 #include "designer/common/designerstate.h"
 #include "designer/common/filewriters.h"
+#include "designer/common/paths.h"
 #include "designer/common/picturecodec.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QMovie>
-#include <QSaveFile>
 #include <QTransform>
 
 namespace kestrune {
@@ -60,28 +59,23 @@ int fail(PictureEncoder &encoder, QString *error, const QString &text)
     return 0;
 }
 
-// Writes the frame table and then the frame data of the temporary file to the output
-// file as one atomic write.
+// The frame table as the whole file, then the frames' temporary file appended to it. An
+// append that fails removes the file, so no animation is left without its frames.
 bool writeGifBin(PictureEncoder &encoder, const QString &binPath, const QString &tmpPath, const QByteArray &table, QString *error)
 {
-    QFile tmp(tmpPath);
-    if (!tmp.open(QIODevice::ReadOnly))
-        return fail(encoder, error, QStringLiteral("Can't open this file: ") + tmpPath) != 0;
-    QSaveFile out(binPath);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(encoder, error, QStringLiteral("Can't open this file: ") + binPath) != 0;
-    bool ok = out.write(table) == table.size();
-    while (ok && !tmp.atEnd()) {
-        const QByteArray chunk = tmp.read(1 << 20);
-        ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
-    }
-    if (!ok) {
-        out.cancelWriting();
-        return fail(encoder, error, QStringLiteral("Fail to write this file: ") + binPath) != 0;
-    }
-    if (!out.commit())
-        return fail(encoder, error, QStringLiteral("Fail to write this file: ") + binPath) != 0;
-    return true;
+    const int written = replaceFile(table, binPath);
+    if (written != FileWriteOk)
+        return fail(encoder, error,
+                    (written == FileCannotOpen ? QStringLiteral("Can't open this file: ")
+                                               : QStringLiteral("Fail to write this file: "))
+                        + binPath) != 0;
+    const int appended = appendFileToFile(tmpPath, binPath);
+    if (appended == FileWriteOk)
+        return true;
+    QFile::remove(binPath);
+    return fail(encoder, error,
+                (appended == FileSourceUnreadable ? QStringLiteral("Can't open this file: ") + tmpPath
+                                                  : QStringLiteral("Fail to write this file: ") + binPath)) != 0;
 }
 
 // The area a GIF file's frames cover: its logical screen and every image descriptor's
@@ -270,7 +264,8 @@ int encodeForFormat(PictureEncoder &encoder, const QImage &image, int code, cons
         return ARGB8565;
     }
     if (code == Jpg && !jpgPath.isEmpty()) {
-        const qint64 size = QFileInfo(jpgPath).size();
+        // A size past 2 GiB shows as negative or cut short, and the read below refuses it.
+        const int size = fileSizeOf(jpgPath);
         if (size <= 0 || size >= 0x7FFFFFFF)
             return -1;
         encoder.codecLength = qint32(size + (size & 1));

@@ -1,8 +1,6 @@
 #include "designer/common/picturepreview.h"
 
-#include "designer/common/designerstate.h"
 #include "designer/common/picturecodec.h"
-#include "designer/common/resourcelist.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -47,19 +45,14 @@ QImage loadImageOrPlaceholder(const QString &path)
     return placeholder;
 }
 
-quint32 pageSizeOf(int page, const QStringList &pageInfoList)
+QSize pageSizeOf(int page, const QStringList &backgrounds, const QString &projectFolder, const QSize &designSize)
 {
-    const auto packed = [](int w, int h) { return quint32(w & 0xFFFF) | (quint32(h & 0xFFFF) << 16); };
-    const QStringList backgrounds = pageBackgroundList(pageInfoList);
-    if (page < 0 || page >= backgrounds.size())
-        return packed(designWidth, designHeight);
-    const QString &entry = backgrounds.at(page);
-    if (entry.contains(QLatin1String("RGBColor")))
-        return packed(designWidth, designHeight);
+    if (page < 0 || page >= backgrounds.size() || backgrounds.at(page).contains(QLatin1String("RGBColor")))
+        return designSize;
     QImage image;
-    if (!loadPictureFile(projectDir + QStringLiteral("Picture/") + entry, &image))
-        return 0;
-    return packed(image.width(), image.height());
+    if (!loadPictureFile(projectFolder + QStringLiteral("Picture/") + backgrounds.at(page), &image))
+        return QSize(0, 0);
+    return image.size();
 }
 
 QImage projectIconPicture(const QString &projectFolder, const QString &name)

@@ -25,10 +25,11 @@ QImage loadImageOrPlaceholder(const QString &path);
 // null picture for an empty name or a file that cannot be read.
 QImage projectIconPicture(const QString &projectFolder, const QString &name);
 
-// Size of page's background picture from projectDir + "Picture/", packed as width in
-// bits 0-15 and height in bits 16-31; designWidth x designHeight for a page with a
-// colour or a page number outside pageInfoList; 0 when the picture cannot be read.
-quint32 pageSizeOf(int page, const QStringList &pageInfoList);
+// Size of page's background picture, projectFolder + "Picture/" + its name, read as
+// loadPictureFile reads it; designSize for a page with a colour ("RGBColor") or a page
+// number outside backgrounds; 0 x 0 when the picture cannot be read. backgrounds: per
+// page its picture name or its colour text (pageBackgroundList).
+QSize pageSizeOf(int page, const QStringList &backgrounds, const QString &projectFolder, const QSize &designSize);
 
 // Size of a picture as the general image reader sees it (no .bmp fallback); 0 x 0
 // when it cannot read the file or the picture does not fit a picture record (the

@@ -2,11 +2,11 @@
 
 #include "designer/common/designerstate.h"
 #include "designer/common/pageinfoline.h"
+#include "designer/common/paths.h"
 #include "designer/common/valuetext.h"
 #include "shared/fontbinformat.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <functional>
 
@@ -77,11 +77,6 @@ QStringList listGifFiles(const QString &folder)
     return listFolder(folder, {"*.gif"}, true);
 }
 
-QStringList listImgBins(const QString &folder)
-{
-    return listFolder(folder, binPattern, true, [](const QString &p) { return holdsAfterFirst(p, "img"); });
-}
-
 QStringList listWavBins(const QString &folder)
 {
     return listFolder(folder, binPattern, true, [](const QString &p) { return holdsAfterFirst(p, "Wav"); });
@@ -118,12 +113,12 @@ FontFileInfo fontInfoIn(const QString &folder, const QStringList &fontFiles, int
     }
     if (entry.isEmpty())
         return info;
-    QFile file(folder + entry);
-    if (!file.open(QIODevice::ReadOnly))
-        return info;
     // Only the head is needed; the size is the file system's.
-    const QByteArray head = file.read(9);
-    info.fileSize = qint32(file.size());
+    QByteArray head;
+    const int size = readFileHead(&head, 9, folder + entry);
+    if (size < 0)
+        return info;
+    info.fileSize = size;
     if (head.size() < 9)
         return info;  // too short to describe a font
     const auto byte = [&head](int i) { return quint8(head[i]); };

@@ -12,8 +12,6 @@ namespace kestrune {
 QStringList listPictureFiles(const QString &folder);
 // "*.gif" in the folder and below.
 QStringList listGifFiles(const QString &folder);
-// "*.bin" below whose relative path holds "img" after its first character.
-QStringList listImgBins(const QString &folder);
 // "*.bin" below whose relative path holds "Wav" after its first character.
 QStringList listWavBins(const QString &folder);
 // "*.bin" below whose relative path holds "Font" after its first character and starts

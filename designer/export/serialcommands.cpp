@@ -2,10 +2,10 @@
 
 #include "designer/export/commandframes.h"
 #include "designer/kinds/kinds.h"
+#include "designer/project/buildstorage.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/projectsettings.h"
 #include "designer/project/storagelog.h"
-#include "shared/fileio.h"
 
 namespace kestrune {
 
@@ -62,14 +62,13 @@ bool exportSerialCommands(ProjectSession &session, const QString &projectDir, co
                           const QDateTime &now, StorageLog &log, const QList<PageWidgetLine> *widgets)
 {
     const QString path = projectDir + QStringLiteral("SerialPortCommands.csv");
-    QString text = QLatin1String(serialCommandHeader);
     const bool hasPages = session.pageTableModel.rowCount() > 0;
-    if (hasPages)
-        text += (systemCommandRows(settings, now) + widgetCommandRows(widgets ? *widgets : projectWidgetLines(session, projectDir)))
-                    .join(QString());
-    QString error;
-    if (!pelmora::writeFileAtomically(path, text.toUtf8(), &error)) {
-        log.append(QStringLiteral("Fail to write ") + path + QStringLiteral(": ") + error);
+    const QStringList rows =
+        hasPages ? systemCommandRows(settings, now)
+                       + widgetCommandRows(widgets ? *widgets : projectWidgetLines(session, projectDir))
+                 : QStringList();
+    if (!writeBytesFile(path, QLatin1String(serialCommandHeader)) || appendBytesFile(path, rows) != 0) {
+        log.append(QStringLiteral("Fail to write ") + path);
         return false;
     }
     log.append(hasPages ? QStringLiteral("The serial port command was successfully generated!")

@@ -1,9 +1,9 @@
 #include "designer/export/variablelist.h"
 
 #include "designer/kinds/kinds.h"
+#include "designer/project/buildstorage.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/storagelog.h"
-#include "shared/fileio.h"
 
 namespace kestrune {
 
@@ -12,8 +12,7 @@ const char displayListHeader[] = "PageID,WidgetName,Name    ,WriteAddr,Length,Pa
 
 VariableListTexts variableListTexts(const QList<PageWidgetLine> &lines)
 {
-    QString touch = QLatin1String(touchListHeader);
-    QString display = QLatin1String(displayListHeader);
+    VariableListTexts texts;
     for (const PageWidgetLine &widget : lines) {
         if (!widget.kind->variableListRows)
             continue;
@@ -21,10 +20,10 @@ VariableListTexts variableListTexts(const QList<PageWidgetLine> &lines)
             const QString text = (QStringList{decText(widget.pageRow), row.widgetName, row.name} + row.fields)
                                      .join(QLatin1Char(','))
                                + QLatin1Char('\n');
-            (row.list == VariableList::Touch ? touch : display) += text;
+            (row.list == VariableList::Touch ? texts.touch : texts.display) << text;
         }
     }
-    return {touch.toUtf8(), display.toUtf8()};
+    return texts;
 }
 
 bool exportVariableCsv(ProjectSession &session, const QString &projectDir, StorageLog &log,
@@ -36,13 +35,16 @@ bool exportVariableCsv(ProjectSession &session, const QString &projectDir, Stora
                           : widgets ? *widgets
                                     : projectWidgetLines(session, projectDir));
     bool ok = true;
-    const std::pair<const char *, const QByteArray *> files[] = {{"TouchWidget.csv", &texts.touch},
-                                                                 {"DisplayWidget.csv", &texts.display}};
+    const struct {
+        const char *name;
+        const char *header;
+        const QStringList &rows;
+    } files[] = {{"TouchWidget.csv", touchListHeader, texts.touch},
+                 {"DisplayWidget.csv", displayListHeader, texts.display}};
     for (const auto &file : files) {
-        const QString path = projectDir + QLatin1String(file.first);
-        QString error;
-        if (!pelmora::writeFileAtomically(path, *file.second, &error)) {
-            log.append(QStringLiteral("Fail to write ") + path + QStringLiteral(": ") + error);
+        const QString path = projectDir + QLatin1String(file.name);
+        if (!writeBytesFile(path, QLatin1String(file.header)) || appendBytesFile(path, file.rows) != 0) {
+            log.append(QStringLiteral("Fail to write ") + path);
             ok = false;
         }
     }

@@ -6,8 +6,8 @@
 
 #include "designer/project/widgetwalk.h"
 
-#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace kestrune {
 
@@ -18,17 +18,19 @@ class StorageLog;
 extern const char touchListHeader[];
 extern const char displayListHeader[];
 
-// The two files' contents, headers first, rows in page and line order; PageID is the page's
-// row in the page table.
+// The rows of the two files (without their headers), in page and line order; PageID is the
+// page's row in the page table.
 struct VariableListTexts {
-    QByteArray touch;
-    QByteArray display;
+    QStringList touch;
+    QStringList display;
 };
 VariableListTexts variableListTexts(const QList<PageWidgetLine> &lines);
 
-// Writes both lists (headers alone, with the log line "There aren't any variable to bin!",
-// when the page table has no page). A file that cannot be written is logged as
-// "Fail to write " and its path, and the result is false. widgets, when given, are the
+// Writes both lists: each file is replaced by its header (writeBytesFile), then its rows
+// are appended (appendBytesFile); headers alone, with the log line "There aren't any
+// variable to bin!", when the page table has no page. A file that cannot be written is
+// logged as "Fail to write " and its path (an append that fails leaves the header), and
+// the result is false. widgets, when given, are the
 // project's widget lines as projectWidgetLines read them.
 bool exportVariableCsv(ProjectSession &session, const QString &projectDir, StorageLog &log,
                        const QList<PageWidgetLine> *widgets = nullptr);

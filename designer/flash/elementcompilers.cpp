@@ -1,6 +1,7 @@
 #include "designer/flash/elementcompilers.h"
 
 #include "designer/flash/layoutfields.h"
+#include "designer/common/rectangles.h"
 #include "designer/kinds/kinds.h"
 
 #include <algorithm>
@@ -98,10 +99,7 @@ QList<const KindBuildOps *> kindsByRank(bool (*test)(const KindDescriptor &kind)
 
 bool widgetInside(const WidgetFields &outer, const WidgetFields &inner)
 {
-    if (inner.w == 0 && inner.h == 0)
-        return false;
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w
-        && inner.y + inner.h <= outer.y + outer.h;
+    return !rectNotInside(outer.x, outer.y, outer.w, outer.h, inner.x, inner.y, inner.w, inner.h);
 }
 
 bool readWidgetFields(const QString &line, const KindBuildOps &ops, WidgetFields *fields)

@@ -40,8 +40,7 @@ const KindBuildOps *matchingKind(const QString &line, bool (*test)(const KindDes
 QList<const KindBuildOps *> kindsByRank(bool (*test)(const KindDescriptor &kind),
                                         int (*rank)(const KindDescriptor &kind));
 
-// Whether inner's rectangle lies wholly inside outer's, edges included; a rectangle of
-// width and height 0 is never inside.
+// Whether inner's rectangle lies wholly inside outer's (rectNotInside false).
 bool widgetInside(const WidgetFields &outer, const WidgetFields &inner);
 
 // Reads a line's fields through its kind; false when the kind has no reader.

@@ -1,12 +1,12 @@
 #include "designer/flash/fontscan.h"
 
 #include "designer/common/messages.h"
+#include "designer/common/paths.h"
 #include "designer/common/resourcelist.h"
 #include "designer/common/valuetext.h"
 #include "shared/fontbinformat.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 namespace kestrune {
 
@@ -47,12 +47,11 @@ void scanFontBin(const QString &projectDir, FontScan &scan, StorageLog &log)
             log.append(entry + QStringLiteral(" id is over 64"));
             continue;
         }
-        QFile file(folder + entry);
         QByteArray head;
-        if (file.size() > pelmora::fontbin::kHeaderSize && file.open(QIODevice::ReadOnly))
-            head = file.read(pelmora::fontbin::kHeaderSize);
         pelmora::fontbin::Header header;
-        if (head.size() < pelmora::fontbin::kHeaderSize || !pelmora::fontbin::parseHeader(head, &header)) {
+        // A font holds more than its header.
+        if (readFileHead(&head, pelmora::fontbin::kHeaderSize, folder + entry) <= pelmora::fontbin::kHeaderSize
+            || !pelmora::fontbin::parseHeader(head, &header)) {
             log.append(entry + QStringLiteral(" is invalid"));
             continue;
         }

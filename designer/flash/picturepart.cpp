@@ -3,6 +3,7 @@
 #include "designer/flash/pictureitems.h"
 #include "designer/common/colors.h"
 #include "designer/common/picturecodec.h"
+#include "designer/common/picturepreview.h"
 #include "designer/common/valuetext.h"
 #include "shared/rgb565.h"
 #include "shared/rotation.h"
@@ -145,13 +146,7 @@ PartResult buildPictureAll(const PartContext &ctx, const QStringList &background
 QSize pictureSize(const QString &projectDir, const QStringList &backgrounds, int page, int rotation, int designWidth,
                   int designHeight)
 {
-    QSize size(designWidth, designHeight);
-    if (page >= 0 && page < backgrounds.size() && !backgrounds.at(page).contains(QLatin1String("RGBColor"))) {
-        QImage image;
-        size = loadPictureFile(projectDir + QStringLiteral("Picture/") + backgrounds.at(page), &image) ? image.size()
-                                                                                                        : QSize(0, 0);
-    }
-    return pelmora::designSizeOf(size, rotation);
+    return pelmora::designSizeOf(pageSizeOf(page, backgrounds, projectDir, QSize(designWidth, designHeight)), rotation);
 }
 
 }  // namespace kestrune

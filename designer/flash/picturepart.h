@@ -35,9 +35,8 @@ QVector<PictureJob> pagePictureJobs(const PartContext &context, const QStringLis
 PartResult buildPictureAll(const PartContext &context, const QStringList &backgrounds,
                            const PicturePartOptions &options);
 
-// The page's background size in panel orientation (rotatedPageWidth/Height): the design
-// size for a colour page or a position outside the list, else the picture's size (0 x 0
-// when it cannot be read); width and height exchanged for rotations 1 and 3.
+// The page's background size in panel orientation, the frame its widgets are turned in:
+// pageSizeOf with the design size, width and height exchanged for rotations 1 and 3.
 QSize pictureSize(const QString &projectDir, const QStringList &backgrounds, int page, int rotation,
                   int designWidth, int designHeight);
 

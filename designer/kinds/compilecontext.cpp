@@ -18,10 +18,7 @@ void CompileContext::setVicePageOfTarget(int page, const QString &objectName)
 {
     if (page < 0 || page >= pageBackgrounds.size())
         return;
-    const QString background = pageBackgrounds.at(page);
-    const QSize size = background.contains(QLatin1String("RGBColor"))
-                           ? QSize()
-                           : imageSizeOf(projectFolder + QStringLiteral("Picture/") + background);
+    const QSize size = pageBackgrounds.at(page).contains(QLatin1String("RGBColor")) ? QSize() : pageBackgroundSize(page);
     if (size.isEmpty()) {
         if (area)
             area->log(objectName, QStringLiteral(": its page %1 has no picture, the strip takes the page size").arg(page));
@@ -36,9 +33,8 @@ void CompileContext::setVicePageOfTarget(int page, const QString &objectName)
 
 QSize CompileContext::pageBackgroundSize(int page) const
 {
-    if (page < 0 || page >= pageBackgrounds.size() || pageBackgrounds.at(page).contains(QLatin1String("RGBColor")))
-        return designWidth > 0 ? QSize(designWidth, designHeight) : QSize(pagePictureWidth, pagePictureHeight);
-    return imageSizeOf(projectFolder + QStringLiteral("Picture/") + pageBackgrounds.at(page));
+    const QSize design = designWidth > 0 ? QSize(designWidth, designHeight) : QSize(pagePictureWidth, pagePictureHeight);
+    return pageSizeOf(page, pageBackgrounds, projectFolder, design);
 }
 
 namespace {
@@ -73,6 +69,12 @@ void CompileContext::rotateRect(int x, int y, int w, int h, int *rx, int *ry, in
 void CompileContext::rotateRectInPage(int x, int y, int w, int h, int *rx, int *ry, int *rw, int *rh) const
 {
     rotateRectInFrame(*this, pagePictureWidth, pagePictureHeight, x, y, w, h, rx, ry, rw, rh);
+}
+
+void CompileContext::rotateRectInPanel(int x, int y, int w, int h, int *rx, int *ry, int *rw, int *rh) const
+{
+    rotateRectInFrame(*this, panelWidth > 0 ? panelWidth : pagePictureWidth,
+                      panelHeight > 0 ? panelHeight : pagePictureHeight, x, y, w, h, rx, ry, rw, rh);
 }
 
 quint32 CompileContext::rotatePoint(int x, int y) const

@@ -63,8 +63,9 @@ struct CompileContext {
     // (exchanged for rotations 1 and 3). A page the list does not hold keeps the frame; a
     // colour page, or a picture that cannot be read, takes the page frame and logs it.
     void setVicePageOfTarget(int page, const QString &objectName);
-    // The size of page's background picture as drawn (unexchanged): the design screen for a
-    // colour page or a page the list does not hold, 0 x 0 for a picture that cannot be read.
+    // The size of page's background picture as drawn (unexchanged; pageSizeOf): the design
+    // screen for a colour page or a page the list does not hold, 0 x 0 for a picture that
+    // cannot be read.
     QSize pageBackgroundSize(int page) const;
     // A rectangle turned for the screen in the frame of the current pass:
     // x, y, w, h of the result.
@@ -72,6 +73,9 @@ struct CompileContext {
     // The same within the page frame in every pass (records the module places in the page
     // itself even when the cross-page pass compiles them).
     void rotateRectInPage(int x, int y, int w, int h, int *rx, int *ry, int *rw, int *rh) const;
+    // The same within the panel (the page frame when the panel size is 0), in every pass:
+    // what the module places on the whole panel (a pop-up box, a keyboard page).
+    void rotateRectInPanel(int x, int y, int w, int h, int *rx, int *ry, int *rw, int *rh) const;
     // A point (an anchor) turned for the screen in the frame of the current pass: x in the low,
     // y in the high 16 bits.
     quint32 rotatePoint(int x, int y) const;

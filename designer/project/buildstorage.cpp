@@ -94,16 +94,6 @@ void removeCurrentBinPath(const ProjectSession &session)
     removeCurrentBinPath(session.programDir());
 }
 
-QString fieldAfterColon(const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    const int colon = bytes.indexOf(':');
-    int end = colon + 1;
-    while (end < bytes.size() && bytes[end] != ';' && bytes[end] != '\0')
-        ++end;
-    return QString::fromUtf8(bytes.mid(colon + 1, end - colon - 1));
-}
-
 int nextFreeFileNumber(const QStringList &fileNames)
 {
     if (fileNames.isEmpty())

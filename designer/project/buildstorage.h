@@ -1,7 +1,7 @@
 #pragma once
 // Small storage operations of the build, the exports and the widget list: CSV byte
-// writers, the build's report files, the hand-over file currentbin_path.ini, four text
-// operations on names and lines, and the reorder of the open page's lines.
+// writers, the build's report files, the hand-over file currentbin_path.ini, three text
+// operations on names, and the reorder of the open page's lines.
 
 #include <QByteArray>
 #include <QString>
@@ -35,8 +35,6 @@ QString currentBinPathFile(const QString &programDir);
 bool writeCurrentBinPath(const QString &programDir, const QString &imagePath);
 void removeCurrentBinPath(const QString &programDir);
 
-// The text after the first ":" up to the next ";" (from the start when there is no ":").
-QString fieldAfterColon(const QString &text);
 // One more than the highest four-digit file number among the names; 1 for an empty list,
 // 0 when no name carries a number.
 int nextFreeFileNumber(const QStringList &fileNames);

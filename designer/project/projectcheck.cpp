@@ -1,6 +1,7 @@
 #include "designer/project/projectcheck.h"
 
 #include "designer/common/messages.h"
+#include "designer/common/rectangles.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/storagelog.h"
 #include "designer/project/widgetwalk.h"
@@ -8,7 +9,6 @@
 #include "shared/fileio.h"
 
 #include <QDir>
-#include <QRect>
 #include <QSet>
 
 namespace kestrune {
@@ -121,9 +121,7 @@ QString widgetsOffScreenReport(ProjectSession &session, const QString &projectFo
         WidgetPlacement p;
         if (!readPlacement(*w.kind, w.line, &p))
             continue;
-        // QRect's own rule: a rectangle of no size is inside nothing, a negative width or
-        // height spans back from X (Y).
-        if (!QRect(0, 0, screenWidth, screenHeight).contains(QRect(p.x, p.y, p.w, p.h), false))
+        if (rectNotInside(0, 0, screenWidth, screenHeight, p.x, p.y, p.w, p.h))
             report += QStringLiteral("Page") + QString::number(w.pageRow) + QStringLiteral(",widget_Name:") + p.name
                       + QStringLiteral(", X:") + QString::number(p.x) + QStringLiteral(" Y:") + QString::number(p.y)
                       + QLatin1Char('\n');

@@ -149,7 +149,7 @@ QVector<AlignedWidget> spacePageLines(QStringList &lines, int mode, const QRect 
         else
             widget.place.y = value;
         const QRect rect(widget.place.x, widget.place.y, widget.place.w, widget.place.h);
-        lines[widget.line] = widget.kind->lineWithRect(lines.at(widget.line), rect);
+        replaceWidgetLine(lines, widget.place.name, widget.kind->lineWithRect(lines.at(widget.line), rect));
         moved.append(widget);
     }
     return moved;

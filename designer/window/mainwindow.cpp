@@ -82,14 +82,6 @@ void TextEditLog::setTextColor(const QColor &color)
         m_edit->setTextColor(color);
 }
 
-bool rectNotInside(int x, int y, int w, int h, int x2, int y2, int w2, int h2)
-{
-    if (w2 == 0 && h2 == 0)
-        return true;
-    const bool inside = x2 >= x && y2 >= y && x2 + w2 <= x + w && y2 + h2 <= y + h;
-    return !inside;
-}
-
 bool dirExists(const QString &path)
 {
     return QFileInfo(path).isDir();

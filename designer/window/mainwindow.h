@@ -67,18 +67,8 @@ private:
     QTextEdit *m_edit = nullptr;
 };
 
-// True unless the rectangle (x2, y2, w2, h2) lies wholly inside (x, y, w, h); a second
-// rectangle of width and height 0 is never inside.
-bool rectNotInside(int x, int y, int w, int h, int x2, int y2, int w2, int h2);
 // True when a folder (not a file) exists at the path.
 bool dirExists(const QString &path);
-
-// The texts of the three table headers: key -> [English, Chinese].
-struct HeaderText {
-    const char *english;
-    const char *chinese;
-};
-QString headerText(const HeaderText &text, int languageIndex);
 
 class MainWindow : public QMainWindow
 {

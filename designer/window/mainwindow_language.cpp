@@ -12,6 +12,7 @@
 #include "designer/project/buildstorage.h"
 #include "designer/project/pageproperties.h"
 #include "designer/window/pagelinehelpers.h"
+#include "shared/options.h"
 
 #include <QDir>
 #include <QSettings>
@@ -21,13 +22,6 @@
 namespace kestrune {
 
 namespace {
-
-const HeaderText pageHeaderPage{"Page", "页码"};
-const HeaderText pageHeaderName{"Name", "名称"};
-const HeaderText widgetHeaderWidget{"Widget", "控件"};
-const HeaderText widgetHeaderName{"Name", "名称"};
-const HeaderText paraHeaderParameter{"Parameter", "参数"};
-const HeaderText paraHeaderData{"Data", "数据"};
 
 // The twenty editing and view commands that the tool bar or the tool-button strip shows.
 QList<QAction *> editingActions(Ui::MainWindow *ui)
@@ -41,19 +35,18 @@ QList<QAction *> editingActions(Ui::MainWindow *ui)
 
 }  // namespace
 
-QString headerText(const HeaderText &text, int index)
-{
-    return QString::fromUtf8(index == 1 ? text.chinese : text.english);
-}
-
 void MainWindow::setTableHeaders()
 {
-    widgetTableModel->setHeaderData(0, Qt::Horizontal, headerText(widgetHeaderWidget, languageIndex), Qt::EditRole);
-    widgetTableModel->setHeaderData(1, Qt::Horizontal, headerText(widgetHeaderName, languageIndex), Qt::EditRole);
-    session.pageTableModel.setHeaderData(0, Qt::Horizontal, headerText(pageHeaderPage, languageIndex), Qt::EditRole);
-    session.pageTableModel.setHeaderData(1, Qt::Horizontal, headerText(pageHeaderName, languageIndex), Qt::EditRole);
-    paraTableModel->setHeaderData(0, Qt::Horizontal, headerText(paraHeaderParameter, languageIndex), Qt::EditRole);
-    paraTableModel->setHeaderData(1, Qt::Horizontal, headerText(paraHeaderData, languageIndex), Qt::EditRole);
+    // Each table's pair of column titles, English or Chinese.
+    const auto setHeaders = [this](QAbstractItemModel *model, const QMap<QString, QStringList> &names,
+                                   const QString &first, const QString &second) {
+        const int language = languageIndex == 1 ? 1 : 0;
+        model->setHeaderData(0, Qt::Horizontal, names.value(first).value(language), Qt::EditRole);
+        model->setHeaderData(1, Qt::Horizontal, names.value(second).value(language), Qt::EditRole);
+    };
+    setHeaders(widgetTableModel, pelmora::widgetTableHeaderNames, QStringLiteral("Widget"), QStringLiteral("Name"));
+    setHeaders(&session.pageTableModel, pelmora::pageTableHeaderNames, QStringLiteral("Page"), QStringLiteral("Name"));
+    setHeaders(paraTableModel, pelmora::paraTableHeaderNames, QStringLiteral("Parameter"), QStringLiteral("Data"));
 }
 
 void MainWindow::loadEditorConfig()

@@ -25,6 +25,7 @@
 #include "designer/project/recoveryfile.h"
 #include "designer/project/snapshots.h"
 #include "designer/kinds/canvasslots.h"
+#include "designer/kinds/cfgline.h"
 #include "designer/window/pagelinehelpers.h"
 #include "shared/rotation.h"
 #include "shared/dialogs.h"
@@ -561,16 +562,7 @@ void MainWindow::runScript(const QString &path)
             if (QAction *action = findChild<QAction *>(rest))
                 action->trigger();
         } else if (word == QLatin1String("edit") && session.currentPageIndex >= 0) {
-            const QString name = textBeforeColon(rest);
-            bool replaced = false;
-            for (QString &line : session.pageLines) {
-                if (!replaced && line.startsWith(name + QLatin1Char(':'))) {
-                    line = rest;
-                    replaced = true;
-                }
-            }
-            if (!replaced)
-                session.pageLines.append(rest);
+            storeWidgetLine(session.pageLines, textBeforeColon(rest), rest);
             session.pageModified = 1;
             skipNextSnapshot = 0;
             fillWidgetTable(session.pageLines);

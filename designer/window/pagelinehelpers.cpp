@@ -1,6 +1,7 @@
 #include "designer/window/pagelinehelpers.h"
 
 #include "designer/common/valuetext.h"
+#include "designer/kinds/cfgline.h"
 #include "designer/project/pagefiles.h"
 #include "designer/project/storagelog.h"
 #include "designer/kinds/canvasslots.h"
@@ -26,13 +27,9 @@ void storeWidgetLine(const QString &name, QStringList &lines)
 
 void replaceWidgetLine(QStringList &lines, const QString &name, const QString &line)
 {
-    const QString key = name + QLatin1Char(':');
-    for (QString &entry : lines) {
-        if (entry.startsWith(key)) {
-            entry = line;
-            return;
-        }
-    }
+    const int i = findWidgetLine(lines, name);
+    if (i >= 0)
+        lines[i] = line;
 }
 
 void removeWidgetLine(QStringList &lines, const QString &key)

@@ -1,7 +1,6 @@
 #include "designer/kinds/keypad/keyboardgeometry.h"
 
 #include "designer/common/valuetext.h"
-#include "shared/rotation.h"
 
 namespace kestrune {
 
@@ -30,13 +29,10 @@ KeyboardGeometry keyboardGeometry(const CompileContext &c, const QString &pageID
     KeyboardGeometry g;
     g.rotation = c.screenRotation;
     g.page = c.pageBackgroundSize(parseDecField(pageID));
-    const int frameW = c.panelWidth > 0 ? c.panelWidth : c.pagePictureWidth;
-    const int frameH = c.panelHeight > 0 ? c.panelHeight : c.pagePictureHeight;
-    const quint32 position = quint32(x & 0xFFFF) | (quint32(y & 0xFFFF) << 16);
-    const quint32 size = quint32(g.page.width() & 0xFFFF) | (quint32(g.page.height() & 0xFFFF) << 16);
-    const quint64 turned = pelmora::rotateRectInFrame(position, size, c.screenRotation, frameW, frameH);
-    g.cornerX = quint16(turned & 0xFFFF);
-    g.cornerY = quint16((turned >> 16) & 0xFFFF);
+    int cornerX = 0, cornerY = 0, w = 0, h = 0;
+    c.rotateRectInPanel(x, y, g.page.width(), g.page.height(), &cornerX, &cornerY, &w, &h);
+    g.cornerX = quint16(cornerX);
+    g.cornerY = quint16(cornerY);
     return g;
 }
 

@@ -6,7 +6,6 @@
 #include "shared/datatypes.h"
 #include "shared/options.h"
 #include "shared/rgb565.h"
-#include "shared/rotation.h"
 
 namespace kestrune {
 
@@ -214,23 +213,17 @@ int needle_compilePage(uchar *out, const QString &line, CompileContext &c)
     uchar *p = out + kDisplayHeaderSize;
 
     // Turned within the page frame in every pass of the page builder.
-    const quint32 position = quint32(r.x & 0xFFFF) | (quint32(r.y & 0xFFFF) << 16);
-    const quint32 size = quint32(r.w & 0xFFFF) | (quint32(r.h & 0xFFFF) << 16);
-    const quint64 rect =
-        pelmora::rotateRectInFrame(position, size, c.screenRotation, c.pagePictureWidth, c.pagePictureHeight);
-    const auto turnedPoint = [&c](int x, int y) {
-        return pelmora::rotatePoint(quint32(x & 0xFFFF) | (quint32(y & 0xFFFF) << 16), quint16(c.pagePictureWidth),
-                                    quint16(c.pagePictureHeight), c.screenRotation);
-    };
-    const quint32 pivot = turnedPoint(r.x + r.pivot_X, r.y + r.pivot_Y);
-    const quint32 number = turnedPoint(r.x + r.showNumber_promptNum_X, r.y + r.showNumber_promptNum_Y);
+    int x = 0, y = 0, w = 0, h = 0;
+    c.rotateRectInPage(r.x, r.y, r.w, r.h, &x, &y, &w, &h);
+    const quint32 pivot = c.rotatePointInPage(r.x + r.pivot_X, r.y + r.pivot_Y);
+    const quint32 number = c.rotatePointInPage(r.x + r.showNumber_promptNum_X, r.y + r.showNumber_promptNum_Y);
 
     putField(p, f::writeAddr, r.writeAddr);
     putField(p, f::background, iconIdWord(r.background));
-    putField(p, f::x, quint32(rect & 0xFFFF));
-    putField(p, f::y, quint32((rect >> 16) & 0xFFFF));
-    putField(p, f::w, quint32((rect >> 32) & 0xFFFF));
-    putField(p, f::h, quint32((rect >> 48) & 0xFFFF));
+    putField(p, f::x, quint32(x));
+    putField(p, f::y, quint32(y));
+    putField(p, f::w, quint32(w));
+    putField(p, f::h, quint32(h));
     putField(p, f::pivotX, pivot & 0xFFFF);
     putField(p, f::pivotY, pivot >> 16);
     putField(p, f::startAngle, r.startAngle);

@@ -1,13 +1,13 @@
 #include "designer/kinds/number/number.h"
 
 #include "designer/common/fonttext.h"
+#include "designer/common/paths.h"
 #include "designer/common/valuetext.h"
 #include "designer/kinds/kindsupport.h"
 #include "shared/datatypes.h"
 #include "shared/fontbinformat.h"
 #include "shared/fontrender.h"
 
-#include <QFile>
 #include <QPainter>
 
 namespace kestrune {
@@ -43,12 +43,9 @@ QImage number_drawPreview(NumberRecord &r)
         const QSize size = previewSize(r.w, r.h);
         return pelmora::transparentImage(size.width(), size.height());
     }
-    QFile file(fontPath);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray head = file.read(pelmora::fontbin::kHeaderSize + 1);
-        if (head.size() > pelmora::fontbin::kHeaderSize)
-            r.h = qint16(quint8(head[3]));  // the glyph height
-    }
+    QByteArray head;
+    if (readFileHead(&head, pelmora::fontbin::kHeaderSize, fontPath) > pelmora::fontbin::kHeaderSize)
+        r.h = qint16(quint8(head[3]));  // the glyph height
     const QSize size = previewSize(r.w, r.h);
     const int w = size.width();
     const int h = size.height();

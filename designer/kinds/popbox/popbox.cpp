@@ -6,7 +6,6 @@
 #include "designer/kinds/button/touchkey.h"
 #include "designer/kinds/cfgline.h"
 #include "designer/kinds/kindsupport.h"
-#include "shared/rotation.h"
 
 namespace kestrune {
 
@@ -92,13 +91,11 @@ int popbox_compileWithPageSize(uchar *out, const PopboxRecord &r, const QSize &p
     putField(p, f::pageGoto, pageIdWord(r.pageGoto));
 
     // The box lies on the whole panel, in the page pass and in the cross-page pass alike.
-    const int frameW = c.panelWidth > 0 ? c.panelWidth : c.pagePictureWidth;
-    const int frameH = c.panelHeight > 0 ? c.panelHeight : c.pagePictureHeight;
-    const quint32 position = quint32(quint16(r.box_X)) | (quint32(quint16(r.box_Y)) << 16);
-    const quint32 size = quint32(popupPage.width() & 0xFFFF) | (quint32(popupPage.height() & 0xFFFF) << 16);
-    const quint64 box = pelmora::rotateRectInFrame(position, size, c.screenRotation, frameW, frameH);
-    putField(p, f::boxX, quint32(box & 0xFFFF));
-    putField(p, f::boxY, quint32((box >> 16) & 0xFFFF));
+    int boxX = 0, boxY = 0, boxW = 0, boxH = 0;
+    c.rotateRectInPanel(quint16(r.box_X), quint16(r.box_Y), popupPage.width(), popupPage.height(), &boxX, &boxY, &boxW,
+                        &boxH);
+    putField(p, f::boxX, quint32(boxX));
+    putField(p, f::boxY, quint32(boxY));
     putField(p, f::options,
              (isEnabled(r.dimming) ? popboxDimmingBit : 0) | (isEnabled(r.clearLastPopupBox) ? popboxClearLastBit : 0));
     return popboxElementSize;

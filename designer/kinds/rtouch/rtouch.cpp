@@ -9,7 +9,6 @@
 #include "designer/kinds/rprogress/rprogress.h"
 #include "shared/options.h"
 #include "shared/rgb565.h"
-#include "shared/rotation.h"
 #include "shared/trigtables.h"
 
 #include <QPainter>
@@ -149,15 +148,12 @@ int rtouch_compilePage(uchar *out, const QString &line, CompileContext &c)
     writeTouchHeader(out, *touchKindByPrefix("rtouch"), r.reportToHost, c.pagePassFlag, rtouchPayloadLength);
     uchar *p = out + kTouchHeaderSize;
     // The ring lies in its page's frame in every pass; only the type word tells the passes apart.
-    const quint64 rect = pelmora::rotateRectInFrame(
-        quint32(quint16(r.x)) | (quint32(quint16(r.y)) << 16), quint32(quint16(r.w)) | (quint32(quint16(r.h)) << 16),
-        c.screenRotation, c.pagePictureWidth, c.pagePictureHeight);
-    const quint32 anchor = pelmora::rotatePoint(
-        quint32((r.x + r.promptNum_x) & 0xFFFF) | (quint32((r.y + r.promptNum_y) & 0xFFFF) << 16),
-        quint16(c.pagePictureWidth), quint16(c.pagePictureHeight), c.screenRotation);
+    int x = 0, y = 0, w = 0, h = 0;
+    c.rotateRectInPage(r.x, r.y, r.w, r.h, &x, &y, &w, &h);
+    const quint32 anchor = c.rotatePointInPage(r.x + r.promptNum_x, r.y + r.promptNum_y);
     putField(p, f::writeAddr, r.writeAddr);
-    putField(p, f::x, quint32(rect & 0xFFFF));
-    putField(p, f::y, quint32((rect >> 16) & 0xFFFF));
+    putField(p, f::x, quint32(x));
+    putField(p, f::y, quint32(y));
     putField(p, f::foreground, iconIdOrNone(r.foreground));
     putField(p, f::background, iconIdOrNone(r.background));
     putField(p, f::slideButton, iconIdOrNone(r.slideButton));

@@ -88,11 +88,9 @@ int slidemenuPro_compilePage(uchar *out, const QString &line, CompileContext &c)
                      slidemenuProPayloadLength);
     uchar *p = out + kTouchHeaderSize;
     // The window lies in its page's frame in every pass.
-    const quint64 rect = pelmora::rotateRectInFrame(
-        quint32(quint16(r.x)) | (quint32(quint16(r.y)) << 16), quint32(quint16(r.w)) | (quint32(quint16(r.h)) << 16),
-        c.screenRotation, c.pagePictureWidth, c.pagePictureHeight);
-    const quint32 left = quint32(rect & 0xFFFF), top = quint32((rect >> 16) & 0xFFFF);
-    const quint32 width = quint32((rect >> 32) & 0xFFFF), height = quint32((rect >> 48) & 0xFFFF);
+    int x = 0, y = 0, w = 0, h = 0;
+    c.rotateRectInPage(r.x, r.y, r.w, r.h, &x, &y, &w, &h);
+    const quint32 left = quint32(x), top = quint32(y), width = quint32(w), height = quint32(h);
     putField(p, f::writeAddr, r.writeAddr);
     putField(p, f::left, left);
     putField(p, f::top, top);

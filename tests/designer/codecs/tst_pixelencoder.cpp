@@ -247,7 +247,9 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, result);
-        QCOMPARE(loadBmpPicture(name), result);
+        QImage image;
+        QCOMPARE(loadBmpPicture(name, &image), result);
+        QVERIFY(image.isNull());
     }
 
     void bmpPixels_data()
@@ -277,8 +279,8 @@ private slots:
         QFETCH(QVector<uint>, pixels);
         QTemporaryDir dir;
         const QString path = writeFixture(dir.path(), "pic.bmp", file);
-        QCOMPARE(loadBmpPicture(path), int(BmpLoaded));
-        const QImage &image = codecState.codecImage;
+        QImage image;
+        QCOMPARE(loadBmpPicture(path, &image), int(BmpLoaded));
         QVector<uint> got;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -322,9 +324,9 @@ private slots:
         const QString path = writeFixture(dir.path(), "bad.bmp", file);
         QImage previous(3, 3, QImage::Format_RGB32);
         previous.fill(Qt::cyan);
-        codecState.codecImage = previous;
-        QCOMPARE(loadBmpPicture(path), result);
-        QCOMPARE(codecState.codecImage, previous);
+        QImage image = previous;
+        QCOMPARE(loadBmpPicture(path, &image), result);
+        QCOMPARE(image, previous);
     }
 
     void readWholeFileCopies()

@@ -9,8 +9,6 @@
 using namespace kestrune;
 using pelmora::test::writeFixture;
 
-using IntList = QList<int>;
-
 namespace {
 const QByteArray zhongUtf8("\xE4\xB8\xAD");
 const QByteArray zhongGbk("\xD6\xD0");
@@ -55,7 +53,6 @@ private slots:
         const QString path = dir.path() + "/missing.csv";
         QVERIFY(kestrune::readListFileLines(path).isEmpty());
         QVERIFY(readCsvFirstColumn(path).isEmpty());
-        QVERIFY(readCsvRowNumbers(path).isEmpty());
         QCOMPARE(lastCsvRowNumber(path), 0);
         QVERIFY(kestrune::readConstantTextRows(path).isEmpty());
         QVERIFY(kestrune::readListFileLines(dir.path()).isEmpty());
@@ -86,7 +83,6 @@ private slots:
         QTemporaryDir dir;
         const QString path = writeFixture(dir.path(), "list.csv", "5,a,b\n\nx12,c\r\n7\n");
         QCOMPARE(readCsvFirstColumn(path), (QStringList{"5", "", "x12", "7"}));
-        QCOMPARE(readCsvRowNumbers(path), (IntList{5, 0, 0, 7}));
         QCOMPARE(lastCsvRowNumber(path), 7);
     }
 

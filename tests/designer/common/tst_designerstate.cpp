@@ -5,8 +5,7 @@
 #include "designer/common/csvreaders.h"
 #include "designer/common/designerstate.h"
 #include "designer/common/pictureconvert.h"
-#include "designer/common/picturepreview.h"
-#include "designer/common/pagerotation.h"
+#include "designer/kinds/kindsupport.h"
 #include "designer/project/projectsettings.h"
 
 #include <QTemporaryDir>
@@ -20,8 +19,6 @@ using Step = std::function<void()>;
 using Probe = std::function<QString()>;
 
 QString number(quint64 value) { return QString::number(value); }
-const quint32 kPosition = 10 | (20u << 16);
-const quint32 kSize = 30 | (40u << 16);
 }  // namespace
 
 Q_DECLARE_METATYPE(Step)
@@ -45,14 +42,10 @@ private slots:
         const QString folder = dir.path() + "/";
         QTest::newRow("flash block size") << Step([] { flashBlockSizeKB = 256; })
                                           << Probe([] { return number(quint64(roundUpToBlock(1))); });
-        QTest::newRow("panel size") << Step([] { panelWidth = panelHeight = 480; })
-                                    << Probe([] { return number(rotateRectInPanel(kPosition, kSize, 2)); });
-        QTest::newRow("page size") << Step([] { rotatedPageWidth = rotatedPageHeight = 100; })
-                                   << Probe([] { return number(rotateRectInPage(kPosition, kSize, 1)); });
-        QTest::newRow("vice page size") << Step([] { rotatedViceWidth = rotatedViceHeight = 100; })
-                                        << Probe([] { return number(rotateRectInVicePage(kPosition, kSize, 3)); });
-        QTest::newRow("design size") << Step([] { designWidth = designHeight = 480; })
-                                     << Probe([] { return number(pageSizeOf(-1, QStringList())); });
+        QTest::newRow("design size") << Step([] { designWidth = designHeight = 480; }) << Probe([] {
+            const QSize shown = shownPageSize();
+            return QString("%1x%2").arg(shown.width()).arg(shown.height());
+        });
         QTest::newRow("screen rotation") << Step([] { screenRotation = 3; }) << Probe([] {
             const QImage turned = turnedByScreenRotation(QImage(2, 1, QImage::Format_ARGB32));
             return QString("%1x%2").arg(turned.width()).arg(turned.height());

@@ -2,6 +2,8 @@
 #include "designer/common/designerstate.h"
 #include "designer/common/picturecodec.h"
 #include "designer/common/picturepreview.h"
+#include "designer/common/resourcelist.h"
+#include "designer/kinds/compilecontext.h"
 #include "tests/support/fstree.h"
 
 #include <QtTest>
@@ -103,27 +105,46 @@ private slots:
     void pageSizes_data()
     {
         QTest::addColumn<int>("page");
-        QTest::addColumn<uint>("packed");
-        QTest::newRow("picture") << 0 << (30u | (40u << 16));
-        QTest::newRow("colour") << 1 << (800u | (480u << 16));
-        QTest::newRow("missing picture") << 2 << 0u;
-        QTest::newRow("own bmp reader") << 3 << (2u | (1u << 16));
-        QTest::newRow("page -1") << -1 << (800u | (480u << 16));
-        QTest::newRow("past the end") << 4 << (800u | (480u << 16));
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("picture") << 0 << QSize(30, 40);
+        QTest::newRow("colour") << 1 << QSize(800, 480);
+        QTest::newRow("missing picture") << 2 << QSize(0, 0);
+        QTest::newRow("own bmp reader") << 3 << QSize(2, 1);
+        QTest::newRow("page -1") << -1 << QSize(800, 480);
+        QTest::newRow("past the end") << 4 << QSize(800, 480);
     }
 
     void pageSizes()
     {
         QFETCH(int, page);
-        QFETCH(uint, packed);
+        QFETCH(QSize, size);
         QTemporaryDir dir;
         QDir().mkpath(dir.path() + "/Picture");
         QImage(30, 40, QImage::Format_RGB32).save(dir.path() + "/Picture/bg.png");
         writeFixture(dir.path() + "/Picture", "own.bmp", ownBmp());
-        projectDir = dir.path() + "/";
-        designWidth = 800;
-        designHeight = 480;
-        QCOMPARE(pageSizeOf(page, pages), packed);
+        QCOMPARE(pageSizeOf(page, pageBackgroundList(pages), dir.path() + "/", QSize(800, 480)), size);
+    }
+
+    // The build's page sizes (a pop-up box, a keyboard, a slide menu's target) read the picture
+    // as pageSizeOf does, the designer's own .bmp reader included.
+    void compilePageSizes()
+    {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.path() + "/Picture");
+        writeFixture(dir.path() + "/Picture", "own.bmp", ownBmp());
+        CompileContext c;
+        c.projectFolder = dir.path() + "/";
+        c.pageBackgrounds = QStringList{"own.bmp", "RGBColor(0,0,0)"};
+        c.pagePictureWidth = 800;
+        c.pagePictureHeight = 480;
+        QCOMPARE(c.pageBackgroundSize(0), QSize(2, 1));
+        QCOMPARE(c.pageBackgroundSize(1), QSize(800, 480));  // no design size: the page frame
+        c.designWidth = 480;
+        c.designHeight = 800;
+        QCOMPARE(c.pageBackgroundSize(1), QSize(480, 800));
+        c.screenRotation = 1;
+        c.setVicePageOfTarget(0, "slidemenuPro_0");
+        QCOMPARE(QSize(c.vicePageWidth, c.vicePageHeight), QSize(1, 2));
     }
 
     void imageSizes()

@@ -52,13 +52,11 @@ private slots:
         QTest::newRow("gifs: below, sub-folders in name order")
             << 1 << QStringList{"z.gif", "sub/a.gif", "B.GIF", "sub/deeper/c.gif", "a.png"}
             << QStringList{"B.GIF", "sub/a.gif", "sub/deeper/c.gif", "z.gif"};
-        QTest::newRow("img bins") << 2 << QStringList{"Page2.bin", "sub/x_img.bin", "img_Page.bin", "Page1_img.bin"}
-                                  << QStringList{"Page1_img.bin", "sub/x_img.bin"};
-        QTest::newRow("wav bins") << 3
+        QTest::newRow("wav bins") << 2
                                   << QStringList{"Wav_0001_Wav.bin", "Wav-1.bin", "0002_Wav.BIN", "0001_Wav-1.bin"}
                                   << QStringList{"0001_Wav-1.bin", "0002_Wav.BIN"};
         QTest::newRow("font bins")
-            << 4
+            << 3
             << QStringList{"7_Font.bin", "123_Font.bin", "12_Font.bin", "Font07.bin", "08_abc.bin", "07_Font16.bin",
                            "05_font.bin", "sub/09_Font.bin", "x_Font.bin/"}
             << QStringList{"07_Font16.bin", "12_Font.bin"};
@@ -72,7 +70,7 @@ private slots:
         QTemporaryDir dir;
         const QString folder = folderWith(dir, "Res", files);
         using Lister = QStringList (*)(const QString &);
-        const Lister listers[] = {listPictureFiles, listGifFiles, listImgBins, listWavBins, listFontBins};
+        const Lister listers[] = {listPictureFiles, listGifFiles, listWavBins, listFontBins};
         QCOMPARE(listers[lister](folder), listed);
     }
 

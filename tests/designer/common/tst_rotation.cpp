@@ -1,6 +1,5 @@
 // Turning rectangles and points into the panel's orientation.
-#include "designer/common/designerstate.h"
-#include "designer/common/pagerotation.h"
+#include "designer/kinds/compilecontext.h"
 #include "shared/rotation.h"
 
 #include <QtTest>
@@ -19,8 +18,6 @@ class TestRotation : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { resetDesignerState(); }
-
     void rotateRect_data()
     {
         QTest::addColumn<int>("frameWidth");
@@ -49,33 +46,34 @@ private slots:
         const quint32 position = pack(rect.x(), rect.y());
         const quint32 size = pack(rect.width(), rect.height());
         const quint64 expected = quint64(pack(turned.x(), turned.y())) | (quint64(pack(turned.width(), turned.height())) << 32);
-
-        rotatedPageWidth = frameWidth;
-        rotatedPageHeight = frameHeight;
-        QCOMPARE(rotateRectInPage(position, size, rotation), expected);
-
-        rotatedViceWidth = frameWidth;
-        rotatedViceHeight = frameHeight;
-        QCOMPARE(rotateRectInVicePage(position, size, rotation), expected);
-
-        panelWidth = frameWidth;
-        panelHeight = frameHeight;
-        QCOMPARE(rotateRectInPanel(position, size, rotation), expected);
+        QCOMPARE(rotateRectInFrame(position, size, rotation, frameWidth, frameHeight), expected);
     }
 
-    void framesAreSeparate()
+    // The build turns a rectangle in the frame of its pass (the vice page in the cross-page
+    // pass), in the page frame, or in the panel (the page frame while the panel is unknown).
+    void compileFramesAreSeparate()
     {
-        rotatedPageWidth = 800;
-        rotatedPageHeight = 480;
-        rotatedViceWidth = 200;
-        rotatedViceHeight = 100;
-        panelWidth = 1024;
-        panelHeight = 600;
-        const quint32 position = pack(0, 0);
-        const quint32 size = pack(100, 50);
-        QCOMPARE(quint32(rotateRectInPage(position, size, 2)), pack(700, 430));
-        QCOMPARE(quint32(rotateRectInVicePage(position, size, 2)), pack(100, 50));
-        QCOMPARE(quint32(rotateRectInPanel(position, size, 2)), pack(924, 550));
+        kestrune::CompileContext c;
+        c.screenRotation = 2;
+        c.pagePictureWidth = 800;
+        c.pagePictureHeight = 480;
+        c.vicePageWidth = 200;
+        c.vicePageHeight = 100;
+        int x = 0, y = 0, w = 0, h = 0;
+        const auto turned = [&] { return QRect(x, y, w, h); };
+        c.rotateRect(0, 0, 100, 50, &x, &y, &w, &h);
+        QCOMPARE(turned(), QRect(700, 430, 100, 50));
+        c.rotateRectInPanel(0, 0, 100, 50, &x, &y, &w, &h);
+        QCOMPARE(turned(), QRect(700, 430, 100, 50));
+        c.pagePassFlag = 1;
+        c.rotateRect(0, 0, 100, 50, &x, &y, &w, &h);
+        QCOMPARE(turned(), QRect(100, 50, 100, 50));
+        c.rotateRectInPage(0, 0, 100, 50, &x, &y, &w, &h);
+        QCOMPARE(turned(), QRect(700, 430, 100, 50));
+        c.panelWidth = 1024;
+        c.panelHeight = 600;
+        c.rotateRectInPanel(0, 0, 100, 50, &x, &y, &w, &h);
+        QCOMPARE(turned(), QRect(924, 550, 100, 50));
     }
 
     void rotatePoint_data()

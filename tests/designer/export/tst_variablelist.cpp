@@ -79,8 +79,7 @@ const QString freePairs = QStringLiteral("0xFFFF,").repeated(16).chopped(1);
 QPair<QString, QString> rowsOf(const QList<PageWidgetLine> &lines)
 {
     const VariableListTexts texts = variableListTexts(lines);
-    return {QString::fromUtf8(texts.touch.mid(int(qstrlen(touchListHeader)))),
-            QString::fromUtf8(texts.display.mid(int(qstrlen(displayListHeader))))};
+    return {texts.touch.join(QString()), texts.display.join(QString())};
 }
 
 }  // namespace

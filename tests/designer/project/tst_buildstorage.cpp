@@ -62,23 +62,6 @@ private slots:
         QVERIFY(!writeCurrentBinPath(session, "x"));
     }
 
-    void fieldAfterColon_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("field");
-        QTest::newRow("page list line") << "Page0003:0003_bg.png;name;RGBColor(0,0,0);" << "0003_bg.png";
-        QTest::newRow("no colon, no semicolon") << "whole text" << "whole text";
-        QTest::newRow("no colon") << "abc;def" << "abc";
-        QTest::newRow("empty after colon") << "Page0001:;x" << "";
-        QTest::newRow("second colon kept") << "a:b:c;d" << "b:c";
-    }
-    void fieldAfterColon()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, field);
-        QCOMPARE(kestrune::fieldAfterColon(text), field);
-    }
-
     void nextFreeFileNumber_data()
     {
         QTest::addColumn<QStringList>("names");

@@ -134,23 +134,6 @@ private slots:
         QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
     }
 
-    void rectangleInside_data()
-    {
-        QTest::addColumn<QRect>("widget");
-        QTest::addColumn<bool>("notInside");
-        QTest::newRow("touching the corner") << QRect(700, 400, 100, 80) << false;
-        QTest::newRow("one pixel over") << QRect(701, 400, 100, 80) << true;
-        QTest::newRow("left of the screen") << QRect(-1, 0, 10, 10) << true;
-        QTest::newRow("empty") << QRect(10, 10, 0, 0) << true;
-    }
-
-    void rectangleInside()
-    {
-        QFETCH(QRect, widget);
-        QFETCH(bool, notInside);
-        QCOMPARE(rectNotInside(0, 0, 800, 480, widget.x(), widget.y(), widget.width(), widget.height()), notInside);
-    }
-
     void folderTest()
     {
         QTemporaryDir dir;
