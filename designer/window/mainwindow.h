@@ -21,7 +21,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 #include <utility>
 
 class QCloseEvent;
@@ -505,8 +504,6 @@ private:
     Constanttextedit *constantTextEditor = nullptr;
     DialogTime *dialogTime = nullptr;
     Dialogmaterialaddr *dialogMaterialAddr = nullptr;
-    // Constant_text.csv as it was when the constant-text editor was last shown.
-    std::optional<QByteArray> constantTextsWhenShown;
 
     QString m_programDir;
     TextEditLog m_log;
