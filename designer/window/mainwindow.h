@@ -428,7 +428,6 @@ private:
     void applyZoom(float zoom, const QString &statusText);
     QPoint pointerOnCanvas(const QMouseEvent *event) const;
     void applyPicture(QLabel *label, QImage picture, int frameMode);
-    bool placeSideIcon(const KindDescriptor &kind, const QString &line, const WidgetPlacement &place);
     // Mouse and keys (mainwindow_mouse.cpp).
     void showPageForPress();
     void grabWidget(QLabel *label, const QPoint &pointer);

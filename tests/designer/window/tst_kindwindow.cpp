@@ -5,6 +5,7 @@
 #include "designer/common/resourcelist.h"
 #include "designer/kinds/canvasslots.h"
 #include "designer/kinds/number/number.h"
+#include "designer/kinds/slidemenupro/slidemenupro.h"
 #include "designer/kinds/video/video.h"
 #include "designer/project/pagefiles.h"
 #include "designer/window/addactions.h"
@@ -286,6 +287,74 @@ private slots:
         QCOMPARE(readPageCfgLines(reader, folder + "/Plugin/Page0000.cfg", &ok), (QStringList{opened[0], opened[2], opened[1]}));
         w->makeFlashBin();
         QCOMPARE(displayCodes(folder + "/Pelmora_Flash.bin", 0), (QList<int>{before[1], before[0]}));
+    }
+
+    // A cross-page menu restored from its line shows its icon beside it at once, wherever
+    // the line comes from: opening the project, coming back to the page, a zoom, a paste.
+    void restoredMenuShowsItsIcon_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<QPoint>("at");  // design pixels: menu (100, 50) 200 x 80, Interval_H 10, Interval_V 4
+        QTest::newRow("open, right") << "open" << "Vertical" << QPoint(310, 54);
+        QTest::newRow("open, below") << "open" << "Horizontal-Loop" << QPoint(104, 140);
+        QTest::newRow("page switch") << "page switch" << "Vertical" << QPoint(310, 54);
+        QTest::newRow("zoom") << "zoom" << "Horizontal" << QPoint(104, 140);
+        QTest::newRow("paste") << "paste" << "Vertical" << QPoint(310, 54);
+    }
+    void restoredMenuShowsItsIcon()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, direction);
+        QFETCH(QPoint, at);
+        const QString folder = work->path() + "/demo";
+        SlidemenuProRecord menu;
+        menu.slot = 0;
+        menu.objectName = menu.name = QStringLiteral("slidemenuPro_0");
+        menu.x = 100;
+        menu.y = 50;
+        menu.w = 200;
+        menu.h = 80;
+        menu.direction = direction;
+        menu.sIcon = QStringLiteral("0001_s.png");
+        menu.intervalH = 10;
+        menu.intervalV = 4;
+        QString line;
+        slidemenuPro_toCfgLine(line, menu);
+        const QString uiprj = makeProject(folder, {{pageHeader, line}, {pageHeader}});
+        QImage icon(30, 20, QImage::Format_RGB32);
+        icon.fill(Qt::red);
+        QVERIFY(QDir().mkpath(folder + "/Icon"));
+        QVERIFY(icon.save(folder + "/Icon/0001_s.png"));
+
+        auto w = open(uiprj);
+        const KindDescriptor &kind = *kindByPrefix("slidemenuPro");
+        if (route == "page switch") {
+            w->showPage(1);
+            QVERIFY(!canvasWidgetAt(kind, 0));
+            w->showPage(0);
+        } else if (route == "zoom") {
+            w->findChild<QAction *>("actionZoomin")->trigger();
+            QVERIFY(w->canvas().zoomFactor > 1.0f);
+        } else if (route == "paste") {
+            setSelectedFlag(kind, 0, 1);
+            w->canvas().selectionValid = 1;
+            w->canvas().selectionBox = QRect(0, 0, 10, 10);
+            w->findChild<QAction *>("actionWidget_Copy")->trigger();
+            w->showPage(1);
+            w->findChild<QAction *>("actionWidget_Paste")->trigger();
+            QVERIFY(!lineOf(w->projectSession().pageLines, "slidemenuPro_0").isEmpty());
+        }
+        const double zoom = double(w->canvas().zoomFactor);
+        QVERIFY(canvasWidgetAt(kind, 0));
+        QLabel *shown = canvasSlotsOf(kind).iconLabels.value(0);
+        QVERIFY(shown);
+        QVERIFY(!shown->isHidden());
+        QCOMPARE(shown->geometry(),
+                 QRect(int(at.x() * zoom), int(at.y() * zoom), int(30 * zoom), int(20 * zoom)));
+        QCOMPARE(shown->pixmap(Qt::ReturnByValue).size(), QSize(int(30 * zoom), int(20 * zoom)));
+        QCOMPARE(canvasSlotsOf(kind).sideIcon.side, direction.startsWith("Horizontal") ? 2 : 1);
+        QCOMPARE(canvasSlotsOf(kind).sideIcon.gap, 10);
     }
 
     // A line whose widget is far larger than the page opens at the cost of the page: its
