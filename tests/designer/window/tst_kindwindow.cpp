@@ -255,36 +255,46 @@ private slots:
     }
 
     // Dragging a row of the widget list puts the page's lines in the list's order: the
-    // page file saved and the image built show the dragged widget first.
+    // page file saved and the image built show the dragged widget first. Lines the list
+    // does not show (no known kind, written by hand) stay where they were.
+    void widgetListDragReordersThePage_data()
+    {
+        QTest::addColumn<QStringList>("between");
+        QTest::newRow("widgets only") << QStringList();
+        QTest::newRow("lines of no kind between") << QStringList{"PageNote:written by hand;", "Page memo"};
+    }
     void widgetListDragReordersThePage()
     {
+        QFETCH(QStringList, between);
         const QString folder = work->path() + "/demo";
         QStringList lines = pageOf("10");
-        lines << test::widgetLine<NumberRecord>("number", number_toCfgLine, 1, 10, 40, 60, 20);
+        lines << between << test::widgetLine<NumberRecord>("number", number_toCfgLine, 1, 10, 40, 60, 20);
         const QString uiprj = makeProject(folder, {lines});
         auto w = open(uiprj);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         const QStringList opened = w->projectSession().pageLines;
-        QCOMPARE(opened.size(), 3);
+        QCOMPARE(opened, lines);
         w->makeFlashBin();
         const QList<int> before = displayCodes(folder + "/Pelmora_Flash.bin", 0);
         QCOMPARE(before.size(), 2);
 
         auto *list = w->findChild<TableView *>("tableView_Wdg");
+        QCOMPARE(list->model()->rowCount(), 3);
         QCOMPARE(list->model()->index(2, 0).data().toString(), QString("number_1"));
         list->dragRunner = widgetlisttest::scriptedDrag(
             list->viewport(), {widgetlisttest::pointUnder(*list, 1), widgetlisttest::pointUnder(*list, 0)}, true);
         widgetlisttest::pressAndDrag(*list, 2);
         QCOMPARE(list->model()->index(1, 0).data().toString(), QString("number_1"));
-        QCOMPARE(w->projectSession().pageLines, (QStringList{opened[0], opened[2], opened[1]}));
+        const QStringList reordered = QStringList{opened.first(), opened.last()} + between + QStringList{opened[1]};
+        QCOMPARE(w->projectSession().pageLines, reordered);
         QCOMPARE(w->projectSession().pageModified, 1);
 
         w->findChild<QAction *>("actionSave_All")->trigger();
         ProjectSession reader;
         reader.projectStamp = w->projectSession().projectStamp;
         bool ok = false;
-        QCOMPARE(readPageCfgLines(reader, folder + "/Plugin/Page0000.cfg", &ok), (QStringList{opened[0], opened[2], opened[1]}));
+        QCOMPARE(readPageCfgLines(reader, folder + "/Plugin/Page0000.cfg", &ok), reordered);
         w->makeFlashBin();
         QCOMPARE(displayCodes(folder + "/Pelmora_Flash.bin", 0), (QList<int>{before[1], before[0]}));
     }
