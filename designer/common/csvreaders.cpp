@@ -1,6 +1,7 @@
 #include "designer/common/csvreaders.h"
 
 #include "designer/common/designerstate.h"
+#include "designer/common/valuetext.h"
 #include "shared/listfilelines.h"
 
 
@@ -21,6 +22,31 @@ int csvFieldNumber(const QString &field)
     bool ok = false;
     const int value = field.trimmed().toInt(&ok, 10);
     return ok ? value : 0;
+}
+
+ConstantTextEntry constantTextEntryOf(const QStringList &fields, int language)
+{
+    const int at = constantTextFieldOf(language);
+    ConstantTextEntry entry;
+    entry.found = true;
+    entry.text = hexToUtf8Text(fields.value(at));
+    entry.colour = quint32(parseHexField(fields.value(at + 1)));
+    entry.fontId = quint8(csvFieldNumber(fields.value(at + 2)));
+    entry.number = quint16(csvFieldNumber(fields.value(0)));
+    return entry;
+}
+
+ConstantTextEntry findConstantText(const QString &path, int number)
+{
+    ConstantTextEntry entry;
+    if (number < 1)
+        return entry;
+    for (const QString &line : readListFileLines(path)) {
+        const QStringList fields = csvFields(line);
+        if (csvFieldNumber(fields.first()) == number)
+            entry = constantTextEntryOf(fields, 0);
+    }
+    return entry;
 }
 
 QStringList readCsvFirstColumn(const QString &path)
@@ -66,7 +92,8 @@ QStringList readConstantTextRows(const QString &path, int languageCount)
     for (int k = 0; k < languages; ++k) {
         for (const QStringList &row : rows) {
             // A short row has nothing in its missing fields.
-            result << row.value(0) << row.value(3 * k + 1) << row.value(3 * k + 2) << row.value(3 * k + 3);
+            const int at = constantTextFieldOf(k);
+            result << row.value(0) << row.value(at) << row.value(at + 1) << row.value(at + 2);
         }
     }
     return result;

@@ -1,5 +1,6 @@
 #include "designer/kinds/canvasslots.h"
 
+#include "designer/common/designerstate.h"
 #include "designer/common/picturepreview.h"
 #include "designer/kinds/kindpreview.h"
 #include "designer/kinds/kindsupport.h"
@@ -22,6 +23,26 @@ std::map<const KindDescriptor *, CanvasSlots> &allSlots()
 }
 
 }  // namespace
+
+SideIconPlace sideIconPlace(const QRect &menu, const QString &direction, int intervalH, int intervalV,
+                            const QSize &picture, float zoom)
+{
+    const double z = double(zoom);
+    SideIconPlace place;
+    int x, y;
+    if (direction == QLatin1String("Horizontal") || direction == QLatin1String("Horizontal-Loop")) {
+        x = menu.x() + intervalV;
+        y = menu.y() + menu.height() + intervalH;
+        place.side = 2;
+    } else {
+        x = menu.x() + menu.width() + intervalH;
+        y = menu.y() + intervalV;
+        place.side = 1;
+    }
+    place.gap = intervalH;
+    place.rect = QRect(int(x * z), int(y * z), int(picture.width() * z), int(picture.height() * z));
+    return place;
+}
 
 CanvasSlots &canvasSlotsOf(const KindDescriptor &kind)
 {
@@ -80,6 +101,7 @@ void resetCanvasSlots()
         for (auto &widget : table.widgets)
             widget = nullptr;
         table.selectedFlags.fill(0);
+        table.sideIcon = SideIconPlace();
     }
 }
 
@@ -96,6 +118,7 @@ void deleteCanvasWidgets()
             delete icon.data();
             icon = nullptr;
         }
+        table.sideIcon = SideIconPlace();
     }
 }
 
@@ -131,6 +154,31 @@ QLabel *createIconLabel(const KindDescriptor &kind, int slot, QLabel *canvas)
     icon->hide();
     table.iconLabels[slot] = icon;
     return icon;
+}
+
+bool placeIconLabel(const KindDescriptor &kind, const QString &line, const WidgetPlacement &place, float zoom)
+{
+    CanvasSlots &table = canvasSlotsOf(kind);
+    const QString icon = kind.fieldText ? kind.fieldText(line, "sIcon") : QString();
+    if (icon.isEmpty()) {
+        table.sideIcon = SideIconPlace();
+        return false;
+    }
+    const QImage picture(projectDir + QLatin1String("Icon/") + icon);
+    table.sideIcon = sideIconPlace(QRect(place.x, place.y, place.w, place.h), kind.fieldText(line, "direction"),
+                                   kind.fieldText(line, "Interval_H").toInt(),
+                                   kind.fieldText(line, "Interval_V").toInt(), picture.size(), zoom);
+    if (place.slot < 0 || place.slot >= table.iconLabels.size() || !table.iconLabels[place.slot])
+        return true;
+    QLabel *iconLabel = table.iconLabels[place.slot];
+    iconLabel->setGeometry(table.sideIcon.rect);
+    const QImage shown = zoomedPicture(picture, zoom, 0);
+    if (shown.width() > 0) {
+        iconLabel->setPixmap(QPixmap::fromImage(shown));
+        iconLabel->adjustSize();
+        iconLabel->show();
+    }
+    return true;
 }
 
 QImage restoredPicture(const KindDescriptor &kind, const QString &line, const WidgetPlacement &placement, float zoom,
@@ -186,8 +234,10 @@ QString restoreCanvasWidget(const KindDescriptor &kind, const QString &line, QLa
             kind.setWorkRecordRect(QRect(kind.workRecordRect().topLeft(), scratch.size()));
     }
     label->show();
-    if (kind.hasIconLabels)
+    if (kind.hasIconLabels) {
         createIconLabel(kind, placement.slot, canvas);
+        placeIconLabel(kind, line, placement, zoom);
+    }
     return QString();
 }
 

@@ -7,6 +7,8 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QRect>
+#include <QString>
 #include <QVector>
 
 class QLabel;
@@ -19,10 +21,24 @@ inline int truncated(double value)
     return int(value);
 }
 
+// Where the icon label beside a cross-page menu goes: right of the menu (side 1) or, for
+// the directions "Horizontal" and "Horizontal-Loop", below it (side 2); the gap is
+// intervalH. Sums in design pixels, then times zoom, truncated.
+struct SideIconPlace {
+    int side = 0;
+    int gap = 0;
+    QRect rect;  // canvas pixels
+};
+SideIconPlace sideIconPlace(const QRect &menu, const QString &direction, int intervalH, int intervalV,
+                            const QSize &picture, float zoom);
+
 struct CanvasSlots {
     QVector<QPointer<QLabel>> widgets;  // capacity entries
     QVector<quint8> selectedFlags;      // capacity entries, 1 = in the multi-selection
     QVector<QPointer<QLabel>> iconLabels;  // kinds with a picture label beside the widget
+    // Where the last placed icon label of the kind stands (side 0: none); a drag of the
+    // widget keeps the two together inside the canvas.
+    SideIconPlace sideIcon;
 };
 
 // The tables of a kind (created on first use with the kind's capacity).
@@ -53,6 +69,14 @@ QLabel *createCanvasLabel(const KindDescriptor &kind, int slot, const QString &n
 // labels, made anew (an older one is deleted); null for a slot outside the table.
 QLabel *createIconLabel(const KindDescriptor &kind, int slot, QLabel *canvas);
 
+// Puts the icon label of the widget in a slot beside it as the line says. When the line's
+// "sIcon" field names a picture (in projectDir + "Icon/"), the kind's sideIcon becomes
+// its place (sideIconPlace of the line's rectangle, "direction", "Interval_H" and
+// "Interval_V"), the label takes that geometry and, when the picture loads, shows it at
+// its size times zoom. An empty "sIcon" sets sideIcon to side 0 and leaves the label as it
+// is. True when the line names an icon.
+bool placeIconLabel(const KindDescriptor &kind, const QString &line, const WidgetPlacement &place, float zoom);
+
 // Creates the canvas label of one widget line of the kind, as a restored page shows it:
 // a child of the canvas named by the line's object name, in the line's slot, at its
 // geometry times zoom (a side below 10 drawn 25), normal style, showing the kind's restore
@@ -60,7 +84,8 @@ QLabel *createIconLabel(const KindDescriptor &kind, int slot, QLabel *canvas);
 // size the label then takes. scratch is the window's scratch picture (the video
 // placeholder); a kind whose picture it is takes its size into the work record. Returns
 // the empty text, or the kind's error text and the slot number when the slot does not fit
-// the kind's table (nothing is created then). A kind that cannot read its lines yet
+// the kind's table (nothing is created then). A kind with icon labels gets its icon label
+// anew, placed as the line says (placeIconLabel). A kind that cannot read its lines yet
 // creates nothing and returns the empty text.
 QString restoreCanvasWidget(const KindDescriptor &kind, const QString &line, QLabel *canvas, float zoom,
                             const QString &normalStyle, const QImage &scratch = QImage());

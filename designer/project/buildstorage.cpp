@@ -10,6 +10,7 @@
 #include "shared/fonttextbytes.h"
 
 #include <QAbstractItemModel>
+#include <QVector>
 #include <QFile>
 
 namespace kestrune {
@@ -122,17 +123,27 @@ QByteArray terminatedFontTextBytes(const QString &text, int encoding)
 
 void updatePageLinesFromWidgetTable(ProjectSession &session, const QAbstractItemModel &widgetTable)
 {
+    const QStringList &lines = session.pageLines;
+    QVector<bool> taken(lines.size(), false);
     QStringList ordered;
     for (int row = 0; row < widgetTable.rowCount(); ++row) {
         const QString prefix = widgetTable.index(row, 0).data(Qt::DisplayRole).toString() + QLatin1Char(':');
-        for (const QString &line : qAsConst(session.pageLines)) {
-            if (line.startsWith(prefix)) {
-                ordered.append(line);
+        for (int i = 0; i < lines.size(); ++i) {
+            if (!taken[i] && lines.at(i).startsWith(prefix)) {
+                taken[i] = true;
+                ordered.append(lines.at(i));
                 break;
             }
         }
     }
-    session.pageLines = ordered;
+    // The listed lines take the places of the listed lines in the new order; every other
+    // line keeps its place.
+    QStringList reordered;
+    reordered.reserve(lines.size());
+    int next = 0;
+    for (int i = 0; i < lines.size(); ++i)
+        reordered.append(taken[i] ? ordered.at(next++) : lines.at(i));
+    session.pageLines = reordered;
     session.pageModified = 1;
 }
 

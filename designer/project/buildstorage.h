@@ -49,7 +49,10 @@ QByteArray terminatedFontTextBytes(const QString &text, int encoding);
 // The work of the main window's slot UpdatePageWdgList_from_TableView (connected to the
 // widget list's updateTableView signal).
 // Puts the open page's records into the order of column 0 of the widget list ("Page" for
-// the header, else object names); records whose name is not listed are dropped.
+// the header, else object names): each row takes the first record of its name that no
+// earlier row took, and the records taken fill the places of the records taken, in the
+// rows' order. A record that no row takes (a line of no known kind, a damaged or
+// hand-edited one) keeps its place, so a reorder never loses a line.
 void updatePageLinesFromWidgetTable(ProjectSession &session, const QAbstractItemModel &widgetTable);
 
 }  // namespace kestrune

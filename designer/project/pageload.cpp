@@ -2,12 +2,11 @@
 
 #include "designer/common/csvreaders.h"
 #include "designer/common/messages.h"
-#include "designer/common/resourcelist.h"
-#include "designer/common/valuetext.h"
 #include "designer/project/packedtextfile.h"
 #include "designer/project/pagefiles.h"
 #include "designer/project/projectsession.h"
 #include "designer/kinds/label/label.h"
+#include "designer/kinds/label/labeltexts.h"
 
 #include <QFileInfo>
 
@@ -50,28 +49,8 @@ QString refreshStaticLabelLine(const QString &line, const QString &constantTextP
         return line;
     LabelRecord record;
     label_fromCfgLine(record, line);
-    if (record.staticText == 1 && record.Constant_Num != 0) {
-        QStringList row;
-        for (const QString &entry : readListFileLines(constantTextPath)) {
-            const QStringList fields = csvFields(entry);
-            if (csvFieldNumber(fields.value(0)) == record.Constant_Num && fields.value(0).trimmed() != QString()) {
-                row = fields;
-                break;
-            }
-        }
-        if (row.size() >= 4) {
-            const int fontId = csvFieldNumber(row[2]);
-            const FontFileInfo font = fontInfoById(fontId);
-            if (fontId >= 0 && fontId <= 99 && font.width > 0 && font.height > 0) {
-                record.defaultText = hexToUtf8Text(row[3]);
-                record.fontColor = quint32(parseHexField(row[1]));
-                record.fontID = quint8(fontId);
-                record.fontWidth = quint16(font.width);
-                record.fontHeight = quint16(font.height);
-                record.encoding = font.encoding;
-            }
-        }
-    }
+    if (record.staticText == 1 && record.Constant_Num != 0)
+        label_takeConstantText(record, findConstantText(constantTextPath, record.Constant_Num));
     QString rebuilt;
     label_toCfgLine(rebuilt, record);
     return rebuilt;

@@ -32,11 +32,11 @@ int checkPackedOrWarn(ProjectSession &session, const QString &path, const QStrin
 // that the lines of the page shown before never land in it.
 PageRead readPageForEditor(ProjectSession &session, const QString &path);
 
-// The line of a static-text label whose constant number is not 0, rebuilt with the text,
-// colour, font and number of its row of the constant table and the size and encoding of
-// that font. The refresh is made only when both the row and the font file are found;
-// otherwise the line keeps its fields. Any label line comes back rebuilt; other lines
-// come back as they are.
+// The line of a static-text label whose constant number is not 0, rebuilt with what it
+// takes from its row of the constant table at constantTextPath (findConstantText and
+// label_takeConstantText: the row's text, colour, font and number and the size and
+// encoding of that font; an empty text without a row), as the label kind refreshes it.
+// Any label line comes back rebuilt; other lines come back as they are.
 QString refreshStaticLabelLine(const QString &line, const QString &constantTextPath);
 
 }  // namespace kestrune

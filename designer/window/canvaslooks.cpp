@@ -19,24 +19,4 @@ bool takesLockedStyle(LockedStyle style, bool selected, int lockState, bool prev
     return false;
 }
 
-SideIconPlace sideIconPlace(const QRect &menu, const QString &direction, int intervalH, int intervalV,
-                            const QSize &picture, float zoom)
-{
-    const double z = double(zoom);
-    SideIconPlace place;
-    int x, y;
-    if (direction == QLatin1String("Horizontal") || direction == QLatin1String("Horizontal-Loop")) {
-        x = menu.x() + intervalV;
-        y = menu.y() + menu.height() + intervalH;
-        place.side = 2;
-    } else {
-        x = menu.x() + menu.width() + intervalH;
-        y = menu.y() + intervalV;
-        place.side = 1;
-    }
-    place.gap = intervalH;
-    place.rect = QRect(int(x * z), int(y * z), int(picture.width() * z), int(picture.height() * z));
-    return place;
-}
-
 }  // namespace kestrune

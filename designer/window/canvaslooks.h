@@ -18,15 +18,4 @@ namespace kestrune {
 // locked style (Always, or IfNoPreview when no preview was drawn).
 bool takesLockedStyle(LockedStyle style, bool selected, int lockState, bool previewDrawn);
 
-// Where the icon label beside a cross-page menu goes: right of the menu (side 1) or, for
-// the directions "Horizontal" and "Horizontal-Loop", below it (side 2); the gap is
-// intervalH. Sums in design pixels, then times zoom, truncated.
-struct SideIconPlace {
-    int side = 0;
-    int gap = 0;
-    QRect rect;  // canvas pixels
-};
-SideIconPlace sideIconPlace(const QRect &menu, const QString &direction, int intervalH, int intervalV,
-                            const QSize &picture, float zoom);
-
 }  // namespace kestrune

@@ -50,8 +50,6 @@ struct CanvasState {
     int widgetMoved = 0;
     // Its design and canvas position when it was grabbed.
     MoveAnchor moveAnchor;
-    // Where the picture label of the page's cross-page menu stands (side 0: none).
-    SideIconPlace sideIcon;
 };
 
 }  // namespace kestrune

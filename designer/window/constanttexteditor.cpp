@@ -13,25 +13,9 @@
 #include "designer/window/canvaslooks.h"
 #include "designer/window/mainwindow.h"
 
-#include <QFile>
 #include <QLabel>
 
 namespace kestrune {
-
-namespace {
-
-// The font's glyph size and encoding; an id without a file keeps the sizes (encoding 5).
-void takeFontOf(LabelRecord &r)
-{
-    const FontFileInfo font = fontInfoById(r.fontID);
-    if (font.encoding != 5 || font.width > 0) {
-        r.fontWidth = quint16(font.width);
-        r.fontHeight = quint16(font.height);
-    }
-    r.encoding = font.encoding;
-}
-
-}  // namespace
 
 bool constantTextLabel(const QStringList &pageLines, const QString &name, int pageWidth, int pageHeight,
                        LabelRecord *record, int *lineIndex)
@@ -50,7 +34,7 @@ bool constantTextLabel(const QStringList &pageLines, const QString &name, int pa
     int x = r.x, y = r.y, w = r.w, h = r.h;
     fitRectInPage(&x, &y, &w, &h, pageWidth, pageHeight);
     r.x = qint16(x), r.y = qint16(y), r.w = qint16(w), r.h = qint16(h);
-    takeFontOf(r);
+    label_takeFontOf(r);
     *record = r;
     if (lineIndex)
         *lineIndex = found;
@@ -65,7 +49,7 @@ bool previewConstantText(LabelRecord &record, const QString &text, int colour, i
         record.fontColor = quint32(colour) & 0xFFFFFF;
         record.defaultText = text;
         record.fontID = quint8(fontId & 0xFF);
-        takeFontOf(record);
+        label_takeFontOf(record);
     }
     return true;
 }
@@ -74,20 +58,8 @@ bool reloadConstantText(LabelRecord &record)
 {
     if (record.staticText != 1 || record.Constant_Num == 0)
         return false;
-    const ConstantTextEntry entry = label_constantTextsOf(decText(record.Constant_Num));
-    record.defaultText = entry.text;
-    if (entry.found) {
-        record.fontColor = entry.colour;
-        record.fontID = entry.fontId;
-    }
-    takeFontOf(record);
+    label_takeConstantText(record, label_constantTextsOf(decText(record.Constant_Num)));
     return true;
-}
-
-QByteArray constantTextFileBytes()
-{
-    QFile file(projectDir + QStringLiteral("Constant_text.csv"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // ---- The window's side ----------------------------------------------------------------
@@ -138,10 +110,9 @@ void MainWindow::Update_from_constanttextedit(QString)
     int index = -1;
     if (!constantTextLabel(session.pageLines, name, pageWidth, pageHeight, &record, &index))
         return;
-    // The editor closes the same way after OK and after Cancel: only a file it wrote changes
-    // the label, and a changed line is an edit of the page like any other.
-    const bool fileWritten = !constantTextsWhenShown.has_value() || *constantTextsWhenShown != constantTextFileBytes();
-    if (fileWritten && reloadConstantText(record)) {
+    // Every close stores what the label then shows: its constant as the file holds it now
+    // and its rectangle kept inside the page. A changed line is an edit of the page.
+    if (reloadConstantText(record)) {
         QString line;
         label_toCfgLine(line, record);
         if (line != session.pageLines.at(index)) {

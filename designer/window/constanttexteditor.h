@@ -5,7 +5,6 @@
 
 #include "designer/kinds/label/label.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -25,12 +24,8 @@ bool constantTextLabel(const QStringList &pageLines, const QString &name, int pa
 bool previewConstantText(LabelRecord &record, const QString &text, int colour, int fontId, int number);
 
 // A static text with a constant number other than 0 takes its constant's text, colour and
-// font from projectDir + "Constant_text.csv" (a number without a row empties the text and
-// keeps colour and font); true when the record was reloaded.
+// font from projectDir + "Constant_text.csv" (label_takeConstantText: a number without a
+// row empties the text and keeps colour and font); true when the record was reloaded.
 bool reloadConstantText(LabelRecord &record);
-
-// The bytes of the constant-text file now (empty when it cannot be read), to tell after the
-// editor has closed whether it wrote the file (Cancel leaves it as it was).
-QByteArray constantTextFileBytes();
 
 }  // namespace kestrune

@@ -22,7 +22,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <utility>
 
 class QCloseEvent;
@@ -420,7 +419,6 @@ private:
     void applyZoom(float zoom, const QString &statusText);
     QPoint pointerOnCanvas(const QMouseEvent *event) const;
     void applyPicture(QLabel *label, QImage picture, int frameMode);
-    bool placeSideIcon(const KindDescriptor &kind, const QString &line, const WidgetPlacement &place);
     // Mouse and keys (mainwindow_mouse.cpp).
     void showPageForPress();
     void grabWidget(QLabel *label, const QPoint &pointer);
@@ -496,8 +494,6 @@ private:
     Constanttextedit *constantTextEditor = nullptr;
     DialogTime *dialogTime = nullptr;
     Dialogmaterialaddr *dialogMaterialAddr = nullptr;
-    // Constant_text.csv as it was when the constant-text editor was last shown.
-    std::optional<QByteArray> constantTextsWhenShown;
 
     QString m_programDir;
     TextEditLog m_log;

@@ -90,7 +90,7 @@ void MainWindow::redrawPageWidgets()
         const PreviewRule &rule = kind.redrawRule;
         bool drawn = false;
         if (rule.source == PreviewSource::SideIconLabel) {
-            drawn = placeSideIcon(kind, lines.at(i), place);
+            drawn = placeIconLabel(kind, lines.at(i), place, m_canvas.zoomFactor);
         } else {
             const LinePreview preview = previewOfLine(kind, rule, lines.at(i), scratchImage);
             drawn = preview.drawn;
@@ -100,32 +100,6 @@ void MainWindow::redrawPageWidgets()
         const bool locked = takesLockedStyle(rule.lockedStyle, selected, place.lockState, drawn);
         setStyleOnce(label, locked ? lockedWidgetStyle : selected ? selectedWidgetStyle : normalWidgetStyle);
     }
-}
-
-bool MainWindow::placeSideIcon(const KindDescriptor &kind, const QString &line, const WidgetPlacement &place)
-{
-    const QString icon = kind.fieldText ? kind.fieldText(line, "sIcon") : QString();
-    if (icon.isEmpty()) {
-        m_canvas.sideIcon = SideIconPlace();
-        return false;
-    }
-    const QImage picture(projectDir + QLatin1String("Icon/") + icon);
-    m_canvas.sideIcon = sideIconPlace(QRect(place.x, place.y, place.w, place.h), kind.fieldText(line, "direction"),
-                             kind.fieldText(line, "Interval_H").toInt(), kind.fieldText(line, "Interval_V").toInt(),
-                             picture.size(), m_canvas.zoomFactor);
-    CanvasSlots &table = canvasSlotsOf(kind);
-    if (place.slot < 0 || place.slot >= table.iconLabels.size() || !table.iconLabels[place.slot])
-        return true;
-    QLabel *iconLabel = table.iconLabels[place.slot];
-    iconLabel->setGeometry(m_canvas.sideIcon.rect);
-    const QImage shown = zoomedPicture(picture, m_canvas.zoomFactor, 0);
-    if (shown.width() > 0) {
-        iconLabel->setPixmap(QPixmap::fromImage(shown));
-        iconLabel->adjustSize();
-        iconLabel->show();
-        iconLabel->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    return true;
 }
 
 void MainWindow::setCurrentWidgetSelected(bool selected)
@@ -161,7 +135,7 @@ void MainWindow::drawWidgetLook(const QString &name, int selected, bool logShown
     auto *label = qobject_cast<QLabel *>(m_canvas.currentWidget.data());
     bool drawn = false;
     if (rule.source == PreviewSource::SideIconLabel) {
-        placeSideIcon(kind, kind.workRecordLine(), place);
+        placeIconLabel(kind, kind.workRecordLine(), place, m_canvas.zoomFactor);
         drawn = true;  // the menu itself shows no preview; its lock shows as below
     } else {
         const LinePreview preview = previewOfWorkRecord(kind, rule, scratchImage);

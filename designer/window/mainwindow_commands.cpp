@@ -13,7 +13,6 @@
 #include "designer/project/pageproperties.h"
 #include "designer/window/addactions.h"
 #include "designer/window/companionlaunch.h"
-#include "designer/window/constanttexteditor.h"
 #include "designer/window/pagelinehelpers.h"
 #include "designer/window/previews.h"
 
@@ -150,7 +149,6 @@ void MainWindow::showConstantTextEditor()
     if (!ok)
         languageCount = 0;
     constantTextEditor->showLanguages(languageCount);
-    constantTextsWhenShown = constantTextFileBytes();
     constantTextEditor->show();
     constantTextEditor->readConstantTextFile(projectDir + QStringLiteral("Constant_text.csv"));
 }

@@ -31,7 +31,7 @@ void MainWindow::focusSelectedWidget()
 
     const KindFocus &focus = focusOf(kind);
     if (focus.rule.source == PreviewSource::SideIconLabel)
-        placeSideIcon(kind, line, found.place);
+        placeIconLabel(kind, line, found.place, m_canvas.zoomFactor);
     const FocusLook look = focusLookOf(kind, focus, line, found.place.lockState, m_canvas.zoomFactor);
     if (!look.shown.isNull() && look.shown.width() > 0) {
         label->setPixmap(QPixmap::fromImage(look.shown));

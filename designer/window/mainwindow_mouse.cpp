@@ -289,9 +289,9 @@ void MainWindow::dragCurrentWidget(const QPoint &pointer)
     QSize iconSize;
     const KindDescriptor *kind = movableKind(name);
     if (kind && kind->moveRule == MoveRule::PositionAndSideIcon) {
-        side = m_canvas.sideIcon.side;
-        gap = m_canvas.sideIcon.gap;  // design pixels, as the menu stores it
         const CanvasSlots &table = canvasSlotsOf(*kind);
+        side = table.sideIcon.side;
+        gap = table.sideIcon.gap;  // design pixels, as the menu stores it
         const int slot = workRecordPlacement(*kind).slot;
         if (slot >= 0 && slot < table.iconLabels.size() && table.iconLabels[slot])
             iconSize = table.iconLabels[slot]->size();
@@ -412,7 +412,7 @@ void MainWindow::refreshParamTableLive(QString name)
     if (m_canvas.moveAnchor.name == name)
         m_canvas.moveAnchor.stored = position;
     if (kind->moveRule == MoveRule::PositionAndSideIcon)
-        placeSideIcon(*kind, kind->workRecordLine(), workRecordPlacement(*kind));
+        placeIconLabel(*kind, kind->workRecordLine(), workRecordPlacement(*kind), m_canvas.zoomFactor);
     if (kind->paramTable)
         kind->paramTable(paraTableModel, languageIndex);
     refreshParaTable();
@@ -467,7 +467,9 @@ void MainWindow::refreshResizedWidget(QString name)
             kind.paramTable(paraTableModel, languageIndex);
         refreshParaTable();
     };
-    hooks.sideIcon = [&] { placeSideIcon(kind, kind.workRecordLine(), workRecordPlacement(kind)); };
+    hooks.sideIcon = [&] {
+        placeIconLabel(kind, kind.workRecordLine(), workRecordPlacement(kind), m_canvas.zoomFactor);
+    };
     hooks.log = [&](const QString &line) { m_log.append(line); };
     liveResizeStep(rule, name, place.slot, label->geometry(), position, m_canvas.zoomFactor, hooks);
     if (m_canvas.moveAnchor.name == name)

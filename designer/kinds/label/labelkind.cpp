@@ -117,31 +117,6 @@ const ParamRow labelRows[] = {
 };
 constexpr int variableTextRows = 19;
 
-// The font file's glyph size and encoding; a font id without a file keeps the sizes and
-// gives encoding 5.
-void refreshFont(LabelRecord &r)
-{
-    const FontFileInfo font = fontInfoById(r.fontID);
-    if (font.encoding != 5 || font.width > 0) {
-        r.fontWidth = quint16(font.width);
-        r.fontHeight = quint16(font.height);
-    }
-    r.encoding = font.encoding;
-}
-
-// A static text takes its text, font and colour from its row of the constant texts; a
-// number without a row empties the text and keeps the rest.
-void takeConstantText(LabelRecord &r)
-{
-    const ConstantTextEntry entry = label_constantTextsOf(decText(r.Constant_Num));
-    r.defaultText = entry.text;
-    if (!entry.found)
-        return;
-    r.fontColor = entry.colour;
-    r.fontID = entry.fontId;
-    r.Constant_Num = entry.number;
-}
-
 int label_createWidget(const NewWidgetRequest &request)
 {
     const int slot = freeSlot(labelKind);
@@ -177,7 +152,7 @@ int label_createWidget(const NewWidgetRequest &request)
 void label_loadWorkRecord(const QString &line)
 {
     label_fromCfgLine(label_workRecord, line);
-    refreshFont(label_workRecord);
+    label_takeFontOf(label_workRecord);
 }
 
 QString label_refreshConstantText(const QString &line)
@@ -186,8 +161,7 @@ QString label_refreshConstantText(const QString &line)
     label_fromCfgLine(r, line);
     if (r.staticText != 1 || r.Constant_Num == 0)
         return line;
-    takeConstantText(r);
-    refreshFont(r);
+    label_takeConstantText(r, label_constantTextsOf(decText(r.Constant_Num)));
     QString rewritten;
     label_toCfgLine(rewritten, r);
     return rewritten;
@@ -246,11 +220,9 @@ void label_applyTable(const QStandardItemModel *model, QStringList &, const Page
     const QRect before = rectOf(r);
     label_fromCfgLine(r, line);
     settleRect(labelKind, r, before, frame);
-    refreshFont(r);
-    if (r.staticText == 1 && QFile::exists(projectDir + QStringLiteral("Constant_text.csv"))) {
-        takeConstantText(r);
-        refreshFont(r);
-    }
+    label_takeFontOf(r);
+    if (r.staticText == 1 && QFile::exists(projectDir + QStringLiteral("Constant_text.csv")))
+        label_takeConstantText(r, label_constantTextsOf(decText(r.Constant_Num)));
 }
 
 bool label_buildFields(const QString &line, WidgetFields *f)

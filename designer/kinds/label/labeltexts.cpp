@@ -1,26 +1,35 @@
 #include "designer/kinds/label/labeltexts.h"
 
-#include "designer/common/csvreaders.h"
 #include "designer/common/designerstate.h"
-#include "designer/common/valuetext.h"
+#include "designer/common/resourcelist.h"
+#include "designer/kinds/label/label.h"
 
 namespace kestrune {
 
 ConstantTextEntry label_constantTextsOf(const QString &number)
 {
-    ConstantTextEntry entry;
-    const QStringList lines = readListFileLines(projectDir + QStringLiteral("Constant_text.csv"));
-    for (const QString &line : lines) {
-        const QStringList fields = csvFields(line);
-        if (fields.at(0) != number)
-            continue;
-        entry.found = true;
-        entry.text = hexToUtf8Text(fields.value(1));
-        entry.colour = quint32(parseHexField(fields.value(2)));
-        entry.fontId = quint8(csvFieldNumber(fields.value(3)));
-        entry.number = quint16(csvFieldNumber(fields.at(0)));
+    return findConstantText(projectDir + QStringLiteral("Constant_text.csv"), csvFieldNumber(number));
+}
+
+void label_takeFontOf(LabelRecord &r)
+{
+    const FontFileInfo font = fontInfoById(r.fontID);
+    if (font.encoding != 5 || font.width > 0) {
+        r.fontWidth = quint16(font.width);
+        r.fontHeight = quint16(font.height);
     }
-    return entry;
+    r.encoding = font.encoding;
+}
+
+void label_takeConstantText(LabelRecord &r, const ConstantTextEntry &entry)
+{
+    r.defaultText = entry.text;
+    if (entry.found) {
+        r.fontColor = entry.colour;
+        r.fontID = entry.fontId;
+        r.Constant_Num = entry.number;
+    }
+    label_takeFontOf(r);
 }
 
 }  // namespace kestrune

@@ -30,8 +30,14 @@ private slots:
                                    << true << "CD" << 0x00FF00 << 4;
         QTest::newRow("a later equal row wins") << QByteArray("3,*Hex:4142,0x0000FF,1\n3,*Hex:4344,0x00FF00,4\n")
                                                 << "3" << true << "CD" << 0x00FF00 << 4;
-        QTest::newRow("03 is not 3") << QByteArray("03,*Hex:4142,0xFF0000,2\n3 ,*Hex:4142,0xFF0000,2\n") << "3"
-                                     << false << "" << 0 << 0;
+        // The number is read as the build reads it: "03" and " 3" are constant 3.
+        QTest::newRow("03 is 3") << QByteArray("1,*Hex:4142,0xFF0000,2\n03,*Hex:4344,0x00FF00,4\n") << "3" << true
+                                 << "CD" << 0x00FF00 << 4;
+        QTest::newRow("blank 3 is 3") << QByteArray(" 3,*Hex:4344,0x00FF00,4\n") << "3" << true << "CD" << 0x00FF00
+                                      << 4;
+        QTest::newRow("30 is not 3") << QByteArray("30,*Hex:4142,0xFF0000,2\n") << "3" << false << "" << 0 << 0;
+        QTest::newRow("no number finds no row")
+            << QByteArray("Num,*Hex:4142,0xFF0000,2\n") << "x" << false << "" << 0 << 0;
         QTest::newRow("short row reads empty fields") << QByteArray("5,*Hex:4142\n") << "5" << true << "AB" << 0 << 0;
         QTest::newRow("font id keeps its low byte") << QByteArray("6,x,0x1,300\n") << "6" << true << "x" << 1 << 44;
     }

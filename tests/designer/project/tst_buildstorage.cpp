@@ -121,15 +121,40 @@ private slots:
         QCOMPARE(kestrune::terminatedFontTextBytes(text, encoding), bytes);
     }
 
+    void reorderFollowsWidgetList_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("rows in the new order")
+            << QStringList{"Page:x;", "label_2:a;", "label_10:b;", "number_1:c;"}
+            << QStringList{"Page", "number_1", "label_2", "label_1", "label_10"}
+            << QStringList{"Page:x;", "number_1:c;", "label_2:a;", "label_10:b;"};
+        // The list shows no row for a line of no kind: such a line stays where it was.
+        QTest::newRow("lines of no kind keep their places")
+            << QStringList{"Page:x;", "label_2:a;", "memo: by hand", "number_1:c;", "labl_4:damaged;", "label_5:e;"}
+            << QStringList{"Page", "label_5", "number_1", "label_2"}
+            << QStringList{"Page:x;", "label_5:e;", "memo: by hand", "number_1:c;", "labl_4:damaged;", "label_2:a;"};
+        QTest::newRow("a line no row names keeps its place")
+            << QStringList{"Page:x;", "label_2:a;", "icon_3:d;", "number_1:c;"}
+            << QStringList{"Page", "number_1", "label_2"}
+            << QStringList{"Page:x;", "number_1:c;", "icon_3:d;", "label_2:a;"};
+        QTest::newRow("a name twice takes both lines")
+            << QStringList{"Page:x;", "label_2:a;", "number_1:c;", "label_2:b;"}
+            << QStringList{"Page", "number_1", "label_2", "label_2"}
+            << QStringList{"Page:x;", "number_1:c;", "label_2:a;", "label_2:b;"};
+    }
     void reorderFollowsWidgetList()
     {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, rows);
         ProjectSession session;
-        session.pageLines = QStringList{"Page:x;", "label_2:a;", "label_10:b;", "number_1:c;", "icon_3:d;"};
+        session.pageLines = lines;
         QStandardItemModel table;
-        for (const char *name : {"Page", "number_1", "label_2", "label_1", "label_10"})
+        for (const QString &name : rows)
             table.appendRow({new QStandardItem(name), new QStandardItem("n")});
         updatePageLinesFromWidgetTable(session, table);
-        QCOMPARE(session.pageLines, (QStringList{"Page:x;", "number_1:c;", "label_2:a;", "label_10:b;"}));
+        QTEST(session.pageLines, "after");
         QCOMPARE(session.pageModified, 1);
     }
 };

@@ -334,25 +334,37 @@ private slots:
         QCOMPARE(dialogs.count(), status == PageRead::Illegal ? 1 : 0);
     }
 
+    // The line of a static text takes its row of the constant table as the static text
+    // editor writes it (number, text, colour, font id), as the label kind does.
     void staticLabelRefresh_data()
     {
-        QTest::addColumn<bool>("withRow");
+        QTest::addColumn<QByteArray>("row");
         QTest::addColumn<bool>("withFont");
-        QTest::addColumn<bool>("refreshed");
-        QTest::newRow("row and font") << true << true << true;
-        QTest::newRow("no row") << false << true << false;
-        QTest::newRow("no font file") << true << false << false;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<quint32>("colour");
+        QTest::addColumn<int>("fontId");
+        QTest::addColumn<int>("fontWidth");
+        QTest::addColumn<int>("encoding");
+        const QString zhong = QString::fromUtf8("中");
+        QTest::newRow("row and font") << QByteArray("3,*Hex:E4B8AD,0x00FF00,7\n") << true << zhong << 0x00FF00u << 7
+                                      << 24 << 1;
+        QTest::newRow("row numbered 03") << QByteArray("03,*Hex:E4B8AD,0x00FF00,7\n") << true << zhong << 0x00FF00u
+                                         << 7 << 24 << 1;
+        QTest::newRow("a later row wins") << QByteArray("3,*Hex:41,0x0000FF,1\n3,*Hex:E4B8AD,0x00FF00,7\n") << true
+                                          << zhong << 0x00FF00u << 7 << 24 << 1;
+        // Without a row the text is empty and colour and font are kept (font 1 has no file).
+        QTest::newRow("no row") << QByteArray("4,*Hex:41,0x0000FF,7\n") << true << QString() << 0x123456u << 1 << 16
+                                << 5;
+        // Without the font file the sizes are kept and the encoding says that there is none.
+        QTest::newRow("no font file") << QByteArray("3,*Hex:E4B8AD,0x00FF00,7\n") << false << zhong << 0x00FF00u << 7
+                                      << 16 << 5;
     }
     void staticLabelRefresh()
     {
-        QFETCH(bool, withRow);
+        QFETCH(QByteArray, row);
         QFETCH(bool, withFont);
-        QFETCH(bool, refreshed);
         const QString csv = projectDir + "Constant_text.csv";
-        QByteArray table = "Num,Color,Font,Text\n1,0x000000,0,*Hex:41\n";
-        if (withRow)
-            table += "3,0x00FF00,7,*Hex:E4B8AD\n";
-        writeBytes(csv, table);
+        writeBytes(csv, "\xEF\xBB\xBF" "1,*Hex:41,0x000000,0\n" + row);
         if (withFont) {
             QByteArray head("GK", 2);
             head += char(24);
@@ -374,22 +386,20 @@ private slots:
         label_toCfgLine(line, record);
         LabelRecord after;
         label_fromCfgLine(after, refreshStaticLabelLine(line, csv));
-        if (refreshed) {
-            QCOMPARE(after.defaultText, QString::fromUtf8("中"));
-            QCOMPARE(after.fontColor, 0x00FF00u);
-            QCOMPARE(int(after.fontID), 7);
-            QCOMPARE(int(after.fontWidth), 24);
-            QCOMPARE(int(after.fontHeight), 26);
-            QCOMPARE(int(after.encoding), 1);
-        } else {
-            QCOMPARE(after.defaultText, QString("old"));
-            QCOMPARE(after.fontColor, 0x123456u);
-            QCOMPARE(int(after.fontID), 1);
-            QCOMPARE(int(after.fontWidth), 16);
-            QCOMPARE(int(after.encoding), 0);
-        }
+        QTEST(after.defaultText, "text");
+        QTEST(after.fontColor, "colour");
+        QTEST(int(after.fontID), "fontId");
+        QTEST(int(after.fontWidth), "fontWidth");
+        QTEST(int(after.encoding), "encoding");
         QCOMPARE(int(after.Constant_Num), 3);
         QCOMPARE(refreshStaticLabelLine("number_1:abc;", csv), QString("number_1:abc;"));
+
+        // The label kind's own refresh of a restored line reads the table the same way.
+        LabelRecord restored;
+        label_fromCfgLine(restored, labelKind.refreshConstantText(line));
+        QCOMPARE(restored.defaultText, after.defaultText);
+        QCOMPARE(restored.fontColor, after.fontColor);
+        QCOMPARE(restored.fontID, after.fontID);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "designer/common/designerstate.h"
+#include "designer/kinds/canvasslots.h"
 #include "designer/window/canvaslooks.h"
 
 #include <QTemporaryDir>

@@ -1,12 +1,15 @@
 // The current label and the constant-text editor, through the real window offscreen: a
-// clicked text is previewed without being stored; the editor's close stores the label's
-// constant again only when the editor wrote Constant_text.csv, as an edit of the page.
+// clicked text is previewed without being stored; every close of the editor stores what
+// the label then shows (its constant as the file holds it, its rectangle inside the page),
+// and a line that changes so is an edit of the page.
 #include "tests/designer/window/texteditorsfixture.h"
 
 #include "designer/dialogs/hosteddialogs.h"
 #include "designer/kinds/label/label.h"
 
 #include <QFile>
+#include <QPushButton>
+#include <QTableWidget>
 
 using namespace kestrune;
 using namespace texteditorstest;
@@ -84,11 +87,9 @@ private slots:
         Window w;
         writeConstantTexts(constants);
         const QString name = addStaticText(w);
-        const QImage stored = w.canvasPicture(name);
         w.window->showConstantTextEditor();
         preview(w, "Hello", 0xFF0000, 3);
-        // The stored line no longer matches the file, yet Cancel (the file unwritten) keeps it.
-        w.window->projectSession().pageLines.last().replace("*Hex:414243", "*Hex:5A5A");
+        const QImage previewed = w.canvasPicture(name);
         const QStringList lines = w.window->projectSession().pageLines;
         w.window->projectSession().pageModified = 0;
         const int counter = w.window->projectSession().snapshotCounters.at(0);
@@ -98,8 +99,25 @@ private slots:
         QCOMPARE(w.window->projectSession().pageLines, lines);
         QCOMPARE(w.window->projectSession().pageModified, 0);
         QCOMPARE(w.window->projectSession().snapshotCounters.at(0), counter);
-        QCOMPARE(w.cell(16), QString("ZZ"));  // the preview is gone: the label as stored
-        QVERIFY(w.canvasPicture(name) != stored);
+        QCOMPARE(w.cell(16), QString("ABC"));  // the preview is gone: the label as stored
+        QVERIFY(w.canvasPicture(name) != previewed);
+    }
+
+    // A line that no longer holds its constant as the file has it takes it at the close,
+    // Cancel too: the label shows the file's constant, and its line says the same.
+    void closeStoresTheConstantItShows()
+    {
+        Window w;
+        writeConstantTexts(constants);
+        const QString name = addStaticText(w);
+        w.window->showConstantTextEditor();
+        w.window->projectSession().pageLines.last().replace("*Hex:414243", "*Hex:5A5A");
+        w.window->projectSession().pageModified = 0;
+
+        w.window->hostedDialogs().constantText->findChild<QPushButton *>("pushButton_Canncel")->click();
+        QCOMPARE(labelOf(w.line(name)).defaultText, QString("ABC"));
+        QCOMPARE(w.cell(16), QString("ABC"));
+        QCOMPARE(w.window->projectSession().pageModified, 1);
     }
 
     void writtenFileIsStoredAsAnEdit()
@@ -129,8 +147,13 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("shownX");
         QTest::addColumn<int>("shownWidth");
-        QTest::newRow("moved back") << 700 << 200 << 600 << 200;
-        QTest::newRow("narrowed") << 10 << 900 << 0 << 800;
+        QTest::addColumn<QString>("close");  // the editor's button; "edit and OK" changes the file first
+        QTest::addColumn<QString>("text");
+        for (const char *close : {"Cancel", "OK", "edit and OK"}) {
+            const QString text = qstrcmp(close, "edit and OK") == 0 ? "Q" : "ABC";
+            QTest::addRow("moved back, %s", close) << 700 << 200 << 600 << 200 << close << text;
+            QTest::addRow("narrowed, %s", close) << 10 << 900 << 0 << 800 << close << text;
+        }
     }
 
     void keptInsideThePage()
@@ -139,8 +162,12 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, shownX);
         QFETCH(int, shownWidth);
+        QFETCH(QString, close);
+        QFETCH(QString, text);
         Window w;
-        writeConstantTexts(constants);
+        // As the editor writes it, so that OK without an edit writes the same bytes again.
+        const QByteArray asWritten = "\xEF\xBB\xBF" "3,*Hex:414243,0x00FF00,1\n4,*Hex:44,0x0000FF,1\n";
+        writeConstantTexts(asWritten);
         const QString name = addStaticText(w);
         LabelRecord r = labelOf(w.line(name));
         r.x = qint16(x);
@@ -154,12 +181,22 @@ private slots:
         QCOMPARE(w.cell(6), QString::number(shownWidth));
         QCOMPARE(labelOf(w.line(name)).x, qint16(x));  // a preview stores nothing
 
+        w.window->projectSession().pageModified = 0;
         w.window->showConstantTextEditor();
-        writeConstantTexts("3,*Hex:51,0x000000,1\r\n");
-        close(w);
-        w.window->hostedDialogs().constantText->hide();
+        Constanttextedit *editor = w.window->hostedDialogs().constantText;
+        if (close == "edit and OK")
+            editor->findChild<QTableWidget *>("tableWidget")->item(2, 1)->setText("Q");
+        editor->findChild<QPushButton *>(close == "Cancel" ? "pushButton_Canncel" : "pushButton_ok")->click();
+        QVERIFY(!editor->isVisible());
+        QFile file(projectDir + QStringLiteral("Constant_text.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll() == asWritten, close != "edit and OK");
         QCOMPARE(labelOf(w.line(name)).x, qint16(shownX));
         QCOMPARE(labelOf(w.line(name)).w, qint16(shownWidth));
+        QCOMPARE(labelOf(w.line(name)).defaultText, text);
+        QCOMPARE(w.cell(4), QString::number(shownX));
+        QCOMPARE(w.cell(16), text);
+        QCOMPARE(w.window->projectSession().pageModified, 1);
     }
 
     void onlyTheCurrentStaticTextIsStored()

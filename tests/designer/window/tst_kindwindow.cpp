@@ -5,6 +5,7 @@
 #include "designer/common/resourcelist.h"
 #include "designer/kinds/canvasslots.h"
 #include "designer/kinds/number/number.h"
+#include "designer/kinds/slidemenupro/slidemenupro.h"
 #include "designer/kinds/video/video.h"
 #include "designer/project/pagefiles.h"
 #include "designer/window/addactions.h"
@@ -254,38 +255,116 @@ private slots:
     }
 
     // Dragging a row of the widget list puts the page's lines in the list's order: the
-    // page file saved and the image built show the dragged widget first.
+    // page file saved and the image built show the dragged widget first. Lines the list
+    // does not show (no known kind, written by hand) stay where they were.
+    void widgetListDragReordersThePage_data()
+    {
+        QTest::addColumn<QStringList>("between");
+        QTest::newRow("widgets only") << QStringList();
+        QTest::newRow("lines of no kind between") << QStringList{"PageNote:written by hand;", "Page memo"};
+    }
     void widgetListDragReordersThePage()
     {
+        QFETCH(QStringList, between);
         const QString folder = work->path() + "/demo";
         QStringList lines = pageOf("10");
-        lines << test::widgetLine<NumberRecord>("number", number_toCfgLine, 1, 10, 40, 60, 20);
+        lines << between << test::widgetLine<NumberRecord>("number", number_toCfgLine, 1, 10, 40, 60, 20);
         const QString uiprj = makeProject(folder, {lines});
         auto w = open(uiprj);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         const QStringList opened = w->projectSession().pageLines;
-        QCOMPARE(opened.size(), 3);
+        QCOMPARE(opened, lines);
         w->makeFlashBin();
         const QList<int> before = displayCodes(folder + "/Pelmora_Flash.bin", 0);
         QCOMPARE(before.size(), 2);
 
         auto *list = w->findChild<TableView *>("tableView_Wdg");
+        QCOMPARE(list->model()->rowCount(), 3);
         QCOMPARE(list->model()->index(2, 0).data().toString(), QString("number_1"));
         list->dragRunner = widgetlisttest::scriptedDrag(
             list->viewport(), {widgetlisttest::pointUnder(*list, 1), widgetlisttest::pointUnder(*list, 0)}, true);
         widgetlisttest::pressAndDrag(*list, 2);
         QCOMPARE(list->model()->index(1, 0).data().toString(), QString("number_1"));
-        QCOMPARE(w->projectSession().pageLines, (QStringList{opened[0], opened[2], opened[1]}));
+        const QStringList reordered = QStringList{opened.first(), opened.last()} + between + QStringList{opened[1]};
+        QCOMPARE(w->projectSession().pageLines, reordered);
         QCOMPARE(w->projectSession().pageModified, 1);
 
         w->findChild<QAction *>("actionSave_All")->trigger();
         ProjectSession reader;
         reader.projectStamp = w->projectSession().projectStamp;
         bool ok = false;
-        QCOMPARE(readPageCfgLines(reader, folder + "/Plugin/Page0000.cfg", &ok), (QStringList{opened[0], opened[2], opened[1]}));
+        QCOMPARE(readPageCfgLines(reader, folder + "/Plugin/Page0000.cfg", &ok), reordered);
         w->makeFlashBin();
         QCOMPARE(displayCodes(folder + "/Pelmora_Flash.bin", 0), (QList<int>{before[1], before[0]}));
+    }
+
+    // A cross-page menu restored from its line shows its icon beside it at once, wherever
+    // the line comes from: opening the project, coming back to the page, a zoom, a paste.
+    void restoredMenuShowsItsIcon_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<QPoint>("at");  // design pixels: menu (100, 50) 200 x 80, Interval_H 10, Interval_V 4
+        QTest::newRow("open, right") << "open" << "Vertical" << QPoint(310, 54);
+        QTest::newRow("open, below") << "open" << "Horizontal-Loop" << QPoint(104, 140);
+        QTest::newRow("page switch") << "page switch" << "Vertical" << QPoint(310, 54);
+        QTest::newRow("zoom") << "zoom" << "Horizontal" << QPoint(104, 140);
+        QTest::newRow("paste") << "paste" << "Vertical" << QPoint(310, 54);
+    }
+    void restoredMenuShowsItsIcon()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, direction);
+        QFETCH(QPoint, at);
+        const QString folder = work->path() + "/demo";
+        SlidemenuProRecord menu;
+        menu.slot = 0;
+        menu.objectName = menu.name = QStringLiteral("slidemenuPro_0");
+        menu.x = 100;
+        menu.y = 50;
+        menu.w = 200;
+        menu.h = 80;
+        menu.direction = direction;
+        menu.sIcon = QStringLiteral("0001_s.png");
+        menu.intervalH = 10;
+        menu.intervalV = 4;
+        QString line;
+        slidemenuPro_toCfgLine(line, menu);
+        const QString uiprj = makeProject(folder, {{pageHeader, line}, {pageHeader}});
+        QImage icon(30, 20, QImage::Format_RGB32);
+        icon.fill(Qt::red);
+        QVERIFY(QDir().mkpath(folder + "/Icon"));
+        QVERIFY(icon.save(folder + "/Icon/0001_s.png"));
+
+        auto w = open(uiprj);
+        const KindDescriptor &kind = *kindByPrefix("slidemenuPro");
+        if (route == "page switch") {
+            w->showPage(1);
+            QVERIFY(!canvasWidgetAt(kind, 0));
+            w->showPage(0);
+        } else if (route == "zoom") {
+            w->findChild<QAction *>("actionZoomin")->trigger();
+            QVERIFY(w->canvas().zoomFactor > 1.0f);
+        } else if (route == "paste") {
+            setSelectedFlag(kind, 0, 1);
+            w->canvas().selectionValid = 1;
+            w->canvas().selectionBox = QRect(0, 0, 10, 10);
+            w->findChild<QAction *>("actionWidget_Copy")->trigger();
+            w->showPage(1);
+            w->findChild<QAction *>("actionWidget_Paste")->trigger();
+            QVERIFY(!lineOf(w->projectSession().pageLines, "slidemenuPro_0").isEmpty());
+        }
+        const double zoom = double(w->canvas().zoomFactor);
+        QVERIFY(canvasWidgetAt(kind, 0));
+        QLabel *shown = canvasSlotsOf(kind).iconLabels.value(0);
+        QVERIFY(shown);
+        QVERIFY(!shown->isHidden());
+        QCOMPARE(shown->geometry(),
+                 QRect(int(at.x() * zoom), int(at.y() * zoom), int(30 * zoom), int(20 * zoom)));
+        QCOMPARE(shown->pixmap(Qt::ReturnByValue).size(), QSize(int(30 * zoom), int(20 * zoom)));
+        QCOMPARE(canvasSlotsOf(kind).sideIcon.side, direction.startsWith("Horizontal") ? 2 : 1);
+        QCOMPARE(canvasSlotsOf(kind).sideIcon.gap, 10);
     }
 
     // A line whose widget is far larger than the page opens at the cost of the page: its

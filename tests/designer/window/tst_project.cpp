@@ -242,6 +242,68 @@ private slots:
         QCOMPARE(kestrune::test::geometryOf(w->projectSession().pageLines, name), drawn);
     }
 
+    // A static text shows the row of its constant as the static text editor wrote it
+    // (number, text, colour, font), whether the row's number reads "3", "03" or " 3":
+    // opening the page, closing the editor and saving all keep the row's text.
+    void staticTextTakesItsRowHoweverNumbered_data()
+    {
+        QTest::addColumn<QByteArray>("number");
+        QTest::newRow("3") << QByteArray("3");
+        QTest::newRow("03") << QByteArray("03");
+        QTest::newRow("blank 3") << QByteArray(" 3");
+    }
+    void staticTextTakesItsRowHoweverNumbered()
+    {
+        QFETCH(QByteArray, number);
+        ScriptedDialogs dialogs;
+        const QString folder = work->path() + "/demo";
+        LabelRecord label;
+        label.objectName = label.name = QStringLiteral("label_0");
+        label.x = 10;
+        label.y = 10;
+        label.w = 100;
+        label.h = 30;
+        label.staticText = 1;
+        label.Constant_Num = 3;
+        label.defaultText = QStringLiteral("old");
+        QString line;
+        label_toCfgLine(line, label);
+        const QString uiprj = makeProject(folder, {{pageOf("10").first(), line}});
+        writeBytes(folder + "/Constant_text.csv",
+                   "\xEF\xBB\xBF" "1,*Hex:5A,0X000000,0\n" + number + ",*Hex:414243,0x00FF00,0\n");
+        QByteArray font("GK", 2);
+        font += char(24);
+        font += char(26);
+        font += QByteArray(100, '\0');
+        writeBytes(folder + "/FontBin/00_Font24.bin", font);
+
+        auto w = window();
+        open(*w, dialogs, uiprj);
+        auto labelOf = [&w]() {
+            LabelRecord r;
+            for (const QString &l : w->projectSession().pageLines) {
+                if (l.startsWith("label_0:"))
+                    label_fromCfgLine(r, l);
+            }
+            return r;
+        };
+        QCOMPARE(labelOf().defaultText, QString("ABC"));
+        QCOMPARE(labelOf().fontColor, 0x00FF00u);
+        QCOMPARE(int(labelOf().Constant_Num), 3);
+
+        w->canvas().currentWidget = canvasWidgetAt(labelKind, 0);
+        emit w->hostedDialogs().constantText->Update_to_MainWindow(QString());
+        QCOMPARE(labelOf().defaultText, QString("ABC"));
+
+        action(*w, "actionSave_All")->trigger();
+        ProjectSession reader;
+        reader.projectStamp = w->projectSession().projectStamp;
+        bool ok = false;
+        const QStringList saved = readPageCfgLines(reader, folder + "/Plugin/Page0000.cfg", &ok);
+        QVERIFY(ok);
+        QCOMPARE(saved, w->projectSession().pageLines);
+    }
+
     void missingPageFileIsAnEmptyPage()
     {
         ScriptedDialogs dialogs;
