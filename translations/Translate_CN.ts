@@ -466,6 +466,14 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The panel size %1 x %2 is not taken: each side is 1 to %3 pixels. It stays %4 x %5.</source>
+        <translation>面板尺寸 %1 x %2 未被采用：每边应为 1 到 %3 像素。保持为 %4 x %5。</translation>
+    </message>
 </context>
 <context>
     <name>DialogWdgVar</name>

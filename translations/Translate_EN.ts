@@ -466,6 +466,14 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The panel size %1 x %2 is not taken: each side is 1 to %3 pixels. It stays %4 x %5.</source>
+        <translation>The panel size %1 x %2 is not taken: each side is 1 to %3 pixels. It stays %4 x %5.</translation>
+    </message>
 </context>
 <context>
     <name>DialogWdgVar</name>

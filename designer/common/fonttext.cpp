@@ -10,7 +10,6 @@
 #include "shared/fonttextbytes.h"
 
 #include <QPainter>
-#include <QVector>
 
 #include <limits>
 
@@ -66,11 +65,21 @@ void fixedGlyph(const FontBinInfo &info, qint64 bitmap, Glyph *g)
     g->bitmap = bitmap;
 }
 
-QVector<Glyph> codePageGlyphs(const FontBinInfo &info, const QString &text)
+// The walks below hand each character's glyph to visit in text order and stop when it
+// returns false, so a caller that needs only the first lines reads no further; nothing
+// is kept per character.
+
+// The text's bytes in the font's code page (0 GB2312, 1 GBK, 2 BIG5, 4 ASCII).
+QByteArray codePageBytesOf(const FontBinInfo &info, const QString &text)
 {
     // A BIG5 text ends at its first NUL; the other code pages pass over NUL bytes below.
     const bool big5 = info.encoding == fb::BIG5;
-    const QByteArray bytes = pelmora::codePageTextBytes(big5 ? pelmora::textBeforeNul(text) : text, big5);
+    return pelmora::codePageTextBytes(big5 ? pelmora::textBeforeNul(text) : text, big5);
+}
+
+template <typename Visit>
+void codePageGlyphs(const FontBinInfo &info, const QByteArray &bytes, Visit &visit)
+{
     int threshold = std::numeric_limits<int>::max();  // ASCII fonts: no two-byte glyphs
     if (info.encoding == fb::GB2312)
         threshold = 0xA100;
@@ -79,7 +88,6 @@ QVector<Glyph> codePageGlyphs(const FontBinInfo &info, const QString &text)
     else if (info.encoding == fb::BIG5)
         threshold = 0xA140;
     const fb::Header header = pelmora::rangeHeader(info);
-    QVector<Glyph> glyphs;
     for (int i = 0; i < bytes.size(); ++i) {
         const int b = quint8(bytes[i]);
         int code = 0;
@@ -94,20 +102,21 @@ QVector<Glyph> codePageGlyphs(const FontBinInfo &info, const QString &text)
         Glyph g;
         if (!asciiGlyph(info, code, &g) && code >= threshold)
             fixedGlyph(info, fb::codePageGlyphOffset(header, code), &g);
-        glyphs.append(g);  // a code without a glyph stays, empty, so that the text had codes
+        if (!visit(g))  // a code without a glyph is visited, empty, so that the text had codes
+            return;
     }
-    return glyphs;
 }
 
-QVector<Glyph> unicodeGlyphs(const QByteArray &file, const FontBinInfo &info, const QString &text)
+template <typename Visit>
+void unicodeGlyphs(const QByteArray &file, const FontBinInfo &info, const QString &text, Visit &visit)
 {
-    QVector<Glyph> glyphs;
     const fb::Header header = pelmora::rangeHeader(info);
     for (QChar ch : text) {
         const int u = ch.unicode();
         Glyph g;
         if (asciiGlyph(info, u, &g)) {
-            glyphs.append(g);
+            if (!visit(g))
+                return;
             continue;
         }
         const bool inRange = u >= info.startCode && u <= info.endCode;
@@ -128,17 +137,17 @@ QVector<Glyph> unicodeGlyphs(const QByteArray &file, const FontBinInfo &info, co
                 g.bitmap = record + 1;
             }
         }
-        glyphs.append(g);
+        if (!visit(g))
+            return;
     }
-    return glyphs;
 }
 
-QVector<Glyph> customGlyphs(const QByteArray &file, const FontBinInfo &info, const QString &text)
+template <typename Visit>
+void customGlyphs(const QByteArray &file, const FontBinInfo &info, const QString &text, Visit &visit)
 {
-    QVector<Glyph> glyphs;
     fb::StringHeader header;
     if (!fb::parseStringHeader(file, &header))
-        return glyphs;
+        return;
     for (QChar ch : text) {
         Glyph g;
         for (int i = 0; i < header.count; ++i) {
@@ -157,37 +166,79 @@ QVector<Glyph> customGlyphs(const QByteArray &file, const FontBinInfo &info, con
             g.advance = w + 2;
             g.bitmap = record + 1;
         }
-        glyphs.append(g);
+        if (!visit(g))
+            return;
     }
-    return glyphs;
 }
 
-QVector<Glyph> systemFontGlyphs(const FontBinInfo &info, const QString &text)
+template <typename Visit>
+void systemFontGlyphs(const FontBinInfo &info, const QString &text, Visit &visit)
 {
-    QVector<Glyph> glyphs;
     for (QChar ch : text) {
         Glyph g;
         g.measured = info.width;
         g.unit = ch.unicode();
-        glyphs.append(g);
+        if (!visit(g))
+            return;
     }
-    return glyphs;
 }
 
-// Lays the glyphs out in lines of at most maxWidth and draws them.
-QImage layOut(const QByteArray &file, const FontBinInfo &info, QVector<Glyph> glyphs, int maxWidth, int alignment)
+// The walk of the font's encoding; codePageBytes holds the text's bytes for the code-page
+// encodings (codePageBytesOf). Unknown encodings visit nothing.
+template <typename Visit>
+void walkGlyphs(const QByteArray &file, const FontBinInfo &info, const QString &text, const QByteArray &codePageBytes,
+                Visit visit)
+{
+    switch (info.encoding) {
+    case fb::GB2312:
+    case fb::GBK:
+    case fb::BIG5:
+    case fb::Ascii:
+        codePageGlyphs(info, codePageBytes, visit);
+        break;
+    case fb::Unicode:
+    case fb::UnicodeWidth:
+        unicodeGlyphs(file, info, text, visit);
+        break;
+    case fb::String:
+        customGlyphs(file, info, text, visit);
+        break;
+    case fb::FontChip:
+    case fb::TrueType:
+        systemFontGlyphs(info, text, visit);
+        break;
+    default:
+        break;
+    }
+}
+
+bool isCodePage(int encoding)
+{
+    return encoding == fb::GB2312 || encoding == fb::GBK || encoding == fb::BIG5 || encoding == fb::Ascii;
+}
+
+bool isKnownEncoding(int encoding)
+{
+    return isCodePage(encoding) || encoding == fb::Unicode || encoding == fb::UnicodeWidth || encoding == fb::String
+           || encoding == fb::FontChip || encoding == fb::TrueType;
+}
+
+// Lays the glyphs out in lines of at most maxWidth and draws the lines that reach into
+// maxHeight rows; total is what every glyph measures, *textHeight receives the height of
+// all the lines that makes.
+QImage layOut(const QByteArray &file, const FontBinInfo &info, const QString &text, const QByteArray &codePageBytes,
+              qint64 total, int maxWidth, int maxHeight, int alignment, int *textHeight)
 {
     const bool systemFont = info.encoding == fb::FontChip || info.encoding == fb::TrueType;
     const QFont font = systemFont ? pelmora::descriptorFont(file) : QFont();
-    qint64 total = 0;
-    for (const Glyph &g : glyphs)
-        total += g.measured;
-    if (total <= 0)
-        return QImage();
     const int h = info.height;
-    const int lines = total <= maxWidth ? 1 : int((total + maxWidth - 1) / maxWidth);
+    const qint64 lines = total <= maxWidth ? 1 : (total + maxWidth - 1) / maxWidth;
+    *textHeight = int(qMin<qint64>(lines * h, std::numeric_limits<int>::max()));
+    // The lines below the rows shown are measured, never drawn.
+    const qint64 reaching = h > 0 ? (qMax(qint64(maxHeight), qint64(1)) + h - 1) / h : 1;
+    const int drawnLines = int(qMin(lines, reaching));
     const int w = total <= maxWidth ? int(total) : maxWidth;
-    QImage page = pelmora::transparentImage(w, lines * h);
+    QImage page = pelmora::transparentImage(w, drawnLines * h);
     QImage line = pelmora::transparentImage(w, h);
     if (page.isNull() || line.isNull())
         return QImage();
@@ -198,7 +249,7 @@ QImage layOut(const QByteArray &file, const FontBinInfo &info, QVector<Glyph> gl
 
     int x = 0;
     int lineIndex = 0;
-    for (Glyph &g : glyphs) {
+    walkGlyphs(file, info, text, codePageBytes, [&](Glyph &g) {
         QImage image;
         if (systemFont) {
             image = pelmora::renderTextWithFont(info, font, QString(QChar(g.unit)));
@@ -207,18 +258,20 @@ QImage layOut(const QByteArray &file, const FontBinInfo &info, QVector<Glyph> gl
             image = pelmora::rasterizeGlyph(file.mid(int(g.bitmap), int(info.glyphBytes)), info);
         }
         if (g.advance == 0 && g.drawn == 0)
-            continue;  // a code without a glyph
+            return true;  // a code without a glyph
         if (g.need != neverWraps && qint64(x) + g.need > maxWidth) {
             pagePainter.drawImage(0, lineIndex * h, line);
-            ++lineIndex;
+            if (++lineIndex >= drawnLines)
+                return false;  // the rest of the text lies below the rows shown
             linePainter.fillRect(line.rect(), Qt::transparent);
             x = 0;
         }
         if (!image.isNull() && g.drawn > 0)
             linePainter.drawImage(QPoint(x, 0), image, QRect(0, 0, g.drawn, h));
         x += g.advance;
-    }
-    if (lineIndex < lines) {
+        return true;
+    });
+    if (lineIndex < drawnLines) {
         int offset = 0;
         if (alignment == 1 && x < w)
             offset = (w - x) >> 1;
@@ -230,9 +283,9 @@ QImage layOut(const QByteArray &file, const FontBinInfo &info, QVector<Glyph> gl
     return page;
 }
 
-}  // namespace
-
-QImage renderFontText(int maxWidth, int alignment, const QString &text, const QString &fontPath, quint32 colour)
+// renderFontText's work; *textHeight is left alone where no layout is made.
+QImage renderGlyphs(int maxWidth, int maxHeight, int alignment, const QString &text, const QString &fontPath,
+                    quint32 colour, int *textHeight)
 {
     QByteArray file;
     if (pelmora::readFileInto(&file, fontPath) <= fb::kHeaderSize)
@@ -241,34 +294,35 @@ QImage renderFontText(int maxWidth, int alignment, const QString &text, const QS
     if (!pelmora::parseFontBinHeader(info, file))
         return QImage();
     info.colour = colour;
-    QVector<Glyph> glyphs;
-    switch (info.encoding) {
-    case fb::GB2312:
-    case fb::GBK:
-    case fb::BIG5:
-    case fb::Ascii:
-        glyphs = codePageGlyphs(info, text);
-        if (glyphs.isEmpty())
-            return pelmora::transparentImage(16, 16);
-        break;
-    case fb::Unicode:
-    case fb::UnicodeWidth:
-        glyphs = unicodeGlyphs(file, info, text);
-        break;
-    case fb::String:
-        glyphs = customGlyphs(file, info, text);
-        break;
-    case fb::FontChip:
-    case fb::TrueType:
-        glyphs = systemFontGlyphs(info, text);
-        break;
-    default:
+    if (!isKnownEncoding(info.encoding))
         return pelmora::transparentImage(16, 16);
-    }
+    const QByteArray codePageBytes = isCodePage(info.encoding) ? codePageBytesOf(info, text) : QByteArray();
+    // The measuring pass: every character, nothing kept.
+    qint64 total = 0;
+    qint64 count = 0;
+    walkGlyphs(file, info, text, codePageBytes, [&](const Glyph &g) {
+        total += g.measured;
+        ++count;
+        return true;
+    });
+    if (isCodePage(info.encoding) && count == 0)
+        return pelmora::transparentImage(16, 16);
     // A widget without width fits no glyph: nothing to lay out.
-    if (maxWidth <= 0)
+    if (maxWidth <= 0 || total <= 0)
         return QImage();
-    return layOut(file, info, glyphs, maxWidth, alignment);
+    return layOut(file, info, text, codePageBytes, total, maxWidth, maxHeight, alignment, textHeight);
+}
+
+}  // namespace
+
+QImage renderFontText(int maxWidth, int maxHeight, int alignment, const QString &text, const QString &fontPath,
+                      quint32 colour, int *textHeight)
+{
+    int height = -1;  // set by the layout: the height of every line the text measures
+    const QImage image = renderGlyphs(maxWidth, maxHeight, alignment, text, fontPath, colour, &height);
+    if (textHeight)
+        *textHeight = height >= 0 ? height : image.height();
+    return image;
 }
 
 QString fontBinPathById(int fontId)

@@ -2,6 +2,7 @@
 
 #include "designer/project/projectsettings.h"
 #include "shared/dialogs.h"
+#include "shared/settingsblock.h"
 #include "ui_dialogprojectsetting.h"
 
 #include <QAbstractItemView>
@@ -349,10 +350,35 @@ void DialogProjectSetting::reject()
     close();
 }
 
+void DialogProjectSetting::refuseOutsidePanelSize()
+{
+    const QString typedX = ui->lineEdit_XSIZE->text();
+    const QString typedY = ui->lineEdit_YSIZE->text();
+    if (panelSideOf(typedX) > 0 && panelSideOf(typedY) > 0)
+        return;
+    const auto kept = [](int remembered, const QString &fallback) {
+        const QString side = QString::number(remembered);
+        return panelSideOf(side) > 0 ? side : fallback;
+    };
+    const ProjectSettings defaults;
+    const QString keptX = kept(oldXSize, defaults.lineEdit_XSIZE);
+    const QString keptY = kept(oldYSize, defaults.lineEdit_YSIZE);
+    pelmora::dialogs::warning(nullptr, tr("Warning"),
+                              tr("The panel size %1 x %2 is not taken: each side is 1 to %3 pixels. It stays %4 x %5.")
+                                  .arg(typedX.left(32), typedY.left(32),
+                                       QString::number(pelmora::settingsblock::kMaxPanelSide), keptX, keptY));
+    ui->lineEdit_XSIZE->setText(keptX);
+    ui->lineEdit_YSIZE->setText(keptY);
+    rememberResolution();
+}
+
 void DialogProjectSetting::closeEvent(QCloseEvent *event)
 {
     const bool forNewProject = newProjectDialogOpen && *newProjectDialogOpen != 0;
     bool keepOpen = false;
+    // A size the settings file could not hold back never reaches the record (nor a new
+    // project): the fields are back at their remembered size before anything reads them.
+    refuseOutsidePanelSize();
     if (!forNewProject) {
         newXSize = decimalOf(ui->lineEdit_XSIZE->text());
         newYSize = decimalOf(ui->lineEdit_YSIZE->text());

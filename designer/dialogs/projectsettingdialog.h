@@ -61,6 +61,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // When XSIZE or YSIZE holds no panel side (panelSideOf: 1 to the settings block's
+    // largest side), says so and puts both fields back to the remembered size (the
+    // form's default where that is none either).
+    void refuseOutsidePanelSize();
     void fillLists();
     void setValidators();
     void showControls();

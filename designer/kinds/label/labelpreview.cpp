@@ -42,9 +42,13 @@ QImage label_drawPreview(LabelRecord &r)
                                 : r.alignment % 3 == 1 && r.alignment <= 8 ? 1 : 0;
     const QString text = r.passwordMode == QLatin1String("Enable") ? QString(r.defaultText.size(), QLatin1Char('*'))
                                                                     : r.defaultText;
-    const QImage textImage = renderFontText(w, renderAlignment, text, fontPath, r.fontColor);
-    if (textImage.height() > r.h)
-        r.h = qint16(qMin(textImage.height(), 0x7FFF));
+    // The preview grows to the text's height but never past the page: the text is drawn
+    // as far down as the page reaches, and H takes the height of all its lines.
+    int textHeight = 0;
+    const QImage textImage =
+        renderFontText(w, shownPageSize().height(), renderAlignment, text, fontPath, r.fontColor, &textHeight);
+    if (textHeight > r.h)
+        r.h = qint16(qMin(textHeight, 0x7FFF));
     const int h = previewSize(w, r.h).height();
     QImage preview = pelmora::transparentImage(w, h);
     if (preview.isNull())

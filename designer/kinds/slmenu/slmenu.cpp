@@ -120,14 +120,20 @@ int slmenu_compilePage(uchar *out, const QString &line, CompileContext &c)
     return slmenuElementSize;
 }
 
-QImage slmenuBandImage(const SlmenuBandParams &params)
+QImage slmenuBandImage(const SlmenuBandParams &params, QSize *fullSize)
 {
     const QImage background = pictureOrEmpty(params.backgroundPath);
     const QImage foreground =
         pictureOrEmpty(params.foregroundPath).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const bool horizontal = params.horizontal != 0;
-    const int width = horizontal ? params.W : background.width();
-    const int height = horizontal ? background.height() : params.H;
+    const int fullWidth = horizontal ? params.W : background.width();
+    const int fullHeight = horizontal ? background.height() : params.H;
+    if (fullSize)
+        *fullSize = QSize(fullWidth, fullHeight);
+    // Only the part the page can show is made; its pixels are those of the whole picture.
+    const QSize shown = previewSize(fullWidth, fullHeight);
+    const int width = shown.width();
+    const int height = shown.height();
     if (width <= 0 || height <= 0)
         return QImage();
     QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -137,16 +143,17 @@ QImage slmenuBandImage(const SlmenuBandParams &params)
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter.drawImage(0, 0, background);
     }
-    const int length = horizontal ? width : height;
+    // The band runs along the whole axis, made or not.
+    const int length = horizontal ? fullWidth : fullHeight;
     const int band = length - int(params.L1) - int(params.L2);
     if (band <= 0)
         return result;
     // The band's pixels replace the result's, alpha included; outside the foreground
     // picture the background stays.
     const int fromColumn = horizontal ? params.L1 : 0;
-    const int toColumn = qMin(horizontal ? length - params.L2 : width, foreground.width());
+    const int toColumn = qMin(qMin(horizontal ? length - params.L2 : width, foreground.width()), width);
     const int fromRow = horizontal ? 0 : params.L1;
-    const int toRow = qMin(horizontal ? height : length - params.L2, foreground.height());
+    const int toRow = qMin(qMin(horizontal ? height : length - params.L2, foreground.height()), height);
     for (int y = fromRow; y < toRow; ++y) {
         const auto *src = reinterpret_cast<const QRgb *>(foreground.constScanLine(y));
         auto *dst = reinterpret_cast<QRgb *>(result.scanLine(y));
@@ -156,7 +163,7 @@ QImage slmenuBandImage(const SlmenuBandParams &params)
     return result;
 }
 
-QImage slmenu_bandImageOf(const SlmenuRecord &r)
+QImage slmenu_bandImageOf(const SlmenuRecord &r, QSize *fullSize)
 {
     SlmenuBandParams params;
     params.W = quint16(r.w);
@@ -167,7 +174,7 @@ QImage slmenu_bandImageOf(const SlmenuRecord &r)
     const QString icons = projectDir + QStringLiteral("Icon/");
     params.foregroundPath = r.foreground.isEmpty() ? QString() : icons + r.foreground;
     params.backgroundPath = r.background.isEmpty() ? QString() : icons + r.background;
-    return slmenuBandImage(params);
+    return slmenuBandImage(params, fullSize);
 }
 
 QImage slmenu_previewOfLine(const QString &line)

@@ -8,6 +8,7 @@
 #include "shared/kindrecords.h"
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace kestrune {
@@ -68,10 +69,12 @@ struct SlmenuBandParams {
 // The background picture with the band between L1 and the axis length - L2 copied from the
 // foreground picture (pixels replaced, alpha included). W wide and as high as the
 // background for a horizontal menu, as wide as the background and H high for a vertical
-// one; an empty image when the background cannot be read.
-QImage slmenuBandImage(const SlmenuBandParams &params);
+// one (*fullSize, when given, receives that size); only the part of it that the page
+// shows is made (previewSize), so an outsize W or H or picture costs no more than the
+// page. An empty image when the background cannot be read.
+QImage slmenuBandImage(const SlmenuBandParams &params, QSize *fullSize = nullptr);
 // The band picture of a record, its pictures taken from projectDir + "Icon/".
-QImage slmenu_bandImageOf(const SlmenuRecord &record);
+QImage slmenu_bandImageOf(const SlmenuRecord &record, QSize *fullSize = nullptr);
 // The canvas picture of a line: its band picture when it names a foreground picture,
 // else a null image.
 QImage slmenu_previewOfLine(const QString &line);

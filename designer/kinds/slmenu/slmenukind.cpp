@@ -91,16 +91,18 @@ int slmenu_createWidget(const NewWidgetRequest &request)
     return 1;
 }
 
-// After an edit the menu takes the size of its band picture once that picture is drawn.
+// After an edit the menu takes the size of its band picture once that picture is drawn:
+// the whole picture's size, also where the page shows only part of it.
 QImage slmenu_look()
 {
     SlmenuRecord &r = slmenu_workRecord;
     if (r.background.isEmpty())
         return QImage();
-    const QImage picture = slmenu_bandImageOf(r);
+    QSize fullSize;
+    const QImage picture = slmenu_bandImageOf(r, &fullSize);
     if (picture.width() > 0) {
-        r.w = qint16(picture.width());
-        r.h = qint16(picture.height());
+        r.w = qint16(fullSize.width());
+        r.h = qint16(fullSize.height());
     }
     return picture;
 }

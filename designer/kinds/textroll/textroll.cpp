@@ -138,7 +138,7 @@ QImage textroll_drawPreview(const TextrollRecord &r)
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     const int align = pelmora::horizontalAlignmentOf(r.alignment);
-    const QImage text = renderFontText(w, align, r.defaultText, fontPath, r.fontColor);
+    const QImage text = renderFontText(w, h, align, r.defaultText, fontPath, r.fontColor);
     if (text.isNull())
         return image;
     const int tw = text.width();

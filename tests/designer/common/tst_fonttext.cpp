@@ -12,6 +12,7 @@ using pelmora::test::writeFixture;
 namespace {
 
 constexpr int kCell = 8;  // 8 x 8 one-bit glyphs, 8 bytes each
+constexpr int kRoomy = 1000;  // rows enough for every line of the short texts here
 
 // A font whose ASCII glyphs are inked over their whole width (widths all 5), with a
 // range of rangeRecords fully inked 8-column glyphs.
@@ -85,7 +86,7 @@ private slots:
         QFETCH(QStringList, rows);
         QTemporaryDir dir;
         const QString path = writeFixture(dir.path(), "01_Font.bin", fontFile("AS"));
-        const QImage image = renderFontText(maxWidth, alignment, text, path, 0x112233);
+        const QImage image = renderFontText(maxWidth, kRoomy, alignment, text, path, 0x112233);
         QCOMPARE(image.size(), size);
         QCOMPARE(inkRows(image), rows);
         QCOMPARE(QColor(image.pixel(0, 0)).rgb() & 0xFFFFFF, 0x112233u);
@@ -117,15 +118,56 @@ private slots:
         QFETCH(QSize, size);
         QTemporaryDir dir;
         const QString path = writeFixture(dir.path(), "01_Font.bin", file);
-        const QImage image = renderFontText(maxWidth, 0, text, path, 0);
+        const QImage image = renderFontText(maxWidth, kRoomy, 0, text, path, 0);
         QCOMPARE(image.isNull(), size.isEmpty());
         if (!size.isEmpty())
             QCOMPARE(image.size(), size);
     }
 
+    // Only the lines that reach into the rows the caller shows are drawn, whatever the
+    // text's length: their pixels are those of the whole text's picture, and the text's
+    // height counts every line. "A" measures 7, so 20 columns measure two letters a line
+    // (and draw two: a line of a long text holds fewer letters than it measures).
+    void layoutStopsBelowTheRowsShown_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("maxHeight");
+        QTest::addColumn<int>("drawnLines");
+        QTest::addColumn<int>("allLines");
+        const QString letters(100000, QLatin1Char('A'));
+        QTest::newRow("100,000 letters, one line shown") << letters << 0 << 8 << 1 << 35000;
+        QTest::newRow("rows ending inside the second line") << letters << 0 << 9 << 2 << 35000;
+        QTest::newRow("no rows still draws the first line") << letters << 0 << 0 << 1 << 35000;
+        QTest::newRow("two lines shown of three") << "ABCABCAB" << 0 << 16 << 2 << 3;
+        QTest::newRow("the aligned last line when shown") << "ABC" << 2 << 16 << 2 << 2;
+        QTest::newRow("the aligned last line below the rows") << "ABC" << 2 << 8 << 1 << 2;
+        QTest::newRow("a short text, rows to spare") << "AB" << 1 << 500 << 1 << 1;
+    }
+
+    void layoutStopsBelowTheRowsShown()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, alignment);
+        QFETCH(int, maxHeight);
+        QFETCH(int, drawnLines);
+        QFETCH(int, allLines);
+        QTemporaryDir dir;
+        const QString path = writeFixture(dir.path(), "01_Font.bin", fontFile("AS"));
+        int textHeight = -1;
+        const QImage image = renderFontText(20, maxHeight, alignment, text, path, 0x112233, &textHeight);
+        QCOMPARE(image.height(), drawnLines * kCell);
+        QCOMPARE(textHeight, allLines * kCell);
+        int wholeHeight = -1;
+        const QImage whole = renderFontText(20, allLines * kCell, alignment, text, path, 0x112233, &wholeHeight);
+        QCOMPARE(whole.height(), allLines * kCell);
+        QCOMPARE(wholeHeight, textHeight);
+        QCOMPARE(image, whole.copy(0, 0, whole.width(), image.height()));
+    }
+
     void missingFileIsNull()
     {
-        QVERIFY(renderFontText(100, 0, "A", "/nonexistent/01_Font.bin", 0).isNull());
+        QVERIFY(renderFontText(100, kRoomy, 0, "A", "/nonexistent/01_Font.bin", 0).isNull());
     }
 
     void rangeGlyphInkedOnlyInRange()
@@ -133,7 +175,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = writeFixture(dir.path(), "01_Font.bin", fontFile("UN", 0x4E00, 0x4E00, 1));
         const QString text = QString(QChar(0x4E00)) + QChar(0x4E01) + QLatin1Char('A');
-        const QImage image = renderFontText(100, 0, text, path, 0);
+        const QImage image = renderFontText(100, kRoomy, 0, text, path, 0);
         // The unit outside the range counts its width but draws and advances nothing.
         QCOMPARE(inkRows(image), QStringList{"#############.........."});
     }

@@ -461,6 +461,70 @@ private slots:
         QCOMPARE(newProject.count(), 0);
     }
 
+    // A typed size with a side outside 1 to the largest panel side (the settings reader's
+    // bound) is refused at the close: a warning, both fields back to the size remembered,
+    // and the record takes that size; a new project is made with it.
+    void closeRefusesASizeNoPanelHas_data()
+    {
+        QTest::addColumn<QString>("typedX");
+        QTest::addColumn<QString>("typedY");
+        QTest::addColumn<bool>("forNewProject");
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("30000 wide") << "30000" << "480" << false << false << true;
+        QTest::newRow("30000 x 30000, new project") << "30000" << "30000" << true << false << true;
+        QTest::newRow("one above the largest side") << "800" << QString::number(pelmora::settingsblock::kMaxPanelSide + 1)
+                                                    << false << false << true;
+        QTest::newRow("0 wide") << "0" << "480" << false << false << true;
+        QTest::newRow("empty height, new project") << "800" << "" << true << false << true;
+        QTest::newRow("escape refuses too") << "30000" << "480" << false << true << true;
+        const QString largest = QString::number(pelmora::settingsblock::kMaxPanelSide);
+        QTest::newRow("the largest side is taken") << largest << largest << true << false << false;
+    }
+    void closeRefusesASizeNoPanelHas()
+    {
+        QFETCH(QString, typedX);
+        QFETCH(QString, typedY);
+        QFETCH(bool, forNewProject);
+        QFETCH(bool, escape);
+        QFETCH(bool, refused);
+        ScriptedDialogs dialogs;
+        DialogProjectSetting d;
+        int open = forNewProject;
+        int pending = forNewProject;
+        d.newProjectDialogOpen = &open;
+        d.newProjectPending = &pending;
+        // The window stores the fields at the close, as it does on these two signals.
+        ProjectSettings record;
+        connect(&d, &DialogProjectSetting::Resolution_refres, [&] { d.storeSettings(record); });
+        connect(&d, &DialogProjectSetting::new_prj_setting_close, [&] { d.storeSettings(record); });
+        QSignalSpy refresh(&d, &DialogProjectSetting::Resolution_refres);
+        QSignalSpy newProject(&d, &DialogProjectSetting::new_prj_setting_close);
+        d.rememberResolution();
+        edit(d, "lineEdit_XSIZE")->setText(typedX);
+        edit(d, "lineEdit_YSIZE")->setText(typedY);
+        closeBy(d, escape);
+        const QString width = refused ? QStringLiteral("800") : typedX;
+        const QString height = refused ? QStringLiteral("480") : typedY;
+        if (refused) {
+            QCOMPARE(dialogs.count(), 1);
+            QCOMPARE(dialogs.last().kind, pelmora::dialogs::Kind::Warning);
+            QCOMPARE(dialogs.last().title, QString("Warning"));
+            QCOMPARE(dialogs.last().text,
+                     QString("The panel size %1 x %2 is not taken: each side is 1 to %3 pixels. It stays 800 x 480.")
+                         .arg(typedX, typedY, QString::number(pelmora::settingsblock::kMaxPanelSide)));
+        } else {
+            QCOMPARE(dialogs.count(), 0);
+        }
+        QVERIFY(d.isHidden());
+        QCOMPARE(edit(d, "lineEdit_XSIZE")->text(), width);
+        QCOMPARE(edit(d, "lineEdit_YSIZE")->text(), height);
+        QCOMPARE(record.lineEdit_XSIZE, width);
+        QCOMPARE(record.lineEdit_YSIZE, height);
+        QCOMPARE(refresh.count(), forNewProject ? 0 : 1);
+        QCOMPARE(newProject.count(), forNewProject ? 1 : 0);
+    }
+
     // The dialog shown for a new project: no question, the new project is made, also by Escape.
     void closeForANewProject_data()
     {

@@ -52,6 +52,39 @@ QString savePicture(const QString &path, int w, int h, QColor colour)
     return path;
 }
 
+// The band parameters of a menu over a red background picture and a blue foreground
+// picture saved in icons (an empty foreground size: no foreground file).
+SlmenuBandParams bandParams(const QString &icons, int horizontal, const QSize &menu, int L1, int L2,
+                            const QSize &background, const QSize &foreground)
+{
+    SlmenuBandParams params;
+    params.W = quint16(menu.width());
+    params.H = quint16(menu.height());
+    params.L1 = quint16(L1);
+    params.L2 = quint16(L2);
+    params.horizontal = quint8(horizontal);
+    params.backgroundPath = savePicture(icons + "bg.png", background.width(), background.height(), Qt::red);
+    params.foregroundPath = foreground.isEmpty() ? icons + "missing.png"
+                                                 : savePicture(icons + "fg.png", foreground.width(),
+                                                               foreground.height(), Qt::blue);
+    return params;
+}
+
+// The first pixel that is not blue in the band, red elsewhere on the background picture
+// and transparent beyond it; empty when there is none.
+QString bandPixelFault(const QImage &image, const QRect &band, const QSize &background)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb expected = band.contains(x, y)                                  ? qRgb(0, 0, 255)
+                                  : QRect(QPoint(0, 0), background).contains(x, y) ? qRgb(255, 0, 0)
+                                                                                   : qRgba(0, 0, 0, 0);
+            if (image.pixel(x, y) != expected)
+                return QStringLiteral("pixel %1,%2: %3").arg(x).arg(y).arg(image.pixel(x, y), 8, 16);
+        }
+    return QString();
+}
+
 }  // namespace
 
 class TestSlmenu : public QObject {
@@ -80,6 +113,8 @@ private slots:
     void applyTable();
     void bandImage_data();
     void bandImage();
+    void outsizeBandIsMadeOnlyWhereThePageReaches_data();
+    void outsizeBandIsMadeOnlyWhereThePageReaches();
     void lookTakesTheBandSize();
 
 private:
@@ -97,6 +132,7 @@ void TestSlmenu::init()
 void TestSlmenu::cleanup()
 {
     deleteCanvasWidgets();
+    designWidth = designHeight = 0;
 }
 
 void TestSlmenu::newWidgetLine()
@@ -421,28 +457,76 @@ void TestSlmenu::bandImage()
     QFETCH(QSize, foreground);
     QFETCH(QSize, result);
     QFETCH(QRect, band);
-    const QString icons = projectDir + QStringLiteral("Icon/");
-    SlmenuBandParams params;
-    params.W = quint16(menu.width());
-    params.H = quint16(menu.height());
-    params.L1 = quint16(L1);
-    params.L2 = quint16(L2);
-    params.horizontal = quint8(horizontal);
-    params.backgroundPath = savePicture(icons + "bg.png", background.width(), background.height(), Qt::red);
-    params.foregroundPath = foreground.isEmpty() ? icons + "missing.png"
-                                                 : savePicture(icons + "fg.png", foreground.width(),
-                                                               foreground.height(), Qt::blue);
+    const SlmenuBandParams params =
+        bandParams(projectDir + QStringLiteral("Icon/"), horizontal, menu, L1, L2, background, foreground);
     const QImage image = slmenuBandImage(params);
     QCOMPARE(image.size(), result);
     QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb expected = band.contains(x, y)                                  ? qRgb(0, 0, 255)
-                                  : QRect(QPoint(0, 0), background).contains(x, y) ? qRgb(255, 0, 0)
-                                                                                   : qRgba(0, 0, 0, 0);
-            if (image.pixel(x, y) != expected)
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3").arg(x).arg(y).arg(image.pixel(x, y), 8, 16)));
-        }
+    const QString fault = bandPixelFault(image, band, background);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// A band picture longer or wider than the 800 x 480 page is made only as far as the page
+// reaches: the part made holds the whole picture's pixels there, and the whole size is
+// told apart (the menu's look takes it as W and H).
+void TestSlmenu::outsizeBandIsMadeOnlyWhereThePageReaches_data()
+{
+    QTest::addColumn<int>("horizontal");
+    QTest::addColumn<QSize>("menu");        // W, H
+    QTest::addColumn<QSize>("background");
+    QTest::addColumn<QSize>("foreground");
+    QTest::addColumn<QSize>("full");        // the whole band picture
+    QTest::addColumn<QSize>("result");      // what is made
+    QTest::addColumn<QRect>("band");
+    QTest::newRow("horizontal, W 65535") << 1 << QSize(65535, 50) << QSize(100, 50) << QSize(100, 50)
+                                         << QSize(65535, 50) << QSize(800, 50) << QRect(30, 0, 70, 50);
+    QTest::newRow("horizontal, foreground past the page") << 1 << QSize(65535, 50) << QSize(1000, 50)
+                                                          << QSize(1000, 50) << QSize(65535, 50) << QSize(800, 50)
+                                                          << QRect(30, 0, 770, 50);
+    QTest::newRow("vertical, H 65535") << 0 << QSize(50, 65535) << QSize(40, 60) << QSize(40, 1000)
+                                       << QSize(40, 65535) << QSize(40, 480) << QRect(0, 30, 40, 450);
+    QTest::newRow("horizontal, background taller than the page") << 1 << QSize(200, 50) << QSize(300, 1000)
+                                                                 << QSize(300, 1000) << QSize(200, 1000)
+                                                                 << QSize(200, 480) << QRect(30, 0, 140, 480);
+    QTest::newRow("the band ends where the whole axis ends") << 1 << QSize(900, 50) << QSize(1000, 50)
+                                                             << QSize(1000, 50) << QSize(900, 50) << QSize(800, 50)
+                                                             << QRect(30, 0, 770, 50);
+}
+
+void TestSlmenu::outsizeBandIsMadeOnlyWhereThePageReaches()
+{
+    QFETCH(int, horizontal);
+    QFETCH(QSize, menu);
+    QFETCH(QSize, background);
+    QFETCH(QSize, foreground);
+    QFETCH(QSize, full);
+    QFETCH(QSize, result);
+    QFETCH(QRect, band);
+    designWidth = 800;
+    designHeight = 480;
+    const SlmenuBandParams params =
+        bandParams(projectDir + QStringLiteral("Icon/"), horizontal, menu, 30, 30, background, foreground);
+    QSize whole;
+    const QImage image = slmenuBandImage(params, &whole);
+    QCOMPARE(image.size(), result);
+    QCOMPARE(whole, full);
+    const QString fault = bandPixelFault(image, band, background);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+    // The look of a menu this size keeps its W and H: those of the whole picture.
+    for (const auto &[from, to] : {std::pair(params.backgroundPath, QStringLiteral("Icon/0001_bg.png")),
+                                   std::pair(params.foregroundPath, QStringLiteral("Icon/0002_fg.png"))}) {
+        QFile::remove(projectDir + to);
+        QVERIFY(QFile::rename(from, projectDir + to));
+    }
+    slmenu_fromCfgLine(slmenu_workRecord, newLine);
+    slmenu_workRecord.direction = horizontal ? QStringLiteral("Horizontal") : QStringLiteral("Vertical");
+    slmenu_workRecord.w = qint16(menu.width());
+    slmenu_workRecord.h = qint16(menu.height());
+    slmenu_workRecord.foreground = QStringLiteral("0002_fg.png");
+    slmenu_workRecord.background = QStringLiteral("0001_bg.png");
+    QCOMPARE(slmenuKind.look().size(), result);
+    QCOMPARE(slmenuKind.workRecordRect().size(), QSize(qint16(full.width()), qint16(full.height())));
 }
 
 void TestSlmenu::lookTakesTheBandSize()
