@@ -51,8 +51,6 @@ QStringList designerValues()
             QStringLiteral("panel %1x%2").arg(panelWidth).arg(panelHeight),
             QStringLiteral("design %1x%2").arg(designWidth).arg(designHeight),
             QStringLiteral("rotation %1").arg(screenRotation),
-            QStringLiteral("page %1x%2").arg(rotatedPageWidth).arg(rotatedPageHeight),
-            QStringLiteral("vice %1x%2").arg(rotatedViceWidth).arg(rotatedViceHeight),
             QStringLiteral("canvas %1x%2").arg(canvasPageWidth).arg(canvasPageHeight),
             QStringLiteral("languages %1 of %2").arg(languageIndex).arg(languageCount)};
 }
@@ -70,10 +68,6 @@ void changeDesigner(int round, const QString &otherFolder, Project &p)
     designWidth = 1024 - round % 3;
     designHeight = 600 - round % 3;
     screenRotation = quint8(1 + round % 3);
-    rotatedPageWidth = 111 + round % 4;
-    rotatedPageHeight = 222 + round % 4;
-    rotatedViceWidth = 333 + round % 4;
-    rotatedViceHeight = 444 + round % 4;
     canvasPageWidth = 55 + round % 6;
     canvasPageHeight = 66 + round % 6;
     languageIndex = 1;
