@@ -14,7 +14,6 @@ int main(int argc, char *argv[])
     vimbrel::MainWindow window;
     window.setSoundOutput(vimbrel::createMediaPlayerSoundOutput(&window));
     window.show();
-    window.setLavFiltersFound(
-        vimbrel::checkLavFilters(&window, vimbrel::pathFileFolder(), vimbrel::videoDecoderAvailable()));
+    window.setLavFiltersFound(vimbrel::checkLavFilters(&window, vimbrel::pathFileFolder()));
     return app.exec();
 }

@@ -308,10 +308,9 @@ void composeSector(const QImage &ring, int angle)
             blendRowOver(to[y] + r.left(), from[y] + r.left(), r.width());
     }
     const QRect r = s.region.intersected(inside);
-    const qint64 ex = s.bx - c, ey = s.by - c;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            if (ex * (y - c) - ey * (x - c) <= 0)
+            if (sideOfSegment(quint16(c), quint16(c), quint16(s.bx), quint16(s.by), quint16(x), quint16(y)) == 0)
                 to[y][x] = blendOver(to[y][x], from[y][x]);
 }
 

@@ -38,6 +38,5 @@ PictureDescriptor readPictureDescriptor(quint64 address);
 // takes entry 63.
 quint16 backlightEntry(int brightness);
 void setBacklightPwm(quint8 value);
-quint16 roundUp4(quint16 value);
 
 }  // namespace vimbrel

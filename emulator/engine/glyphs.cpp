@@ -233,13 +233,9 @@ qint64 FontView::glyphAddress(quint8 c0, quint8 c1) const
     }
 }
 
-void drawGlyphPixels(const FontView &view, qint64 glyphAddress, quint32 foreground, quint32 background, bool fill,
-                     int x, int y, int cellWidth)
-{
-    drawGlyphPixelsOnto(engine.layers.composeLayer, view, glyphAddress, foreground, background, fill, x, y,
-                        cellWidth);
-}
+namespace {
 
+// The pixel loop of the three members: the glyph over what the layer holds at (x, y).
 void drawGlyphPixelsOnto(QImage &compose, const FontView &view, qint64 glyphAddress, quint32 foreground,
                          quint32 background, bool fill, int x, int y, int cellWidth)
 {
@@ -309,8 +305,8 @@ void drawGlyphPixelsOnto(QImage &compose, const FontView &view, qint64 glyphAddr
     }
 }
 
-void drawGlyphCell(const FontView &view, const TextPaint &paint, int x, int y, int cellWidth, qint64 glyphAddress,
-                   bool overGif, bool backgroundOnDisplay)
+void drawCell(const FontView &view, const TextPaint &paint, int x, int y, int cellWidth, qint64 glyphAddress,
+              bool overGif, bool backgroundOnDisplay)
 {
     const FontRef &font = view.font();
     if (font.glyphHeight == 0 || cellWidth <= 0)
@@ -324,50 +320,38 @@ void drawGlyphCell(const FontView &view, const TextPaint &paint, int x, int y, i
         return;
     }
     prepareCell(paint, x, y, cellWidth, font.glyphHeight, overGif, false);
-    drawGlyphPixels(view, glyphAddress, paint.foreground, paint.background, paint.fillBackground != 0, 0, 0,
-                    cellWidth);
+    drawGlyphComposed(view, glyphAddress, paint.foreground, paint.background, paint.fillBackground != 0, 0, 0,
+                      cellWidth);
     if (overGif)
         copyLayerRect(0, 0, engine.layers.composeLayer, x, y, cellWidth, font.glyphHeight, engine.layers.overlayLayer);
     else
         blitToDisplay(0, 0, engine.layers.composeLayer, x, y, cellWidth, font.glyphHeight);
 }
 
-namespace {
-qint64 characterGlyph(const FontView &view, const quint8 *character)
-{
-    return view.glyphAddress(character[0], view.font().mode == ModeAscii ? 0 : character[1]);
-}
 }  // namespace
 
-void drawGlyph(const FontRef &font, const TextPaint &paint, int x, int y, int cellWidth, const quint8 *character)
+qint64 FontView::characterGlyph(quint8 mode, const quint8 *character) const
 {
-    const FontView view(font);
-    drawGlyphCell(view, paint, x, y, cellWidth, characterGlyph(view, character), false);
+    return mode == ModeAscii ? asciiGlyphAddress(character[0]) : glyphAddress(character[0], character[1]);
 }
 
-void drawGlyphOverGif(const FontRef &font, const TextPaint &paint, int x, int y, int cellWidth,
+void drawGlyph(const FontView &view, quint8 mode, const TextPaint &paint, int x, int y, int cellWidth,
+               const quint8 *character, bool backgroundOnDisplay)
+{
+    drawCell(view, paint, x, y, cellWidth, view.characterGlyph(mode, character), false, backgroundOnDisplay);
+}
+
+void drawGlyphOverGif(const FontView &view, quint8 mode, const TextPaint &paint, int x, int y, int cellWidth,
                       const quint8 *character)
 {
-    const FontView view(font);
-    drawGlyphCell(view, paint, x, y, cellWidth, characterGlyph(view, character), true);
+    drawCell(view, paint, x, y, cellWidth, view.characterGlyph(mode, character), true, false);
 }
 
-void drawGlyphComposed(const FontRef &font, quint32 foreground, quint32 background, quint8 fillBackground,
-                       int cellWidth, const quint8 *character, int x, int y)
+void drawGlyphComposed(const FontView &view, qint64 glyphAddress, quint32 foreground, quint32 background, bool fill,
+                       int x, int y, int cellWidth)
 {
-    if (font.mode == ModeCustomList) {
-        // The caller looked the code up: font.address is the first glyph record.
-        FontRef bare = font;
-        bare.mode = ModeAscii;
-        const FontView view(bare);
-        const int n = character[0] | character[1] << 8;
-        const qint64 address = qint64(font.address) + 1 + qint64(n) * (view.glyphBytes() + 1);
-        drawGlyphPixels(view, address, foreground, background, fillBackground != 0, x, y, cellWidth);
-        return;
-    }
-    const FontView view(font);
-    drawGlyphPixels(view, characterGlyph(view, character), foreground, background, fillBackground != 0, x, y,
-                    cellWidth);
+    drawGlyphPixelsOnto(engine.layers.composeLayer, view, glyphAddress, foreground, background, fill, x, y,
+                        cellWidth);
 }
 
 }  // namespace vimbrel

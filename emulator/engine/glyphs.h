@@ -62,6 +62,9 @@ public:
     qint64 asciiGlyphAddress(int c) const;
     // Address of the width byte in front of a mode 6 or mode 9 glyph record; -1 none.
     qint64 recordWidthAddress(quint8 c0, quint8 c1) const;
+    // The glyph of a character given in mode 4 (ASCII: character[0] only) or in the font's
+    // own mode (character[0] and character[1]); -1 none.
+    qint64 characterGlyph(quint8 mode, const quint8 *character) const;
 
 private:
     FontRef m_font;
@@ -73,32 +76,26 @@ private:
     QVector<quint16> m_codes;  // mode 9
 };
 
+// The three members of the renderer take the font as read once per text (its view) and the
+// character in mode 4 (ASCII characters of every font) or in the font's own mode.
 // Cell background into composeLayer, glyph over it, cell onto displayLayer at (x, y) (a cell
 // wholly on the screen is composed in place on displayLayer, with the same pixels).
-void drawGlyph(const FontRef &font, const TextPaint &paint, int x, int y, int cellWidth, const quint8 *character);
+// backgroundOnDisplay: the caller has just put the cell's background on displayLayer under
+// the cell (a cell composed in place then takes it as it is).
+void drawGlyph(const FontView &view, quint8 mode, const TextPaint &paint, int x, int y, int cellWidth,
+               const quint8 *character, bool backgroundOnDisplay = false);
 // The same for texts on an animated region: source 0 is overlayBackdropLayer and the cell
 // goes into overlayLayer.
-void drawGlyphOverGif(const FontRef &font, const TextPaint &paint, int x, int y, int cellWidth,
+void drawGlyphOverGif(const FontView &view, quint8 mode, const TextPaint &paint, int x, int y, int cellWidth,
                       const quint8 *character);
-// The glyph straight into composeLayer at (x, y), no background, no copy. Mode 9: the
-// font address is the first glyph record and character the record number (u16 LE).
-void drawGlyphComposed(const FontRef &font, quint32 foreground, quint32 background, quint8 fillBackground,
-                       int cellWidth, const quint8 *character, int x, int y);
+// The glyph at glyphAddress (looked up by the caller, as its layout walk found it; -1 none)
+// straight into composeLayer at (x, y): no background of its own, no copy.
+void drawGlyphComposed(const FontView &view, qint64 glyphAddress, quint32 foreground, quint32 background,
+                       bool fill, int x, int y, int cellWidth);
 
-// The members the text routines call with a font already read.
-// One cell with the glyph at glyphAddress (-1: background only). backgroundOnDisplay: the
-// caller has just put the cell's background on displayLayer under the cell (a cell composed
-// in place then takes it as it is).
-void drawGlyphCell(const FontView &view, const TextPaint &paint, int x, int y, int cellWidth, qint64 glyphAddress,
-                   bool overGif, bool backgroundOnDisplay = false);
 // Whether the cell's background (x, y, cellWidth, height of the screen) is written over the
 // whole cell: a filled cell of a valid colour, the text backdrop, or the current page with no
 // pop-up open whose pixels lie in the image.
 bool glyphCellBackgroundCovers(const TextPaint &paint, int x, int y, int cellWidth, int height);
-void drawGlyphPixels(const FontView &view, qint64 glyphAddress, quint32 foreground, quint32 background,
-                     bool fill, int x, int y, int cellWidth);
-// The same onto a given layer (drawGlyphPixels draws onto composeLayer).
-void drawGlyphPixelsOnto(QImage &layer, const FontView &view, qint64 glyphAddress, quint32 foreground,
-                         quint32 background, bool fill, int x, int y, int cellWidth);
 
 }  // namespace vimbrel

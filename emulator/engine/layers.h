@@ -92,6 +92,8 @@ void setComposePixel(int x, int y, quint32 colour);
 void fillDisplayRect(int x, int y, int w, int h, quint32 colour);
 void fillOverlayRect(int x, int y, int w, int h, quint32 colour);
 void fillComposeRect(int x, int y, int w, int h, quint32 colour);
+// The colour over a rectangle of any paint device, source-over: the window darkens its own
+// copies of the frames by the backlight with it (never an engine layer).
 void fillDeviceRect(QPaintDevice *device, int x, int y, int w, int h, const QColor &colour);
 void plotPoint(QImage &image, int x, int y, const QColor &colour);
 void blendPixel(int x, int y, float alpha, quint32 colour);

@@ -56,6 +56,4 @@ bool CameraVideoSurface::present(const QVideoFrame &frame)
     return false;
 }
 
-WavThread::WavThread() : QThread(nullptr) {}
-
 }  // namespace vimbrel

@@ -1,14 +1,11 @@
 #pragma once
-// The camera's frames on their way to the emulated screen, and the sound feeder thread
-// that the window constructs once and never starts (it plays sounds through its player).
+// The camera's frames on their way to the emulated screen. (Sounds need no feeder thread of
+// their own: the window plays them through its media player.)
 
 #include <QAbstractVideoSurface>
 #include <QImage>
-#include <QMutex>
-#include <QThread>
 #include <QVideoFrame>
 #include <QVideoSurfaceFormat>
-#include <QWaitCondition>
 
 namespace vimbrel {
 
@@ -39,19 +36,6 @@ public:
 
 signals:
     void sndImage(const QImage &image);
-};
-
-// Constructed with the window, never started.
-class WavThread : public QThread
-{
-    Q_OBJECT
-public:
-    WavThread();
-
-private:
-    QMutex m_mutex;
-    QWaitCondition m_wake;
-    quint8 m_paused = 0;
 };
 
 }  // namespace vimbrel

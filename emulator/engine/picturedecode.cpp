@@ -132,9 +132,9 @@ bool segmentAt(const ZipPictureInfo &info, int index, quint64 codesOffset, Segme
         segment->palette[i] = quint16(b[4 + 2 * i] | b[5 + 2 * i] << 8);
     const quint64 codesStart = quint64(info.address) + pic::kZipHeaderSize
                                + quint64(info.segments) * pic::kZipPaletteBlockSize + codesOffset;
-    segment->codes = flashPointer(codesStart, segment->length);
-    if (!segment->codes)
+    if (!flashSpanInside(codesStart, segment->length))
         return false;
+    segment->codesAddress = quint32(codesStart);
     *next = codesOffset + segment->length;
     return true;
 }

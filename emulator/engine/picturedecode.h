@@ -3,6 +3,8 @@
 // and the compressed ZipPicture (shared/pictureformat.h) walked run by run. Nothing here
 // reads outside the image: a picture whose bytes do not lie wholly in it is not decoded.
 
+#include "emulator/engine/flashaccess.h"
+
 #include <QColor>
 #include <QRect>
 #include <QtGlobal>
@@ -44,14 +46,17 @@ QRgb zipEntryArgb(int format, quint16 entry);
 // the picture rectangle `wanted` (picture coordinates; columns fromX to toX - 1 of row y),
 // in code order. stride is the row length of
 // the decoded layout (the width, padded when rows are padded); rows from `rows` on are not
-// decoded. Runs outside `wanted` cost no pixel work.
+// decoded. Runs outside `wanted` cost no pixel work. A segment's codes are read in blocks
+// with flashReadBlock and each block is decoded from the bytes just read; the block size is
+// even, so a run's two bytes never straddle two blocks.
 template <typename Put>
 void walkZipPicture(const ZipPictureInfo &info, int stride, int rows, const QRect &wanted, Put put);
 
 // --- implementation -----------------------------------------------------------------
 namespace zipdetail {
+constexpr quint32 kCodeBlockBytes = 4096;
 struct Segment {
-    const quint8 *codes;
+    quint32 codesAddress;
     quint32 length;
     quint8 coding;
     quint16 palette[256];
@@ -96,12 +101,17 @@ void walkZipPicture(const ZipPictureInfo &info, int stride, int rows, const QRec
             continue;
         for (int i = 0; i < 256; ++i)
             colours[i] = zipEntryArgb(info.format, segment.palette[i]);
-        if (segment.coding == 0) {
-            for (quint32 i = 0; i < segment.length && row < y1; ++i)
-                run(1, segment.codes[i]);
-        } else {
-            for (quint32 i = 0; i + 1 < segment.length && row < y1; i += 2)
-                run(segment.codes[i] + 1, segment.codes[i + 1]);
+        quint8 codes[zipdetail::kCodeBlockBytes];
+        for (quint32 done = 0; done < segment.length && row < y1; done += zipdetail::kCodeBlockBytes) {
+            const quint32 n = qMin(zipdetail::kCodeBlockBytes, segment.length - done);
+            flashReadBlock(codes, segment.codesAddress + done, qint32(n));
+            if (segment.coding == 0) {
+                for (quint32 i = 0; i < n && row < y1; ++i)
+                    run(1, codes[i]);
+            } else {
+                for (quint32 i = 0; i + 1 < n && row < y1; i += 2)
+                    run(codes[i] + 1, codes[i + 1]);
+            }
         }
     }
 }

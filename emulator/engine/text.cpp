@@ -27,6 +27,12 @@ FontRef fontOf(quint16 mode, quint32 address, quint8 glyphWidth, quint8 glyphHei
     return font;
 }
 
+// The mode a character is drawn in: an ASCII character of any font in mode 4.
+quint8 characterMode(const TextChar &ch, int textMode)
+{
+    return ch.kind == TextChar::Ascii ? quint8(ModeAscii) : quint8(textMode);
+}
+
 // The asterisk text of a password: one per counted character.
 QByteArray passwordText(int mode, int count)
 {
@@ -115,10 +121,13 @@ void TextDrawer::restore(int x, int y, int w, int h, bool first)
 
 void TextDrawer::drawCharacter(const TextChar &ch, int x, int y)
 {
-    const qint64 glyph = ch.kind == TextChar::Ascii ? m_view->asciiGlyphAddress(ch.c0 == 0 ? ch.c1 : ch.c0)
-                                                    : m_view->glyphAddress(ch.c0, ch.c1);
-    const bool onBand = m_band.contains(QRect(x, y, ch.advance, r.glyphHeight));
-    drawGlyphCell(*m_view, r.paint, x, y, ch.advance, glyph, m_overGif, onBand);
+    const quint8 character[2] = {ch.c0, ch.c1};
+    const quint8 mode = characterMode(ch, r.mode);
+    if (m_overGif)
+        drawGlyphOverGif(*m_view, mode, r.paint, x, y, ch.advance, character);
+    else
+        drawGlyph(*m_view, mode, r.paint, x, y, ch.advance, character,
+                  m_band.contains(QRect(x, y, ch.advance, r.glyphHeight)));
 }
 
 quint32 TextDrawer::run()
@@ -262,9 +271,9 @@ quint32 drawTextComposed(const ComposedTextRequest &r)
         while (pos < measured.next) {
             const TextChar ch = walk.at(pos);
             if (ch.kind == TextChar::Ascii || ch.kind == TextChar::Double) {
-                const qint64 glyph = ch.kind == TextChar::Ascii ? view.asciiGlyphAddress(ch.c0)
-                                                                : view.glyphAddress(ch.c0, ch.c1);
-                drawGlyphPixels(view, glyph, r.foreground, r.background, r.fillBackground != 0, x, y, ch.advance);
+                const quint8 character[2] = {ch.c0, ch.c1};
+                drawGlyphComposed(view, view.characterGlyph(characterMode(ch, r.mode), character), r.foreground,
+                                  r.background, r.fillBackground != 0, x, y, ch.advance);
                 x += ch.advance;
             }
             pos += ch.size;

@@ -150,9 +150,15 @@ FolderOpener &folderOpener()
     return opener;
 }
 
-int checkLavFilters(QWidget *window, const QString &programFolder, bool decoderFound)
+DecoderProbe &decoderProbe()
 {
-    if (decoderFound)
+    static DecoderProbe probe = videoDecoderAvailable;
+    return probe;
+}
+
+int checkLavFilters(QWidget *window, const QString &programFolder)
+{
+    if (decoderProbe()())
         return 1;
     if (QFile::exists(decoderMarkerFile(programFolder)))
         return 0;

@@ -48,10 +48,14 @@ QString decoderMarkerFile(const QString &programFolder);
 using FolderOpener = std::function<void(const QString &folder)>;
 FolderOpener &folderOpener();
 
-// The start-up check: 1 when a decoder is usable; otherwise asks (Yes opens the
-// package folder, Ignore writes the marker file so the start-up question is not asked
+// Whether a video decoder is usable: videoDecoderAvailable; tests replace it.
+using DecoderProbe = std::function<bool()>;
+DecoderProbe &decoderProbe();
+
+// The start-up check: 1 when the decoder probe finds a decoder; otherwise asks (Yes opens
+// the package folder, Ignore writes the marker file so the start-up question is not asked
 // again, No does nothing) unless the marker file exists, and answers 0.
-int checkLavFilters(QWidget *window, const QString &programFolder, bool decoderFound);
+int checkLavFilters(QWidget *window, const QString &programFolder);
 // The question at a video request while no decoder is usable (Yes opens the folder).
 void askForVideoDecoder(QWidget *window, const QString &programFolder);
 

@@ -1,5 +1,7 @@
 #include "emulator/window/screenview.h"
 
+#include "emulator/engine/layers.h"
+
 #include <QLabel>
 #include <QPainter>
 
@@ -24,10 +26,9 @@ QImage darkenedPicture(const QImage &picture, int pwm, int width, int height)
     if (pwm <= 0)
         return picture;
     QImage out = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&out);
     QColor shade(Qt::black);
     shade.setAlpha(qBound(0, pwm, 255));
-    painter.fillRect(QRect(0, 0, width, height), shade);
+    fillDeviceRect(&out, 0, 0, width, height, shade);
     return out;
 }
 

@@ -174,6 +174,9 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("padding");
         QTest::addColumn<int>("expected");
+        QTest::newRow("0 padded") << 0 << true << 0;
+        QTest::newRow("1 padded") << 1 << true << 4;
+        QTest::newRow("4 padded") << 4 << true << 4;
         QTest::newRow("5 padded") << 5 << true << 8;
         QTest::newRow("8 padded") << 8 << true << 8;
         QTest::newRow("10 padded") << 10 << true << 12;

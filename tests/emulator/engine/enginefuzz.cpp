@@ -201,8 +201,12 @@ void exerciseEngine(const QByteArray &image, const QByteArray &steer)
         ref.glyphWidth = r.glyphWidth;
         ref.glyphHeight = r.glyphHeight;
         ref.pixelFormat = next() % 6;
-        drawGlyphComposed(ref, r.paint.foreground, r.paint.background, r.paint.fillBackground, next(),
-                          r.text, next() % 100, next() % 100);
+        const FontView view(ref);
+        const int x = next() % 100, y = next() % 100;
+        drawGlyph(view, ref.mode, r.paint, x, y, next(), r.text);
+        drawGlyphOverGif(view, ref.mode, r.paint, x, y, next(), r.text);
+        drawGlyphComposed(view, view.characterGlyph(ref.mode, r.text), r.paint.foreground, r.paint.background,
+                          r.paint.fillBackground != 0, x, y, next());
     }
     drawBuiltinText(next(), next(), next() % 40, next() % 2, word(), word(), "Illegal UI file");
 }

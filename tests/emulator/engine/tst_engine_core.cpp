@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(int(pendingSystemWrites.count), kPendingSystemWriteRoom);
     }
 
-    void backlightAndRounding()
+    void backlight()
     {
         QCOMPARE(backlightEntry(0), quint16(255));
         QCOMPARE(backlightEntry(1), quint16(251));
@@ -219,10 +219,6 @@ private slots:
         QCOMPARE(backlightEntry(62), quint16(7));
         QCOMPARE(backlightEntry(63), quint16(0));
         QCOMPARE(backlightEntry(200), quint16(0));
-        QCOMPARE(roundUp4(0), quint16(0));
-        QCOMPARE(roundUp4(1), quint16(4));
-        QCOMPARE(roundUp4(4), quint16(4));
-        QCOMPARE(roundUp4(5), quint16(8));
         setBacklightPwm(31);
         QCOMPARE(int(engine.backlightPwm), 31);
     }

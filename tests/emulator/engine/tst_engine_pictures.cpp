@@ -215,6 +215,52 @@ private slots:
         }
     }
 
+    // Codes longer than one block read: the pixels on both sides of each block's end, for
+    // one code byte a pixel and for runs (two bytes a pixel here, and a last odd byte that
+    // begins no run).
+    void zipCodesLongerThanABlock()
+    {
+        const auto entry = [](int pixel) { return pixel % 3 == 0 ? 7 : 9; };
+        const auto colour = [&](int pixel) { return entry(pixel) == 7 ? 0xFFFF0000u : 0xFF0000FFu; };
+        const auto zip = [](int width, int height, int coding, const QByteArray &codes) {
+            pic::ZipHeader header;
+            header.width = width;
+            header.height = height;
+            header.segmentCount = 1;
+            header.format = pic::RGB565Zip;
+            pic::ZipPaletteBlock block;
+            block.palette[7] = 0xF800;
+            block.palette[9] = 0x001F;
+            block.coding = quint8(coding);
+            block.codeLength = quint32(codes.size());
+            QByteArray b(pic::kZipPaletteBlockSize, '\0');
+            pic::serializePaletteBlock(block, b.data());
+            return pic::serializeZipHeader(header) + b + codes;
+        };
+        // 64 x 80 pixels, one code byte each: the rows from 63 on show pixels 4032 to 5119.
+        QByteArray bytes;
+        for (int p = 0; p < 64 * 80; ++p)
+            bytes += char(entry(p));
+        Loaded at = loadPicture(zip(64, 80, 0, bytes), false, 3, false);
+        QCOMPARE(drawPicture(0, 0, engine.layers.displayLayer, 0, 63, 64, at.address, 64, 17, pic::RGB565Zip), 1);
+        for (int p : {4032, 4094, 4095, 4096, 4097, 4098, 5119})
+            QCOMPARE(rawPixel(engine.layers.displayLayer, p % 64, p / 64 - 63), colour(p));
+        // 64 x 48 pixels as runs of one: 6,144 bytes and a last odd one.
+        QByteArray runs;
+        for (int p = 0; p < 64 * 48; ++p)
+            runs += QByteArray(1, '\0') + char(entry(p));
+        runs += char(0x7F);
+        for (int onto = 0; onto < 2; ++onto) {
+            at = loadPicture(zip(64, 48, 1, runs), false, 3, false);
+            if (onto)
+                drawPictureOnto(64, 48, at.address, at.length, pic::RGB565Zip, 0, 0, 0, 64, 48, engine.layers.displayLayer);
+            else
+                QCOMPARE(drawPicture(0, 0, engine.layers.displayLayer, 0, 0, 64, at.address, 64, 48, pic::RGB565Zip), 1);
+            for (int p : {0, 2046, 2047, 2048, 2049, 3071})
+                QCOMPARE(rawPixel(engine.layers.displayLayer, p % 64, p / 64), colour(p));
+        }
+    }
+
     void brokenZipPicturesDrawNothing_data()
     {
         QTest::addColumn<int>("cut");      // bytes cut off the end

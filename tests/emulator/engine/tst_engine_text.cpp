@@ -70,6 +70,12 @@ Setup start(const QByteArray &font, int width = 100, int height = 60)
 }
 
 // The engine started with the 16 x 8 1-bit block font, as an ASCII font reference.
+// drawGlyph with the font read for this one character, in the font's own mode.
+void drawOneGlyph(const FontRef &font, const TextPaint &paint, int x, int y, int cellWidth, const quint8 *character)
+{
+    drawGlyph(FontView(font), font.mode, paint, x, y, cellWidth, character);
+}
+
 FontRef startBlockFont16()
 {
     FontRef font;
@@ -326,26 +332,26 @@ private slots:
         paint.background = kPaper;
         paint.fillBackground = 1;
         const quint8 a[2] = {'A', 0};
-        drawGlyph(font, paint, 0, 0, 5, a);
+        drawOneGlyph(font, paint, 0, 0, 5, a);
         QCOMPARE(at(4, 0), kInkRgb);
         QCOMPARE(at(5, 0), kScreen);
         // A cell wider than the glyph: background beyond the row's last byte.
-        drawGlyph(font, paint, 0, 20, 20, a);
+        drawOneGlyph(font, paint, 0, 20, 20, a);
         QCOMPARE(at(6, 20), kInkRgb);
         QCOMPARE(at(7, 20), kPaperRgb);
         QCOMPARE(at(19, 27), kPaperRgb);
         // Pixel formats without glyph pixels: the background only.
         font.pixelFormat = 3;
-        drawGlyph(font, paint, 40, 0, 10, a);
+        drawOneGlyph(font, paint, 40, 0, 10, a);
         QCOMPARE(at(40, 0), kPaperRgb);
         // Characters outside the ASCII part (0x7F, controls) have no glyph.
         font.pixelFormat = 0;
         const quint8 del[2] = {0x7F, 0};
-        drawGlyph(font, paint, 60, 0, 10, del);
+        drawOneGlyph(font, paint, 60, 0, 10, del);
         QCOMPARE(at(60, 0), kPaperRgb);
         // Glyph height 0 draws nothing.
         font.glyphHeight = 0;
-        drawGlyph(font, paint, 80, 0, 10, a);
+        drawOneGlyph(font, paint, 80, 0, 10, a);
         QCOMPARE(at(80, 0), kScreen);
     }
 
@@ -365,7 +371,8 @@ private slots:
         QImage &compose = engine.layers.composeLayer;
         compose.fill(kScreen);
         const quint8 a[2] = {'A', 0};
-        drawGlyphComposed(font, kInk, kPaper, 0, 16, a, at.x(), at.y());
+        const FontView view(font);
+        drawGlyphComposed(view, view.characterGlyph(ModeAscii, a), kInk, kPaper, false, at.x(), at.y(), 16);
         for (int y = 0; y < compose.height(); ++y) {
             for (int x = 0; x < compose.width(); ++x) {
                 const bool inked = x >= at.x() && x < at.x() + 7 && y >= at.y() && y < at.y() + 8;
@@ -396,7 +403,7 @@ private slots:
         paint.background = 0x001F;
         paint.fillBackground = 1;
         const quint8 a[2] = {'A', 0};
-        drawGlyph(ref, paint, 0, 0, 4, a);
+        drawOneGlyph(ref, paint, 0, 0, 4, a);
         // red 31 x 1 / 4 = 7, blue 31 x 3 / 4 = 23
         QCOMPARE(engine.layers.displayLayer.pixel(0, 0), rgb565ToArgb(quint16(7 << 11 | 23)));
         QCOMPARE(engine.layers.displayLayer.pixel(1, 0), 0xFF0000FFu);
@@ -404,7 +411,7 @@ private slots:
         engine.currentPagePicture.format = 16;
         engine.currentPagePicture.lengthOrColour = 0x07E0;
         paint.fillBackground = 0;
-        drawGlyph(ref, paint, 0, 1, 4, a);
+        drawOneGlyph(ref, paint, 0, 1, 4, a);
         QCOMPARE(engine.layers.displayLayer.pixel(1, 1), 0xFF00FF00u);
     }
 
@@ -430,12 +437,12 @@ private slots:
         paint.foreground = kInk;
         paint.fillBackground = 1;
         const quint8 a[2] = {'A', 0};
-        drawGlyph(ref, paint, 0, 0, 255, a);
+        drawOneGlyph(ref, paint, 0, 0, 255, a);
         QCOMPARE(at(254, 254), kInkRgb);
         // The same glyph cut off by the end of the image: only the cell's background.
         engine.flashImage.chop(1);
         paint.background = kPaper;
-        drawGlyph(ref, paint, 0, 0, 255, a);
+        drawOneGlyph(ref, paint, 0, 0, 255, a);
         QCOMPARE(at(0, 0), kPaperRgb);
     }
 

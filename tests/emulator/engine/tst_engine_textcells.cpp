@@ -160,12 +160,13 @@ private slots:
         const quint32 given = f.given, page = f.page;
         const PagePicture &p = engine.currentPagePicture;
         const FontView view(font);
+        const quint8 k[2] = {'K', 0};
         const qint64 glyph = view.asciiGlyphAddress('K');
 
         QImage &display = engine.layers.displayLayer;
         QImage &compose = engine.layers.composeLayer;
         freshLayers();
-        drawGlyphCell(view, paint, x, y, cellWidth, glyph, false);
+        drawGlyph(view, ModeAscii, paint, x, y, cellWidth, k);
         const QImage drawn = display.copy();
 
         // The cell built in composeLayer at (0, 0) and copied to the display.
@@ -179,7 +180,7 @@ private slots:
         case Given: drawPicture(0, 0, compose, x - 3, y - 5, kWidth, given, cellWidth, h, 0); break;
         default: drawPicture(0, 0, compose, x, y, kWidth, page, cellWidth, h, 0); break;
         }
-        drawGlyphPixels(view, glyph, paint.foreground, paint.background, paint.fillBackground != 0, 0, 0, cellWidth);
+        drawGlyphComposed(view, glyph, paint.foreground, paint.background, paint.fillBackground != 0, 0, 0, cellWidth);
         blitToDisplay(0, 0, compose, x, y, cellWidth, h);
         QCOMPARE(drawn, display);
         QCOMPARE(engine.lastZipFormat, quint8(0));
@@ -232,7 +233,8 @@ private slots:
         const FontView view(f.font);
         const int advance = kGlyphWidth + 2;
         for (int i = 0; i < text.size(); ++i)
-            drawGlyphCell(view, f.paint, r.left + i * advance, y, advance, view.asciiGlyphAddress(text[i]), false);
+            drawGlyph(view, ModeAscii, f.paint, r.left + i * advance, y, advance,
+                      reinterpret_cast<const quint8 *>(text.constData()) + i);
         QCOMPARE(display, drawn);
         // The glyphs landed: the cells differ from the box right of the text.
         QVERIFY(display.copy(r.left, y, advance, gh) != display.copy(r.left + 100, y, advance, gh));

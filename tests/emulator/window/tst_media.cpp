@@ -46,6 +46,16 @@ struct OpenedFolders {
     ~OpenedFolders() { folderOpener() = previous; }
 };
 
+// The decoder probe answers `found` while this lives.
+struct ProbedDecoder {
+    DecoderProbe previous = decoderProbe();
+    explicit ProbedDecoder(bool found)
+    {
+        decoderProbe() = [found] { return found; };
+    }
+    ~ProbedDecoder() { decoderProbe() = previous; }
+};
+
 }  // namespace
 
 class TestMedia : public QObject
@@ -97,17 +107,21 @@ private slots:
     {
         pelmora::test::ScriptedDialogs dialogs;
         QTemporaryDir dir;
-        QCOMPARE(checkLavFilters(nullptr, dir.path(), true), 1);
+        const ProbedDecoder found(true);
+        dialogs.answerButton(QMessageBox::Ignore);
+        QCOMPARE(checkLavFilters(nullptr, dir.path()), 1);
         QCOMPARE(dialogs.count(), 0);
+        QVERIFY(!QFile::exists(decoderMarkerFile(dir.path())));
     }
 
     void ignoreWritesTheMarkerAndSilencesTheStartQuestion()
     {
         pelmora::test::ScriptedDialogs dialogs;
+        const ProbedDecoder missing(false);
         OpenedFolders opened;
         QTemporaryDir dir;
         dialogs.answerButton(QMessageBox::Ignore);
-        QCOMPARE(checkLavFilters(nullptr, dir.path(), false), 0);
+        QCOMPARE(checkLavFilters(nullptr, dir.path()), 0);
         QCOMPARE(dialogs.count(), 1);
         QCOMPARE(dialogs.last().title, QStringLiteral("Warning"));
         QCOMPARE(dialogs.last().text, QStringLiteral("The video decoder, LAV Filter, is not detected.<br>Install LAV Filter?"));
@@ -116,7 +130,7 @@ private slots:
         QFile marker(dir.path() + "/LAV Filters/1.txt");
         QVERIFY(marker.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(marker.readAll()).startsWith(QStringLiteral("这是用来将Emulator")));
-        checkLavFilters(nullptr, dir.path(), false);
+        checkLavFilters(nullptr, dir.path());
         QCOMPARE(dialogs.count(), 1);  // the next start asks nothing
         // ... but a video request still does.
         dialogs.answerButton(QMessageBox::No);
@@ -129,10 +143,11 @@ private slots:
     void yesOpensTheDecoderFolder()
     {
         pelmora::test::ScriptedDialogs dialogs;
+        const ProbedDecoder missing(false);
         OpenedFolders opened;
         QTemporaryDir dir;
         dialogs.answerButton(QMessageBox::Yes);
-        checkLavFilters(nullptr, dir.path(), false);
+        checkLavFilters(nullptr, dir.path());
         QCOMPARE(opened.folders, QStringList{dir.path() + "/LAV Filters"});
         QVERIFY(!QFile::exists(dir.path() + "/LAV Filters/1.txt"));
         dialogs.answerButton(QMessageBox::Yes);
@@ -143,10 +158,11 @@ private slots:
     void noDoesNothing()
     {
         pelmora::test::ScriptedDialogs dialogs;
+        const ProbedDecoder missing(false);
         OpenedFolders opened;
         QTemporaryDir dir;
         dialogs.answerButton(QMessageBox::No);
-        checkLavFilters(nullptr, dir.path(), false);
+        checkLavFilters(nullptr, dir.path());
         QVERIFY(opened.folders.isEmpty());
         QVERIFY(!QFile::exists(dir.path() + "/LAV Filters"));
     }
