@@ -34,6 +34,27 @@ const Layout *layoutNamed(const char *kind)
     return nullptr;
 }
 
+// The first byte that a field shares with an earlier one, named ("b overlaps a at byte 3");
+// empty when the fields share no byte. The fields lie in the payload (checked before).
+QString firstOverlap(const Layout &layout)
+{
+    std::vector<int> owner(size_t(layout.payloadLength), -1);
+    for (int i = 0; i < layout.fieldCount; ++i) {
+        const Field &f = layout.fields[i];
+        for (int v = 0; v < f.count; ++v)
+            for (int k = 0; k < f.width; ++k) {
+                const int at = f.offset + v * f.stride + k;
+                const int earlier = owner[size_t(at)];
+                if (earlier >= 0)
+                    return QStringLiteral("%1 overlaps %2 at byte %3")
+                        .arg(QLatin1String(f.name), QLatin1String(layout.fields[earlier].name))
+                        .arg(at);
+                owner[size_t(at)] = i;
+            }
+    }
+    return QString();
+}
+
 constexpr uchar kFill = 0xA5;
 
 quint32 widthMask(int width)
@@ -50,6 +71,8 @@ class TestKindRecords : public QObject
 private slots:
     void layout_data();
     void layout();
+    void overlapsAreNamed_data();
+    void overlapsAreNamed();
     void everyKindHasItsList();
     void fieldRoundTrip_data();
     void fieldRoundTrip();
@@ -59,6 +82,26 @@ private slots:
     void numberFields_data();
     void numberFields();
 };
+
+void TestKindRecords::overlapsAreNamed_data()
+{
+    QTest::addColumn<int>("offset");  // of a one-byte field "probe" after the fields below
+    QTest::addColumn<QString>("message");
+    // "word" holds bytes 0-1; "list" three values at 3, 5, 7.
+    QTest::newRow("in the gap") << 2 << QString();
+    QTest::newRow("between two values") << 4 << QString();
+    QTest::newRow("a word's second byte") << 1 << QStringLiteral("probe overlaps word at byte 1");
+    QTest::newRow("a repeated field's last value") << 7 << QStringLiteral("probe overlaps list at byte 7");
+}
+
+void TestKindRecords::overlapsAreNamed()
+{
+    QFETCH(int, offset);
+    QFETCH(QString, message);
+    const Field fields[] = {{"word", 0, 2}, {"list", 3, 1, 3, 2}, {"probe", offset, 1}};
+    const Layout crafted{"crafted", 8, 0, -1, fields, 3};
+    QCOMPARE(firstOverlap(crafted), message);
+}
 
 void TestKindRecords::layout_data()
 {
@@ -71,23 +114,14 @@ void TestKindRecords::layout()
 {
     QFETCH(const Layout *, layout);
     QVERIFY(layout->fieldCount > 0);
-    std::vector<int> owner(size_t(layout->payloadLength), -1);
     for (int i = 0; i < layout->fieldCount; ++i) {
         const Field &f = layout->fields[i];
         QVERIFY2(f.width >= 1 && f.width <= 4, f.name);
-        QVERIFY2(f.count >= 1, f.name);
+        QVERIFY2(f.count >= 1 && f.stride >= 0, f.name);
         QVERIFY2(f.offset >= 0 && f.end() <= layout->payloadLength, f.name);
-        for (int v = 0; v < f.count; ++v)
-            for (int k = 0; k < f.width; ++k) {
-                const int at = f.offset + v * f.stride + k;
-                QVERIFY2(owner[size_t(at)] < 0,
-                         qPrintable(QStringLiteral("%1 overlaps %2 at byte %3")
-                                        .arg(QLatin1String(f.name),
-                                             QLatin1String(layout->fields[owner[size_t(at)]].name))
-                                        .arg(at)));
-                owner[size_t(at)] = i;
-            }
     }
+    const QString overlap = firstOverlap(*layout);
+    QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
     // The block, where the kind has one, holds the payload up to the overlay pair, or all of it.
     if (layout->blockCount > 0)
         QCOMPARE(layout->blockCount, layout->overlayOffset >= 0 ? layout->overlayOffset : layout->payloadLength);

@@ -32,8 +32,19 @@ private slots:
         QCOMPARE(held.hblkhd, before.hblkhd);  // no mapping of its own
         std::free(block);
         const struct mallinfo2 after = mallinfo2();
-        QVERIFY(after.arena >= held.arena);    // the heap was not cut back
-        QVERIFY(after.fordblks >= before.fordblks + size);
+        QVERIFY(after.arena >= held.arena);  // the heap was not cut back
+        // The next block of the size is served from what the first one left: the heap does
+        // not grow and no mapping is made. (How much free space the heap held before the test
+        // depends on the allocator's state when it starts, so no count of free bytes is taken.)
+        auto *next = static_cast<char *>(std::malloc(size));
+        QVERIFY(next);
+        std::memset(next, 2, size);
+        const volatile char again = next[size / 2];
+        QCOMPARE(int(again), 2);
+        const struct mallinfo2 reused = mallinfo2();
+        std::free(next);
+        QCOMPARE(reused.arena, after.arena);
+        QCOMPARE(reused.hblkhd, before.hblkhd);
 #endif
     }
 };

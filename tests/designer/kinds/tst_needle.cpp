@@ -2,6 +2,7 @@
 // compiled element with its initial values and block, and its pictures (number, preview,
 // dialog background) drawn from the project folder it is given.
 #include "tests/designer/kinds/needletests.h"
+#include "tests/support/scripteddialogs.h"
 
 class TestNeedle : public NeedleFixture
 {
@@ -175,6 +176,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(int, row);
         QFETCH(QString, text);
+        pelmora::test::ScriptedDialogs dialogs;
         needleKind.loadWorkRecord(line);
         QStandardItemModel model;
         needleKind.paramTable(&model, 0);
@@ -182,6 +184,8 @@ private slots:
         QStringList lines;
         needleKind.applyTable(&model, lines, PageFrame{800, 480, 1.0f});
         QTEST(needleKind.workRecordLine(), "expected");
+        // A refused separator is said once; other texts ask nothing.
+        QCOMPARE(dialogs.count(), text.contains(QLatin1Char(',')) || text.contains(QLatin1Char(';')) ? 1 : 0);
     }
 
     // The adjustment dialog's modes move the rows of the pivot and of the number.

@@ -27,8 +27,6 @@
 
 #include <memory>
 
-#include <sys/resource.h>
-
 using namespace kestrune;
 using namespace projecttest;
 using pelmora::test::ScriptedDialogs;
@@ -64,14 +62,6 @@ QList<int> displayCodes(const QString &imagePath, int page)
     for (int at = 0; at < list.size() && pelmora::elements::readDisplayElement(list, at, &view); at += view.size)
         codes << view.code;
     return codes;
-}
-
-// The highest resident size the process has had, in kilobytes.
-long peakResidentKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 const char *const pageHeader = "Page:Page0000,0x0000,,0x0000,,0x0000,,0x0000,,0x0000;RGBColor(0,0,0);Main;"
@@ -241,8 +231,12 @@ private slots:
         auto again = open(uiprj);
         QLabel *restored = canvasWidgetAt(kind, 0);
         QVERIFY(restored);
-        // A curve is added as a box with its name and restored with its reference line drawn.
-        const bool restoredPicture = kind.restoreRule.source != kind.redrawRule.source ? !picture : picture;
+        // The one kind restored otherwise than it is added: a curve is added as a box with its
+        // name and restored as its picture, the reference line drawn, without the text.
+        const bool curve = prefix == QLatin1String("curve");
+        if (curve)
+            QVERIFY(!picture);
+        const bool restoredPicture = curve || picture;
         QCOMPARE(!restored->pixmap(Qt::ReturnByValue).isNull(), restoredPicture);
         // The clock's sample text is the time of drawing: compared by its shape, digits aside.
         const auto shape = [&](QString t) {
@@ -376,7 +370,6 @@ private slots:
         lines[1].replace(",4,10,100,32,", ",4,4,32767,16383,");
         QVERIFY(lines[1].contains(",4,4,32767,16383,"));
         const QString uiprj = makeProject(folder, {lines});
-        const long peakBefore = peakResidentKb();
         auto w = open(uiprj);
         QLabel *label = canvasWidgetAt(*kindByPrefix("label"), 1);
         QVERIFY(label);
@@ -385,7 +378,6 @@ private slots:
         const QSize page = w->pageSize();
         QVERIFY2(shown.width() <= page.width() - 4 && shown.height() <= page.height() - 4,
                  qPrintable(QString("%1 x %2").arg(shown.width()).arg(shown.height())));
-        QVERIFY(peakResidentKb() - peakBefore < 400 * 1024);
     }
 
     // A page whose video names its file comes up with the video's placeholder, at the

@@ -275,12 +275,17 @@ void TestElementsEncoder::encoderPageIconOfTheSelection_data()
 {
     QTest::addColumn<int>("iconVariable");
     QTest::addColumn<int>("keyCode");
-    // The icon shows for the value 0 only; the key moves its variable to 1. The encoder's own
-    // icon is drawn as on any page (its background comes back from the page picture); the other
-    // icons of an encoder page are put back from the restore copy, which holds the page's
-    // background under them as the page was laid down: either way the icon is gone.
+    // The icon (a plain RGB565 picture) shows for the value 0 only; the key moves its variable
+    // to 1. Laid down on a page with an encoder, a plain icon is drawn into the restore copy
+    // too, so that copy holds it. After the key the refresh's check pass draws the changed icon
+    // as on any page first: out of range, its area gets the page picture back and, that not
+    // being one of the encoder's passes, the page background goes into the restore copy under
+    // it. The encoder's pass after it then draws the encoder's own icon as on any page (the
+    // page picture again) and any other icon out of range from the restore copy, which by
+    // now holds the page background: either way the icon is gone. (Had the check pass left the
+    // restore copy alone, the icon of another variable would come back from it.)
     QTest::newRow("the encoder's own icon: its background back") << 0x10 << 0;
-    QTest::newRow("an icon of another variable: the restore copy") << 0x20 << 2;
+    QTest::newRow("an icon of another variable: the restore copy, cleared by the check pass") << 0x20 << 2;
 }
 
 void TestElementsEncoder::encoderPageIconOfTheSelection()
@@ -300,10 +305,13 @@ void TestElementsEncoder::encoderPageIconOfTheSelection()
     startKindPages({{encoder + icon, {}, {}}, {}, {}}, {{20, 20, red}}, false);
     switchPage(0);
     QCOMPARE(int(engine.pageHasEncoder), 1);
+    const auto restoredAt = [](int x, int y) { return engine.layers.restoreLayer.pixel(x, y) | 0xFF000000; };
     QCOMPARE(shownAt(15, 15), shownColour(red));
+    QCOMPARE(restoredAt(15, 15), shownColour(red));
     key(keyCode);
     QCOMPARE(int(readVariable(quint32(iconVariable))), 1);
     const QRgb page = rgb565ToArgb(kPageColour565) | 0xFF000000;
+    QCOMPARE(restoredAt(15, 15), page);
     QCOMPARE(shownAt(15, 15), page);
     QCOMPARE(shownAt(35, 35), page);
 }
@@ -370,9 +378,16 @@ void TestElementsEncoder::encoderActionGoesToItsPage()
     key(2);
     QCOMPARE(int(readVariable(0x30)), 5);
     QCOMPARE(int(engine.currentPage), 2);
-    // Page 2 has no encoder: keys are not acted on.
-    key(2);
+    // Page 2 has no encoder: keys are not acted on. The first page's encoder would select
+    // item 1 (Right) and run it (key 1), writing 6 into 0x31 and staying; it has gone with its
+    // page.
     QCOMPARE(int(engine.pageHasEncoder), 0);
+    writeVariable(0x31, 0);
+    key(0);
+    key(2);
+    QCOMPARE(int(readVariable(0x10)), 0);
+    QCOMPARE(int(readVariable(0x31)), 0);
+    QCOMPARE(int(engine.currentPage), 2);
 }
 
 QTEST_GUILESS_MAIN(TestElementsEncoder)

@@ -10,6 +10,7 @@
 #include "tests/support/scripteddialogs.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QVideoFrame>
@@ -35,13 +36,16 @@ class TestVideoPlayback : public QObject
 {
     Q_OBJECT
 private slots:
+    // The start's check with the back-end's own probe. An answer is scripted: had the probe
+    // found no decoder, the question would take it (Ignore: 0 and the marker file written).
     void theStartFindsTheDecoderAndAsksNothing()
     {
-        QVERIFY2(videoDecoderAvailable(), missingDecoder);
         pelmora::test::ScriptedDialogs dialogs;
+        dialogs.answerButton(QMessageBox::Ignore);
         QTemporaryDir dir;
-        QCOMPARE(checkLavFilters(nullptr, dir.path(), videoDecoderAvailable()), 1);
+        QVERIFY2(checkLavFilters(nullptr, dir.path()) == 1, missingDecoder);
         QCOMPARE(dialogs.count(), 0);
+        QVERIFY(!QFile::exists(decoderMarkerFile(dir.path())));
     }
 
     // A decoder hands over planar YUV frames: 4 x 4 of red (Y 81, U 90, V 240 in video range).
@@ -69,7 +73,7 @@ private slots:
         MainWindow window(nullptr, dir.path());
         window.infoScreenWidth = 800;
         window.infoScreenHeight = 480;
-        window.setLavFiltersFound(checkLavFilters(&window, dir.path(), videoDecoderAvailable()));
+        window.setLavFiltersFound(checkLavFilters(&window, dir.path()));
         window.workThread()->videoRequests()->post(VideoRequest{fixtureVideo(), 3, 10, 20, 64, 48});
         window.Play_Video_From_Thread();
         QLabel *view = window.videoLabel();
