@@ -114,22 +114,10 @@ bool keyboardOver(const TextrollEntry &e)
     return kx2 >= e.x && e.right >= kx1 && ky2 >= e.y && e.bottom >= ky1;
 }
 
-void resetComposeLayer()
+// The box as composed in composeLayer onto the screen.
+void showWindow(const TextrollEntry &e)
 {
-    engine.layers.composeLayer = QImage(qMax<int>(1, engine.screenWidth), qMax<int>(1, engine.screenHeight),
-                                        QImage::Format_ARGB32_Premultiplied);
-}
-
-// The strip's window [offset, offset + box width) onto the screen, in two pieces when it wraps.
-void showWindow(const TextrollEntry &e, int offset)
-{
-    const QImage &strip = engine.layers.composeLayer;
-    if (offset + e.width > e.stripWidth) {
-        blitToDisplay(offset, 0, strip, e.x, e.y, e.stripWidth - offset, e.height);
-        blitToDisplay(0, 0, strip, e.x + e.stripWidth - offset, e.y, offset + e.width - e.stripWidth, e.height);
-    } else {
-        blitToDisplay(offset, 0, strip, e.x, e.y, e.width, e.height);
-    }
+    blitToDisplay(e.x, e.y, engine.layers.composeLayer, e.x, e.y, e.width, e.height);
 }
 
 }  // namespace
@@ -163,24 +151,32 @@ int textroll_drawStrip(int index, int offset)
         return 1;
     }
     e.stripWidth = quint16(stripWidth);
-    QImage &strip = engine.layers.composeLayer;
-    strip = QImage(stripWidth, e.height, QImage::Format_ARGB32_Premultiplied);
-    strip.fill(Qt::transparent);
-    const bool wraps = offset + e.width > stripWidth;
-    if (e.opaque) {
-        fillComposeRect(0, 0, stripWidth, e.height, e.backgroundColor);
-    } else if (wraps) {
-        composePageBackground(offset, 0, e.x, e.y, stripWidth - offset, e.height);
-        composePageBackground(0, 0, e.x + stripWidth - offset, e.y, offset + e.width - stripWidth, e.height);
-    } else {
-        composePageBackground(offset, 0, e.x, e.y, e.width, e.height);
+    // Only the strip's window [offset, offset + box width), wrapping at the strip's end, is
+    // composed, in composeLayer at the box's own place (the box lies on the screen): the
+    // window shows the page behind the whole box, and each glyph at its place in the window
+    // and, past the wrap, again one strip further on.
+    QImage &compose = engine.layers.composeLayer;
+    const QRect box = QRect(e.x, e.y, e.width, e.height).intersected(compose.rect());
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(compose.scanLine(y));
+        std::fill(row + box.left(), row + box.right() + 1, QRgb(0));
     }
+    if (e.opaque)
+        fillComposeRect(e.x, e.y, e.width, e.height, e.backgroundColor);
+    else
+        composePageBackground(e.x, e.y, e.x, e.y, e.width, e.height);
     if (e.fontHeight > e.height)
         return 0;
-    const int top = (int(e.bottom) - int(e.y) - int(e.fontHeight)) / 2;
+    const int top = e.y + (int(e.bottom) - int(e.y) - int(e.fontHeight)) / 2;
+    const bool wraps = offset + e.width > stripWidth;
     int x = start;
     walkText(e, [&](const FontView &view, const StripChar &c) {
-        drawGlyphPixels(view, c.glyph, e.fontColor, e.backgroundColor, false, x, top, c.width);
+        for (const int place : {x - offset, x - offset + stripWidth}) {
+            if (place < e.width && place + c.width > 0)
+                drawGlyphComposed(view, c.glyph, e.fontColor, e.backgroundColor, false, e.x + place, top, c.width);
+            if (!wraps)
+                break;
+        }
         x += c.width;
     });
     return 0;
@@ -226,8 +222,7 @@ void textroll_load(quint8 mode, const QByteArray &record)
     e.y = f.y;
     e.right = f.right;
     e.bottom = f.bottom;
-    // The box cut to the screen: the strip (box height x strip width) is allocated on every
-    // step, so a box reaching past the screen never sizes it.
+    // The box cut to the screen: it is composed at its own place in composeLayer.
     const int roomX = qMax(0, int(engine.screenWidth) - int(e.x));
     const int roomY = qMax(0, int(engine.screenHeight) - int(e.y));
     e.width = quint16(qBound(0, int(e.right) + 1 - int(e.x), roomX));
@@ -250,8 +245,7 @@ void textroll_load(quint8 mode, const QByteArray &record)
     e.trailingSpace = f.trailingSpace;
     e.opaque = f.opaque;
     if (textroll_drawStrip(elementRuntime.textrollCount, 0) == 0)
-        blitToDisplay(0, 0, engine.layers.composeLayer, e.x, e.y, e.width, e.height);
-    resetComposeLayer();
+        showWindow(e);
 }
 
 void textroll_deviceTick(int ticks)
@@ -285,8 +279,7 @@ void textroll_step(int index)
     if (e.stripWidth > 0 && e.offset >= e.stripWidth)
         e.offset = 0;
     if (textroll_drawStrip(index, e.offset) == 0)
-        showWindow(e, e.offset);
-    resetComposeLayer();
+        showWindow(e);
     if (e.stripWidth > 0)
         e.offset = quint16((e.offset + 1) % e.stripWidth);
 }

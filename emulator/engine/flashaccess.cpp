@@ -116,8 +116,13 @@ void loadDeviceConfig()
     engine.pictureRowPadding = settings.rowPadding() ? 1 : 0;
     engine.currentLanguage = 0;
     engine.languageCount = block[sb::kLanguageCount];
-    engine.screenWidth = quint16(block[sb::kPanelWidth] | block[sb::kPanelWidth + 1] << 8);
-    engine.screenHeight = quint16(block[sb::kPanelHeight] | block[sb::kPanelHeight + 1] << 8);
+    // The panel's sides are held to the largest panel the layers are made for, so every
+    // element bounded by the screen is bounded by the layers too (the window refuses an image
+    // of a larger panel before it runs; the engine alone cuts it).
+    const int width = block[sb::kPanelWidth] | block[sb::kPanelWidth + 1] << 8;
+    const int height = block[sb::kPanelHeight] | block[sb::kPanelHeight + 1] << 8;
+    engine.screenWidth = quint16(qMin(width, sb::kMaxPanelSide));
+    engine.screenHeight = quint16(qMin(height, sb::kMaxPanelSide));
 }
 
 bool imageGivesScreenSize()
@@ -144,11 +149,6 @@ quint16 backlightEntry(int brightness)
 void setBacklightPwm(quint8 value)
 {
     engine.backlightPwm = value;
-}
-
-quint16 roundUp4(quint16 value)
-{
-    return value % 4 == 0 ? value : quint16((value + 3) & ~3);
 }
 
 }  // namespace vimbrel

@@ -19,4 +19,9 @@ bool readFlashImage(const QString &path, QByteArray *image);
 // directory and the settings block is refused.
 bool settingsBlockGenuine(const QByteArray &image);
 
+// Empty when the screen the settings block gives fits the largest panel (an image too short
+// to give one is left to the settings check); else the message that refuses the image:
+// a larger screen than any panel is no module's, and would size every layer past it.
+QString screenSizeRefusal(const QByteArray &image);
+
 }  // namespace vimbrel

@@ -204,6 +204,11 @@ void MainWindow::loadFlashImage(const QString &path)
         showStyledMessage(readFailMessage(), this);
         return;
     }
+    const QString refusal = screenSizeRefusal(image);
+    if (!refusal.isEmpty()) {
+        showStyledMessage(refusal, this);
+        return;
+    }
     flashImageBuffer = image;
     if (!settingsBlockGenuine(flashImageBuffer))
         imageCheckFailed = true;

@@ -76,6 +76,7 @@ private slots:
     void stripWidthAndScrolling();
     void fittingTextStandsStillAligned();
     void stepsScrollOnePixelAndWrap();
+    void everyStepShowsTheStripWindowInTheBox();
     void textEndsAtItsZeroByte();
     void transparentShowsThePage();
     void ticksStepDueEntries();
@@ -146,6 +147,34 @@ void TestElementsTextroll::stepsScrollOnePixelAndWrap()
     while (elementRuntime.textrolls[0].offset != 0)
         textroll_step(0);
     QCOMPARE(elementRuntime.textrolls[0].stripWidth, quint16(320));
+}
+
+// Over a whole turn of the strip (300 pixels of text, a gap of 20), each step shows in every
+// column of the box the strip column (offset + x) mod 320, and composes in composeLayer at the
+// box's place: the screen-sized layer keeps its size and what lies away from the box (cut
+// glyphs at the box's ends may reach one cell past them).
+void TestElementsTextroll::everyStepShowsTheStripWindowInTheBox()
+{
+    load(QByteArray(50, 'A'), textrollRecord(0, 0, 20, 1));
+    QImage &compose = engine.layers.composeLayer;
+    const QSize screen = compose.size();
+    const QRect box(0, kTop, 100, 8);
+    compose.fill(qRgb(1, 2, 3));
+    for (int step = 0; step < 320; ++step) {
+        const int offset = elementRuntime.textrolls[0].offset;
+        textroll_step(0);
+        for (int x = 0; x < 100; ++x) {
+            const int column = (offset + x) % 320;
+            const bool ink = column < 300 && column % 6 < 4;
+            QVERIFY2(pixel(x) == rgbOf565(ink ? kWhite : kBlue),
+                     qPrintable(QStringLiteral("offset %1 column %2").arg(offset).arg(x)));
+        }
+    }
+    QCOMPARE(compose.size(), screen);
+    for (const QPoint &p : {QPoint(0, 0), QPoint(119, kTop + 2), QPoint(110, kTop + 7), QPoint(50, kTop + 8)}) {
+        QVERIFY(!box.contains(p));
+        QCOMPARE(compose.pixel(p), qRgb(1, 2, 3));
+    }
 }
 
 void TestElementsTextroll::textEndsAtItsZeroByte()

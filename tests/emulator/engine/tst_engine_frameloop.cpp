@@ -151,6 +151,39 @@ private slots:
         QTest::newRow("width 0") << zero;
     }
 
+    void screenIsWhatTheLayersHold_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("a panel the layers hold") << 4096 << 48 << QSize(4096, 48);
+        QTest::newRow("a patched width") << 23040 << 48 << QSize(4096, 48);
+        QTest::newRow("a patched height") << 64 << 65535 << QSize(64, 4096);
+    }
+
+    // An image's panel beyond the largest panel is cut to it where the settings are read, so
+    // the screen every element measures against is the layers' own size.
+    void screenIsWhatTheLayersHold()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QSize, screen);
+        resetEngine();
+        QByteArray image = buildFixtureImage(threePages());
+        const int at = pelmora::settingsblock::kImageOffset;
+        for (const auto &[offset, value] : {std::pair{pelmora::settingsblock::kPanelWidth, width},
+                                            std::pair{pelmora::settingsblock::kPanelHeight, height}}) {
+            image[at + offset] = char(value & 0xFF);
+            image[at + offset + 1] = char(value >> 8);
+        }
+        engine.flashImage = image;
+        Recorder recorder;
+        QVERIFY(engineStartUp(recorder.output(), kHostTime));
+        QCOMPARE(QSize(engine.screenWidth, engine.screenHeight), screen);
+        QCOMPARE(engine.layers.displayLayer.size(), screen);
+        QCOMPARE(engine.layers.composeLayer.size(), screen);
+    }
+
     void imageWithoutAScreenSizeShowsIllegalUiFileAtTheStartSize()
     {
         QFETCH(QByteArray, image);

@@ -379,6 +379,45 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath("lastbin_path.ini")));
     }
 
+    void aScreenLargerThanAnyPanelIsRefused_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the widest panel") << 4096 << 16 << false;
+        QTest::newRow("the tallest panel") << 16 << 4096 << false;
+        QTest::newRow("one column wider") << 4097 << 16 << true;
+        QTest::newRow("a patched height") << 800 << 23040 << true;
+        QTest::newRow("both sides at the word's top") << 65535 << 65535 << true;
+    }
+
+    // A settings block that claims a larger screen than any panel is refused with a message
+    // before the engine sees it: nothing of the image is kept, no path remembered.
+    void aScreenLargerThanAnyPanelIsRefused()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, refused);
+        pelmora::test::ScriptedDialogs dialogs;
+        QTemporaryDir dir;
+        MainWindow window(nullptr, dir.path());
+        const QByteArray image = TestImage(4096)
+                                     .config(6, 3)
+                                     .configWord(16, quint16(width))
+                                     .configWord(18, quint16(height))
+                                     .signedWith()
+                                     .bytes;
+        window.loadFlashImage(writeImage(dir, "big.bin", image));
+        QCOMPARE(window.flashImage().isEmpty(), refused);
+        QCOMPARE(QFile::exists(dir.filePath("lastbin_path.ini")), !refused);
+        QCOMPARE(dialogs.count(), refused ? 1 : 0);
+        if (refused)
+            QVERIFY(dialogs.last().text.contains(
+                QStringLiteral("The image's screen %1*%2 is larger than 4096*4096: the image is not loaded.")
+                    .arg(width)
+                    .arg(height)));
+    }
+
     void loadingAnImageFillsTheViews()
     {
         QTemporaryDir dir;
