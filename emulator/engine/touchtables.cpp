@@ -351,31 +351,4 @@ quint16 rtouchAngle(int value, qint16 minimum, qint16 maximum, quint16 startAngl
     return use == RtouchAngleFor::PageLoad && finalAngle > 359 ? 359 : finalAngle;
 }
 
-quint16 rtouchRecordAngle(const quint8 *r, RtouchAngleFor use)
-{
-    const int value = qint16(readVariable(getU16(r, 4)));
-    return rtouchAngle(value, qint16(getU16(r, 20)), qint16(getU16(r, 22)), getU16(r, 24), getU16(r, 26), use);
-}
-
-quint16 slmenuClampAndOffset(quint8 *r)
-{
-    const quint16 address = getU16(r, 4);
-    const quint16 value = readVariable(address);
-    const quint16 maximum = getU16(r, 26), minimum = getU16(r, 28), step = getU16(r, 30);
-    const bool horizontal = r[18] & 1;
-    const quint16 usable = horizontal ? quint16(getU16(r, 10) - getU16(r, 6) - getU16(r, 14) - getU16(r, 16))
-                                      : quint16(getU16(r, 12) - getU16(r, 8) - getU16(r, 14) - getU16(r, 16));
-    quint16 offset = 0;
-    if (value > maximum) {
-        writeVariable(address, maximum);
-        offset = step ? quint16((maximum - minimum) / step * usable) : 0;
-    } else if (value > minimum) {
-        offset = step ? quint16((value - minimum) / step * usable) : 0;
-    } else {
-        writeVariable(address, minimum);
-    }
-    putU16(r, 32, offset);
-    return offset;
-}
-
 }  // namespace vimbrel

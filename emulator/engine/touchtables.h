@@ -183,9 +183,5 @@ enum class RtouchAngleFor { PageLoad, Refresh };
 // The angle of an rtouch for a value between its signed limits (degrees).
 quint16 rtouchAngle(int value, qint16 minimum, qint16 maximum, quint16 startAngle, quint16 finalAngle,
                     RtouchAngleFor use);
-// The angle of an rtouch record for its write variable, a signed 16-bit value.
-quint16 rtouchRecordAngle(const quint8 *record, RtouchAngleFor use);
-// The slmenu clamp: limits the variable at its write address and returns the scroll offset.
-quint16 slmenuClampAndOffset(quint8 *record);
 
 }  // namespace vimbrel

@@ -6,6 +6,7 @@
 #include "emulator/elements/elementsupport.h"
 #include "emulator/elements/progress.h"
 #include "emulator/elements/registration.h"
+#include "emulator/elements/touchkinds/rtouch.h"
 #include "emulator/elements/touchkinds/touchsupport.h"
 #include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/enginestate.h"
@@ -28,29 +29,41 @@ namespace vimbrel::elements {
 
 namespace {
 
-// Record places (touchtables.h: short header, fields from byte 4).
+// The table record (touchtables.h: short header): the payload's fields from byte 4, then the
+// ring's and the knob's geometry.
+namespace rf = pelmora::records::rtouch;
+constexpr TouchFieldCopy kFields[] = {fieldSpan(4, rf::writeAddr, rf::touchR),
+                                      fieldSpan(20, rf::minValue, rf::maxValue),
+                                      fieldSpan(24, rf::startAngle, rf::finalAngle),
+                                      fieldSpan(28, rf::numberX, rf::numberY),
+                                      fieldSpan(32, rf::integerDigits, rf::fontID),
+                                      fieldSpan(36, rf::fontColor, rf::fontColor, true),
+                                      fieldSpan(40, rf::firstIcon, rf::lastIcon),
+                                      fieldSpan(44, rf::numberMode, rf::numberMode),
+                                      fieldSpan(66, rf::touch, rf::touch),
+                                      fieldSpan(68, rf::overlay, rf::overlay)};
 constexpr int kTypeAt = 0;
-constexpr int kWriteVariableAt = 4;
-constexpr int kXAt = 6;
-constexpr int kYAt = 8;
-constexpr int kForegroundAt = 10;
-constexpr int kBackgroundAt = 12;
-constexpr int kKnobAt = 14;
-constexpr int kSlideRAt = 16;
-constexpr int kTouchRAt = 18;
-constexpr int kMinAt = 20;
-constexpr int kMaxAt = 22;
-constexpr int kStartAngleAt = 24;
-constexpr int kFinalAngleAt = 26;
-constexpr int kNumberXAt = 28;
-constexpr int kNumberYAt = 30;
-constexpr int kIntegerDigitsAt = 32;
-constexpr int kDecimalDigitsAt = 33;
-constexpr int kAlignmentAt = 34;
-constexpr int kFontAt = 35;
-constexpr int kFontColourAt = 36;
-constexpr int kFirstIconAt = 40;
-constexpr int kNumberModeAt = 44;
+constexpr int kWriteVariableAt = recordPlace(kFields[0], rf::writeAddr);
+constexpr int kXAt = recordPlace(kFields[0], rf::x);
+constexpr int kYAt = recordPlace(kFields[0], rf::y);
+constexpr int kForegroundAt = recordPlace(kFields[0], rf::foreground);
+constexpr int kBackgroundAt = recordPlace(kFields[0], rf::background);
+constexpr int kKnobAt = recordPlace(kFields[0], rf::slideButton);
+constexpr int kSlideRAt = recordPlace(kFields[0], rf::slideR);
+constexpr int kTouchRAt = recordPlace(kFields[0], rf::touchR);
+constexpr int kMinAt = recordPlace(kFields[1], rf::minValue);
+constexpr int kMaxAt = recordPlace(kFields[1], rf::maxValue);
+constexpr int kStartAngleAt = recordPlace(kFields[2], rf::startAngle);
+constexpr int kFinalAngleAt = recordPlace(kFields[2], rf::finalAngle);
+constexpr int kNumberXAt = recordPlace(kFields[3], rf::numberX);
+constexpr int kNumberYAt = recordPlace(kFields[3], rf::numberY);
+constexpr int kIntegerDigitsAt = recordPlace(kFields[4], rf::integerDigits);
+constexpr int kDecimalDigitsAt = recordPlace(kFields[4], rf::decimalDigits);
+constexpr int kAlignmentAt = recordPlace(kFields[4], rf::alignment);
+constexpr int kFontAt = recordPlace(kFields[4], rf::fontID);
+constexpr int kFontColourAt = recordPlace(kFields[5], rf::fontColor);
+constexpr int kFirstIconAt = recordPlace(kFields[6], rf::firstIcon);
+constexpr int kNumberModeAt = recordPlace(kFields[7], rf::numberMode);
 constexpr int kRingWidthAt = 46;
 constexpr int kRingHeightAt = 48;
 constexpr int kRingFormatAt = 50;
@@ -60,25 +73,13 @@ constexpr int kKnobWidthAt = 56;
 constexpr int kKnobHeightAt = 58;
 constexpr int kCentreXAt = 60;
 constexpr int kCentreYAt = 62;
-constexpr int kTouchAt = 66;
-constexpr int kOwnerAt = 68;
+constexpr int kTouchAt = recordPlace(kFields[8], rf::touch);
+constexpr int kOwnerAt = recordPlace(kFields[9], rf::overlay);
 constexpr int kRecordSize = 72;
 constexpr quint16 kReportingRing = 0xC007;
 constexpr quint16 kNone = 0xFFFF;
 // How far past either end of its angle range a finger still sets the end's value.
 constexpr int kEndSlack = 9;
-
-namespace rf = pelmora::records::rtouch;
-const TouchFieldCopy kFields[] = {fieldSpan(4, rf::writeAddr, rf::touchR),
-                                  fieldSpan(20, rf::minValue, rf::maxValue),
-                                  fieldSpan(24, rf::startAngle, rf::finalAngle),
-                                  fieldSpan(28, rf::numberX, rf::numberY),
-                                  fieldSpan(32, rf::integerDigits, rf::fontID),
-                                  fieldSpan(36, rf::fontColor, rf::fontColor, true),
-                                  fieldSpan(40, rf::firstIcon, rf::lastIcon),
-                                  fieldSpan(44, rf::numberMode, rf::numberMode),
-                                  fieldSpan(66, rf::touch, rf::touch),
-                                  fieldSpan(68, rf::overlay, rf::overlay)};
 
 // The point the touch loop handled last (the kind's state besides the table's pressed
 // flag and index); emptied with the page's tables.
@@ -290,6 +291,13 @@ void rtouch_touch()
 }
 
 }  // namespace
+
+quint16 rtouchRecordAngle(const quint8 *r, RtouchAngleFor use)
+{
+    const int value = qint16(readVariable(recordU16(r, kWriteVariableAt)));
+    return rtouchAngle(value, qint16(recordU16(r, kMinAt)), qint16(recordU16(r, kMaxAt)),
+                       recordU16(r, kStartAngleAt), recordU16(r, kFinalAngleAt), use);
+}
 
 void registerRtouch()
 {

@@ -4,6 +4,7 @@
 // release the roller snaps to the nearest item and writes its value to the variable.
 
 #include "emulator/elements/registration.h"
+#include "emulator/elements/touchkinds/slmenu.h"
 #include "emulator/elements/touchkinds/touchsupport.h"
 #include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/engineruntime.h"
@@ -26,29 +27,30 @@ namespace {
 
 namespace pic = pelmora::picture;
 
-// Record places (short header: fields from byte 4).
-constexpr int kWriteVariableAt = 4;
-constexpr int kL1At = 14;
-constexpr int kL2At = 16;
-constexpr int kDirectionAt = 18;
-constexpr int kForegroundAt = 20;
-constexpr int kBackgroundAt = 22;
-constexpr int kMaxValueAt = 26;
-constexpr int kMinValueAt = 28;
-constexpr int kAdjStepAt = 30;
+// The table record (short header): the payload's fields from byte 4, then the scroll offset.
+namespace mf = pelmora::records::slmenu;
+constexpr TouchFieldCopy kFields[] = {fieldSpan(4, mf::writeAddr, mf::bottom),     fieldSpan(14, mf::L1, mf::L2),
+                                      fieldSpan(18, mf::direction, mf::direction), fieldSpan(20, mf::foreground, mf::background),
+                                      fieldSpan(26, mf::maxValue, mf::maxValue),   fieldSpan(28, mf::minValue, mf::minValue),
+                                      fieldSpan(30, mf::adjStep, mf::adjStep)};
+constexpr int kWriteVariableAt = recordPlace(kFields[0], mf::writeAddr);
+constexpr int kX1At = recordPlace(kFields[0], mf::left), kY1At = recordPlace(kFields[0], mf::top);
+constexpr int kX2At = recordPlace(kFields[0], mf::right), kY2At = recordPlace(kFields[0], mf::bottom);
+constexpr int kL1At = recordPlace(kFields[1], mf::L1);
+constexpr int kL2At = recordPlace(kFields[1], mf::L2);
+constexpr int kDirectionAt = recordPlace(kFields[2], mf::direction);
+constexpr int kForegroundAt = recordPlace(kFields[3], mf::foreground);
+constexpr int kBackgroundAt = recordPlace(kFields[3], mf::background);
+constexpr int kMaxValueAt = recordPlace(kFields[4], mf::maxValue);
+constexpr int kMinValueAt = recordPlace(kFields[5], mf::minValue);
+constexpr int kAdjStepAt = recordPlace(kFields[6], mf::adjStep);
 constexpr int kScrollOffsetAt = 32;
-constexpr int kX1At = 6, kY1At = 8, kX2At = 10, kY2At = 12;
+constexpr int kRecordSize = kScrollOffsetAt + 2;
 
 constexpr quint16 kReportingSlmenu = 0xC006;
 constexpr quint16 kDayVariable = 0x7004;
 constexpr quint16 kMonthVariable = 0x7003;
 constexpr quint16 kYearVariable = 0x7002;
-
-namespace mf = pelmora::records::slmenu;
-const TouchFieldCopy kFields[] = {fieldSpan(4, mf::writeAddr, mf::bottom),      fieldSpan(14, mf::L1, mf::L2),
-                                  fieldSpan(18, mf::direction, mf::direction),  fieldSpan(20, mf::foreground, mf::background),
-                                  fieldSpan(26, mf::maxValue, mf::maxValue),    fieldSpan(28, mf::minValue, mf::minValue),
-                                  fieldSpan(30, mf::adjStep, mf::adjStep)};
 
 // What the rollers of a page share: the finger's last point, the strip's size as read last
 // and how many days the month of the day roller lacks of 31.
@@ -344,11 +346,32 @@ void refresh(const TouchRefreshPass &)
 
 }  // namespace
 
+quint16 slmenuClampAndOffset(quint8 *r)
+{
+    const quint16 address = recordU16(r, kWriteVariableAt);
+    const quint16 value = readVariable(address);
+    const quint16 maximum = recordU16(r, kMaxValueAt), minimum = recordU16(r, kMinValueAt);
+    const quint16 step = recordU16(r, kAdjStepAt);
+    // The band's length as the module's 16-bit arithmetic takes it.
+    const quint16 usable = quint16(band(r));
+    quint16 offset = 0;
+    if (value > maximum) {
+        writeVariable(address, maximum);
+        offset = step ? quint16((maximum - minimum) / step * usable) : 0;
+    } else if (value > minimum) {
+        offset = step ? quint16((value - minimum) / step * usable) : 0;
+    } else {
+        writeVariable(address, minimum);
+    }
+    putRecordU16(r, kScrollOffsetAt, offset);
+    return offset;
+}
+
 void registerSlmenu()
 {
     shared = SlmenuShared();
     TouchKindOps o;
-    o.recordSize = 34;
+    o.recordSize = kRecordSize;
     o.shortHeader = true;
     o.fill = [](const quint8 *p, quint8 *r, bool) { copyTouchFields(kFields, int(std::size(kFields)), p, r); };
     o.load = [](int index, quint8 *r, bool) {

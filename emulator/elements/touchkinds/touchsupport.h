@@ -30,6 +30,12 @@ constexpr TouchFieldCopy fieldSpan(int at, const pelmora::records::Field &first,
     return TouchFieldCopy{quint8(at), quint8(first.offset), quint8(last.end() - first.offset), u24};
 }
 
+// Where the kind's table record keeps a payload field that `span` copies.
+constexpr int recordPlace(const TouchFieldCopy &span, const pelmora::records::Field &field)
+{
+    return span.at + field.offset - span.from;
+}
+
 // Places of the nibble-header records (touchtables.h) that every pressed kind shares.
 constexpr int kSlideFlagAt = 0;
 constexpr int kTypeWordAt = 2;

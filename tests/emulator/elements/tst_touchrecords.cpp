@@ -6,6 +6,8 @@
 #include "designer/kinds/cnkeyb/cnkeyb.h"
 #include "designer/kinds/enkeyb/enkeyb.h"
 #include "designer/kinds/keypad/keypad.h"
+#include "emulator/elements/touchkinds/rtouch.h"
+#include "emulator/elements/touchkinds/slmenu.h"
 
 class TestTouchRecords : public QObject
 {
@@ -107,7 +109,7 @@ void TestTouchRecords::slmenuTouchRecord()
         QCOMPARE(value, expected[QLatin1String(f.name)].toUInt());
     }
     vimbrel::writeVariable(0x0123, 500);
-    vimbrel::slmenuClampAndOffset(record.data());
+    vimbrel::elements::slmenuClampAndOffset(record.data());
     QCOMPARE(int(vimbrel::readVariable(0x0123)), clamped);
 }
 
@@ -457,9 +459,9 @@ void TestTouchRecords::rtouchTouchRecord()
     }
     // -20..80 over 45..315 degrees: 30 is half way, 180 degrees.
     vimbrel::writeVariable(0x0123, 30);
-    QCOMPARE(int(vimbrel::rtouchRecordAngle(record.data(), vimbrel::RtouchAngleFor::Refresh)), 180);
+    QCOMPARE(int(vimbrel::elements::rtouchRecordAngle(record.data(), vimbrel::RtouchAngleFor::Refresh)), 180);
     vimbrel::writeVariable(0x0123, quint16(-40));
-    QCOMPARE(int(vimbrel::rtouchRecordAngle(record.data(), vimbrel::RtouchAngleFor::Refresh)), 45);
+    QCOMPARE(int(vimbrel::elements::rtouchRecordAngle(record.data(), vimbrel::RtouchAngleFor::Refresh)), 45);
     // The initial value is the designer's defaultValue.
     QCOMPARE(int(uchar(area.bytes.at(2 * 0x0123))), 0);
     QCOMPARE(int(uchar(area.bytes.at(2 * 0x0123 + 1))), 30);
