@@ -61,7 +61,9 @@ void clearUitimers()
 
 quint16 pageCount()
 {
-    return quint16(qMin<quint32>(engine.directory[pelmora::flash::PageCount], 0xFFFF));
+    // The number of page pictures: a page is a picture of the picture part's table (the page
+    // part's count, word 3, is the same number in every image the designer builds).
+    return quint16(qMin<quint32>(engine.directory[pelmora::flash::PictureCount], 0xFFFF));
 }
 
 void stopPageMedia()

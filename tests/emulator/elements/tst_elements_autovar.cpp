@@ -86,6 +86,7 @@ void start()
     b.settings.panelHeight = 16;
     b.setWord(fl::PagePartStart, b.append(QByteArray(2 * fl::kPageEntrySize, '\0')));
     b.setWord(fl::PageCount, 2);
+    b.setWord(fl::PictureCount, 2);
     ElementImage image;
     image.image = b.build();
     startElements(image);

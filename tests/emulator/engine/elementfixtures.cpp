@@ -164,6 +164,7 @@ void startWithPages(ImageBuilder &builder, const QVector<PageLists> &pages)
     }
     builder.setWord(fl::PagePartStart, builder.append(pageTable));
     builder.setWord(fl::PageCount, quint32(pages.size()));
+    builder.setWord(fl::PictureCount, quint32(pages.size()));
     builder.setWord(fl::VicePartStart, builder.append(viceTable));
     builder.setWord(fl::VicePageCount, quint32(pages.size()));
     startEngine(builder.build());

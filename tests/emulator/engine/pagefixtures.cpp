@@ -52,6 +52,7 @@ QByteArray buildFixtureImage(const FixtureImage &fixture)
         table += descriptorBytes(0, page.width, page.height, page.colour, page.format);
     builder.setWord(fl::PicturePartStart, builder.append(table));
     builder.setWord(fl::PageCount, quint32(fixture.pages.size()));
+    builder.setWord(fl::PictureCount, quint32(fixture.pages.size()));
     if (!fixture.touchLists.isEmpty())
         addPageTables(builder, fixture);
     if (!fixture.languages.isEmpty()) {

@@ -9,6 +9,7 @@
 #include "emulator/engine/systemactions.h"
 #include "emulator/engine/touchtables.h"
 #include "emulator/engine/variables.h"
+#include "shared/flashimage.h"
 #include "tests/emulator/engine/imagebuilder.h"
 #include "tests/emulator/engine/pagefixtures.h"
 
@@ -20,13 +21,18 @@ using namespace vimbrel::test;
 
 namespace {
 
-void start(const FixtureImage &fixture)
+void start(const QByteArray &image)
 {
-    startEngine(buildFixtureImage(fixture));
+    startEngine(image);
     resetClock();
     resetEngineRuntime();
     resetElementLists();
     resetTouchTables();
+}
+
+void start(const FixtureImage &fixture)
+{
+    start(buildFixtureImage(fixture));
 }
 
 void writeAndAct(quint16 address, quint16 value)
@@ -105,6 +111,34 @@ private slots:
         writeAndAct(0x7000, 4);
         QVERIFY(hooks.calls.isEmpty());
         QCOMPARE(engine.currentPage, quint16(2));
+    }
+
+    void pageCountIsTheNumberOfPagePictures_data()
+    {
+        QTest::addColumn<int>("pageWord");
+        QTest::addColumn<int>("pictureWord");
+        QTest::addColumn<int>("count");
+        QTest::newRow("as the designer builds them") << 4 << 4 << 4;
+        QTest::newRow("fewer page records") << 1 << 4 << 4;
+        QTest::newRow("fewer page pictures") << 4 << 2 << 2;
+    }
+
+    // The page count is the picture part's count (directory word 9), not the page part's
+    // (word 3): a page number at or past it switches nothing.
+    void pageCountIsTheNumberOfPagePictures()
+    {
+        QFETCH(int, pageWord);
+        QFETCH(int, pictureWord);
+        QFETCH(int, count);
+        QByteArray image = buildFixtureImage(threePagesAndAPopup());
+        for (const auto &[word, value] : {std::pair{int(pelmora::flash::PageCount), pageWord},
+                                          std::pair{int(pelmora::flash::PictureCount), pictureWord}})
+            pelmora::flash::putU32(reinterpret_cast<uchar *>(image.data()) + 4 * word, quint32(value));
+        start(image);
+        QCOMPARE(int(pageCount()), count);
+        switchPageIfValid(0);
+        switchPageIfValid(3);
+        QCOMPARE(int(engine.currentPage), count > 3 ? 3 : 0);
     }
 
     void popupDrawsOverThePage()
