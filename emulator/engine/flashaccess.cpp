@@ -77,6 +77,13 @@ void readFlashDirectory()
     }
 }
 
+namespace {
+int panelSide(const quint8 *block, int at)
+{
+    return block[at] | block[at + 1] << 8;
+}
+}  // namespace
+
 void loadDeviceConfig()
 {
     readFlashDirectory();
@@ -117,12 +124,19 @@ void loadDeviceConfig()
     engine.currentLanguage = 0;
     engine.languageCount = block[sb::kLanguageCount];
     // The panel's sides are held to the largest panel the layers are made for, so every
-    // element bounded by the screen is bounded by the layers too (the window refuses an image
-    // of a larger panel before it runs; the engine alone cuts it).
-    const int width = block[sb::kPanelWidth] | block[sb::kPanelWidth + 1] << 8;
-    const int height = block[sb::kPanelHeight] | block[sb::kPanelHeight + 1] << 8;
-    engine.screenWidth = quint16(qMin(width, sb::kMaxPanelSide));
-    engine.screenHeight = quint16(qMin(height, sb::kMaxPanelSide));
+    // element bounded by the screen is bounded by the layers too (an image of a larger panel
+    // is refused by the window and shows its error at start-up; what draws from it without
+    // the start-up sees the cut size).
+    engine.screenWidth = quint16(qMin<int>(panelSide(block, sb::kPanelWidth), sb::kMaxPanelSide));
+    engine.screenHeight = quint16(qMin<int>(panelSide(block, sb::kPanelHeight), sb::kMaxPanelSide));
+}
+
+bool imagePanelFits()
+{
+    quint8 block[qMax(sb::kPanelWidth, sb::kPanelHeight) + 2];
+    flashRead(block, pelmora::flash::kConfigBlockOffset, sizeof block);
+    return panelSide(block, sb::kPanelWidth) <= sb::kMaxPanelSide
+           && panelSide(block, sb::kPanelHeight) <= sb::kMaxPanelSide;
 }
 
 bool imageGivesScreenSize()

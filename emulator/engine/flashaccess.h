@@ -30,6 +30,9 @@ void readFlashDirectory();
 void loadDeviceConfig();
 // True when the image holds both screen size fields of its settings block and neither is 0.
 bool imageGivesScreenSize();
+// False when a screen size field of the settings block is above the largest panel side
+// (loadDeviceConfig cuts such a side to it).
+bool imagePanelFits();
 
 // Picture descriptor at a flash address (12 bytes; zeros where outside the image).
 PictureDescriptor readPictureDescriptor(quint64 address);

@@ -137,9 +137,14 @@ bool engineStartUp(const FrameOutput &output, const QDateTime &hostTime)
     handedFrame = QImage();
     handedDisplayKey = 0;
     loadDeviceConfig();
-    // An image that gives no screen size (a copy cut short, even to 0 bytes) still shows its
-    // error, on the screen the window showed before.
-    if (engine.imageCheckFailed == 1 && !imageGivesScreenSize()) {
+    // An image whose panel is larger than any panel is no module's (the window refuses it
+    // before it runs): it shows its error.
+    const bool panelFits = imagePanelFits();
+    if (!panelFits)
+        engine.imageCheckFailed = 1;
+    // An image that gives no screen size (a copy cut short, even to 0 bytes), or too large a
+    // one, still shows its error, on the screen the window showed before.
+    if (engine.imageCheckFailed == 1 && (!imageGivesScreenSize() || !panelFits)) {
         engine.screenWidth = kStartScreenWidth;
         engine.screenHeight = kStartScreenHeight;
     }

@@ -151,23 +151,23 @@ private slots:
         QTest::newRow("width 0") << zero;
     }
 
-    void screenIsWhatTheLayersHold_data()
+    void aPanelLargerThanAnyShowsIllegalUiFile_data()
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("a panel the layers hold") << 4096 << 48 << QSize(4096, 48);
-        QTest::newRow("a patched width") << 23040 << 48 << QSize(4096, 48);
-        QTest::newRow("a patched height") << 64 << 65535 << QSize(64, 4096);
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("the widest panel") << 4096 << 48 << true;
+        QTest::newRow("a patched width") << 23040 << 48 << false;
+        QTest::newRow("a patched height") << 64 << 65535 << false;
     }
 
-    // An image's panel beyond the largest panel is cut to it where the settings are read, so
-    // the screen every element measures against is the layers' own size.
-    void screenIsWhatTheLayersHold()
+    // An image whose panel is larger than any panel does not run: it shows its error on the
+    // start screen, and no layer is made at its size. One that fits runs at its own size.
+    void aPanelLargerThanAnyShowsIllegalUiFile()
     {
         QFETCH(int, width);
         QFETCH(int, height);
-        QFETCH(QSize, screen);
+        QFETCH(bool, runs);
         resetEngine();
         QByteArray image = buildFixtureImage(threePages());
         const int at = pelmora::settingsblock::kImageOffset;
@@ -178,10 +178,14 @@ private slots:
         }
         engine.flashImage = image;
         Recorder recorder;
-        QVERIFY(engineStartUp(recorder.output(), kHostTime));
+        QCOMPARE(engineStartUp(recorder.output(), kHostTime), runs);
+        const QSize screen = runs ? QSize(width, height) : QSize(kStartScreenWidth, kStartScreenHeight);
         QCOMPARE(QSize(engine.screenWidth, engine.screenHeight), screen);
         QCOMPARE(engine.layers.displayLayer.size(), screen);
-        QCOMPARE(engine.layers.composeLayer.size(), screen);
+        if (!runs) {
+            QCOMPARE(recorder.frames.size(), 1);
+            QCOMPARE(pixelAt(recorder.frames.first(), 0, 0), qRgb(0, 162, 255));
+        }
     }
 
     void imageWithoutAScreenSizeShowsIllegalUiFileAtTheStartSize()
