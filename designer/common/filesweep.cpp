@@ -20,6 +20,11 @@ bool removeFileUnlessLink(const QString &path, QStringList &notRemoved)
 
 QStringList removeFilesBelow(const QString &folder, const QStringList &patterns)
 {
+    // A swept folder that is itself a link (Picture/ kept elsewhere and linked in) is left
+    // alone like a link below it. cleanPath drops a trailing "/", through which the link
+    // would be resolved and taken for a plain folder.
+    if (QFileInfo(QDir::cleanPath(folder)).isSymLink())
+        return {};
     QStringList paths;
     // Without FollowSymlinks the iterator does not enter linked folders; NoSymLinks keeps
     // linked files out of the list.

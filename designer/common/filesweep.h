@@ -15,8 +15,8 @@ namespace kestrune {
 bool removeFileUnlessLink(const QString &path, QStringList &notRemoved);
 
 // Removes every file below folder, at any depth, whose name matches one of the patterns
-// (case ignored). All paths are gathered first, then removed. A missing folder removes
-// nothing.
+// (case ignored). All paths are gathered first, then removed. A missing folder, and a
+// folder that is itself a symbolic link, removes nothing.
 QStringList removeFilesBelow(const QString &folder, const QStringList &patterns);
 
 }  // namespace kestrune

@@ -3,10 +3,40 @@
 #include "checksfixture.h"
 
 #include "designer/export/cleanup.h"
+#include "designer/flash/needleframes.h"
+#include "designer/project/snapshots.h"
+#include "designer/project/storagelog.h"
 
 #include <QtTest>
 
 using namespace kestrune;
+
+namespace {
+
+// The callers of the sweep, each as the program calls it.
+enum class Sweep { ClearProject, NeedleStep, SnapshotSweep };
+
+void runSweep(Sweep sweep, const QString &projectFolder)
+{
+    switch (sweep) {
+    case Sweep::ClearProject:
+        clearProject(projectFolder);
+        break;
+    case Sweep::NeedleStep: {
+        QVector<NeedleAnimation> animations;
+        StringListLog log;
+        QVERIFY(buildNeedleAnimations(projectFolder, {}, 1, 0, animations, log));
+        break;
+    }
+    case Sweep::SnapshotSweep:
+        deleteCfbFiles(projectFolder);
+        break;
+    }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Sweep)
 
 class TestCleanup : public QObject
 {
@@ -46,6 +76,47 @@ private slots:
         QCOMPARE(deleteBinTmpFiles(projectDir + "Icon/"), QStringList());
         QVERIFY(QFileInfo::exists(target.fileName()));
         QVERIFY(QFileInfo(projectDir + "Icon/link.bin").isSymLink());
+    }
+
+    // A swept folder that is itself a link to a folder outside the project is neither entered
+    // nor removed, by every caller of the sweep; the sweep still runs in the folders that are
+    // no links (kept names the file of such a folder that must go).
+    void linkedSweptFolderIsLeftAlone_data()
+    {
+        QTest::addColumn<Sweep>("sweep");
+        QTest::addColumn<QString>("linked");
+        QTest::addColumn<QString>("sweptBeside");
+        QTest::newRow("Clear project, Picture") << Sweep::ClearProject << "Picture" << "Gif/gif_all.bin";
+        QTest::newRow("Clear project, Icon") << Sweep::ClearProject << "Icon" << "Picture/picture_all.bin";
+        QTest::newRow("Clear project, Plugin") << Sweep::ClearProject << "Plugin" << "Icon/icon_all.bin";
+        QTest::newRow("needle step, Needle") << Sweep::NeedleStep << "Needle" << QString();
+        QTest::newRow("snapshot sweep, Plugin") << Sweep::SnapshotSweep << "Plugin" << QString();
+    }
+    void linkedSweptFolderIsLeftAlone()
+    {
+        QFETCH(Sweep, sweep);
+        QFETCH(QString, linked);
+        QFETCH(QString, sweptBeside);
+        test::CheckProject project;
+        QTemporaryDir outside;
+        // Files of every pattern the sweeps take, also in a folder below.
+        const QStringList outsideFiles = {"keep.bin", "keep.TMP", "0001_keep.png", "0002_keep.jpg",
+                                          "Page0000.cfb1", "deeper/keep.bin", "deeper/Page0001.cfb2"};
+        for (const QString &f : outsideFiles) {
+            QVERIFY(QDir().mkpath(QFileInfo(outside.path() + "/" + f).path()));
+            QFile file(outside.path() + "/" + f);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QDir(projectDir).rmdir(linked);
+        QVERIFY(QFile::link(outside.path(), projectDir + linked));
+        if (!sweptBeside.isEmpty())
+            QVERIFY(project.touch(sweptBeside));
+        runSweep(sweep, projectDir);
+        QVERIFY(QFileInfo(projectDir + linked).isSymLink());
+        for (const QString &f : outsideFiles)
+            QVERIFY2(QFileInfo::exists(outside.path() + "/" + f), qPrintable(f));
+        if (!sweptBeside.isEmpty())
+            QVERIFY2(!project.exists(sweptBeside), qPrintable(sweptBeside));
     }
 
     void failedRemovalIsNamed()

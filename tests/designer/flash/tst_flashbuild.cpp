@@ -109,6 +109,7 @@ private slots:
     void placedPartsAndAbsentSlots();
     void fullListsRefuseAndLog();
     void flashSizeWarning();
+    void linkedFoldersKeepTheirFiles();
 };
 
 void TestFlashBuild::readerFindsEveryElement()
@@ -337,6 +338,29 @@ void TestFlashBuild::flashSizeWarning()
     QVERIFY(big.ok);  // written all the same
     QVERIFY(p.messages.contains(QStringLiteral("Warning|Pelmora_Flash.bin is over spi flash!")));
     QVERIFY(p.pane.lines.contains(QStringLiteral("Flash max size 2097152 < bin size %1").arg(big.imageSize)));
+}
+
+// Picture/, Icon/ and Needle/ linked to folders outside the project: the build's sweeps
+// (the needle frames before they are drawn, the part folders at the end) leave the files
+// there alone.
+void TestFlashBuild::linkedFoldersKeepTheirFiles()
+{
+    SmallProject p;
+    QTemporaryDir outside;
+    const QStringList files = {"Picture/keep.bin", "Picture/keep.tmp", "Icon/keep.bin", "Icon/deeper/keep.tmp",
+                               "Needle/0001_1_2_old.png", "Needle/keep.bin", "Needle/keep.tmp"};
+    for (const QString &f : files) {
+        const QString path = outside.path() + QLatin1Char('/') + f;
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        writeText(path, "outside");
+    }
+    for (const char *folder : {"Picture", "Icon", "Needle"})
+        QVERIFY(QFile::link(outside.path() + QLatin1Char('/') + QLatin1String(folder), p.path(QLatin1String(folder))));
+    QVERIFY(p.build().ok);
+    for (const QString &f : files)
+        QVERIFY2(fileBytes(outside.path() + QLatin1Char('/') + f) == "outside", qPrintable(f));
+    for (const char *folder : {"Picture", "Icon", "Needle"})
+        QVERIFY(QFileInfo(p.path(QLatin1String(folder))).isSymLink());
 }
 
 QTEST_MAIN(TestFlashBuild)
