@@ -9,6 +9,7 @@
 #include "shared/fontrender.h"
 #include "shared/fonttextbytes.h"
 
+#include <QHash>
 #include <QPainter>
 
 #include <limits>
@@ -142,29 +143,57 @@ void unicodeGlyphs(const QByteArray &file, const FontBinInfo &info, const QStrin
     }
 }
 
-template <typename Visit>
-void customGlyphs(const QByteArray &file, const FontBinInfo &info, const QString &text, Visit &visit)
+// A string font's entries by character code, made once per text. Each entry of a code that
+// the file holds counts its width; the last of them is the one drawn.
+struct StringEntry {
+    int measured = 0;
+    int width = 0;
+    qint64 record = -1;  // offset of the width byte before the bitmap
+};
+
+struct StringFontIndex {
+    bool valid = false;  // the file has a string font's head
+    QHash<ushort, StringEntry> entries;
+};
+
+StringFontIndex stringFontIndexOf(const QByteArray &file)
 {
+    StringFontIndex index;
     fb::StringHeader header;
     if (!fb::parseStringHeader(file, &header))
+        return index;
+    index.valid = true;
+    for (int i = 0; i < header.count; ++i) {
+        const qint64 at = fb::kStringHeaderSize + 2 * qint64(i);
+        if (at + 2 > file.size())
+            break;  // the code table ends with the file
+        const qint64 record = fb::stringEntryOffset(header, i);
+        if (record < 0 || record >= file.size())
+            continue;
+        const ushort code = ushort(quint8(file[int(at)]) | (quint8(file[int(at + 1)]) << 8));
+        const int w = quint8(file[int(record)]);
+        StringEntry &entry = index.entries[code];
+        entry.measured += w + 2;
+        entry.width = w;
+        entry.record = record;
+    }
+    return index;
+}
+
+template <typename Visit>
+void customGlyphs(const StringFontIndex &index, const FontBinInfo &info, const QString &text, Visit &visit)
+{
+    if (!index.valid)
         return;
     for (QChar ch : text) {
-        Glyph g;
-        for (int i = 0; i < header.count; ++i) {
-            const qint64 at = fb::kStringHeaderSize + 2 * qint64(i);
-            if (at + 2 > file.size())
-                break;
-            if ((quint8(file[int(at)]) | (quint8(file[int(at + 1)]) << 8)) != ch.unicode())
-                continue;
-            const qint64 record = fb::stringEntryOffset(header, i);
-            if (record < 0 || record >= file.size())
-                continue;
-            const int w = quint8(file[int(record)]);
-            g.measured += w + 2;  // every equal entry counts; the last one draws
-            g.need = w + 2;
+        Glyph g;  // a character the font does not hold measures and draws nothing
+        const auto found = index.entries.constFind(ch.unicode());
+        if (found != index.entries.constEnd()) {
+            g.measured = found->measured;
+            g.need = found->width + 2;
             g.drawn = info.width;
-            g.advance = w + 2;
-            g.bitmap = record + 1;
+            g.advance = found->width + 2;
+            g.bitmap = found->record + 1;
         }
         if (!visit(g))
             return;
@@ -183,10 +212,16 @@ void systemFontGlyphs(const FontBinInfo &info, const QString &text, Visit &visit
     }
 }
 
-// The walk of the font's encoding; codePageBytes holds the text's bytes for the code-page
-// encodings (codePageBytesOf). Unknown encodings visit nothing.
+// What the walks read beside the font and the text, made once per text: the text's bytes
+// for the code-page encodings (codePageBytesOf), the entry index of a string font.
+struct PreparedText {
+    QByteArray codePageBytes;
+    StringFontIndex stringFont;
+};
+
+// The walk of the font's encoding. Unknown encodings visit nothing.
 template <typename Visit>
-void walkGlyphs(const QByteArray &file, const FontBinInfo &info, const QString &text, const QByteArray &codePageBytes,
+void walkGlyphs(const QByteArray &file, const FontBinInfo &info, const QString &text, const PreparedText &prepared,
                 Visit visit)
 {
     switch (info.encoding) {
@@ -194,14 +229,14 @@ void walkGlyphs(const QByteArray &file, const FontBinInfo &info, const QString &
     case fb::GBK:
     case fb::BIG5:
     case fb::Ascii:
-        codePageGlyphs(info, codePageBytes, visit);
+        codePageGlyphs(info, prepared.codePageBytes, visit);
         break;
     case fb::Unicode:
     case fb::UnicodeWidth:
         unicodeGlyphs(file, info, text, visit);
         break;
     case fb::String:
-        customGlyphs(file, info, text, visit);
+        customGlyphs(prepared.stringFont, info, text, visit);
         break;
     case fb::FontChip:
     case fb::TrueType:
@@ -226,7 +261,7 @@ bool isKnownEncoding(int encoding)
 // Lays the glyphs out in lines of at most maxWidth and draws the lines that reach into
 // maxHeight rows; total is what every glyph measures, *textHeight receives the height of
 // all the lines that makes.
-QImage layOut(const QByteArray &file, const FontBinInfo &info, const QString &text, const QByteArray &codePageBytes,
+QImage layOut(const QByteArray &file, const FontBinInfo &info, const QString &text, const PreparedText &prepared,
               qint64 total, int maxWidth, int maxHeight, int alignment, int *textHeight)
 {
     const bool systemFont = info.encoding == fb::FontChip || info.encoding == fb::TrueType;
@@ -249,7 +284,7 @@ QImage layOut(const QByteArray &file, const FontBinInfo &info, const QString &te
 
     int x = 0;
     int lineIndex = 0;
-    walkGlyphs(file, info, text, codePageBytes, [&](Glyph &g) {
+    walkGlyphs(file, info, text, prepared, [&](Glyph &g) {
         QImage image;
         if (systemFont) {
             image = pelmora::renderTextWithFont(info, font, QString(QChar(g.unit)));
@@ -296,11 +331,15 @@ QImage renderGlyphs(int maxWidth, int maxHeight, int alignment, const QString &t
     info.colour = colour;
     if (!isKnownEncoding(info.encoding))
         return pelmora::transparentImage(16, 16);
-    const QByteArray codePageBytes = isCodePage(info.encoding) ? codePageBytesOf(info, text) : QByteArray();
+    PreparedText prepared;
+    if (isCodePage(info.encoding))
+        prepared.codePageBytes = codePageBytesOf(info, text);
+    else if (info.encoding == fb::String)
+        prepared.stringFont = stringFontIndexOf(file);
     // The measuring pass: every character, nothing kept.
     qint64 total = 0;
     qint64 count = 0;
-    walkGlyphs(file, info, text, codePageBytes, [&](const Glyph &g) {
+    walkGlyphs(file, info, text, prepared, [&](const Glyph &g) {
         total += g.measured;
         ++count;
         return true;
@@ -310,7 +349,7 @@ QImage renderGlyphs(int maxWidth, int maxHeight, int alignment, const QString &t
     // A widget without width fits no glyph: nothing to lay out.
     if (maxWidth <= 0 || total <= 0)
         return QImage();
-    return layOut(file, info, text, codePageBytes, total, maxWidth, maxHeight, alignment, textHeight);
+    return layOut(file, info, text, prepared, total, maxWidth, maxHeight, alignment, textHeight);
 }
 
 }  // namespace

@@ -34,6 +34,26 @@ QByteArray fontFile(const char *tag, int start = 0, int end = 0, int rangeRecord
     return file;
 }
 
+// A string font of kCell x kCell one-bit glyphs in the order of entries (code, width), each
+// inked over its width. The code table holds count codes (0 for those past the entries);
+// the file is then cut or padded to fileSize bytes.
+QByteArray stringFont(const QVector<QPair<int, int>> &entries, int count, int fileSize)
+{
+    fb::StringHeader h;
+    h.width = kCell;
+    h.height = kCell;
+    h.count = count;
+    QByteArray file = fb::serializeStringHeader(h);
+    for (int i = 0; i < count; ++i) {
+        const int code = i < entries.size() ? entries[i].first : 0;
+        file.append(char(code & 0xFF)).append(char(code >> 8));
+    }
+    for (const auto &entry : entries)
+        file.append(char(entry.second)).append(QByteArray(kCell, char(0xFF << (8 - entry.second))));
+    file.resize(fileSize);
+    return file;
+}
+
 // Per row of glyphs (kCell pixel rows), the columns holding ink: '#' or '.'.
 QStringList inkRows(const QImage &image)
 {
@@ -163,6 +183,46 @@ private slots:
         QCOMPARE(whole.height(), allLines * kCell);
         QCOMPARE(wholeHeight, textHeight);
         QCOMPARE(image, whole.copy(0, 0, whole.width(), image.height()));
+    }
+
+    // A string font: every entry of a character's code measures, the last one the file holds
+    // draws; an entry whose glyph lies beyond the file does not count, a character without
+    // an entry measures and draws nothing.
+    void stringFontGlyphs_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("size");  // QSize() for a null image
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("equal entries: all measure, the last draws") << 10 << "A" << QSize(12, 8)
+                                                                   << QStringList{"#####......."};
+        QTest::newRow("an entry beyond the file") << 10 << "B" << QSize(4, 8) << QStringList{"##.."};
+        QTest::newRow("a character without an entry") << 10 << "ZA" << QSize(12, 8)
+                                                      << QStringList{"#####......."};
+        QTest::newRow("a code above Latin") << 10 << QString::fromUtf8("中B") << QSize(10, 8)
+                                            << QStringList{"####..##.."};
+        QTest::newRow("characters in turn") << 10 << "BAB" << QSize(20, 8)
+                                            << QStringList{"##..#####..##......."};
+        QTest::newRow("no character has an entry") << 10 << "Z" << QSize() << QStringList();
+        QTest::newRow("code table longer than the file") << 60 << "A" << QSize() << QStringList();
+    }
+    void stringFontGlyphs()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        QFETCH(QSize, size);
+        QFETCH(QStringList, rows);
+        // Ten entries; the glyph of the last ('B' again) begins at byte 110, the file's end.
+        const QVector<QPair<int, int>> entries = {{'A', 3}, {'B', 2}, {'A', 5}, {0x4E2D, 4}, {'a', 1},
+                                                  {'b', 1}, {'c', 1}, {'d', 1}, {'e', 1}, {'B', 6}};
+        QTemporaryDir dir;
+        const QString path = writeFixture(dir.path(), "01_Font.bin", stringFont(entries, count, 110));
+        const QImage image = renderFontText(100, kRoomy, 0, text, path, 0x112233);
+        QCOMPARE(image.isNull(), size.isEmpty());
+        if (size.isEmpty())
+            return;
+        QCOMPARE(image.size(), size);
+        QCOMPARE(inkRows(image), rows);
     }
 
     void missingFileIsNull()
