@@ -284,6 +284,8 @@ void MainWindow::setWidgetLock(const QString &name, int state)
         // command moved the widget since it became current).
         kind->loadWorkRecord(session.pageLines.at(index));
         kind->setWorkRecordLockState(state);
+        // Drawn as selecting it draws it, picture or not: the label ends with the style of
+        // its new state, never one kept from before (docs/formats.md, Canvas editing).
         if (QLabel *label = canvasWidgetAt(*kind, slotNumberOf(name)))
             label->setStyleSheet(selectedWidgetStyle);
         drawWidgetLook(name, 1, true);
