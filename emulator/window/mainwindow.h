@@ -58,6 +58,11 @@ public:
     // 1 when a video decoder is usable (the start-up check's answer).
     void setLavFiltersFound(int found) { lavFiltersFound = found; }
     QLabel *videoLabel() const { return videoView; }
+    QLabel *cameraLabel() const { return cameraView; }
+    // Shows the camera label for the camera element's window and makes the surface whose
+    // frames it shows, mirrored by the element's direction; the caller makes it the viewfinder
+    // of a camera. Each frame covers only the part of the window on the recorded screen.
+    CameraVideoSurface *Open_Camera(const CameraRequest &request);
     // The log line of a report the elements handed to the host (from its command byte on);
     // the 10 ms tick shows the waiting reports in the log.
     static QString hostReportText(const QByteArray &report);

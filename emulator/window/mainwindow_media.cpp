@@ -160,9 +160,9 @@ void MainWindow::onShowImage(const QVideoFrame &frame)
         painter.drawImage(place.topLeft(), picture.scaled(place.size(), Qt::KeepAspectRatio, Qt::FastTransformation));
     }
     // What reaches beyond the recorded screen is cut off.
-    const int keepWidth = video.x + video.width > infoScreenWidth ? infoScreenWidth - video.x : video.width;
-    const int keepHeight = video.y + video.height > infoScreenHeight ? infoScreenHeight - video.y : video.height;
-    canvas = canvas.copy(0, 0, qMax(keepWidth, 0), qMax(keepHeight, 0));
+    const QRect window(video.x, video.y, video.width, video.height);
+    const QRect onScreen = partOnScreen(window, infoScreenWidth, infoScreenHeight);
+    canvas = onScreen.isEmpty() ? QImage() : canvas.copy(onScreen.translated(-window.topLeft()));
     lastVideoFrame = canvas.scaled(zoomed(canvas.width(), screenZoom), zoomed(canvas.height(), screenZoom),
                                    Qt::IgnoreAspectRatio, Qt::FastTransformation);
     showVideoPicture(lastVideoFrame);
@@ -222,25 +222,40 @@ void MainWindow::Play_Camera_From_Thread()
     if (!request)
         return;
     closeCameraNow();
-    cameraGeometry = *request;
+    CameraVideoSurface *surface = Open_Camera(*request);
     cameraDevice = new QCamera(cameras.first(), this);
+    cameraDevice->setViewfinder(surface);
+    cameraDevice->start();
+}
+
+CameraVideoSurface *MainWindow::Open_Camera(const CameraRequest &request)
+{
+    cameraGeometry = request;
     cameraSurface = new CameraVideoSurface(this);
-    cameraSurface->mirrorMode = mirrorModeOfDirection(request->direction);
-    cameraDevice->setViewfinder(cameraSurface);
+    cameraSurface->mirrorMode = mirrorModeOfDirection(request.direction);
     connect(cameraSurface, &CameraVideoSurface::sndImage, this, &MainWindow::rcvImage);
     cameraView->show();
-    cameraDevice->start();
+    return cameraSurface;
 }
 
 void MainWindow::rcvImage(const QImage &image)
 {
+    // The label covers the part of the camera's window on the screen; of the frame filling
+    // the whole window only that part is made.
+    const QRect window(cameraGeometry.x, cameraGeometry.y, cameraGeometry.width, cameraGeometry.height);
+    const QRect onScreen = partOnScreen(window, infoScreenWidth, infoScreenHeight);
+    const QRect place(zoomed(onScreen.x(), screenZoom), zoomed(onScreen.y(), screenZoom),
+                      zoomed(onScreen.width(), screenZoom), zoomed(onScreen.height(), screenZoom));
+    if (place.isEmpty()) {
+        cameraView->clear();
+        cameraView->resize(0, 0);
+        return;
+    }
     const QImage darkened = darkenedPicture(image, vimbrel::engine.backlightPwm.load(), overlayWidth, overlayHeight);
-    const QSize size(zoomed(cameraGeometry.width, screenZoom), zoomed(cameraGeometry.height, screenZoom));
-    cameraView->setGeometry(zoomed(cameraGeometry.x, screenZoom), zoomed(cameraGeometry.y, screenZoom), size.width(),
-                            size.height());
-    // The label is filled; what overflows it is cut off.
-    const QImage filled = darkened.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    cameraView->setPixmap(QPixmap::fromImage(filled.copy(QRect(QPoint(0, 0), size))));
+    const QSize size(zoomed(window.width(), screenZoom), zoomed(window.height(), screenZoom));
+    const QPoint corner(zoomed(window.x(), screenZoom), zoomed(window.y(), screenZoom));
+    cameraView->setGeometry(place);
+    cameraView->setPixmap(QPixmap::fromImage(filledPicturePart(darkened, size, place.translated(-corner))));
 }
 
 void MainWindow::closeCameraNow()

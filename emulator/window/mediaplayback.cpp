@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QUrl>
 #include <QtEndian>
 
@@ -185,12 +186,43 @@ bool videoWindowFits(int x, int y, int width, int height, int screenWidth, int s
     return x + width <= screenWidth && y + height <= screenHeight;
 }
 
+QRect partOnScreen(const QRect &window, int screenWidth, int screenHeight)
+{
+    if (window.isEmpty() || screenWidth <= 0 || screenHeight <= 0)
+        return QRect();
+    return window.intersected(QRect(0, 0, screenWidth, screenHeight));
+}
+
 QRect videoPicturePlacement(const QSize &pictureSize, const QSize &windowSize)
 {
     const QSize scaled = pictureSize.scaled(windowSize, Qt::KeepAspectRatio);
     const int x = windowSize.width() > scaled.width() ? (windowSize.width() - scaled.width()) / 2 : 0;
     const int y = windowSize.height() > scaled.height() ? (windowSize.height() - scaled.height()) / 2 : 0;
     return QRect(QPoint(x, y), scaled);
+}
+
+QImage filledPicturePart(const QImage &picture, const QSize &size, const QRect &part)
+{
+    const QRect wanted = part.intersected(QRect(QPoint(0, 0), size));
+    if (picture.isNull() || wanted.isEmpty())
+        return QImage();
+    const QSize filled = picture.size().scaled(size, Qt::KeepAspectRatioByExpanding).expandedTo(QSize(1, 1));
+    // The whole filled picture is made when it is no larger than the picture or the part
+    // shown; a window far larger than the screen is not.
+    if (filled.width() <= qMax(picture.width(), wanted.width())
+        && filled.height() <= qMax(picture.height(), wanted.height()))
+        return picture.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation).copy(wanted);
+    // Otherwise the part of the picture that fills the wanted part is drawn into it.
+    const qreal scaleX = qreal(filled.width()) / picture.width();
+    const qreal scaleY = qreal(filled.height()) / picture.height();
+    QImage shown(wanted.size(), QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::transparent);
+    QPainter painter(&shown);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(wanted.size())), picture,
+                      QRectF(wanted.x() / scaleX, wanted.y() / scaleY, wanted.width() / scaleX,
+                             wanted.height() / scaleY));
+    return shown;
 }
 
 }  // namespace vimbrel

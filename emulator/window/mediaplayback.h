@@ -1,10 +1,11 @@
 #pragma once
-// Sounds and videos that the engine asks the window to play. Sounds go through one
-// small seam, SoundOutput, so that tests capture what would be played and machines
-// without a sound device run. The video decoder check asks the media back-end
+// Sounds, videos and camera pictures that the engine asks the window to play. Sounds go
+// through one small seam, SoundOutput, so that tests capture what would be played and
+// machines without a sound device run. The video decoder check asks the media back-end
 // whether it can decode H.264.
 
 #include <QByteArray>
+#include <QImage>
 #include <QSize>
 #include <QRect>
 #include <QString>
@@ -61,8 +62,16 @@ void askForVideoDecoder(QWidget *window, const QString &programFolder);
 
 // A video window inside the recorded screen.
 bool videoWindowFits(int x, int y, int width, int height, int screenWidth, int screenHeight);
+// The part of a video or camera window (in screen pixels) that lies on the recorded screen
+// of screenWidth x screenHeight; empty when none does or the window itself is empty.
+QRect partOnScreen(const QRect &window, int screenWidth, int screenHeight);
 // Where a video picture of pictureSize goes in a window of windowSize: scaled to fit,
 // keeping its aspect ratio, centred.
 QRect videoPicturePlacement(const QSize &pictureSize, const QSize &windowSize);
+// The part `part` (within 0, 0 and size) of the camera picture as it fills a window of
+// `size`: scaled keeping its aspect ratio by expanding (smooth), what overflows at the right
+// and bottom cut off. Only that part is made, so what it costs follows the part and the
+// picture, never the window. Null for a null picture or an empty part.
+QImage filledPicturePart(const QImage &picture, const QSize &size, const QRect &part);
 
 }  // namespace vimbrel

@@ -1,9 +1,11 @@
 // The main window offscreen: its form, zoom, image loading, the Information page, the
-// setting information window and the variable table's read and write actions.
+// setting information window, the variable table's read and write actions, and the video
+// and camera windows.
 #include "emulator/elements/elementstate.h"
 #include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/enginewiring.h"
+#include "emulator/engine/mediafeed.h"
 #include "emulator/window/dialogreg.h"
 #include "emulator/window/dialogsettinginformation.h"
 #include "emulator/window/mainwindow.h"
@@ -14,6 +16,7 @@
 #include "ui_dialogsettinginformation.h"
 #include "ui_mainwindow.h"
 
+#include "quarters.h"
 #include "testimage.h"
 #include "tests/support/scripteddialogs.h"
 
@@ -24,6 +27,8 @@
 #include <QtTest>
 
 using namespace vimbrel;
+using vimbrel::test::quarters;
+using vimbrel::test::quartersMismatch;
 using vimbrel::test::TestImage;
 
 Q_DECLARE_METATYPE(QVector<vimbrel::EngineRequest>)
@@ -264,6 +269,61 @@ private slots:
         QVERIFY(window.Close_Camera());
         QTest::qWait(10);
         QCOMPARE(dialogs.count(), 1);
+    }
+
+    // The camera's window from its element's record, with no camera: frames handed over as
+    // the surface does. The label covers the part of the window on the 800 x 480 screen, and
+    // the frame fills the whole window (by expanding, cut at the right and bottom), of which
+    // the label shows that part.
+    void theCameraPictureIsHeldToTheScreen_data()
+    {
+        QTest::addColumn<int>("zoomIns");
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("label");  // in screen pixels, before the zoom
+        QTest::newRow("wholly on the screen") << 0 << QRect(100, 50, 320, 240) << QRect(100, 50, 320, 240);
+        QTest::newRow("the whole screen") << 0 << QRect(0, 0, 800, 480) << QRect(0, 0, 800, 480);
+        QTest::newRow("partly off the screen") << 0 << QRect(600, 300, 400, 300) << QRect(600, 300, 200, 180);
+        QTest::newRow("23000 x 23000") << 0 << QRect(0, 0, 23000, 23000) << QRect(0, 0, 800, 480);
+        QTest::newRow("65535 x 65535 from the middle")
+            << 0 << QRect(400, 240, 65535, 65535) << QRect(400, 240, 400, 240);
+        QTest::newRow("zoom 2, partly off the screen") << 5 << QRect(600, 300, 400, 300) << QRect(600, 300, 200, 180);
+        QTest::newRow("zoom 3, 23000 x 23000") << 10 << QRect(0, 0, 23000, 23000) << QRect(0, 0, 800, 480);
+        QTest::newRow("beyond the screen") << 0 << QRect(800, 0, 100, 100) << QRect();
+    }
+    void theCameraPictureIsHeldToTheScreen()
+    {
+        QFETCH(int, zoomIns);
+        QFETCH(QRect, window);
+        QFETCH(QRect, label);
+        QTemporaryDir dir;
+        MainWindow main(nullptr, dir.path());
+        main.infoScreenWidth = 800;
+        main.infoScreenHeight = 480;
+        for (int i = 0; i < zoomIns; ++i)
+            main.form()->actionZoomIn->trigger();
+        vimbrel::engine.backlightPwm.store(0);  // full brightness: the frame's own colours
+        const auto zoomed = [&main](int v) { return int(v * main.zoom()); };
+        CameraVideoSurface *surface =
+            main.Open_Camera(CameraRequest{window.x(), window.y(), window.width(), window.height(), 0});
+        QLabel *view = main.cameraLabel();
+        QVERIFY(view->isVisibleTo(main.form()->label_Show));
+        surface->present(QVideoFrame(quarters(QSize(640, 480))));
+        const QImage shown = view->pixmap(Qt::ReturnByValue).toImage();
+        if (label.isNull()) {
+            QVERIFY(view->size().isEmpty());
+            QVERIFY(shown.isNull());
+            return;
+        }
+        const QRect expected(zoomed(label.x()), zoomed(label.y()), zoomed(label.width()), zoomed(label.height()));
+        QCOMPARE(view->geometry(), expected);
+        QCOMPARE(shown.size(), expected.size());
+        QVERIFY(QRect(0, 0, zoomed(800), zoomed(480)).contains(view->geometry()));
+        // The quarters meet in the middle of the frame filling the whole window.
+        const QSize filled = QSize(640, 480).scaled(zoomed(window.width()), zoomed(window.height()),
+                                                    Qt::KeepAspectRatioByExpanding);
+        const QPoint middle = QPoint(zoomed(window.x()), zoomed(window.y())) + QPoint(filled.width(), filled.height()) / 2;
+        const QString mismatch = quartersMismatch(shown, expected.topLeft(), middle, 2 * filled.width() / 640 + 2);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     void mouseAndKeysBecomeEngineRequests_data()

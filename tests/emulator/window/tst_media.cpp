@@ -1,7 +1,8 @@
-// The in-memory WAV file, the sound seam, the video decoder check and the video
-// picture placement.
+// The in-memory WAV file, the sound seam, the video decoder check, the video picture
+// placement and the part of a video or camera window on the screen.
 #include "emulator/window/mediaplayback.h"
 
+#include "quarters.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QTemporaryDir>
@@ -9,6 +10,8 @@
 #include <QtTest>
 
 using namespace vimbrel;
+using vimbrel::test::quarters;
+using vimbrel::test::quartersMismatch;
 
 namespace {
 
@@ -172,6 +175,86 @@ private slots:
         QVERIFY(!videoWindowFits(700, 0, 200, 100, 800, 480));
         QVERIFY(videoWindowFits(600, 0, 200, 480, 800, 480));
         QVERIFY(!videoWindowFits(0, 400, 100, 81, 800, 480));
+    }
+
+    void theWindowIsCutAtTheScreen_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QRect>("part");  // null: nothing lies on the screen
+        QTest::newRow("inside") << QRect(100, 50, 320, 240) << QSize(800, 480) << QRect(100, 50, 320, 240);
+        QTest::newRow("the whole screen") << QRect(0, 0, 800, 480) << QSize(800, 480) << QRect(0, 0, 800, 480);
+        QTest::newRow("right and bottom cut") << QRect(600, 300, 400, 300) << QSize(800, 480)
+                                              << QRect(600, 300, 200, 180);
+        QTest::newRow("23000 x 23000") << QRect(0, 0, 23000, 23000) << QSize(800, 480) << QRect(0, 0, 800, 480);
+        QTest::newRow("65535 x 65535 from the middle")
+            << QRect(400, 240, 65535, 65535) << QSize(800, 480) << QRect(400, 240, 400, 240);
+        QTest::newRow("beyond the right edge") << QRect(800, 0, 100, 100) << QSize(800, 480) << QRect();
+        QTest::newRow("below the screen") << QRect(0, 65535, 1, 1) << QSize(800, 480) << QRect();
+        QTest::newRow("right left of left") << QRect(100, 50, -49, 10) << QSize(800, 480) << QRect();
+        QTest::newRow("no height") << QRect(100, 50, 10, 0) << QSize(800, 480) << QRect();
+        QTest::newRow("no screen recorded") << QRect(0, 0, 10, 10) << QSize(0, 0) << QRect();
+    }
+    void theWindowIsCutAtTheScreen()
+    {
+        QFETCH(QRect, window);
+        QFETCH(QSize, screen);
+        QFETCH(QRect, part);
+        const QRect onScreen = partOnScreen(window, screen.width(), screen.height());
+        if (part.isNull())
+            QVERIFY2(onScreen.isEmpty(), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(onScreen.x())
+                                                        .arg(onScreen.y())
+                                                        .arg(onScreen.width())
+                                                        .arg(onScreen.height())));
+        else
+            QCOMPARE(onScreen, part);
+    }
+
+    // The part of a picture filling a window: its size is the part's, and each pixel has the
+    // colour of the quarter it shows in the picture scaled to `filled` (by expanding, cut at
+    // the right and bottom), but where the smooth filter blends two quarters.
+    void aFilledPictureIsMadeOnlyForItsPart_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QRect>("part");
+        QTest::addColumn<QSize>("filled");
+        QTest::newRow("whole window of the picture's shape")
+            << QSize(64, 48) << QSize(320, 240) << QRect(0, 0, 320, 240) << QSize(320, 240);
+        QTest::newRow("whole window, wider: cut at the bottom")
+            << QSize(64, 48) << QSize(320, 120) << QRect(0, 0, 320, 120) << QSize(320, 240);
+        QTest::newRow("whole window, taller: cut at the right")
+            << QSize(64, 48) << QSize(100, 240) << QRect(0, 0, 100, 240) << QSize(320, 240);
+        QTest::newRow("across the middle of a window")
+            << QSize(64, 48) << QSize(640, 480) << QRect(300, 200, 200, 150) << QSize(640, 480);
+        QTest::newRow("the middle of 23000 x 23000")
+            << QSize(640, 480) << QSize(23000, 23000) << QRect(15000, 11200, 800, 480) << QSize(30666, 23000);
+        QTest::newRow("the corner of 23000 x 23000")
+            << QSize(640, 480) << QSize(23000, 23000) << QRect(0, 0, 800, 480) << QSize(30666, 23000);
+        QTest::newRow("a picture larger than its window")
+            << QSize(1280, 960) << QSize(320, 240) << QRect(100, 100, 220, 140) << QSize(320, 240);
+    }
+    void aFilledPictureIsMadeOnlyForItsPart()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, window);
+        QFETCH(QRect, part);
+        QFETCH(QSize, filled);
+        const QImage shown = filledPicturePart(quarters(picture), window, part);
+        QCOMPARE(shown.size(), part.size());
+        // A pixel of the picture covers `scale` pixels of the window; the filter blends across one.
+        const double scale = double(filled.width()) / picture.width();
+        const QString mismatch = quartersMismatch(shown, part.topLeft(),
+                                                  QPoint(filled.width() / 2, filled.height() / 2), int(2 * scale) + 2);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
+    void nothingIsFilledForANullPictureOrAnEmptyPart()
+    {
+        QVERIFY(filledPicturePart(QImage(), QSize(320, 240), QRect(0, 0, 320, 240)).isNull());
+        QVERIFY(filledPicturePart(quarters(QSize(64, 48)), QSize(320, 240), QRect()).isNull());
+        QVERIFY(filledPicturePart(quarters(QSize(64, 48)), QSize(320, 240), QRect(320, 0, 10, 10)).isNull());
     }
 
     void videoPictureIsScaledAndCentred()
