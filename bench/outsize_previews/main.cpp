@@ -4,6 +4,12 @@
 //   bench_outsize_previews textroll [characters]  a textroll of that many characters
 //   bench_outsize_previews slmenu [W]             a horizontal slide menu W wide (65535) over
 //                                                 800 x 4096 pictures
+//   bench_outsize_previews rProgress [side]       a ring progress of side x side (20000) at
+//   bench_outsize_previews rtouch [side]          (0, 0) without pictures, selected on the
+//                                                 canvas and its digit-position row double-
+//                                                 clicked: prints the milliseconds until the
+//                                                 adjustment dialog is open and the size of the
+//                                                 page picture it was handed
 // The page is 800 x 480, the font the bench project's 24-pixel ASCII font.
 //   bench_outsize_previews panel [side]           a new project whose settings dialog is closed
 //                                                 with side x side (30000) typed; then a page is
@@ -16,7 +22,11 @@
 #include "designer/project/pagefiles.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/projectsettings.h"
+#include "designer/dialogs/adjustdialog.h"
+#include "designer/dialogs/adjuststate.h"
 #include "designer/kinds/label/label.h"
+#include "designer/kinds/rprogress/rprogress.h"
+#include "designer/kinds/rtouch/rtouch.h"
 #include "designer/kinds/textroll/textroll.h"
 #include "designer/window/mainwindow.h"
 #include "shared/settingsblock.h"
@@ -25,7 +35,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTextStream>
@@ -70,6 +84,69 @@ QString slmenuLine(int width)
     picture.save(projectDir + QStringLiteral("Icon/0002_fg.png"), "PNG");
     return QStringLiteral("slmenu_0:0x1000,0,0,%1,100,30,30,Horizontal,0002_fg.png,0001_bg.png,0,10,0,1,menu,Disable,1;")
         .arg(width);
+}
+
+// The line of a ring kind without pictures, side x side at (0, 0).
+template <typename Record, typename ToLine>
+QString ringLine(const char *objectName, ToLine toCfgLine, int side)
+{
+    Record r;
+    r.objectName = r.name = QLatin1String(objectName);
+    r.slot = 0;
+    r.w = r.h = qint16(side);
+    QString line;
+    toCfgLine(line, r);
+    return line;
+}
+
+// The digit-position row of the ring kinds, which opens the adjustment dialog over the
+// page under the widget.
+int digitRowOf(const QString &kind)
+{
+    return kind == QLatin1String("rtouch") ? 16 : 14;
+}
+
+// A press and a release of the left button at a canvas position, as a click selects a widget.
+void clickCanvas(MainWindow &window, const QPoint &at)
+{
+    auto *canvas = window.findChild<QLabel *>(QStringLiteral("label_Show"));
+    QMouseEvent press(QEvent::MouseButtonPress, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(canvas, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(canvas, &release);
+}
+
+// Selects the ring widget and double-clicks its digit-position row; 0 when the dialog opened.
+int openDigitAdjustment(MainWindow &window, const QString &kind, const QString &objectName)
+{
+    QTextStream out(stdout);
+    window.show();
+    QApplication::processEvents();
+    clickCanvas(window, QPoint(5, 5));
+    if (!window.canvas().currentWidget || window.canvas().currentWidget->objectName() != objectName) {
+        out << "the click did not select " << objectName << "\n";
+        return 1;
+    }
+    auto *view = window.findChild<QTableView *>(QStringLiteral("tableView_Para"));
+    const QModelIndex index = window.parameterModel()->index(digitRowOf(kind), 1);
+    QElapsedTimer timer;
+    timer.start();
+    view->setCurrentIndex(index);
+    QMetaObject::invokeMethod(&window, "on_tableView_Para_doubleClicked", Q_ARG(QModelIndex, index));
+    QApplication::processEvents();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    Dialog *dialog = window.hostedDialogs().adjust;
+    if (!dialog || !dialog->isVisible()) {
+        out << "the adjustment dialog did not open\n";
+        return 1;
+    }
+    const QSize shown = dialog->backdropLabel()->size();
+    out << kind << ' ' << objectName << ": digit row double-clicked, dialog open after " << ms
+        << " ms; page under the widget " << adjustBackdrop.width() << " x " << adjustBackdrop.height()
+        << ", dialog picture " << shown.width() << " x " << shown.height() << "\n";
+    return 0;
 }
 
 // The panel side the image at path carries in its settings block (0 without an image).
@@ -124,6 +201,7 @@ int main(int argc, char *argv[])
     const int amount = argc > 2                          ? atoi(argv[2])
                        : kind == QLatin1String("slmenu") ? 65535
                        : kind == QLatin1String("panel")  ? 30000
+                       : kind == QLatin1String("rProgress") || kind == QLatin1String("rtouch") ? 20000
                                                          : 1000000;
     QTemporaryDir dir;
     QTemporaryDir programDir;
@@ -141,6 +219,10 @@ int main(int argc, char *argv[])
         line = textLine<TextrollRecord>("textroll_0", textroll_toCfgLine, amount);
     else if (kind == QLatin1String("slmenu"))
         line = slmenuLine(amount);
+    else if (kind == QLatin1String("rProgress"))
+        line = ringLine<RProgressRecord>("rProgress_0", rProgress_toCfgLine, amount);
+    else if (kind == QLatin1String("rtouch"))
+        line = ringLine<RtouchRecord>("rtouch_0", rtouch_toCfgLine, amount);
     else
         return 2;
     ProjectSession plain;
@@ -169,5 +251,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     out << kind << ' ' << amount << ": open and show the page " << ms << " ms\n";
+    out.flush();
+    if (kind == QLatin1String("rProgress") || kind == QLatin1String("rtouch"))
+        return openDigitAdjustment(window, kind, kind + QStringLiteral("_0"));
     return 0;
 }

@@ -188,7 +188,7 @@ QImage restoredPicture(const KindDescriptor &kind, const QString &line, const Wi
     if (!preview.drawn || preview.picture.isNull())
         return QImage();
     const QPoint at(placement.x, placement.y);
-    const QRect onPage = QRect(at, preview.picture.size()) & QRect(QPoint(0, 0), shownPageSize());
+    const QRect onPage = partOnPage(QRect(at, preview.picture.size()), shownPageSize());
     if (onPage.isEmpty())
         return QImage();
     const QImage part = onPage.size() == preview.picture.size() ? preview.picture

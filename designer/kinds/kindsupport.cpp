@@ -68,6 +68,14 @@ QSize shownPageSize()
     return QSize(pageWidth, pageHeight);
 }
 
+QRect partOnPage(const QRect &rect, const QSize &page)
+{
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return QRect();
+    const QRect part = rect & QRect(QPoint(0, 0), page);
+    return part.isEmpty() ? QRect() : part;
+}
+
 QSize previewSize(int w, int h)
 {
     const QSize page = shownPageSize();

@@ -43,6 +43,11 @@ constexpr int previewSideWithoutPage = 4096;
 QSize previewSize(int w, int h);
 // The page the canvas shows, in design pixels, as previewSize bounds sides by it.
 QSize shownPageSize();
+// The part of a widget's rectangle that lies on a page of the given size (0, 0 to its
+// sides): every picture cut from or over the page by a widget's rectangle is made this
+// size, so a rectangle larger than any page costs no more than the page. Empty when no
+// part lies there (a rectangle of width or height 0 or less has none).
+QRect partOnPage(const QRect &rect, const QSize &page);
 
 // The text of a restored widget that shows the name the user gave it (its "name" row).
 inline QString restoredUserName(const QString &, const WidgetPlacement &placement)

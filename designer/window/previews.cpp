@@ -50,23 +50,12 @@ QImage pageBackgroundCrop(const ProjectSession &session, float zoom, int x, int 
             ? background.scaled(scaledWidth, scaledHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             : QImage();
     }
-    QImage result(qMax(w, 0), qMax(h, 0), QImage::Format_ARGB32_Premultiplied);
-    result.fill(Qt::transparent);
-    if (background.isNull() || result.isNull())
-        return result;
-    const QImage source = background.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int r = 0; r < result.height(); ++r) {
-        const int sy = y + r;
-        if (sy < 0 || sy >= source.height())
-            continue;
-        for (int c = 0; c < result.width(); ++c) {
-            const int sx = x + c;
-            if (sx < 0 || sx >= source.width())
-                continue;
-            result.setPixel(c, r, source.pixel(sx, sy));
-        }
-    }
-    return result;
+    // Only the part of the rectangle that lies on the page is cut, so a widget larger than
+    // any page hands on no more than the page.
+    const QRect part = partOnPage(QRect(x, y, w, h), background.size());
+    if (part.isEmpty())
+        return QImage();
+    return background.copy(part).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage videoPlaceholderImage(int w, int h, const QString &name, QImage *scratchImage)

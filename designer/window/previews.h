@@ -17,9 +17,11 @@ class StorageLog;
 QImage pageBackgroundImage(const ProjectSession &session, StorageLog &log);
 
 // The open page's background (its picture from the project's Picture folder, or its
-// colour over the design size) scaled by zoom, cut to the canvas rectangle x, y, w, h.
-// No page open: a 10 x 10 opaque black picture. Pixels beyond the background stay
-// transparent. A picture no reader reads logs "Open fail:" and the path and gives black.
+// colour over the design size) scaled by zoom, cut to the part of the canvas rectangle
+// x, y, w, h that lies on it (partOnPage): its top-left pixel is the first of the
+// rectangle on the page, and a rectangle with no part on the page gives a null picture.
+// No page open: a 10 x 10 opaque black picture. A picture no reader reads logs
+// "Open fail:" and the path and gives black.
 QImage pageBackgroundCrop(const ProjectSession &session, float zoom, int x, int y, int w, int h,
                           StorageLog &log);
 

@@ -87,8 +87,9 @@ public:
     // the answer comes back later through the window. backdrop, when not null, replaces
     // what the dialog shows behind the widget.
     void openAdjustment(const QString &request, int mode = 0, const QImage *backdrop = nullptr);
-    // What lies under the widget on the open page, cut at its canvas rectangle at the zoom:
-    // the backdrop of the requests that move a part inside the widget.
+    // What lies under the widget on the open page, cut at the part of its canvas rectangle
+    // that lies on the page at the zoom (pageBackgroundCrop): the backdrop of the requests
+    // that move a part inside the widget.
     QImage backgroundUnderWidget();
     // The page that the field names (pageRowOf), else the open page, with its widgets at
     // the zoom: the backdrop behind a keyboard or pop-up box being placed.

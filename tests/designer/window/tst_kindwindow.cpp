@@ -3,8 +3,14 @@
 // pasted, saved, restored when the project is opened again, and built into the image.
 #include "designer/common/designerstate.h"
 #include "designer/common/resourcelist.h"
+#include "designer/dialogs/adjustdialog.h"
+#include "designer/dialogs/adjuststate.h"
 #include "designer/kinds/canvasslots.h"
+#include "designer/kinds/kindsupport.h"
+#include "designer/kinds/needle/needle.h"
 #include "designer/kinds/number/number.h"
+#include "designer/kinds/rprogress/rprogress.h"
+#include "designer/kinds/rtouch/rtouch.h"
 #include "designer/kinds/slidemenupro/slidemenupro.h"
 #include "designer/kinds/video/video.h"
 #include "designer/project/pagefiles.h"
@@ -16,11 +22,13 @@
 #include "tests/designer/common/widgetlistdrag.h"
 #include "tests/designer/window/canvastestsupport.h"
 #include "tests/designer/window/projectfixture.h"
+#include "tests/designer/window/windowinput.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -246,6 +254,76 @@ private slots:
             QCOMPARE(shape(restored->text()), shape(text));
         else
             QCOMPARE(restored->text(), QString());
+    }
+
+    // A widget restored from a line larger than the page, without pictures: its rows that
+    // place something over the page under the widget hand the adjustment dialog only the
+    // part of the rectangle that lies on the page, and the line, saved again, keeps its
+    // values. A rectangle on the page is handed whole.
+    void adjustmentOverPageUnderWidget_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("row");
+        using test::widgetLine;
+        const auto rProgress = [](int w, int h) {
+            return widgetLine<RProgressRecord>("rProgress", rProgress_toCfgLine, 0, 100, 50, w, h);
+        };
+        const auto rtouch = [](int w, int h) {
+            return widgetLine<RtouchRecord>("rtouch", rtouch_toCfgLine, 0, 100, 50, w, h);
+        };
+        const auto needle = [](int w, int h) {
+            return widgetLine<NeedleRecord>("needle", needle_toCfgLine, 0, 100, 50, w, h);
+        };
+        QTest::newRow("rProgress outsize, promptNum_X") << rProgress(5000, 4000) << 14;
+        QTest::newRow("rProgress outsize, promptNum_Y") << rProgress(5000, 4000) << 15;
+        QTest::newRow("rProgress wider than the page") << rProgress(5000, 100) << 14;
+        QTest::newRow("rProgress on the page") << rProgress(300, 200) << 14;
+        QTest::newRow("rtouch outsize, promptNum_x") << rtouch(5000, 4000) << 16;
+        QTest::newRow("rtouch taller than the page") << rtouch(100, 4000) << 17;
+        QTest::newRow("needle outsize, pivot_X") << needle(5000, 4000) << 8;
+        QTest::newRow("needle outsize, promptNum_X") << needle(5000, 4000) << 27;
+    }
+    void adjustmentOverPageUnderWidget()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, row);
+        const QString folder = work->path() + "/demo";
+        const QString uiprj = makeProject(folder, {{pageHeader, line}});
+        auto w = open(uiprj);
+        QCOMPARE(w->projectSession().pageLines, (QStringList{pageHeader, line}));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(w->canvas().zoomFactor, 1.0f);
+
+        // Selected by a click on it, then the row double-clicked.
+        const QString name = line.section(':', 0, 0);
+        QLabel *canvas = w->findChild<QLabel *>("label_Show");
+        mouse(canvas, QEvent::MouseButtonPress, QPoint(120, 70), Qt::LeftButton);
+        mouse(canvas, QEvent::MouseButtonRelease, QPoint(120, 70), Qt::NoButton);
+        QVERIFY(w->canvas().currentWidget);
+        QCOMPARE(w->canvas().currentWidget->objectName(), name);
+        adjustBackdrop = QImage();
+        test::doubleClickRow(*w, row);
+        Dialog *dialog = w->hostedDialogs().adjust;
+        QVERIFY(dialog->isVisible());
+
+        const QRect design = test::geometryOf({line}, name);
+        const QRect part = design & QRect(QPoint(0, 0), shownPageSize());
+        QVERIFY(!part.isEmpty());
+        QCOMPARE(adjustBackdrop.size(), part.size());
+        QCOMPARE(adjustBackdrop.pixelColor(part.width() - 1, part.height() - 1), QColor(0, 0, 0));
+        QCOMPARE(dialog->backdropLabel()->size(), part.size());
+
+        // Dismissed and saved: the line is as it was read.
+        dialog->findChild<QPushButton *>("pushButton_Cancel")->click();
+        w->findChild<QAction *>("actionSave_All")->trigger();
+        ProjectSession reader;
+        reader.projectStamp = w->projectSession().projectStamp;
+        bool ok = false;
+        const QString saved = lineOf(readPageCfgLines(reader, folder + "/Plugin/Page0000.cfg", &ok), name);
+        QVERIFY(ok);
+        QCOMPARE(test::geometryOf({saved}, name), design);
+        QCOMPARE(saved, line);
     }
 
     // Dragging a row of the widget list puts the page's lines in the list's order: the

@@ -31,35 +31,49 @@ private slots:
         QVERIFY(log.lines.isEmpty());
     }
 
+    // The page (800 x 480 at design size) under a canvas rectangle: only the part of the
+    // rectangle that lies on the page, its first pixel the rectangle's first on the page;
+    // no part on the page gives a null picture.
     void colourPageCrop_data()
     {
         QTest::addColumn<float>("zoom");
         QTest::addColumn<QRect>("rect");
-        QTest::addColumn<QPoint>("inside");
-        QTest::addColumn<QPoint>("outside");  // (-1, -1) when every pixel is inside
-        QTest::newRow("100%") << 1.0f << QRect(10, 20, 30, 40) << QPoint(29, 39) << QPoint(-1, -1);
-        QTest::newRow("past the right edge") << 1.0f << QRect(790, 0, 20, 5) << QPoint(9, 4) << QPoint(10, 0);
-        QTest::newRow("50%: canvas 400 wide") << 0.5f << QRect(390, 0, 20, 5) << QPoint(9, 0) << QPoint(10, 0);
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("100%") << 1.0f << QRect(10, 20, 30, 40) << QSize(30, 40);
+        QTest::newRow("past the right edge") << 1.0f << QRect(790, 0, 20, 5) << QSize(10, 5);
+        QTest::newRow("50%: canvas 400 wide") << 0.5f << QRect(390, 0, 20, 5) << QSize(10, 5);
+        QTest::newRow("past the right and bottom edges") << 1.0f << QRect(700, 400, 5000, 4000) << QSize(100, 80);
+        QTest::newRow("larger than the page") << 1.0f << QRect(0, 0, 4000, 3000) << QSize(800, 480);
+        QTest::newRow("larger than the page at 50%") << 0.5f << QRect(0, 0, 3000, 2000) << QSize(400, 240);
+        QTest::newRow("larger than the page at 200%") << 2.0f << QRect(40, 0, 6000, 4000) << QSize(1560, 960);
+        QTest::newRow("beginning left of and above the page") << 1.0f << QRect(-5, -10, 20, 30) << QSize(15, 20);
+        QTest::newRow("right of the page") << 1.0f << QRect(800, 0, 10, 10) << QSize();
+        QTest::newRow("below the page") << 1.0f << QRect(0, 480, 10, 10) << QSize();
+        QTest::newRow("wholly left of the page") << 1.0f << QRect(-20, 0, 20, 10) << QSize();
+        QTest::newRow("width 0") << 1.0f << QRect(10, 10, 0, 10) << QSize();
+        QTest::newRow("negative height") << 1.0f << QRect(10, 10, 10, -10) << QSize();
     }
 
     void colourPageCrop()
     {
         QFETCH(float, zoom);
         QFETCH(QRect, rect);
-        QFETCH(QPoint, inside);
-        QFETCH(QPoint, outside);
+        QFETCH(QSize, size);
         ProjectSession session;
         session.pageInfoList << "Page0001";
         session.currentPageIndex = 0;
         session.pageProperties.pageColor = "RGBColor(0,0,255)";
         StringListLog log;
         const QImage image = pageBackgroundCrop(session, zoom, rect.x(), rect.y(), rect.width(), rect.height(), log);
-        QCOMPARE(image.size(), rect.size());
+        QVERIFY(log.lines.isEmpty());
+        if (size.isEmpty()) {
+            QVERIFY(image.isNull());
+            return;
+        }
+        QCOMPARE(image.size(), size);
         QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(image.pixelColor(0, 0), QColor(0, 0, 255));
-        QCOMPARE(image.pixelColor(inside), QColor(0, 0, 255));
-        if (outside.x() >= 0)
-            QCOMPARE(image.pixelColor(outside).alpha(), 0);
+        QCOMPARE(image.pixelColor(size.width() - 1, size.height() - 1), QColor(0, 0, 255));
     }
 
     void missingPictureLogsAndGivesBlack()
@@ -91,9 +105,9 @@ private slots:
         StringListLog log;
         const QImage image = pageBackgroundCrop(session, 1.0f, 90, 40, 20, 20, log);
         QVERIFY(log.lines.isEmpty());
-        QCOMPARE(image.pixelColor(5, 5), QColor(200, 10, 10));
-        QCOMPARE(image.pixelColor(15, 5).alpha(), 0);   // right of the picture
-        QCOMPARE(image.pixelColor(5, 15).alpha(), 0);   // below it
+        QCOMPARE(image.size(), QSize(10, 10));  // the picture is the page
+        QCOMPARE(image.pixelColor(0, 0), QColor(200, 10, 10));
+        QCOMPARE(image.pixelColor(9, 9), QColor(200, 10, 10));
     }
 
     void videoPlaceholder_data()
