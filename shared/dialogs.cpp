@@ -24,7 +24,6 @@ Answer showMessageBox(QWidget *parent, const Request &request)
     if (request.withIcon) {
         switch (request.kind) {
         case Kind::Warning: icon = QMessageBox::Warning; break;
-        case Kind::Critical: icon = QMessageBox::Critical; break;
         case Kind::Question: icon = QMessageBox::Question; break;
         default: icon = QMessageBox::Information; break;
         }
@@ -91,23 +90,14 @@ Answer showReal(QWidget *parent, const Request &request)
     switch (request.kind) {
     case Kind::Information:
     case Kind::Warning:
-    case Kind::Critical:
     case Kind::Question:
         return showMessageBox(parent, request);
     case Kind::OpenFile:
         answer.text = QFileDialog::getOpenFileName(parent, request.title, request.directory, filter);
         answer.accepted = !answer.text.isEmpty();
         return answer;
-    case Kind::OpenFiles:
-        answer.files = QFileDialog::getOpenFileNames(parent, request.title, request.directory, filter);
-        answer.accepted = !answer.files.isEmpty();
-        return answer;
     case Kind::SaveFile:
         answer.text = QFileDialog::getSaveFileName(parent, request.title, request.directory, filter);
-        answer.accepted = !answer.text.isEmpty();
-        return answer;
-    case Kind::Directory:
-        answer.text = QFileDialog::getExistingDirectory(parent, request.title, request.directory);
         answer.accepted = !answer.text.isEmpty();
         return answer;
     case Kind::InputText:
@@ -172,11 +162,6 @@ QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const
     return messageBox(parent, Kind::Warning, title, text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
-QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text)
-{
-    return messageBox(parent, Kind::Critical, title, text, QMessageBox::Ok, QMessageBox::NoButton);
-}
-
 QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
                                      QMessageBox::StandardButtons buttons,
                                      QMessageBox::StandardButton defaultButton)
@@ -201,21 +186,9 @@ QString openFileName(QWidget *parent, const QString &caption, const QString &dir
     return answer.accepted ? answer.text : QString();
 }
 
-QStringList openFileNames(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
-{
-    const Answer answer = fileDialog(parent, Kind::OpenFiles, caption, directory, filter);
-    return answer.accepted ? answer.files : QStringList();
-}
-
 QString saveFileName(QWidget *parent, const QString &caption, const QString &directory, const QString &filter)
 {
     const Answer answer = fileDialog(parent, Kind::SaveFile, caption, directory, filter);
-    return answer.accepted ? answer.text : QString();
-}
-
-QString existingDirectory(QWidget *parent, const QString &caption, const QString &directory)
-{
-    const Answer answer = fileDialog(parent, Kind::Directory, caption, directory, QString());
     return answer.accepted ? answer.text : QString();
 }
 

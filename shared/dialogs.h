@@ -1,6 +1,6 @@
 #pragma once
-// The one seam through which every program shows message boxes, file and folder
-// dialogs and input dialogs. Windows call the functions below; tests install a
+// The one seam through which every program shows message boxes, file dialogs, input
+// dialogs, font and colour dialogs and popup menus. Windows call the functions below; tests install a
 // handler that records each request and returns a scripted answer, so no test
 // ever blocks on a modal dialog.
 
@@ -20,12 +20,9 @@ namespace pelmora::dialogs {
 enum class Kind {
     Information,
     Warning,
-    Critical,
     Question,
     OpenFile,
-    OpenFiles,
     SaveFile,
-    Directory,
     InputText,
     InputInt,
     InputItem,
@@ -45,7 +42,7 @@ struct Request {
     Qt::TextFormat textFormat = Qt::AutoText;
     QString styleSheet;
     bool withIcon = true;
-    // File and folder dialogs: start folder or proposed path, and the name filter
+    // File dialogs: start folder or proposed path, and the name filter
     QString directory;
     QString filter;
     // Input dialogs
@@ -71,7 +68,6 @@ struct Answer {
     QMessageBox::StandardButton button = QMessageBox::NoButton;  // message boxes
     bool accepted = false;                                       // file and input dialogs
     QString text;                                                // chosen path, text or item
-    QStringList files;                                           // OpenFiles
     int intValue = 0;                                            // InputInt
     QFont font;                                                  // Font
     QColor color;                                                // Color
@@ -96,18 +92,14 @@ QString filterWithUpperCase(const QString &filter);
 
 QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text);
 QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text);
-QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text);
 QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
                                      QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 QString openFileName(QWidget *parent, const QString &caption, const QString &directory = QString(),
                      const QString &filter = QString());
-QStringList openFileNames(QWidget *parent, const QString &caption, const QString &directory = QString(),
-                          const QString &filter = QString());
 QString saveFileName(QWidget *parent, const QString &caption, const QString &directory = QString(),
                      const QString &filter = QString());
-QString existingDirectory(QWidget *parent, const QString &caption, const QString &directory = QString());
 
 QString getText(QWidget *parent, const QString &title, const QString &label, const QString &text = QString(),
                 bool *ok = nullptr);

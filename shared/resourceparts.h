@@ -37,7 +37,8 @@ struct PictureEntry {
 void writePictureEntry(uchar *out, const PictureEntry &entry);
 PictureEntry readPictureEntry(const uchar *in);
 
-// (address, count) pairs of the gif and wav tables.
+// (address, count) pairs of the gif and wav tables: a gif's frame table and frame count, a
+// sound's data and its length in bytes.
 struct AddressCount {
     quint32 address = 0;
     quint32 count = 0;

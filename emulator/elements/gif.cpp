@@ -149,8 +149,9 @@ void locateFrames(GifEntry &g)
     const quint64 entry = quint64(engine.directory[fl::GifPartStart]) + quint64(g.gifId) * pelmora::parts::kGifEntrySize;
     if (!flashSpanInside(entry, pelmora::parts::kGifEntrySize))
         return;
-    const quint32 first = flashU32(entry);
-    const quint64 frames = flashU32(entry + 4) & 0xFFFFFF;
+    const pelmora::parts::AddressCount table = readAddressCountEntry(entry);
+    const quint32 first = table.address;
+    const quint64 frames = table.count & 0xFFFFFF;
     const quint64 size = quint64(engine.flashImage.size());
     const quint64 held = first < size ? (size - first) / pelmora::picture::kGifFrameDescriptorSize : 0;
     g.frameTable = first;

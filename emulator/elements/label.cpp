@@ -22,17 +22,19 @@ bool staticText(quint16 constantNum, QByteArray *text, quint32 *colour, quint8 *
     if (constantNum == 0 || constantNum > count)
         return false;
     const quint64 entry = quint64(engine.directory[fl::ConstantTextStart])
-                          + 4u * (quint64(engine.currentLanguage) * count + constantNum - 1);
-    if (!flashSpanInside(entry, 4))
+                          + quint64(pelmora::parts::kConstantEntrySize)
+                                * (quint64(engine.currentLanguage) * count + constantNum - 1);
+    if (!flashSpanInside(entry, pelmora::parts::kConstantEntrySize))
         return false;
     const quint32 address = flashU32(entry);
     if (address == pelmora::parts::kNoConstantText)
         return false;
-    *colour = flashU24(address);
-    *fontID = flashU8(quint64(address) + 3);
-    const int length = qMin<int>(flashU16(quint64(address) + 4), kLabelTextBuffer);
+    const pelmora::parts::ConstantTextHead head = readConstantTextRecordHead(address);
+    *colour = head.colour;
+    *fontID = head.fontId;
+    const int length = qMin<int>(head.count, kLabelTextBuffer);
     text->resize(length);
-    flashRead(text->data(), address + 6, length);
+    flashRead(text->data(), address + pelmora::parts::kConstantRecordHeaderSize, length);
     return true;
 }
 

@@ -87,10 +87,11 @@ void wav_play(quint16 v, const QString &imageFolder)
     bool ready = false;
     if (n >= 1 && n <= engine.directory[fl::SoundCount]) {
         const quint64 entry = quint64(engine.directory[fl::SoundPartStart]) + quint64(pelmora::parts::kWavEntrySize) * (n - 1);
-        const quint32 address = flashU32(entry);
-        const quint32 length = flashU32(entry + 4) & ~1u;
+        const pelmora::parts::AddressCount sound = readAddressCountEntry(entry);
+        const quint32 address = sound.address;
+        const quint32 length = sound.count & ~1u;
         // Only sound data that lie wholly in the image are converted.
-        if (length > 0 && flashSpanInside(entry, 8) && flashSpanInside(address, length)) {
+        if (length > 0 && flashSpanInside(entry, pelmora::parts::kWavEntrySize) && flashSpanInside(address, length)) {
             request.pcm.resize(int(length));
             flashRead(request.pcm.data(), address, qint32(length));
             auto *samples = reinterpret_cast<uchar *>(request.pcm.data());

@@ -145,12 +145,33 @@ bool imageGivesScreenSize()
     return flashSpanInside(0, end) && engine.screenWidth != 0 && engine.screenHeight != 0;
 }
 
+namespace {
+// The bytes of a table entry or record head at a flash address; zeros where outside the image.
+template<int Size>
+struct FlashBytes {
+    explicit FlashBytes(quint64 address)
+    {
+        for (int i = 0; i < Size; ++i)
+            bytes[i] = flashU8(address + quint64(i));
+    }
+    uchar bytes[Size];
+};
+}  // namespace
+
 PictureDescriptor readPictureDescriptor(quint64 address)
 {
-    uchar bytes[pelmora::parts::kPictureDescriptorSize];
-    for (int i = 0; i < pelmora::parts::kPictureDescriptorSize; ++i)
-        bytes[i] = flashU8(address + quint64(i));
-    return pelmora::parts::readPictureEntry(bytes);
+    return pelmora::parts::readPictureEntry(FlashBytes<pelmora::parts::kPictureDescriptorSize>(address).bytes);
+}
+
+pelmora::parts::AddressCount readAddressCountEntry(quint64 address)
+{
+    static_assert(pelmora::parts::kGifEntrySize == pelmora::parts::kWavEntrySize, "one entry reader serves both");
+    return pelmora::parts::readAddressCount(FlashBytes<pelmora::parts::kGifEntrySize>(address).bytes);
+}
+
+pelmora::parts::ConstantTextHead readConstantTextRecordHead(quint64 address)
+{
+    return pelmora::parts::readConstantTextHead(FlashBytes<pelmora::parts::kConstantRecordHeaderSize>(address).bytes);
 }
 
 quint16 backlightEntry(int brightness)

@@ -36,6 +36,10 @@ bool imagePanelFits();
 
 // Picture descriptor at a flash address (12 bytes; zeros where outside the image).
 PictureDescriptor readPictureDescriptor(quint64 address);
+// Entry of the gif or wav table at a flash address (8 bytes; zeros where outside the image).
+pelmora::parts::AddressCount readAddressCountEntry(quint64 address);
+// Head of a constant text record at a flash address (6 bytes; zeros where outside the image).
+pelmora::parts::ConstantTextHead readConstantTextRecordHead(quint64 address);
 
 // backlightTable: entry i = 255 - 4i for i 0..62, entry 63 = 0. A brightness above 63
 // takes entry 63.

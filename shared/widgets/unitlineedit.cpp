@@ -35,9 +35,4 @@ void UnitLineEdit::setUnitText(const QString &text)
     setTextMargins(margins.left(), margins.top(), width + margins.right(), margins.bottom());
 }
 
-QString UnitLineEdit::unitText() const
-{
-    return unitButton->text();
-}
-
 }  // namespace pelmora

@@ -23,7 +23,6 @@ public:
     // Shows the unit and moves the right text margin clear of it (its width in the field's
     // font plus the right margin). An empty text, or the unit already shown, changes nothing.
     void setUnitText(const QString &text);
-    QString unitText() const;
 
     // The flat button that shows the unit; a child of the field through its layout.
     QPushButton *const unitButton;

@@ -45,9 +45,9 @@ private slots:
         QCOMPARE(ui->lineEdit_SBytes_2->text(), QStringLiteral("0x5A,0xA5"));
         QCOMPARE(ui->lineEdit_RpID->text(), QStringLiteral("0x00"));
         QCOMPARE(ui->lineEdit_CycleTime->text(), QStringLiteral("1000"));
-        QCOMPARE(ui->lineEdit_StepValue->unitText(), QStringLiteral("ms"));
+        QCOMPARE(ui->lineEdit_StepValue->unitButton->text(), QStringLiteral("ms"));
         QCOMPARE(ui->lineEdit_StepValue->text(), QStringLiteral("1000"));
-        QCOMPARE(ui->lineEdit_CycleTime->unitText(), QStringLiteral("ms"));
+        QCOMPARE(ui->lineEdit_CycleTime->unitButton->text(), QStringLiteral("ms"));
         QCOMPARE(ui->pushButton_Start_Loop->text(), QStringLiteral("Auto Send"));
         QCOMPARE(ui->pushButton_OpenCom->text(), QStringLiteral("Open Com Port"));
         QCOMPARE(ui->pushButton_ConnectHID->text(), QStringLiteral("Open HID Device"));
@@ -156,13 +156,13 @@ private slots:
     void unitLineEdit()
     {
         UnitLineEdit edit;
-        QCOMPARE(edit.unitText(), QString());
+        QCOMPARE(edit.unitButton->text(), QString());
         QCOMPARE(edit.textMargins().right(), 0);
         edit.setUnitText(QStringLiteral("ms"));
         const int right = QFontMetrics(edit.font()).horizontalAdvance(QStringLiteral("ms")) + 13;
         QCOMPARE(edit.textMargins().right(), right);
         edit.setUnitText(QString());
-        QCOMPARE(edit.unitText(), QStringLiteral("ms"));
+        QCOMPARE(edit.unitButton->text(), QStringLiteral("ms"));
         edit.setUnitText(QStringLiteral("seconds"));
         QVERIFY(edit.textMargins().right() > right);
     }

@@ -59,16 +59,17 @@ private slots:
         test::ScriptedDialogs script;
         script.answerText("/tmp/a.bin");
         script.answerCancel();
-        script.answerFiles({"/x/1.png", "/x/2.png"});
-        script.answerText("/tmp/dir");
+        script.answerText("/x/1.png");
         QCOMPARE(dialogs::saveFileName(nullptr, "Save bin files", "/start/_Font_.bin", "file(*.bin)"),
                  QString("/tmp/a.bin"));
+        QCOMPARE(script.last().kind, Kind::SaveFile);
         QCOMPARE(script.last().request.directory, QString("/start/_Font_.bin"));
         QCOMPARE(script.last().request.filter, QString("file(*.bin)"));
         QCOMPARE(dialogs::openFileName(nullptr, "Open"), QString());
-        QCOMPARE(dialogs::openFileNames(nullptr, "Open"), QStringList({"/x/1.png", "/x/2.png"}));
-        QCOMPARE(dialogs::existingDirectory(nullptr, "Folder"), QString("/tmp/dir"));
-        QCOMPARE(script.records()[3].kind, Kind::Directory);
+        QCOMPARE(dialogs::openFileName(nullptr, "Select a picture", "/x", "file(*.png)"), QString("/x/1.png"));
+        QCOMPARE(script.last().kind, Kind::OpenFile);
+        QCOMPARE(script.last().title, QString("Select a picture"));
+        QCOMPARE(script.last().request.directory, QString("/x"));
         // Nothing queued: a file dialog is cancelled.
         QCOMPARE(dialogs::openFileName(nullptr, "Open"), QString());
     }

@@ -29,16 +29,6 @@ void ScriptedDialogs::answerText(const QString &text)
     Answer answer;
     answer.accepted = true;
     answer.text = text;
-    answer.files = QStringList{text};
-    m_answers.append(answer);
-}
-
-void ScriptedDialogs::answerFiles(const QStringList &files)
-{
-    Answer answer;
-    answer.accepted = true;
-    answer.files = files;
-    answer.text = files.value(0);
     m_answers.append(answer);
 }
 
@@ -91,7 +81,6 @@ Answer ScriptedDialogs::handle(const Request &request)
     switch (request.kind) {
     case Kind::Information:
     case Kind::Warning:
-    case Kind::Critical:
     case Kind::Question:
         answer.accepted = true;
         if (request.defaultButton != QMessageBox::NoButton) {

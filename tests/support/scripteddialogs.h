@@ -1,6 +1,6 @@
 #pragma once
 // Replaces the dialog seam for the lifetime of the object: every message box, file,
-// folder or input dialog is recorded and answered from a queue the test fills.
+// input, font or colour dialog and every menu is recorded and answered from a queue the test fills.
 // A request with no queued answer gets the default: the box's default button (or
 // its only button), and "cancelled" for file and input dialogs.
 
@@ -27,8 +27,7 @@ public:
 
     // Queue answers, taken in order by the next requests.
     void answerButton(QMessageBox::StandardButton button);
-    void answerText(const QString &text);        // file, folder, text, item dialogs or menus
-    void answerFiles(const QStringList &files);  // OpenFiles
+    void answerText(const QString &text);  // file, text, item dialogs or menus
     void answerInt(int value);
     void answerFont(const QFont &font);
     void answerColor(const QColor &color);

@@ -76,7 +76,7 @@ private slots:
         QVERIFY(reserve);
         QVERIFY(!reserve->isReadOnly());
         QCOMPARE(reserve->text(), QString("1024"));
-        QCOMPARE(reserve->unitText(), QString("k"));
+        QCOMPARE(reserve->unitButton->text(), QString("k"));
         QCOMPARE(reserve->placeholderText(), QString::fromUtf8("输入后请按回车确认！"));
         QCOMPARE(d.windowModality(), Qt::ApplicationModal);
         QVERIFY(!d.testAttribute(Qt::WA_QuitOnClose));
