@@ -16,6 +16,8 @@
 #include "tests/designer/common/widgetlistdrag.h"
 #include "tests/designer/window/canvastestsupport.h"
 #include "tests/designer/window/projectfixture.h"
+#include "tests/support/elementrecordreader.h"
+#include "tests/support/flashimagereader.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QAction>
