@@ -2,6 +2,7 @@
 
 #include "shared/rgb565.h"
 
+#include <array>
 #include <cstring>
 
 namespace pelmora::elements {
@@ -9,6 +10,9 @@ namespace pelmora::elements {
 namespace {
 
 using B7 = LengthBit7;
+
+constexpr int kDisplayKindCount = 20;
+constexpr int kTouchKindCount = 14;  // 12 touch kinds and the two page records
 
 const std::array<DisplayKindInfo, kDisplayKindCount> kDisplayKinds = {{
     {Label, "label", 29, false, 512, true, B7::None, "label"},
@@ -50,10 +54,18 @@ const std::array<TouchKindInfo, kTouchKindCount> kTouchKinds = {{
     {15, "slidemenuPro", 27, 1, false, false},
 }};
 
-}  // namespace
+// A byte of a list; 0 outside it.
+quint8 listByte(const QByteArray &list, qint64 offset)
+{
+    return offset >= 0 && offset < list.size() ? quint8(list.at(int(offset))) : quint8(0);
+}
 
-const std::array<DisplayKindInfo, kDisplayKindCount> &displayKinds() { return kDisplayKinds; }
-const std::array<TouchKindInfo, kTouchKindCount> &touchKinds() { return kTouchKinds; }
+quint16 listU16(const QByteArray &list, qint64 offset)
+{
+    return quint16(listByte(list, offset) | (listByte(list, offset + 1) << 8));
+}
+
+}  // namespace
 
 const DisplayKindInfo *displayKind(int code)
 {
@@ -144,69 +156,48 @@ void putColour(uchar *out, quint32 colour, int colourFormat)
     out[2] = uchar((v >> 16) & 0xFF);
 }
 
-bool readDisplayElement(const QByteArray &data, int offset, DisplayView *view)
+DisplayView displayRecordAt(const QByteArray &list, int offset)
 {
-    if (offset < 0 || offset > data.size() - kDisplayHeaderSize)
-        return false;
-    const auto *p = reinterpret_cast<const uchar *>(data.constData()) + offset;
-    const quint16 typeWord = getU16(p);
     DisplayView v;
-    v.code = typeWord & ~kFlagNibbleMask;
-    v.flags = (typeWord & kFlagNibbleMask) >> 8;
-    v.parameterAddr = getU16(p + 2);
-    if (hasWordLength(typeWord)) {
-        if (offset > data.size() - kEncoderHeaderSize)
-            return false;
-        const int rest = getU16(p + 4);
-        v.payloadLength = rest;
+    v.typeWord = listU16(list, offset);
+    v.code = v.typeWord & ~kFlagNibbleMask;
+    v.flags = (v.typeWord & kFlagNibbleMask) >> 8;
+    v.parameterAddr = listU16(list, qint64(offset) + 2);
+    if (hasWordLength(v.typeWord)) {
+        v.payloadLength = listU16(list, qint64(offset) + 4);
         v.payloadOffset = kEncoderHeaderSize;
-        v.size = rest + kEncoderHeaderSize;
     } else {
-        v.payloadLength = p[4] & kLengthMask;
-        v.bit7 = (p[4] & kLengthBit7) != 0;
+        const quint8 lengthByte = listByte(list, qint64(offset) + 4);
+        v.payloadLength = lengthByte & kLengthMask;
+        v.bit7 = (lengthByte & kLengthBit7) != 0;
         v.payloadOffset = kDisplayHeaderSize;
-        v.size = kDisplayHeaderSize + v.payloadLength;
     }
-    if (v.size > data.size() - offset)
-        return false;
-    *view = v;
-    return true;
+    v.size = v.payloadOffset + v.payloadLength;
+    return v;
 }
 
-bool readTouchElement(const QByteArray &data, int offset, TouchView *view)
+TouchView touchRecordAt(const QByteArray &list, int offset)
 {
-    if (offset < 0 || offset > data.size() - kTouchHeaderSize)
-        return false;
-    const auto *p = reinterpret_cast<const uchar *>(data.constData()) + offset;
-    const quint16 typeWord = getU16(p);
     TouchView v;
-    v.code = (typeWord & kTouchKindMask) & ~kTouchBase;
-    v.report = (typeWord & kTouchReport) != 0;
-    v.flags = (typeWord & kFlagNibbleMask) >> 8;
-    v.payloadLength = p[2];
+    v.typeWord = listU16(list, offset);
+    v.code = (v.typeWord & kTouchKindMask) & ~kTouchBase;
+    v.report = (v.typeWord & kTouchReport) != 0;
+    v.flags = (v.typeWord & kFlagNibbleMask) >> 8;
+    v.payloadLength = listByte(list, qint64(offset) + 2);
     v.size = kTouchHeaderSize + v.payloadLength;
-    if (v.size > data.size() - offset)
-        return false;
-    *view = v;
-    return true;
+    return v;
 }
 
-bool readViceElement(const QByteArray &data, int offset, ViceView *view)
+ViceView viceRecordAt(const QByteArray &list, int offset)
 {
-    if (offset < 0 || offset > data.size() - kViceHeaderSize)
-        return false;
-    const auto *p = reinterpret_cast<const uchar *>(data.constData()) + offset;
     ViceView v;
-    v.ownerId = getU16(p);
-    v.code = p[2];
-    v.flag = p[3];
-    v.parameterAddr = getU16(p + 4);
-    v.payloadLength = p[6] & kLengthMask;
+    v.ownerId = listU16(list, offset);
+    v.code = listByte(list, qint64(offset) + 2);
+    v.flag = listByte(list, qint64(offset) + 3);
+    v.parameterAddr = listU16(list, qint64(offset) + 4);
+    v.payloadLength = listByte(list, qint64(offset) + 6) & kLengthMask;
     v.size = kDisplayHeaderSize + v.payloadLength;
-    if (v.payloadLength < 2 || v.size > data.size() - offset)
-        return false;
-    *view = v;
-    return true;
+    return v;
 }
 
 void ParameterArea::log(const QString &objectName, const QString &message)

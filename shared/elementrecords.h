@@ -2,7 +2,8 @@
 // The compiled element records of a page and the parameter area they fill: the display,
 // touch and vice frames, the type codes and payload sizes of every widget kind, and the
 // rules for type words, length bytes, colours and parameter blocks. The designer's
-// compile step writes these bytes, the emulator's element lists read them. Multi-byte
+// compile step writes these bytes; the emulator's element lists step and read them through
+// displayRecordAt, touchRecordAt and viceRecordAt. Multi-byte
 // fields of the records are little-endian; the parameter area (initial variable memory)
 // holds 16-bit words big-endian.
 //
@@ -13,8 +14,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
-
-#include <array>
 
 namespace pelmora::elements {
 
@@ -67,10 +66,7 @@ struct TouchKindInfo {
     bool pageRecord;            // compiled from the page header line
 };
 
-constexpr int kDisplayKindCount = 20;
-constexpr int kTouchKindCount = 14;  // 12 touch kinds and the two page records
-const std::array<DisplayKindInfo, kDisplayKindCount> &displayKinds();
-const std::array<TouchKindInfo, kTouchKindCount> &touchKinds();
+// The kinds by code (20 display kinds; 12 touch kinds and the two page records).
 const DisplayKindInfo *displayKind(int code);        // null for an unused code
 const DisplayKindInfo *displayKindByPrefix(const char *prefix);
 const TouchKindInfo *touchKind(int code);            // null for an unused code
@@ -110,8 +106,12 @@ inline quint16 getU16(const uchar *p) { return quint16(p[0] | (p[1] << 8)); }
 // value low byte, high byte, 0; else blue, green, red.
 void putColour(uchar *out, quint32 colour, int colourFormat);
 
-// --- reading (lists are untrusted: every step is checked against the data) ----------
+// --- reading -----------------------------------------------------------------------
+// The header of the record at a list offset as the emulator steps its lists: bytes beyond
+// the list (or before it) read 0, so a record cut by the list's end still has a size, and
+// every size is at least the header's (a walk by size always advances).
 struct DisplayView {
+    quint16 typeWord = 0;      // bytes 0-1 as stored
     int code = 0;              // the type word with bits 8-11 cleared
     int flags = 0;             // bits 8-11 of the type word, shifted down
     quint16 parameterAddr = kNoAddress;
@@ -121,24 +121,24 @@ struct DisplayView {
     int size = 0;              // bytes to the next element
 };
 struct TouchView {
+    quint16 typeWord = 0;      // bytes 0-1 as stored
     int code = 0;              // type word AND 0xB0FF, without the 0x8000
     bool report = false;
     int flags = 0;
-    int payloadLength = 0;
-    int size = 0;
+    int payloadLength = 0;     // the length byte L; the payload follows the 3-byte header
+    int size = 0;              // L + 3
 };
 struct ViceView {
     quint16 ownerId = 0;
     int code = 0;
     int flag = 0;
     quint16 parameterAddr = kNoAddress;
-    int payloadLength = 0;     // the length byte's L (the payload that follows is L - 2)
-    int size = 0;
+    int payloadLength = 0;     // the length byte's L (the payload that follows from byte 7 is L - 2)
+    int size = 0;              // L + 5
 };
-// Each reads the element at data[offset]; false when it does not lie whole in the data.
-bool readDisplayElement(const QByteArray &data, int offset, DisplayView *view);
-bool readTouchElement(const QByteArray &data, int offset, TouchView *view);
-bool readViceElement(const QByteArray &data, int offset, ViceView *view);
+DisplayView displayRecordAt(const QByteArray &list, int offset);
+TouchView touchRecordAt(const QByteArray &list, int offset);
+ViceView viceRecordAt(const QByteArray &list, int offset);
 
 // --- parameter area ----------------------------------------------------------------
 // Byte limits of what widgets may fill. The variable memory is 0x10000 bytes, but the

@@ -1,8 +1,9 @@
 #pragma once
 // Layout of the flash image "Pelmora_Flash.bin": the module's SPI flash content from
 // address 0, so an image offset and a flash address are the same number. The designer's
-// build writes it, the emulator and the tests read it through FlashImageReader. All
-// multi-byte numbers are little-endian.
+// build writes it; the emulator's engine reads it through emulator/engine/flashaccess.h
+// (bytes outside the image read 0), the tests through tests/support/flashimagereader.h.
+// All multi-byte numbers are little-endian.
 //
 //   0       128   directory: 32 u32 words (DirectoryWord), a start and a count per part
 //   128     256   settings block (config block); its bytes 244..255 become, in the final
@@ -19,7 +20,6 @@
 // start kAbsentAddress, count 0. Words 1, 14, 15 and 26..31 are 0.
 
 #include <QByteArray>
-#include <QList>
 #include <QtGlobal>
 
 #include <array>
@@ -40,15 +40,11 @@ constexpr int kPinyinOffset = kHeaderSize;  // 384
 constexpr int kPinyinSize = 72784;
 constexpr quint32 kAbsentAddress = 0xFFFFFFFFu;
 
-// Settings block bytes a reader of the parts needs (offsets inside the block).
-constexpr int kConfigChipType = 6;       // index of the chip model
-constexpr int kConfigColourFormat = 7;   // 0 RGB565, 1 RGB888
-constexpr int kConfigLanguageCount = 65; // languages of the multi-language part
-
 // --- directory ----------------------------------------------------------------------
 enum DirectoryWord : int {
     ParameterAreaStart = 0,   // W0: 384, or 73,168 with the pinyin table
-    PagePartStart = 2, PageCount = 3,
+    PagePartStart = 2, PageCount = 3,            // count: entries of the page table; the engine's
+                                                 // page count is word 9, the page pictures
     FontPartStart = 4, FontCount = 5,            // count: font slots (highest id + 1)
     SoundPartStart = 6, SoundCount = 7,
     PicturePartStart = 8, PictureCount = 9,
@@ -117,12 +113,6 @@ struct SpanEntry {
 void writeSpanEntry(uchar *out, const SpanEntry &entry);
 SpanEntry readSpanEntry(const uchar *in);
 
-// One text record of a language block.
-struct LanguageRecord {
-    quint16 writeAddr = 0;
-    QByteArray bytes;  // N bytes, copied to the variable memory from byte 2 * writeAddr
-};
-
 // --- little-endian words ---------------------------------------------------------------
 inline void putU32(uchar *p, quint32 v)
 {
@@ -134,57 +124,5 @@ inline quint32 getU32(const uchar *p) { return quint32(p[0]) | quint32(p[1]) << 
 quint32 imageCrc(const QByteArray &image);
 // Writes length, CRC and ~CRC into the first bytes of an image (at least 384 bytes).
 void writeCheckFields(uchar *header, quint32 imageLength, quint32 crc);
-
-// --- reader ------------------------------------------------------------------------------
-// A checked view of an image: every table entry and part is tested against the image's
-// size before use; what does not lie wholly in the image reads as absent (false / empty).
-class FlashImageReader
-{
-public:
-    explicit FlashImageReader(const QByteArray &image);
-
-    bool hasHeader() const { return m_image.size() >= kHeaderSize; }
-    qint64 size() const { return m_image.size(); }
-    const QByteArray &image() const { return m_image; }
-
-    quint32 word(int index) const;           // 0 for an index outside 0..31 or no header
-    bool partPresent(PartSlot slot) const;   // start word not absent and count/size above 0
-    quint32 partStart(PartSlot slot) const;
-    quint32 partCount(PartSlot slot) const;
-
-    quint32 storedLength() const;
-    quint32 storedCrc() const;
-    bool checkFieldsValid() const;           // length, CRC and ~CRC all match the image
-    QByteArray configBlock() const;          // 256 bytes as stored (check fields included)
-    int languageCount() const;               // settings byte 65
-
-    // Bytes [address, address + length) of the image; empty when they do not all lie in it.
-    QByteArray bytesAt(quint64 address, quint64 length) const;
-
-    int pageCount() const;
-    bool pageEntry(int page, PageEntry *entry) const;   // entry and both lists inside the image
-    QByteArray displayList(int page) const;
-    QByteArray touchList(int page) const;
-
-    int vicePageCount() const;
-    bool viceEntry(int page, ViceEntry *entry) const;
-    QByteArray viceList(int page) const;
-
-    int fontCount() const;
-    bool fontEntry(int id, SpanEntry *entry) const;
-    QByteArray fontData(int id) const;      // the whole font file; empty for an unused id
-
-    bool languageEntry(int language, SpanEntry *entry) const;
-    // The records of one language; false when the block is cut or a record runs past it.
-    bool languageRecords(int language, QList<LanguageRecord> *records) const;
-
-    QByteArray parameterArea() const;       // the widgets' area of the variable memory
-
-private:
-    quint32 headerU32(int offset) const;
-    bool tableEntry(PartSlot slot, int index, int entrySize, const uchar **out) const;
-
-    QByteArray m_image;
-};
 
 }  // namespace pelmora::flash

@@ -50,8 +50,6 @@ bool DeviceSettings::rowPadding() const
     return nandFlash && (modelIndex == kModelRv305 || modelIndex == kModelRv306);
 }
 
-int effectiveLanguageCount(int storedCount) { return storedCount < 1 ? 1 : storedCount; }
-
 QByteArray versionBytes(const QString &text) { return eightBytes(text.toLatin1()); }
 
 QByteArray writeSettingsBlock(const DeviceSettings &s, quint32 projectStamp)
@@ -125,19 +123,17 @@ bool settingsBlockVerifies(const QByteArray &block, quint32 projectStamp)
     return keyedCrc(block, projectStamp) == crc;
 }
 
-SettingsBlockRead readSettingsBlock(const QByteArray &b, quint32 projectStamp, DeviceSettings *settings,
-                                    QString *error)
+QByteArray settingsBlockOf(const QByteArray &image)
 {
-    auto fail = [error](SettingsBlockRead r, const QString &why) {
-        if (error)
-            *error = why;
-        return r;
-    };
-    if (b.size() != kSize)
-        return fail(SettingsBlockRead::WrongSize,
-                    QStringLiteral("settings block is %1 bytes, not %2").arg(b.size()).arg(kSize));
-    if (!settingsBlockVerifies(b, projectStamp))
-        return fail(SettingsBlockRead::CheckFailed, QStringLiteral("settings block check pair does not verify"));
+    QByteArray block = image.mid(kImageOffset, kSize);
+    block.append(QByteArray(kSize - block.size(), '\0'));
+    return block;
+}
+
+DeviceSettings settingsBlockFields(const QByteArray &block)
+{
+    QByteArray b = block.left(kSize);
+    b.append(QByteArray(kSize - b.size(), '\0'));
     DeviceSettings s;
     s.yearOffset = getU8(b, kYear);
     s.month = getU8(b, kMonth);
@@ -156,6 +152,7 @@ SettingsBlockRead readSettingsBlock(const QByteArray &b, quint32 projectStamp, D
     s.noCrc = comm & kNoCrcBit;
     const quint8 parity = comm & kParityMask;
     s.parity = parity == kParityOdd ? Parity::Odd : parity == kParityEven ? Parity::Even : Parity::None;
+    s.parityBits = parity >> 3;
     s.baudIndex = getU8(b, kBaud);
     s.header[0] = getU8(b, kHeader);
     s.header[1] = getU8(b, kHeader + 1);
@@ -188,19 +185,7 @@ SettingsBlockRead readSettingsBlock(const QByteArray &b, quint32 projectStamp, D
     s.volume = getU8(b, kVolume);
     s.deviceAddress = getU8(b, kDeviceAddress);
     s.languageCount = getU8(b, kLanguageCount);
-
-    struct Range { int value; int max; const char *name; };
-    const Range ranges[] = {{s.modelIndex, kModelCount - 1, "model index"}, {s.colourFormat, 1, "colour format"},
-                            {s.rotation, 3, "rotation"}, {s.baudIndex, 9, "baud rate index"},
-                            {s.flashSizeIndex, 8, "flash size index"}, {s.volume, kMaxVolume, "volume"}};
-    for (const Range &r : ranges) {
-        if (r.value > r.max)
-            return fail(SettingsBlockRead::BadValue,
-                        QStringLiteral("settings block %1 %2 is above %3").arg(QLatin1String(r.name)).arg(r.value).arg(r.max));
-    }
-    if (settings)
-        *settings = s;
-    return SettingsBlockRead::Ok;
+    return s;
 }
 
 }  // namespace pelmora

@@ -1,7 +1,8 @@
 #pragma once
 // The 256-byte device configuration block that the flash image carries at byte 128: the
-// project settings the module reads at start-up. The designer writes it (writeSettingsBlock),
-// the emulator reads it (readSettingsBlock). Multi-byte fields are little-endian.
+// project settings the module reads at start-up. The designer writes it (writeSettingsBlock);
+// the emulator's engine and its window read its fields through settingsBlockFields and check
+// its pair with settingsBlockVerifies. Multi-byte fields are little-endian.
 //
 //   0      build year - 2023 (0 before 2023)      36-43  supplier version, 8 Latin-1 bytes
 //   1      build month                              44-47  user key ("User ID")
@@ -125,6 +126,7 @@ struct DeviceSettings {
     bool noReply = false;
     bool noCrc = false;
     Parity parity = Parity::None;
+    int parityBits = 0;          // bits 3-4 of byte 10 as stored (0..3); the writer ignores it
     int baudIndex = 0;           // 0..9
     quint8 header[2] = {0xA5, 0x5A};
     int flashSizeIndex = 0;      // 0..8
@@ -148,14 +150,11 @@ struct DeviceSettings {
     quint16 dimmingHoldSeconds = 0;
     int volume = 0;              // 0..16
     quint8 deviceAddress = 0;
-    int languageCount = 1;       // as stored (0..255); see effectiveLanguageCount
+    int languageCount = 1;       // as stored (0..255)
 
     // Pixel rows are padded to 4 pixels for models RV305 and RV306 on NAND flash.
     bool rowPadding() const;
 };
-
-// A stored language count below 1 counts as one language.
-int effectiveLanguageCount(int storedCount);
 
 // The eight version bytes of a text: its first eight Latin-1 characters, or the text
 // followed by "0" characters up to eight ("V3.20" gives "V3.20000").
@@ -174,12 +173,12 @@ void sealSettingsBlock(QByteArray &block, quint32 projectStamp);
 // keyed CRC under the stamp reproduces 240-243.
 bool settingsBlockVerifies(const QByteArray &block, quint32 projectStamp);
 
-enum class SettingsBlockRead { Ok, WrongSize, CheckFailed, BadValue };
-// Reads a block: the size and the check pair first, then every field; indexes outside
-// their lists (model above 10, colour format above 1, rotation above 3, baud above 9,
-// flash size above 8, volume above 16) give BadValue. On anything but Ok *settings is left
-// unchanged and *error (when given) names the reason.
-SettingsBlockRead readSettingsBlock(const QByteArray &block, quint32 projectStamp, DeviceSettings *settings,
-                                    QString *error = nullptr);
+// The block of a flash image: image bytes 128..383, those beyond the image's end 0.
+QByteArray settingsBlockOf(const QByteArray &image);
+
+// Every field of a block as stored: no check pair and no range is tested (a model, baud or
+// volume outside its list is kept as it is, for the reader to bound or fall back), and the
+// bytes beyond a block shorter than kSize read 0.
+DeviceSettings settingsBlockFields(const QByteArray &block);
 
 }  // namespace pelmora

@@ -206,12 +206,12 @@ GifFrame gifFrame(const GifEntry &gif, int frame)
     GifFrame f;
     if (frame < 0 || frame >= gif.frameCount)
         return f;
+    // locateFrames counts only the entries that lie whole in the image.
     const quint64 at = quint64(gif.frameTable) + quint64(frame) * pelmora::picture::kGifFrameDescriptorSize;
-    f.address = flashU32(at);
-    f.width = flashU16(at + 8);
-    f.height = flashU16(at + 10);
-    f.length = flashU24(at + 12);
-    f.format = flashU8(at + 15);
+    QByteArray entry(pelmora::picture::kGifFrameDescriptorSize, '\0');
+    if (at <= 0xFFFFFFFFu)
+        flashRead(entry.data(), quint32(at), entry.size());
+    pelmora::picture::parseGifFrameDescriptor(entry, 0, &f);
     return f;
 }
 

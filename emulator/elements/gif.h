@@ -6,6 +6,7 @@
 // thread only.
 
 #include "emulator/engine/elementdispatch.h"
+#include "shared/pictureformat.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -44,13 +45,10 @@ struct GifTable {
 
 const GifTable &gifTable();
 
-// A frame entry of the gif part (16 bytes each, after the frame table's address).
-struct GifFrame {
-    quint32 address = 0;
-    int width = 0, height = 0;
-    quint32 length = 0;
-    int format = 0;
-};
+// A frame entry of the gif part (16 bytes each, after the frame table's address), read
+// through pelmora::picture::parseGifFrameDescriptor; zeros for a frame outside the gif's
+// frames.
+using GifFrame = pelmora::picture::GifFrameDescriptor;
 GifFrame gifFrame(const GifEntry &gif, int frame);
 
 // Adds the gif (mode 0 from the record, 1 from its parameter block; the flags byte and

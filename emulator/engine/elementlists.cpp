@@ -6,6 +6,7 @@
 #include "shared/elementrecords.h"
 #include "shared/flashimage.h"
 
+#include <array>
 #include <cstring>
 
 namespace vimbrel {
@@ -33,17 +34,32 @@ void resetListOrdinals()
 
 // --- list walking ------------------------------------------------------------------------
 
+namespace {
+
+// Table entry `index` of the table at directory word `startWord` (zeros outside the image).
+template<int size>
+std::array<uchar, size> tableEntryBytes(int startWord, quint16 index)
+{
+    std::array<uchar, size> bytes;
+    const quint64 at = quint64(engine.directory[startWord]) + quint64(size) * index;
+    for (int i = 0; i < size; ++i)
+        bytes[size_t(i)] = flashU8(at + quint64(i));
+    return bytes;
+}
+
+}  // namespace
+
 PageLists readPageLists(quint16 page)
 {
+    const fl::PageEntry entry = fl::readPageEntry(tableEntryBytes<fl::kPageEntrySize>(fl::PagePartStart, page).data());
+    const fl::ViceEntry vice = fl::readViceEntry(tableEntryBytes<fl::kViceEntrySize>(fl::VicePartStart, page).data());
     PageLists lists;
-    const quint64 entry = quint64(engine.directory[fl::PagePartStart]) + quint64(fl::kPageEntrySize) * page;
-    lists.displayAddress = flashU32(entry);
-    lists.displayLength = flashU16(entry + 4);
-    lists.touchAddress = flashU32(entry + 6);
-    lists.touchLength = flashU16(entry + 10);
-    const quint64 vice = quint64(engine.directory[fl::VicePartStart]) + quint64(fl::kViceEntrySize) * page;
-    lists.viceAddress = flashU32(vice);
-    lists.viceLength = flashU16(vice + 4);
+    lists.displayAddress = entry.displayAddress;
+    lists.displayLength = entry.displayLength;
+    lists.touchAddress = entry.touchAddress;
+    lists.touchLength = entry.touchLength;
+    lists.viceAddress = vice.address;
+    lists.viceLength = vice.length;
     return lists;
 }
 
@@ -64,16 +80,6 @@ void readViceList(quint16 page)
 }
 
 namespace {
-
-quint8 listByte(const QByteArray &list, int offset)
-{
-    return offset >= 0 && offset < list.size() ? quint8(list.at(offset)) : quint8(0);
-}
-
-quint16 listU16(const QByteArray &list, int offset)
-{
-    return quint16(listByte(list, offset) | (listByte(list, offset + 1) << 8));
-}
 
 // The parameters of an element: its own payload (start in the list, declared length) or,
 // when parameterAddr names one, the block in the variable memory.
@@ -110,48 +116,37 @@ void setRecordSpan(ElementRecord *element, const QByteArray &list, int start, in
 
 }  // namespace
 
-quint16 displayTypeWord(const QByteArray &list, int offset) { return listU16(list, offset); }
+quint16 displayTypeWord(const QByteArray &list, int offset) { return el::displayRecordAt(list, offset).typeWord; }
 
-int displayRecordStep(const QByteArray &list, int offset)
-{
-    if (el::hasWordLength(displayTypeWord(list, offset)))
-        return listU16(list, offset + 4) + el::kEncoderHeaderSize;
-    return (listByte(list, offset + 4) & el::kLengthMask) + el::kDisplayHeaderSize;
-}
+int displayRecordStep(const QByteArray &list, int offset) { return el::displayRecordAt(list, offset).size; }
 
 ElementRecord displayElement(const QByteArray &list, int offset)
 {
+    const el::DisplayView v = el::displayRecordAt(list, offset);
     ElementRecord e;
     e.listOffset = offset;
-    e.typeWord = displayTypeWord(list, offset);
-    e.parameterAddr = listU16(list, offset + 2);
-    setRecordSpan(&e, list, offset, displayRecordStep(list, offset));
-    if (el::hasWordLength(e.typeWord)) {
-        // The record's items are its own; its length is the u16 at bytes 4-5.
-        e.parameterAddr = el::kNoAddress;
-        resolveParameters(&e, list, offset + el::kEncoderHeaderSize, listU16(list, offset + 4));
-    } else {
-        resolveParameters(&e, list, offset + el::kDisplayHeaderSize, listByte(list, offset + 4) & el::kLengthMask);
-    }
+    e.typeWord = v.typeWord;
+    // The encoder's items are its own record's; every other record names its parameters.
+    e.parameterAddr = el::hasWordLength(v.typeWord) ? el::kNoAddress : v.parameterAddr;
+    setRecordSpan(&e, list, offset, v.size);
+    resolveParameters(&e, list, offset + v.payloadOffset, v.payloadLength);
     return e;
 }
 
-int viceRecordStep(const QByteArray &list, int offset)
-{
-    return (listByte(list, offset + 6) & el::kLengthMask) + el::kDisplayHeaderSize;
-}
+int viceRecordStep(const QByteArray &list, int offset) { return el::viceRecordAt(list, offset).size; }
 
 ElementRecord viceElement(const QByteArray &list, int offset)
 {
+    const el::ViceView v = el::viceRecordAt(list, offset);
     ElementRecord e;
     e.listOffset = offset;
-    e.ownerId = listU16(list, offset);
-    e.typeWord = listU16(list, offset + 2);
-    e.parameterAddr = listU16(list, offset + 4);
+    e.ownerId = v.ownerId;
+    e.typeWord = quint16(v.code | v.flag << 8);
+    e.parameterAddr = v.parameterAddr;
     // The display record follows the owner id: the step less those two bytes.
-    setRecordSpan(&e, list, offset + 2, viceRecordStep(list, offset) - 2);
+    setRecordSpan(&e, list, offset + 2, v.size - 2);
     // The owner id and the display header take 7 bytes; the payload keeps N - 2 of them.
-    resolveParameters(&e, list, offset + el::kViceHeaderSize, (listByte(list, offset + 6) & el::kLengthMask) - 2);
+    resolveParameters(&e, list, offset + el::kViceHeaderSize, v.payloadLength - 2);
     return e;
 }
 

@@ -6,11 +6,13 @@
 // the refresh (pagerefresh.h).
 //
 // The image is untrusted. Lists are read whole at their stored lengths (1..0xFFFE; bytes
-// outside the image read 0); every record is stepped by its declared size (the encoder by
-// its u16 length + 6, every other record by its length byte's bits 0-6 + 5), so a walk
-// always advances and ends at the list's end. A parameter block supplies what its count
-// byte says, cut where the variable memory ends; every variable range read or copied to
-// the shadow is cut where the memory ends. Engine thread only.
+// outside the image read 0); every record's header is read through the shared record
+// headers (pelmora::elements::displayRecordAt, viceRecordAt: bytes beyond the list read 0)
+// and the record stepped by its declared size (the encoder by its u16 length + 6, every
+// other record by its length byte's bits 0-6 + 5), so a walk always advances and ends at
+// the list's end. A parameter block supplies what its count byte says, cut where the
+// variable memory ends; every variable range read or copied to the shadow is cut where the
+// memory ends. Engine thread only.
 
 #include "emulator/engine/elementdispatch.h"
 
@@ -91,7 +93,8 @@ struct PageLists {
     quint32 viceAddress = 0;
     quint16 viceLength = 0;
 };
-// Page P's entries of the page table and the vice table (zeros outside the image).
+// Page P's entries of the page table and the vice table (pelmora::flash::readPageEntry and
+// readViceEntry; zeros outside the image).
 PageLists readPageLists(quint16 page);
 // A list length that names a list: 1..0xFFFE.
 inline bool listPresent(quint16 length) { return length != 0 && length != 0xFFFF; }

@@ -78,65 +78,64 @@ void readFlashDirectory()
 }
 
 namespace {
-int panelSide(const quint8 *block, int at)
+
+// The settings block's fields as the engine reads them: through flashRead, so the bytes of a
+// block the image does not hold read 0.
+pelmora::DeviceSettings imageSettings()
 {
-    return block[at] | block[at + 1] << 8;
+    QByteArray block(sb::kSize, '\0');
+    flashRead(block.data(), pelmora::flash::kConfigBlockOffset, block.size());
+    return pelmora::settingsBlockFields(block);
 }
+
 }  // namespace
 
 void loadDeviceConfig()
 {
     readFlashDirectory();
-    quint8 block[66];
-    flashRead(block, pelmora::flash::kConfigBlockOffset, sizeof block);
-    const quint8 flags = block[sb::kAppFlags];
-    if (flags & sb::kInitVariablesBit) {
+    const pelmora::DeviceSettings settings = imageSettings();
+    if (settings.initVariables) {
         QByteArray initial(int(2 * kUserVariableCount), '\0');
         flashRead(initial.data(), engine.directory[pelmora::flash::ParameterAreaStart], initial.size());
         writeVariableBytes(0, initial.constData(), initial.size());
     }
     std::memcpy(variableShadow.bytes, variableMemory.bytes, 2 * kUserVariableCount);
-    if (flags & sb::kKeyBeepBit)
+    if (settings.keyBeep)
         engine.keyBeepEnabled = 1;
-    setVariableLowByte(0x7001, block[sb::kBacklightNormal]);
-    if (flags & sb::kAutoDimmingBit) {
+    setVariableLowByte(0x7001, settings.backlightNormal);
+    if (settings.autoDimming) {
         setVariableLowByte(0x700E, 1);
         engine.backlightAwake = 1;
-        setVariableLowByte(0x700F, block[sb::kBacklightSleep]);
-        writeVariable(0x7010, quint16(block[sb::kDimmingHold] + 256 * block[sb::kDimmingHold + 1]));
+        setVariableLowByte(0x700F, settings.backlightSleep);
+        writeVariable(0x7010, settings.dimmingHoldSeconds);
     } else {
         setVariableLowByte(0x700E, 0);
         engine.backlightAwake = 0;
         setVariableLowByte(0x700F, 10);
         writeVariable(0x7010, 60);
     }
-    const quint8 volume = block[sb::kVolume];
+    const quint8 volume = quint8(settings.volume);
     setVariableLowByte(0x700B, volume);
     engine.volumeLevel = engine.appliedVolume = quint8(qMin<int>(volume, sb::kMaxVolume));
-    engine.startPage = quint16(block[sb::kStartPage] | block[sb::kStartPage + 1] << 8);
-    engine.modelIndex = block[sb::kModel];
-    engine.colourFormat = block[sb::kColourFormat];
-    engine.screenRotation = block[sb::kRotation];
-    pelmora::DeviceSettings settings;
-    settings.modelIndex = engine.modelIndex;
-    settings.nandFlash = (block[sb::kFlash] & sb::kNandFlashBit) != 0;
+    engine.startPage = settings.startPage;
+    engine.modelIndex = quint8(settings.modelIndex);
+    engine.colourFormat = quint8(settings.colourFormat);
+    engine.screenRotation = quint8(settings.rotation);
     engine.pictureRowPadding = settings.rowPadding() ? 1 : 0;
     engine.currentLanguage = 0;
-    engine.languageCount = block[sb::kLanguageCount];
+    engine.languageCount = quint8(settings.languageCount);
     // The panel's sides are held to the largest panel the layers are made for, so every
     // element bounded by the screen is bounded by the layers too (an image of a larger panel
     // is refused by the window and shows its error at start-up; what draws from it without
     // the start-up sees the cut size).
-    engine.screenWidth = quint16(qMin<int>(panelSide(block, sb::kPanelWidth), sb::kMaxPanelSide));
-    engine.screenHeight = quint16(qMin<int>(panelSide(block, sb::kPanelHeight), sb::kMaxPanelSide));
+    engine.screenWidth = quint16(qMin<int>(settings.panelWidth, sb::kMaxPanelSide));
+    engine.screenHeight = quint16(qMin<int>(settings.panelHeight, sb::kMaxPanelSide));
 }
 
 bool imagePanelFits()
 {
-    quint8 block[qMax(sb::kPanelWidth, sb::kPanelHeight) + 2];
-    flashRead(block, pelmora::flash::kConfigBlockOffset, sizeof block);
-    return panelSide(block, sb::kPanelWidth) <= sb::kMaxPanelSide
-           && panelSide(block, sb::kPanelHeight) <= sb::kMaxPanelSide;
+    const pelmora::DeviceSettings settings = imageSettings();
+    return settings.panelWidth <= sb::kMaxPanelSide && settings.panelHeight <= sb::kMaxPanelSide;
 }
 
 bool imageGivesScreenSize()

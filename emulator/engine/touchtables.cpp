@@ -33,21 +33,20 @@ void addTo(quint8 *p, int at, quint16 delta) { putU16(p, at, quint16(getU16(p, a
 
 TouchListItem touchItem(const QByteArray &list, int offset)
 {
+    const el::TouchView v = el::touchRecordAt(list, offset);
     TouchListItem item;
-    const auto byte = [&](int at) { return at < list.size() ? quint8(list.at(at)) : quint8(0); };
-    item.typeWord = quint16(byte(offset) | (byte(offset + 1) << 8));
-    item.length = byte(offset + 2);
-    for (int i = 0; i < item.length; ++i)
-        item.payload[i] = byte(offset + 3 + i);
+    item.typeWord = v.typeWord;
+    item.length = quint8(v.payloadLength);
+    const int from = offset + el::kTouchHeaderSize;
+    const int inside = qBound(0, list.size() - from, int(item.length));
+    if (inside > 0)
+        std::memcpy(item.payload, list.constData() + from, size_t(inside));
     item.list = &list;
     item.offset = offset;
     return item;
 }
 
-int touchStep(const QByteArray &list, int offset)
-{
-    return (offset + 2 < list.size() ? quint8(list.at(offset + 2)) : 0) + el::kTouchHeaderSize;
-}
+int touchStep(const QByteArray &list, int offset) { return el::touchRecordAt(list, offset).size; }
 
 void emptyCounts()
 {

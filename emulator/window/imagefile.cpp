@@ -47,14 +47,12 @@ QString screenSizeRefusal(const QByteArray &image)
 {
     if (image.size() < minimumImageSize)
         return QString();
-    const auto *bytes = reinterpret_cast<const uchar *>(image.constData()) + block::kImageOffset;
-    const int width = qFromLittleEndian<quint16>(bytes + block::kPanelWidth);
-    const int height = qFromLittleEndian<quint16>(bytes + block::kPanelHeight);
-    if (width <= block::kMaxPanelSide && height <= block::kMaxPanelSide)
+    const pelmora::DeviceSettings settings = pelmora::settingsBlockFields(pelmora::settingsBlockOf(image));
+    if (settings.panelWidth <= block::kMaxPanelSide && settings.panelHeight <= block::kMaxPanelSide)
         return QString();
     return QStringLiteral("The image's screen %1*%2 is larger than %3*%3: the image is not loaded.")
-        .arg(width)
-        .arg(height)
+        .arg(settings.panelWidth)
+        .arg(settings.panelHeight)
         .arg(block::kMaxPanelSide);
 }
 

@@ -9,43 +9,25 @@ namespace vimbrel {
 
 namespace {
 
-namespace block = pelmora::settingsblock;
-
-constexpr int configOffset = block::kImageOffset;
-constexpr int configSize = block::kSize;
 constexpr int minimumImageSize = 1025;
-
-// Config block bytes read by the views.
-enum ConfigByte {
-    ModelByte = block::kModel,
-    ColourFormatByte = block::kColourFormat,
-    RotationByte = block::kRotation,
-    OptionsByte = block::kAppFlags,
-    SerialByte = block::kCommFlags,
-    BaudByte = block::kBaud,
-    HeaderFirstByte = block::kHeader,
-    HeaderSecondByte = block::kHeader + 1,
-    FlashByte = block::kFlash,
-    PolarityByte = block::kPolarity,
-    WidthWord = block::kPanelWidth,
-    HeightWord = block::kPanelHeight,
-    TimingWords = block::kVbpd,
-    EditorVersionText = block::kSupplierVersion,
-    UserIdWord = block::kUserKey,
-    UserVersionText = block::kUserVersion,
-    StartPageWord = block::kStartPage,
-    GestureByte = block::kGestureData,
-    BacklightByte = block::kBacklightNormal,
-    SleepBacklightByte = block::kBacklightSleep,
-    HoldTimeWord = block::kDimmingHold,
-    VolumeByte = block::kVolume,
-    DeviceAddressByte = block::kDeviceAddress,
-    LanguageCountByte = block::kLanguageCount,
-};
 
 QString tableText(const QStringList &table, int index, const QString &fallback)
 {
     return index >= 0 && index < table.size() ? table.at(index) : fallback;
+}
+
+// A version field: its bytes before the first zero byte, as UTF-8.
+QString versionText(QByteArray bytes)
+{
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    return QString::fromUtf8(bytes);
+}
+
+pelmora::DeviceSettings settingsOf(const QByteArray &image)
+{
+    return pelmora::settingsBlockFields(pelmora::settingsBlockOf(image));
 }
 
 }  // namespace
@@ -70,35 +52,6 @@ const QStringList &flashSizeTable()
     return sizes;
 }
 
-ConfigBytes::ConfigBytes(const QByteArray &image) : m_block(image.mid(configOffset, configSize))
-{
-    m_block.append(QByteArray(configSize - m_block.size(), '\0'));
-}
-
-quint8 ConfigBytes::byte(int n) const
-{
-    return n >= 0 && n < configSize ? quint8(m_block.at(n)) : quint8(0);
-}
-
-quint16 ConfigBytes::word(int n) const
-{
-    return quint16(byte(n) | (byte(n + 1) << 8));
-}
-
-quint32 ConfigBytes::dword(int n) const
-{
-    return quint32(word(n)) | (quint32(word(n + 2)) << 16);
-}
-
-QString ConfigBytes::text(int n, int count) const
-{
-    QByteArray bytes = m_block.mid(n, count);
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    return QString::fromUtf8(bytes);
-}
-
 bool imageHasSettings(const QByteArray &image)
 {
     return image.size() >= minimumImageSize;
@@ -108,18 +61,18 @@ std::optional<ImageInfo> imageInfoOf(const QByteArray &image)
 {
     if (!imageHasSettings(image))
         return std::nullopt;
-    const ConfigBytes c(image);
+    const pelmora::DeviceSettings s = settingsOf(image);
     ImageInfo info;
-    info.icType = tableText(modelNameTable(), c.byte(ModelByte) & 0x0F, QStringLiteral("RVxxxx"));
-    info.rgbFormat = c.byte(ColourFormatByte) == 0 ? QStringLiteral("RGB565") : QStringLiteral("RGB888");
-    info.baudRate = tableText(baudRateTable(), c.byte(BaudByte) & 0x0F, QStringLiteral("115200"));
-    info.flashSize = tableText(flashSizeTable(), c.byte(FlashByte) & 0x7F, QStringLiteral("16MB"));
-    info.editorVersion = c.text(EditorVersionText, 8);
-    info.userId = hexText(qint32(c.dword(UserIdWord)), 8);
-    info.userVersion = c.text(UserVersionText, 8);
-    info.deviceAddress = hexText(c.byte(DeviceAddressByte), 2);
-    info.screenWidth = c.word(WidthWord);
-    info.screenHeight = c.word(HeightWord);
+    info.icType = tableText(modelNameTable(), s.modelIndex & 0x0F, QStringLiteral("RVxxxx"));
+    info.rgbFormat = s.colourFormat == 0 ? QStringLiteral("RGB565") : QStringLiteral("RGB888");
+    info.baudRate = tableText(baudRateTable(), s.baudIndex & 0x0F, QStringLiteral("115200"));
+    info.flashSize = tableText(flashSizeTable(), s.flashSizeIndex, QStringLiteral("16MB"));
+    info.editorVersion = versionText(s.supplierVersion);
+    info.userId = hexText(qint32(s.userKey), 8);
+    info.userVersion = versionText(s.userVersion);
+    info.deviceAddress = hexText(s.deviceAddress, 2);
+    info.screenWidth = s.panelWidth;
+    info.screenHeight = s.panelHeight;
     info.resolution = numberText(info.screenWidth) + QLatin1Char('*') + numberText(info.screenHeight);
     return info;
 }
@@ -133,52 +86,53 @@ std::optional<SettingsView> settingsViewOf(const QByteArray &image)
 {
     if (!imageHasSettings(image))
         return std::nullopt;
-    const ConfigBytes c(image);
+    const pelmora::DeviceSettings s = settingsOf(image);
     SettingsView v;
-    const int model = c.byte(ModelByte);
+    const int model = s.modelIndex;
     v.icTypeIndex = model <= 9 ? model : 3;
-    v.rgbIndex = c.byte(ColourFormatByte) == 0 ? 0 : 1;
-    v.rotateIndex = c.byte(RotationByte) <= 3 ? c.byte(RotationByte) : 0;
-    v.autoDimming = c.bit(OptionsByte, 0);
-    v.keyBeep = c.bit(OptionsByte, 1);
-    v.initVariables = c.bit(OptionsByte, 2);
-    v.modbusMaster = c.bit(SerialByte, 0);
-    v.noReply = c.bit(SerialByte, 1);
-    v.noCrc = c.bit(SerialByte, 2);
-    const int parity = (c.byte(SerialByte) >> 3) & 3;
-    v.parityIndex = parity == 1 || parity == 2 ? parity : 0;
-    v.baudIndex = c.byte(BaudByte) <= 9 ? c.byte(BaudByte) : 4;
-    const QString first = hexText(c.byte(HeaderFirstByte), 2);
-    const QString second = hexText(c.byte(HeaderSecondByte), 2);
+    v.rgbIndex = s.colourFormat == 0 ? 0 : 1;
+    v.rotateIndex = s.rotation <= 3 ? s.rotation : 0;
+    v.autoDimming = s.autoDimming;
+    v.keyBeep = s.keyBeep;
+    v.initVariables = s.initVariables;
+    v.modbusMaster = s.modbusMaster;
+    v.noReply = s.noReply;
+    v.noCrc = s.noCrc;
+    v.parityIndex = s.parityBits == 1 || s.parityBits == 2 ? s.parityBits : 0;
+    v.baudIndex = s.baudIndex <= 9 ? s.baudIndex : 4;
+    const QString first = hexText(s.header[0], 2);
+    const QString second = hexText(s.header[1], 2);
     v.startBytes = first + QLatin1Char(',') + second;
     v.frameHeader = first.right(2) + second.right(2);
-    const int flash = c.byte(FlashByte) & 0x7F;
-    v.flashSizeIndex = flash <= 8 ? flash : 3;
-    v.flashTypeIndex = v.icTypeIndex == 3 ? (c.bit(FlashByte, 7) ? 0 : 1) : -1;
-    v.pclkFalling = c.bit(PolarityByte, 0);
-    v.hsyncHigh = c.bit(PolarityByte, 1);
-    v.vsyncHigh = c.bit(PolarityByte, 2);
-    v.deHigh = c.bit(PolarityByte, 3);
-    v.bgr = c.bit(PolarityByte, 4);
-    v.xSize = numberText(c.word(WidthWord));
-    v.ySize = numberText(c.word(HeightWord));
+    v.flashSizeIndex = s.flashSizeIndex <= 8 ? s.flashSizeIndex : 3;
+    v.flashTypeIndex = v.icTypeIndex == 3 ? (s.nandFlash ? 0 : 1) : -1;
+    v.pclkFalling = s.pclkFalling;
+    v.hsyncHigh = s.hsyncHigh;
+    v.vsyncHigh = s.vsyncHigh;
+    v.deHigh = s.deHigh;
+    v.bgr = s.bgr;
+    v.xSize = numberText(s.panelWidth);
+    v.ySize = numberText(s.panelHeight);
     // Models without an RGB panel have no timing to show.
     const bool panelTiming = !(model <= 2 || model == 6 || model == 7);
     if (panelTiming) {
-        QString *timing[] = {&v.vbpd, &v.vfpd, &v.vspw, &v.hbpd, &v.hfpd, &v.hspw};
-        for (int i = 0; i < 6; ++i)
-            *timing[i] = numberText(c.word(TimingWords + 2 * i));
+        v.vbpd = numberText(s.vbpd);
+        v.vfpd = numberText(s.vfpd);
+        v.vspw = numberText(s.vspw);
+        v.hbpd = numberText(s.hbpd);
+        v.hfpd = numberText(s.hfpd);
+        v.hspw = numberText(s.hspw);
     }
-    v.userKey = hexText(qint32(c.dword(UserIdWord)), 8);
-    v.userVersion = c.text(UserVersionText, 8);
-    v.startPage = c.word(StartPageWord);
-    v.gestureData = numberText(c.byte(GestureByte));
-    v.backlightNormal = numberText(c.byte(BacklightByte));
-    v.backlightSleep = numberText(c.byte(SleepBacklightByte));
-    v.holdTime = numberText(c.word(HoldTimeWord));
-    v.volume = numberText(c.byte(VolumeByte) < 17 ? c.byte(VolumeByte) : 10);
-    v.deviceAddress = hexText(c.byte(DeviceAddressByte), 2);
-    v.languageCount = numberText(c.byte(LanguageCountByte));
+    v.userKey = hexText(qint32(s.userKey), 8);
+    v.userVersion = versionText(s.userVersion);
+    v.startPage = s.startPage;
+    v.gestureData = numberText(s.gestureData);
+    v.backlightNormal = numberText(s.backlightNormal);
+    v.backlightSleep = numberText(s.backlightSleep);
+    v.holdTime = numberText(s.dimmingHoldSeconds);
+    v.volume = numberText(s.volume < 17 ? s.volume : 10);
+    v.deviceAddress = hexText(s.deviceAddress, 2);
+    v.languageCount = numberText(s.languageCount);
     return v;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the Information page and the setting information window show of a loaded
-// image: the values of its settings block (the 256 bytes at image offset 128) as texts
-// and list positions. Values outside the name tables fall back to fixed entries.
+// image: the values of its settings block (the 256 bytes at image offset 128, read through
+// pelmora::settingsBlockFields, bytes beyond the image 0) as texts and list positions.
+// Values outside the name tables fall back to fixed entries.
 
 #include <QByteArray>
 #include <QString>
@@ -14,22 +15,6 @@ namespace vimbrel {
 const QStringList &modelNameTable();
 const QStringList &baudRateTable();
 const QStringList &flashSizeTable();
-
-// The settings block of an image; every byte beyond the image reads 0.
-class ConfigBytes
-{
-public:
-    explicit ConfigBytes(const QByteArray &image);
-    quint8 byte(int n) const;
-    quint16 word(int n) const;   // little-endian
-    quint32 dword(int n) const;  // little-endian
-    bool bit(int n, int bitNumber) const { return (byte(n) >> bitNumber) & 1; }
-    // The bytes from n before the first zero byte, at most count, as UTF-8.
-    QString text(int n, int count) const;
-
-private:
-    QByteArray m_block;
-};
 
 // An image that carries settings worth showing is longer than 1024 bytes.
 bool imageHasSettings(const QByteArray &image);

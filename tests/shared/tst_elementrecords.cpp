@@ -1,4 +1,5 @@
 #include "shared/elementrecords.h"
+#include "tests/support/elementrecordreader.h"
 
 #include <QSet>
 #include <QtTest>
@@ -40,6 +41,8 @@ private slots:
     void listWalkRoundTrip();
     void readersRefuseTruncatedElements_data();
     void readersRefuseTruncatedElements();
+    void recordsCutByTheListStillStep_data();
+    void recordsCutByTheListStillStep();
     void parameterBlock_data();
     void parameterBlock();
     void initialValues();
@@ -82,15 +85,20 @@ void TestElementRecords::kindTable()
 void TestElementRecords::everyPrefixOnce()
 {
     // 20 display kinds and 12 touch kinds make the 32 kinds; the page records are no kind.
+    // Every code is a type byte.
     QSet<QString> prefixes;
-    for (const auto &k : displayKinds())
-        prefixes.insert(QString::fromLatin1(k.prefix));
-    int touch = 0;
-    for (const auto &k : touchKinds())
-        if (!k.pageRecord) {
-            prefixes.insert(QString::fromLatin1(k.prefix));
+    int display = 0, touch = 0;
+    for (int code = 0; code < 256; ++code) {
+        if (const DisplayKindInfo *k = displayKind(code)) {
+            prefixes.insert(QString::fromLatin1(k->prefix));
+            ++display;
+        }
+        if (const TouchKindInfo *k = touchKind(code); k && !k->pageRecord) {
+            prefixes.insert(QString::fromLatin1(k->prefix));
             ++touch;
         }
+    }
+    QCOMPARE(display, 20);
     QCOMPARE(touch, 12);
     QCOMPARE(prefixes.size(), 32);
     for (int unused : {0, 19, 25, 31, 33, 35})
@@ -278,6 +286,51 @@ void TestElementRecords::readersRefuseTruncatedElements()
     QVERIFY(!read);
     QVERIFY(!readDisplayElement(data, -1, &d));
     QVERIFY(!readDisplayElement(data, data.size(), &d));
+}
+
+// The headers as the emulator steps its lists: a record cut by the list's end still has its
+// declared size, the bytes beyond the list reading 0, and no size is below the header's.
+void TestElementRecords::recordsCutByTheListStillStep_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("which");  // 0 display, 1 touch, 2 vice
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("payloadLength");
+    QTest::addColumn<int>("size");
+    QTest::newRow("display payload cut") << QByteArray::fromHex("0100ffff1d0000") << 0 << 0 << 1 << 29 << 34;
+    QTest::newRow("display header cut") << QByteArray::fromHex("0100ff") << 0 << 0 << 1 << 0 << 5;
+    QTest::newRow("encoder with flags, items cut") << QByteArray::fromHex("0e01ffff0a00") << 0 << 0 << 14 << 10 << 16;
+    QTest::newRow("encoder length byte cut") << QByteArray::fromHex("0e00ffff0a") << 0 << 0 << 14 << 10 << 16;
+    QTest::newRow("display past the end") << QByteArray::fromHex("0100") << 2 << 0 << 0 << 0 << 5;
+    QTest::newRow("touch payload cut") << QByteArray::fromHex("058012" "0000") << 0 << 1 << 5 << 18 << 21;
+    QTest::newRow("touch length cut") << QByteArray::fromHex("0580") << 0 << 1 << 5 << 0 << 3;
+    QTest::newRow("vice payload cut") << QByteArray::fromHex("34120101ffff1d00") << 0 << 2 << 1 << 29 << 34;
+    QTest::newRow("vice length cut") << QByteArray::fromHex("34120101ffff") << 0 << 2 << 1 << 0 << 5;
+}
+
+void TestElementRecords::recordsCutByTheListStillStep()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, offset);
+    QFETCH(int, which);
+    QFETCH(int, code);
+    QFETCH(int, payloadLength);
+    QFETCH(int, size);
+    int readCode = 0, readLength = 0, readSize = 0;
+    if (which == 0) {
+        const DisplayView v = displayRecordAt(data, offset);
+        readCode = v.code, readLength = v.payloadLength, readSize = v.size;
+    } else if (which == 1) {
+        const TouchView v = touchRecordAt(data, offset);
+        readCode = v.code, readLength = v.payloadLength, readSize = v.size;
+    } else {
+        const ViceView v = viceRecordAt(data, offset);
+        readCode = v.code, readLength = v.payloadLength, readSize = v.size;
+    }
+    QCOMPARE(readCode, code);
+    QCOMPARE(readLength, payloadLength);
+    QCOMPARE(readSize, size);
 }
 
 void TestElementRecords::parameterBlock_data()

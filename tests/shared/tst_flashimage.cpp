@@ -1,5 +1,7 @@
 #include "shared/flashimage.h"
 #include "shared/packedtext.h"
+#include "shared/settingsblock.h"
+#include "tests/support/flashimagereader.h"
 
 #include <QtTest>
 
@@ -95,9 +97,11 @@ void TestFlashImage::checkFields()
 
 void TestFlashImage::pageLists()
 {
-    const SmallImage img = smallImage();
+    SmallImage img = smallImage();
+    // The page table's entries are counted by word 3, whatever the page pictures' word 9 says.
+    putU32(reinterpret_cast<uchar *>(img.bytes.data()) + 4 * PictureCount, 7);
     FlashImageReader r(img.bytes);
-    QCOMPARE(r.pageCount(), 2);
+    QCOMPARE(r.pageEntryCount(), 2);
     QCOMPARE(r.displayList(0), QByteArray("ABC"));
     QCOMPARE(r.touchList(0), QByteArray("de"));
     QVERIFY(r.displayList(1).isEmpty());
@@ -135,7 +139,7 @@ void TestFlashImage::refusesEntriesOutsideImage()
 void TestFlashImage::languageRecords()
 {
     SmallImage img = smallImage();
-    img.bytes[kConfigBlockOffset + kConfigLanguageCount] = 2;
+    img.bytes[kConfigBlockOffset + pelmora::settingsblock::kLanguageCount] = 2;
     const quint32 start = quint32(img.bytes.size());
     // language 0: one record (addr 0x10, "hi\0\0"); language 1: no records
     QByteArray part(16, '\0');

@@ -144,22 +144,22 @@ void TestKindRecords::everyKindHasItsList()
     namespace er = pelmora::elements;
     QCOMPARE(int(std::size(kLayouts)), 32);
     int kinds = 0;
-    for (const er::DisplayKindInfo &k : er::displayKinds()) {
-        const Layout *l = layoutNamed(k.prefix);
-        QVERIFY2(l, k.prefix);
-        if (k.variablePayload)
-            QVERIFY2(l->payloadLength >= k.payloadLength, k.prefix);
-        else
-            QVERIFY2(l->payloadLength == k.payloadLength, k.prefix);
-        ++kinds;
-    }
-    for (const er::TouchKindInfo &k : er::touchKinds()) {
-        if (k.pageRecord)
-            continue;
-        const Layout *l = layoutNamed(k.prefix);
-        QVERIFY2(l, k.prefix);
-        QVERIFY2(l->payloadLength == k.payloadLength, k.prefix);
-        ++kinds;
+    for (int code = 0; code < 256; ++code) {
+        if (const er::DisplayKindInfo *k = er::displayKind(code)) {
+            const Layout *l = layoutNamed(k->prefix);
+            QVERIFY2(l, k->prefix);
+            if (k->variablePayload)
+                QVERIFY2(l->payloadLength >= k->payloadLength, k->prefix);
+            else
+                QVERIFY2(l->payloadLength == k->payloadLength, k->prefix);
+            ++kinds;
+        }
+        if (const er::TouchKindInfo *k = er::touchKind(code); k && !k->pageRecord) {
+            const Layout *l = layoutNamed(k->prefix);
+            QVERIFY2(l, k->prefix);
+            QVERIFY2(l->payloadLength == k->payloadLength, k->prefix);
+            ++kinds;
+        }
     }
     QCOMPARE(kinds, 32);
 }

@@ -1,5 +1,6 @@
 // The device configuration block: exact field bytes, the filler, the keyed check pair and
-// the checked reader (round trip, damaged blocks, values outside their lists).
+// the field reader the emulator reads through (round trip, damaged blocks, values outside
+// their lists, blocks cut short).
 #include "shared/packedtext.h"
 #include "shared/settingsblock.h"
 #include "tests/support/fstree.h"
@@ -135,9 +136,7 @@ private slots:
         QCOMPARE(s.rowPadding(), padding);
         const QByteArray b = writeSettingsBlock(s, defaultProjectKey);
         QCOMPARE(bool(quint8(b[sb::kFlash]) & sb::kNandFlashBit), nand);
-        DeviceSettings back;
-        QCOMPARE(readSettingsBlock(b, defaultProjectKey, &back), SettingsBlockRead::Ok);
-        QCOMPARE(back.rowPadding(), padding);
+        QCOMPARE(settingsBlockFields(b).rowPadding(), padding);
     }
 
     void versionBytesPadAndCut_data()
@@ -182,62 +181,109 @@ private slots:
     void roundTrip()
     {
         const DeviceSettings s = sampleSettings();
-        DeviceSettings back;
-        QString error;
-        QCOMPARE(readSettingsBlock(writeSettingsBlock(s, 7), 7, &back, &error), SettingsBlockRead::Ok);
-        QVERIFY(error.isEmpty());
-        QCOMPARE(writeSettingsBlock(back, 7), writeSettingsBlock(s, 7));
+        const QByteArray b = writeSettingsBlock(s, 7);
+        QVERIFY(settingsBlockVerifies(b, 7));
+        const DeviceSettings back = settingsBlockFields(b);
+        QCOMPARE(writeSettingsBlock(back, 7), b);
         QCOMPARE(back.modelIndex, 10);
         QCOMPARE(back.parity, Parity::Odd);
+        QCOMPARE(back.parityBits, 3);
         QCOMPARE(back.panelWidth, quint16(800));
         QCOMPARE(back.languageCount, 2);
         QCOMPARE(back.userVersion, QByteArray("V1.0.0.1"));
     }
 
-    void damagedBlocksAreRefused_data()
+    void damagedBlocksDoNotVerify_data()
     {
         QTest::addColumn<QByteArray>("block");
-        QTest::addColumn<int>("result");
         const QByteArray good = writeSettingsBlock(sampleSettings(), defaultProjectKey);
         QByteArray flipped = good;
         flipped[20] = char(flipped[20] ^ 0x01);
         QByteArray badComplement = good;
         badComplement[sb::kCheckComplement] = char(badComplement[sb::kCheckComplement] ^ 0x01);
-        QTest::newRow("short") << good.left(255) << int(SettingsBlockRead::WrongSize);
-        QTest::newRow("empty") << QByteArray() << int(SettingsBlockRead::WrongSize);
-        QTest::newRow("field byte changed") << flipped << int(SettingsBlockRead::CheckFailed);
-        QTest::newRow("complement changed") << badComplement << int(SettingsBlockRead::CheckFailed);
-        const int offsets[] = {sb::kModel, sb::kColourFormat, sb::kRotation, sb::kBaud, sb::kVolume};
-        const int values[] = {11, 2, 4, 10, 17};
-        for (int i = 0; i < 5; ++i) {
-            QByteArray b = good;
-            b[offsets[i]] = char(values[i]);
-            sealSettingsBlock(b, defaultProjectKey);
-            QTest::newRow(qPrintable(QStringLiteral("byte %1 = %2").arg(offsets[i]).arg(values[i])))
-                << b << int(SettingsBlockRead::BadValue);
-        }
-        QByteArray flash = good;
-        flash[sb::kFlash] = char(0x89);
-        sealSettingsBlock(flash, defaultProjectKey);
-        QTest::newRow("flash size 9") << flash << int(SettingsBlockRead::BadValue);
+        QTest::newRow("short") << good.left(255);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("field byte changed") << flipped;
+        QTest::newRow("complement changed") << badComplement;
     }
-    void damagedBlocksAreRefused()
+    void damagedBlocksDoNotVerify()
     {
         QFETCH(QByteArray, block);
-        QFETCH(int, result);
-        DeviceSettings out;
-        out.panelWidth = 1234;
-        QString error;
-        QCOMPARE(int(readSettingsBlock(block, defaultProjectKey, &out, &error)), result);
-        QVERIFY(!error.isEmpty());
-        QCOMPARE(out.panelWidth, quint16(1234));
+        QVERIFY(!settingsBlockVerifies(block, defaultProjectKey));
     }
 
-    void languageCountBelowOneCountsOne()
+    // Values outside their lists are read as stored: the engine bounds what it uses (volume
+    // 16) and the window's views fall back to fixed entries.
+    void fieldsOutsideTheirListsAreReadAsStored()
     {
-        QCOMPARE(effectiveLanguageCount(0), 1);
-        QCOMPARE(effectiveLanguageCount(-3), 1);
-        QCOMPARE(effectiveLanguageCount(3), 3);
+        QByteArray b = writeSettingsBlock(sampleSettings(), defaultProjectKey);
+        b[sb::kModel] = char(11);
+        b[sb::kColourFormat] = char(2);
+        b[sb::kRotation] = char(4);
+        b[sb::kBaud] = char(10);
+        b[sb::kFlash] = char(0x89);
+        b[sb::kVolume] = char(17);
+        b[sb::kLanguageCount] = char(0);
+        const DeviceSettings s = settingsBlockFields(b);
+        QCOMPARE(s.modelIndex, 11);
+        QCOMPARE(s.colourFormat, 2);
+        QCOMPARE(s.rotation, 4);
+        QCOMPARE(s.baudIndex, 10);
+        QCOMPARE(s.flashSizeIndex, 9);
+        QVERIFY(s.nandFlash);
+        QCOMPARE(s.volume, 17);
+        QCOMPARE(s.languageCount, 0);
+    }
+
+    void parityBitsAsStored_data()
+    {
+        QTest::addColumn<int>("commByte");
+        QTest::addColumn<int>("parity");
+        QTest::addColumn<int>("bits");
+        QTest::newRow("none") << 0x01 << int(Parity::None) << 0;
+        QTest::newRow("even") << 0x08 << int(Parity::Even) << 1;
+        QTest::newRow("bit 4 alone") << 0x14 << int(Parity::None) << 2;
+        QTest::newRow("odd") << 0x18 << int(Parity::Odd) << 3;
+    }
+    void parityBitsAsStored()
+    {
+        QFETCH(int, commByte);
+        QFETCH(int, parity);
+        QFETCH(int, bits);
+        QByteArray b(sb::kSize, '\0');
+        b[sb::kCommFlags] = char(commByte);
+        const DeviceSettings s = settingsBlockFields(b);
+        QCOMPARE(int(s.parity), parity);
+        QCOMPARE(s.parityBits, bits);
+    }
+
+    // The block of an image that ends inside it: the fields it holds, 0 for the rest.
+    void blocksCutShortReadZeros_data()
+    {
+        QTest::addColumn<int>("imageSize");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("languages");
+        QTest::newRow("whole") << sb::kImageOffset + sb::kSize << 800 << 480 << 2;
+        QTest::newRow("cut inside the height") << sb::kImageOffset + sb::kPanelHeight + 1 << 800 << 0xE0 << 0;
+        QTest::newRow("cut before the width") << sb::kImageOffset + sb::kPanelWidth << 0 << 0 << 0;
+        QTest::newRow("directory only") << sb::kImageOffset << 0 << 0 << 0;
+    }
+    void blocksCutShortReadZeros()
+    {
+        QFETCH(int, imageSize);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, languages);
+        const QByteArray image = QByteArray(sb::kImageOffset, char(0x11))
+                                 + writeSettingsBlock(sampleSettings(), defaultProjectKey) + QByteArray(64, char(0x22));
+        const QByteArray block = settingsBlockOf(image.left(imageSize));
+        QCOMPARE(block.size(), sb::kSize);
+        const DeviceSettings s = settingsBlockFields(block);
+        QCOMPARE(int(s.panelWidth), width);
+        QCOMPARE(int(s.panelHeight), height);
+        QCOMPARE(s.languageCount, languages);
+        QCOMPARE(settingsBlockFields(block.left(imageSize - sb::kImageOffset)).panelHeight, s.panelHeight);
     }
 };
 

@@ -321,9 +321,8 @@ private slots:
         QVERIFY(iniLines(s, QDateTime(QDate(2024, 1, 1), QTime(0, 0))).contains("Volume:20"));
         NullLog log;
         const BuildSettings b = collectBuildSettings(s, QDateTime(QDate(2024, 1, 1), QTime(0, 0)), 1, log);
-        pelmora::DeviceSettings read;
-        pelmora::readSettingsBlock(b.block, 1, &read);
-        QCOMPARE(read.volume, 16);
+        QVERIFY(pelmora::settingsBlockVerifies(b.block, 1));
+        QCOMPARE(pelmora::settingsBlockFields(b.block).volume, 16);
     }
 
     // A fixed stamp is saved and built as it is; otherwise the build's clock gives it.

@@ -3,6 +3,7 @@
 #include "designer/common/designerstate.h"
 #include "designer/window/mainwindow.h"
 #include "shared/flashimage.h"
+#include "tests/support/flashimagereader.h"
 
 #include <QAction>
 #include <QFile>
@@ -46,7 +47,7 @@ void TestBuildWindow::ctrlBBuildsTheOpenProject()
     }();
     pelmora::flash::FlashImageReader r(image);
     QVERIFY(r.checkFieldsValid());
-    QCOMPARE(r.pageCount(), 1);
+    QCOMPARE(r.pageEntryCount(), 1);
     QCOMPARE(r.displayList(0).size(), 34 + 23);  // the label and the number without unit
     QCOMPARE(r.fontData(0), asciiFont());
     QVERIFY(window.textEdit()->toPlainText().contains(QStringLiteral("Make Pelmora_Flash.bin")));

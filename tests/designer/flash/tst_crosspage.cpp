@@ -16,6 +16,7 @@
 #include "shared/flashimage.h"
 #include "shared/resourceparts.h"
 #include "tests/designer/kinds/kindtests.h"
+#include "tests/support/flashimagereader.h"
 #include "tests/support/recordlines.h"
 
 #include <QDir>

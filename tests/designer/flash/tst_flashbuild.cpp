@@ -8,6 +8,8 @@
 #include "designer/kinds/number/number.h"
 #include "shared/elementrecords.h"
 #include "shared/flashimage.h"
+#include "tests/support/elementrecordreader.h"
+#include "tests/support/flashimagereader.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,7 +125,7 @@ void TestFlashBuild::readerFindsEveryElement()
     QVERIFY(r.checkFieldsValid());
     QCOMPARE(r.word(flash::ParameterAreaStart), 384u);
     QCOMPARE(r.partStart(PartSlot::Page), 384u + 0x10000u);
-    QCOMPARE(r.pageCount(), 2);
+    QCOMPARE(r.pageEntryCount(), 2);
     QCOMPARE(walkDisplayList(r.displayList(0)), expectedElements(p, p.page0));
     QCOMPARE(walkDisplayList(r.displayList(1)), expectedElements(p, p.page1));
     QVERIFY(r.touchList(0).isEmpty());

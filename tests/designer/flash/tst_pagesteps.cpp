@@ -9,6 +9,7 @@
 #include "shared/elementrecords.h"
 #include "shared/flashimage.h"
 #include "shared/packedtext.h"
+#include "tests/support/elementrecordreader.h"
 
 #include <QFile>
 #include <QtTest>

@@ -12,6 +12,7 @@
 #include "shared/pictureformat.h"
 #include "shared/resourceparts.h"
 #include "tests/designer/flash/partfixtures.h"
+#include "tests/support/flashimagereader.h"
 
 #include <QtTest>
 

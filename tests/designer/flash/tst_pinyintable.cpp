@@ -8,6 +8,7 @@
 #include "designer/common/designerstate.h"
 #include "designer/project/projectsettings.h"
 #include "shared/flashimage.h"
+#include "tests/support/flashimagereader.h"
 
 #include <QFile>
 #include <QSet>

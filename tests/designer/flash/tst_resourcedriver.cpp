@@ -12,6 +12,7 @@
 #include "shared/settingsblock.h"
 #include "tests/designer/flash/partfixtures.h"
 #include "tests/designer/flash/soundfixture.h"
+#include "tests/support/flashimagereader.h"
 
 #include <QtTest>
 
@@ -98,8 +99,8 @@ private slots:
         const flash::FlashImageReader r(image);
         QVERIFY(r.checkFieldsValid());
 
-        DeviceSettings device;
-        QCOMPARE(readSettingsBlock(r.configBlock(), m_p.session.projectStamp, &device), SettingsBlockRead::Ok);
+        QVERIFY(settingsBlockVerifies(r.configBlock(), m_p.session.projectStamp));
+        const DeviceSettings device = settingsBlockFields(r.configBlock());
         QCOMPARE(device.modelIndex, 4);
         QCOMPARE(device.languageCount, 2);
 

@@ -22,6 +22,7 @@
 #include "shared/swiperecord.h"
 #include "tests/designer/flash/partfixtures.h"
 #include "tests/designer/flash/soundfixture.h"
+#include "tests/support/flashimagereader.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -178,8 +179,8 @@ private slots:
         QVERIFY(r.hasHeader());
 
         // Settings block: the check pair verifies under the project stamp.
-        DeviceSettings device;
-        QCOMPARE(readSettingsBlock(r.configBlock(), defaultProjectKey, &device), SettingsBlockRead::Ok);
+        QVERIFY(settingsBlockVerifies(r.configBlock(), defaultProjectKey));
+        const DeviceSettings device = settingsBlockFields(r.configBlock());
         QCOMPARE(device.modelIndex, 4);
         QCOMPARE(device.languageCount, 2);
 

@@ -13,6 +13,7 @@
 
 #include "tests/designer/kinds/kindtests.h"
 #include "tests/designer/window/canvasmousefixture.h"
+#include "tests/support/elementrecordreader.h"
 
 #include <QLabel>
 #include <QStandardItemModel>

@@ -13,6 +13,7 @@
 #include "shared/flashimage.h"
 #include "tests/designer/flash/buildfixture.h"
 #include "tests/designer/kinds/kindtests.h"
+#include "tests/support/flashimagereader.h"
 
 #include <QAction>
 #include <QApplication>

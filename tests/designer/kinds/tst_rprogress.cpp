@@ -7,6 +7,8 @@
 #include "tests/designer/kinds/kindtests.h"
 #include "tests/designer/window/texteditorsfixture.h"
 #include "shared/flashimage.h"
+#include "tests/support/elementrecordreader.h"
+#include "tests/support/flashimagereader.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,7 @@
 #include "designer/flash/imageassembly.h"
 #include "designer/project/materialaddress.h"
 #include "tests/designer/flash/buildfixture.h"
+#include "tests/support/flashimagereader.h"
 
 #include <QTextCodec>
 #include <QtTest>

@@ -14,6 +14,9 @@
 #include "designer/kinds/uitimer/uitimer.h"
 #include "shared/elementrecords.h"
 #include "shared/flashimage.h"
+#include "shared/settingsblock.h"
+#include "tests/support/elementrecordreader.h"
+#include "tests/support/flashimagereader.h"
 
 #include <QDir>
 #include <QPainter>
@@ -358,7 +361,7 @@ private slots:
         const int at = findElement(list, kind.code, &view);
         QVERIFY(at >= 0);
         const auto *payload = reinterpret_cast<const uchar *>(list.constData()) + at + view.payloadOffset;
-        const int colourFormat = uchar(image.configBlock().at(pelmora::flash::kConfigColourFormat));
+        const int colourFormat = pelmora::settingsBlockFields(image.configBlock()).colourFormat;
         for (const Field &field : kind.payload) {
             QVERIFY(field.offset + qMax(field.width, 1) <= view.payloadLength);
             quint32 expected = 0;

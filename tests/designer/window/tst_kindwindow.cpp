@@ -23,6 +23,8 @@
 #include "tests/designer/window/canvastestsupport.h"
 #include "tests/designer/window/projectfixture.h"
 #include "tests/designer/window/windowinput.h"
+#include "tests/support/elementrecordreader.h"
+#include "tests/support/flashimagereader.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QAction>

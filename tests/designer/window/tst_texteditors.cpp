@@ -9,6 +9,8 @@
 #include "designer/kinds/rtc/rtc.h"
 #include "shared/elementrecords.h"
 #include "shared/flashimage.h"
+#include "tests/support/elementrecordreader.h"
+#include "tests/support/flashimagereader.h"
 
 #include <QFile>
 #include <QTextEdit>

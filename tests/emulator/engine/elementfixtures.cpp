@@ -137,7 +137,7 @@ QByteArray withU8(QByteArray payload, int at, quint8 value)
     return payload;
 }
 
-void startWithPages(ImageBuilder &builder, const QVector<PageLists> &pages)
+QByteArray imageWithPages(ImageBuilder &builder, const QVector<PageLists> &pages)
 {
     QByteArray pageTable, viceTable;
     for (const PageLists &p : pages) {
@@ -167,7 +167,17 @@ void startWithPages(ImageBuilder &builder, const QVector<PageLists> &pages)
     builder.setWord(fl::PictureCount, quint32(pages.size()));
     builder.setWord(fl::VicePartStart, builder.append(viceTable));
     builder.setWord(fl::VicePageCount, quint32(pages.size()));
-    startEngine(builder.build());
+    return builder.build();
+}
+
+void startWithPages(ImageBuilder &builder, const QVector<PageLists> &pages)
+{
+    startWithImage(imageWithPages(builder, pages));
+}
+
+void startWithImage(const QByteArray &image)
+{
+    startEngine(image);
     resetVariables();  // the tests set the variables they use
 }
 

@@ -34,9 +34,13 @@ QByteArray withU16(QByteArray payload, int at, quint16 value);
 QByteArray withU8(QByteArray payload, int at, quint8 value);
 
 // The page table, the vice table and the lists of the pages, added to builder's image
-// (words 2, 3, 22, 23 set); the image is then loaded into the engine (startEngine).
+// (words 2, 3, 22, 23 set, and word 9 to the number of pages); the image is then loaded into
+// the engine (startWithImage).
+QByteArray imageWithPages(ImageBuilder &builder, const QVector<PageLists> &pages);
 void startWithPages(ImageBuilder &builder, const QVector<PageLists> &pages);
 void startWithPages(const QVector<PageLists> &pages);
+// Loads the image into the engine (startEngine) with the variables cleared.
+void startWithImage(const QByteArray &image);
 
 // One call the engine made to a kind.
 struct KindCall {

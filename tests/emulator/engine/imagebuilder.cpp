@@ -30,6 +30,11 @@ void ImageBuilder::setWord(int index, quint32 value)
     m_words[index] = value;
 }
 
+void setDirectoryWord(QByteArray &image, int index, quint32 value)
+{
+    fl::putU32(reinterpret_cast<uchar *>(image.data()) + 4 * index, value);
+}
+
 QByteArray descriptorBytes(quint32 address, int width, int height, quint32 length, int format)
 {
     QByteArray d(12, '\0');

@@ -29,6 +29,9 @@ private:
     QByteArray m_data;
 };
 
+// Sets directory word `index` of a built image (at least its 128 directory bytes long).
+void setDirectoryWord(QByteArray &image, int index, quint32 value);
+
 QByteArray descriptorBytes(quint32 address, int width, int height, quint32 length, int format);
 
 // Resets the engine and the variables, loads the image as the engine's flash, runs

@@ -99,6 +99,28 @@ private slots:
         QCOMPARE(int(variableLowByte(0x7001)), 40);
     }
 
+    // An image that ends inside its settings block: the fields it holds, 0 for the rest.
+    void settingsOfAnImageCutInsideItsBlock()
+    {
+        ImageBuilder builder;
+        builder.settings.panelWidth = 320;
+        builder.settings.panelHeight = 240;
+        builder.settings.modelIndex = 5;
+        builder.settings.startPage = 3;
+        builder.settings.languageCount = 2;
+        builder.settings.volume = 9;
+        builder.settings.backlightNormal = 40;
+        startEngine(builder.build().left(128 + 20));
+        QCOMPARE(int(engine.modelIndex), 5);
+        QCOMPARE(int(engine.screenWidth), 320);
+        QCOMPARE(int(engine.screenHeight), 240);
+        QVERIFY(imageGivesScreenSize());
+        QCOMPARE(int(engine.startPage), 0);
+        QCOMPARE(int(engine.languageCount), 0);
+        QCOMPARE(int(engine.volumeLevel), 0);
+        QCOMPARE(int(variableLowByte(0x7001)), 0);
+    }
+
     void autoDimming_data()
     {
         QTest::addColumn<bool>("on");

@@ -6,10 +6,12 @@
 #include "emulator/engine/engineruntime.h"
 #include "emulator/engine/flashaccess.h"
 #include "emulator/engine/pageswitch.h"
+#include "emulator/engine/pictures.h"
 #include "emulator/engine/systemactions.h"
 #include "emulator/engine/touchtables.h"
 #include "emulator/engine/variables.h"
 #include "shared/flashimage.h"
+#include "shared/pictureformat.h"
 #include "tests/emulator/engine/imagebuilder.h"
 #include "tests/emulator/engine/pagefixtures.h"
 
@@ -131,9 +133,8 @@ private slots:
         QFETCH(int, pictureWord);
         QFETCH(int, count);
         QByteArray image = buildFixtureImage(threePagesAndAPopup());
-        for (const auto &[word, value] : {std::pair{int(pelmora::flash::PageCount), pageWord},
-                                          std::pair{int(pelmora::flash::PictureCount), pictureWord}})
-            pelmora::flash::putU32(reinterpret_cast<uchar *>(image.data()) + 4 * word, quint32(value));
+        setDirectoryWord(image, pelmora::flash::PageCount, quint32(pageWord));
+        setDirectoryWord(image, pelmora::flash::PictureCount, quint32(pictureWord));
         start(image);
         QCOMPARE(int(pageCount()), count);
         switchPageIfValid(0);
@@ -161,6 +162,32 @@ private slots:
         QCOMPARE(engine.currentPagePicture.lengthOrColour, quint32(kRed));
         QCOMPARE(engine.currentPagePicture.width, quint16(64));
         QCOMPARE(engine.popupPicture.lengthOrColour, quint32(kWhite));
+    }
+
+    // The pop-up picture keeps its own format: the background put back under an element of a
+    // softpng pop-up shows the page picture where the pop-up is transparent.
+    void popupBackgroundInThePopupsOwnFormat()
+    {
+        namespace pic = pelmora::picture;
+        ImageBuilder builder;
+        QByteArray pixels;  // 8 x 4: left half transparent, right half green
+        for (int i = 0; i < 8 * 4; ++i) {
+            const quint16 v = i % 8 < 4 ? 0 : kGreen;
+            pixels.append(char(v & 0xFF)).append(char(v >> 8));
+        }
+        const quint32 data = builder.append(pixels);
+        const QByteArray table = descriptorBytes(0, 64, 48, kRed, 16)
+                                 + descriptorBytes(data, 8, 4, quint32(pixels.size()), pic::Softpng);
+        builder.setWord(pelmora::flash::PicturePartStart, builder.append(table));
+        builder.setWord(pelmora::flash::PageCount, 2);
+        builder.setWord(pelmora::flash::PictureCount, 2);
+        start(builder.build());
+        switchPage(0);
+        openPopup(1, 10, 20);
+        QCOMPARE(int(engine.popupPicture.format), int(pic::Softpng));
+        composePageBackground(0, 0, 10, 20, 8, 4);
+        QCOMPARE(pixelAt(engine.layers.composeLayer, 1, 2), rgbOf565(kRed));
+        QCOMPARE(pixelAt(engine.layers.composeLayer, 6, 2), rgbOf565(kGreen));
     }
 
     void popupWithoutAPictureLoadsItsElementsOnly()

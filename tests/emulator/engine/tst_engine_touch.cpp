@@ -384,6 +384,45 @@ private slots:
         QCOMPARE(engine.currentPagePicture.address, quint32(0));
     }
 
+    // The press page is bounded by the page part's count (directory word 3), not by the page
+    // count of page switching (word 9); the picture table holds four pictures either way.
+    void kbkeyPressPageBoundedByWordThree_data()
+    {
+        QTest::addColumn<int>("pageWord");
+        QTest::addColumn<int>("pictureWord");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("below both") << 2 << 4 << 1 << true;
+        QTest::newRow("at word 3, below word 9") << 2 << 4 << 2 << false;
+        QTest::newRow("past word 3, below word 9") << 2 << 4 << 3 << false;
+        QTest::newRow("below word 3, at word 9") << 4 << 2 << 2 << true;
+        QTest::newRow("below word 3, past word 9") << 4 << 2 << 3 << true;
+        QTest::newRow("at both") << 4 << 4 << 4 << false;
+    }
+    void kbkeyPressPageBoundedByWordThree()
+    {
+        QFETCH(int, pageWord);
+        QFETCH(int, pictureWord);
+        QFETCH(int, page);
+        QFETCH(bool, shown);
+        ImageBuilder builder;
+        const quint32 pictures = builder.appendDescriptor(0x100, 64, 48, 10, 0);
+        for (quint32 address : {0x200u, 0x300u, 0x400u, 0x500u})
+            builder.appendDescriptor(address, 64, 48, 10, 0);
+        builder.setWord(pelmora::flash::PicturePartStart, pictures);
+        const QByteArray keys = touchRecord(0x8005, words({0, 0, 9, 9, 0x41, page}));
+        QByteArray image = imageWithPages(builder, {{{}, keys, {}}, {}, {}, {}});
+        setDirectoryWord(image, pelmora::flash::PageCount, quint32(pageWord));
+        setDirectoryWord(image, pelmora::flash::PictureCount, quint32(pictureWord));
+        startWithImage(image);
+        engine.currentPagePicture.address = 0;
+        touchTable(TouchEnkeyB)->open = 1;
+        loadTouchElements(0);
+        QCOMPARE(touchTable(TouchKbkey)->count, quint16(1));
+        QCOMPARE(engine.currentPagePicture.address, shown ? quint32(0x100 * (page + 1)) : quint32(0));
+        QCOMPARE(engine.currentPage, quint16(0));
+    }
+
     void pageWithoutTouchListKeepsTheTables()
     {
         loadTouchPage(touchRecord(0x8001, buttonPayload(1, 2, 3, 4)));
