@@ -16,4 +16,15 @@ QString pathFileName(const QString &path)
     return slash < 0 ? path : path.mid(slash + 1);
 }
 
+bool isPlainFileName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.isNull())
+            return false;
+    }
+    return true;
+}
+
 }  // namespace pelmora

@@ -16,4 +16,9 @@ QString pathDirectory(const QString &path);
 // they list. (The designer's fileNamePartOfPath refuses names over 1,024 characters.)
 QString pathFileName(const QString &path);
 
+// Whether name is the bare name of a file in a folder: not empty, neither "." nor "..",
+// and holding no "/", no backslash and no zero character. A name read from a file and joined
+// to a folder of the project must pass, so it can never reach a folder above or beside.
+bool isPlainFileName(const QString &name);
+
 }  // namespace pelmora

@@ -29,6 +29,32 @@ private slots:
         QCOMPARE(pelmora::pathDirectory(path), folder);
         QCOMPARE(pelmora::pathFileName(path), name);
     }
+
+    // A name read from a file joined to a folder: only a bare name stays in that folder.
+    void plainFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("name") << "0001_needle.png" << true;
+        QTest::newRow("dots inside") << "a..b.png" << true;
+        QTest::newRow("leading dot") << ".hidden" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("dot dot") << ".." << false;
+        QTest::newRow("folder part") << "d/0001.png" << false;
+        QTest::newRow("climbs out") << "d/../../../victim/photo.png" << false;
+        QTest::newRow("absolute") << "/etc/passwd" << false;
+        QTest::newRow("trailing slash") << "name/" << false;
+        QTest::newRow("backslash") << "d\\..\\x.png" << false;
+        QTest::newRow("zero character") << QString("a") + QChar(0) + QString("b") << false;
+    }
+
+    void plainFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, plain);
+        QCOMPARE(pelmora::isPlainFileName(name), plain);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestPathParts)
