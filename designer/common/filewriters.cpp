@@ -32,10 +32,11 @@ int replaceFile(const char *data, int length, const QString &path)
 {
     if (length < 0 || (length > 0 && !data))
         return FileWriteFailed;
-    const QString folder = QFileInfo(path).absolutePath();
-    if (QFileInfo(path).isDir() || !QFileInfo(folder).isDir())
+    const QFileInfo info(path);
+    // A link in the file's place, to a folder too, is replaced; a folder itself is not.
+    if ((info.isDir() && !info.isSymLink()) || !QFileInfo(info.absolutePath()).isDir())
         return FileCannotOpen;
-    if (!pelmora::writeFileAtomically(path, QByteArray::fromRawData(data, length)))
+    if (!pelmora::writeNewFileAtomically(path, QByteArray::fromRawData(data, length)))
         return FileWriteFailed;
     return FileWriteOk;
 }
@@ -50,7 +51,7 @@ int appendToFile(const char *data, int length, const QString &path)
     if (length < 0 || (length > 0 && !data))
         return FileWriteFailed;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!pelmora::openForAppend(file))
         return FileCannotOpen;
     return writeAllOrRestore(file, data, length, file.size()) ? FileWriteOk : FileWriteFailed;
 }
@@ -81,9 +82,11 @@ int appendFileToFile(const QString &source, const QString &target, qint64 chunkB
     const QVector<qint64> chunks = appendChunkSizes(in.size(), qBound<qint64>(1, chunkBytes, qint64(1) << 30));
     if (chunks.isEmpty())
         return FileWriteOk;  // an empty source appends nothing and leaves the target alone
-    const bool targetExisted = QFileInfo::exists(target);
+    // A link in the target's place is replaced by a new file, which a failure removes again.
+    const QFileInfo before(target);
+    const bool targetExisted = before.exists() && !before.isSymLink();
     QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!pelmora::openForAppend(out))
         return FileCannotOpen;
     const qint64 oldSize = out.size();
     QByteArray buffer;

@@ -1,6 +1,8 @@
 #pragma once
 // Writers of the build's part files: a buffer as a whole file, a buffer appended to
 // a file, and one file appended to another. Every one reports failure by its result.
+// A symbolic link at the written path is replaced by a new file (shared/fileio.h): its
+// target is never written.
 
 #include <QByteArray>
 #include <QString>

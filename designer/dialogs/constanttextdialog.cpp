@@ -223,7 +223,7 @@ QVector<QStringList> Constanttextedit::dataRows() const
 
 bool Constanttextedit::writeConstantTextFile(const QString &path)
 {
-    if (!pelmora::writeFileAtomically(path, constantTextFileBytes(dataRows(), shownColumns))) {
+    if (!pelmora::writeNewFileAtomically(path, constantTextFileBytes(dataRows(), shownColumns))) {
         pelmora::dialogs::information(this, QStringLiteral("Message"), QStringLiteral("Save the file failed"));
         return false;
     }

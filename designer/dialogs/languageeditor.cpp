@@ -174,14 +174,14 @@ void LanguageTextEditor::writeTableHeader(const QString &path)
     QStringList names;
     for (int c = firstLanguageColumn; c < columnCount; ++c)
         names << cellText(0, c);
-    if (!pelmora::writeFileAtomically(path, tableHeaderText(names).toUtf8()))
+    if (!pelmora::writeNewFileAtomically(path, tableHeaderText(names).toUtf8()))
         qDebug() << "打开文件失败" << path;
 }
 
 void LanguageTextEditor::writeDefaultTableHeader(const QString &path)
 {
     headerNames = fixedHeaderNames();
-    if (!pelmora::writeFileAtomically(path, defaultTableHeaderText(languageCount).toUtf8()))
+    if (!pelmora::writeNewFileAtomically(path, defaultTableHeaderText(languageCount).toUtf8()))
         return;
     headerNames << tr("defaultLanguage");
     for (int i = 1; i < languageCount; ++i)
@@ -211,7 +211,7 @@ bool LanguageTextEditor::writeMultiLanguageCsv(const QString &path)
             row << cellText(r, c);
         rows << row;
     }
-    if (!pelmora::writeFileAtomically(path, multiLanguageCsvBytes(rows, earlier))) {
+    if (!pelmora::writeNewFileAtomically(path, multiLanguageCsvBytes(rows, earlier))) {
         pelmora::dialogs::information(this, tr("Message"), QStringLiteral("Save the file failed"));
         return false;
     }

@@ -281,7 +281,7 @@ QVector<ModbusTableRow> DialogModbus::tableRows() const
 
 bool DialogModbus::writeTable(const QString &path)
 {
-    if (!pelmora::writeFileAtomically(path, modbusListBytes(tableRows()))) {
+    if (!pelmora::writeNewFileAtomically(path, modbusListBytes(tableRows()))) {
         showMessage(tr("Fail to open this file"));
         return false;
     }

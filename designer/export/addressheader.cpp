@@ -58,9 +58,9 @@ bool exportWidgetHeader(ProjectSession &session, const QString &projectFolder, c
     if (session.pageTableModel.rowCount() == 0)
         showMessage(QObject::tr("There aren't any page to bin!"), QObject::tr("Warning"));
     const QString path = projectFolder + widgetHeaderName(projectFilePath);
+    const QByteArray bytes = widgetHeaderBytes(widgetHeaderLines(session, projectFolder, headerFileIndex, widgets));
     QString error;
-    if (pelmora::writeFileAtomically(path, widgetHeaderBytes(widgetHeaderLines(session, projectFolder, headerFileIndex, widgets)),
-                                     &error))
+    if (pelmora::writeNewFileAtomically(path, bytes, &error))
         return true;
     log.append(QStringLiteral("Can't write ") + path + QStringLiteral(": ") + error);
     return false;

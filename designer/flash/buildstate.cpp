@@ -2,6 +2,7 @@
 
 #include "designer/flash/partbuild.h"
 #include "designer/project/projectsettings.h"
+#include "shared/fileio.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -90,9 +91,9 @@ qint64 BuildState::partSize(PartSlot slot) const
 bool writeBuildFile(BuildState &state, const QString &path, const QByteArray &bytes)
 {
     // Page blobs and vice files are the build's own scratch, deleted when it ends: a plain
-    // checked write (no flush to disk per file), its size confirmed.
+    // checked write (no flush to disk per file) to a file made new, its size confirmed.
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
+    if (!pelmora::openNewFile(file) || file.write(bytes) != bytes.size()
         || !file.flush() || file.size() != bytes.size()) {
         file.close();
         QFile::remove(path);

@@ -55,7 +55,7 @@ bool writeCfcFiles(BuildState &state)
         const QString path = state.projectDir + QStringLiteral("Plugin/") + pages.at(it.key()).name + QStringLiteral(".cfc");
         QString error;
         const QByteArray bytes = text.toUtf8();
-        if (!pelmora::writeFileAtomically(path, bytes, &error)) {
+        if (!pelmora::writeNewFileAtomically(path, bytes, &error)) {
             state.fail(QStringLiteral("Fail to write ") + path + (error.isEmpty() ? QString() : QStringLiteral(": ") + error));
             return false;
         }

@@ -136,13 +136,14 @@ bool writePieces(QFile &out, const QVector<ImagePiece> &pieces)
     return out.flush();
 }
 
-// Writes the image to "Pelmora_Flash.tmp", forces it to disk and only then gives it its
-// name: a "Pelmora_Flash.bin" is always a whole image.
+// Writes the image to "Pelmora_Flash.tmp" (made new), forces it to disk and only then
+// gives it its name: a "Pelmora_Flash.bin" is always a whole image. A symbolic link at
+// either name is replaced, never written through.
 bool writeImage(BuildState &state, const QString &tmp, const QString &image, const QVector<ImagePiece> &pieces,
                 qint64 size)
 {
     QFile out(tmp);
-    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && writePieces(out, pieces) && out.size() == size;
+    bool ok = pelmora::openNewFile(out) && writePieces(out, pieces) && out.size() == size;
 #ifdef Q_OS_UNIX
     ok = ok && ::fsync(out.handle()) == 0;
 #endif
@@ -152,8 +153,7 @@ bool writeImage(BuildState &state, const QString &tmp, const QString &image, con
         state.fail(QStringLiteral("Fail to write ") + tmp);
         return false;
     }
-    if (!QFile::rename(tmp, image)) {
-        QFile::remove(tmp);
+    if (!pelmora::renameOver(tmp, image)) {
         state.fail(QStringLiteral("Fail to write ") + image);
         return false;
     }

@@ -3,15 +3,17 @@
 #include "designer/common/picturecodec.h"
 #include "designer/common/valuetext.h"
 #include "designer/export/cleanup.h"
+#include "designer/flash/partbuild.h"
 #include "designer/kinds/needle/needle.h"
 #include "shared/options.h"
+#include "shared/pathparts.h"
 #include "shared/trigtables.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTransform>
 #include <cmath>
 
@@ -212,6 +214,13 @@ bool buildNeedleAnimations(const QString &projectDir, const QVector<NeedleUse> &
             log.append(QStringLiteral("Page") + decText(use.page) + QStringLiteral(": ") + use.lineKey + QLatin1Char(' ')
                        + why + QStringLiteral(": the needle gets no frames"));
         };
+        // The icon names a file of Icon/ and, through the frame names, files of Needle/: a
+        // name that could reach another folder is refused before anything is read or written.
+        // (No icon at all still gets the placeholder frames.)
+        if (!use.needleIcon.isEmpty() && !pelmora::isPlainFileName(use.needleIcon)) {
+            refuse(QStringLiteral("needleIcon \"") + use.needleIcon + QStringLiteral("\" is not a file name of Icon/"));
+            continue;
+        }
         if (use.step <= 0 && use.finalAngle > use.startAngle) {
             refuse(QStringLiteral("step must be above 0"));
             continue;
@@ -250,8 +259,10 @@ bool buildNeedleAnimations(const QString &projectDir, const QVector<NeedleUse> &
             int y = 0;
             const QImage frame = renderNeedleFrame(needle, a.needleL1, angle, rotationIndex, &x, &y);
             const QString path = folder + QLatin1Char('/') + needleFrameName(frameNumber, x, y, a.needleIcon);
-            QSaveFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || !frame.save(&file, "PNG", 100) || !file.commit()) {
+            QByteArray png;
+            QBuffer buffer(&png);
+            if (!buffer.open(QIODevice::WriteOnly) || !frame.save(&buffer, "PNG", 100)
+                || !writeScratchFile(path, png)) {
                 log.append(QStringLiteral("Error: can't write ") + path);
                 return false;
             }

@@ -57,8 +57,10 @@ QImage renderNeedleFrame(const QImage &needle, int needleL1, int angle, int rota
 // animations and renders their frames from firstFrameNumber on. The angles are taken within
 // one turn as the needle's line reader takes them (needle_boundAngles), so an animation has
 // at most 362 frames. A needle whose step is 0 (while its final angle lies above its
-// start), whose L1 is 0 or that does not fit (needleFitsFrames) is refused with a log line
-// and gets no frames. False when the folder cannot be made or a frame cannot be written:
+// start), whose icon is given but no plain file name (pelmora::isPlainFileName: a folder
+// part, ".." or an absolute path), whose L1 is 0 or that does not fit (needleFitsFrames) is refused
+// with a log line and gets no frames. The frames are written as scratch files
+// (writeScratchFile): a symbolic link at a frame's name is replaced. False when the folder cannot be made or a frame cannot be written:
 // the build then fails (an error line says which).
 bool buildNeedleAnimations(const QString &projectDir, const QVector<NeedleUse> &needles, int firstFrameNumber,
                            int rotationIndex, QVector<NeedleAnimation> &animations, StorageLog &log);

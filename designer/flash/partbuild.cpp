@@ -1,10 +1,9 @@
 #include "designer/flash/partbuild.h"
 
 #include "designer/common/valuetext.h"
+#include "shared/fileio.h"
 
 #include <QFile>
-
-#include <cstdio>
 
 namespace kestrune {
 
@@ -38,17 +37,17 @@ bool writeScratchFile(const QString &path, const QVector<QByteArray> &pieces)
 {
     const QString temporary = path + QStringLiteral(".tmp");
     QFile file(temporary);
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    bool written = pelmora::openNewFile(file);
     for (const QByteArray &piece : pieces)
         written = written && file.write(piece) == piece.size();
     written = written && file.flush() && file.size() == piecesSize(pieces);
     file.close();
-    // rename replaces the old file in one step.
-    if (!written || std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (!written) {
         QFile::remove(temporary);
         return false;
     }
-    return true;
+    // The rename replaces the old file, or a link in its place, in one step.
+    return pelmora::renameOver(temporary, path);
 }
 
 bool writePartFile(const QVector<QByteArray> &pieces, const QString &path, PartResult &result, StorageLog &log)

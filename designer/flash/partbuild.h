@@ -53,10 +53,11 @@ void failPart(PartResult &result, StorageLog &log, const QString &text);
 // The bytes of a file given as pieces.
 qint64 piecesSize(const QVector<QByteArray> &pieces);
 
-// Writes a file of the build whole: through a temporary file beside it that replaces it
-// only when every byte was written. The build's part files are scratch, removed when the
-// build ends, so they are not forced to disk. False when the file could not be written
-// (an old file then stays).
+// Writes a file of the build whole: through a temporary file beside it (path + ".tmp",
+// made new) that replaces it only when every byte was written. A symbolic link at either
+// path is replaced, never written through. The build's part files are scratch, removed
+// when the build ends, so they are not forced to disk. False when the file could not be
+// written (an old file then stays).
 bool writeScratchFile(const QString &path, const QVector<QByteArray> &pieces);
 inline bool writeScratchFile(const QString &path, const QByteArray &bytes)
 {

@@ -42,7 +42,7 @@ quint16 int16Field(const QByteArray &field)
 
 bool writeBytesFile(const QString &path, const QString &text)
 {
-    return pelmora::writeFileAtomically(path, utf8UpToZero(text));
+    return pelmora::writeNewFileAtomically(path, utf8UpToZero(text));
 }
 
 int appendBytesFile(const QString &path, const QStringList &texts)
@@ -57,7 +57,7 @@ bool writeTextFile(const QString &path, const QString &text)
 {
     if (path.isEmpty())
         return false;
-    if (!pelmora::writeFileAtomically(path, bomTextCrLf(text))) {
+    if (!pelmora::writeNewFileAtomically(path, bomTextCrLf(text))) {
         showMessage(QObject::tr("Fail to open this file"),
                                     QObject::tr("Message"));
         return false;

@@ -61,7 +61,7 @@ QString rowKey(const QString &row)
 void writeUtf8(const QString &path, const QString &text)
 {
     // Failure leaves the old file whole; like every row operation it is not reported.
-    pelmora::writeFileAtomically(path, text.toUtf8());
+    pelmora::writeNewFileAtomically(path, text.toUtf8());
 }
 
 }  // namespace

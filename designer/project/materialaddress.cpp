@@ -100,7 +100,7 @@ bool writeMaterialAddrFile(MaterialAddressTable &table, const QString &projectDi
     const QString file = materialAddrFilePath(projectDir);
     if (path)
         *path = file;
-    return pelmora::writeFileAtomically(file, materialAddrFileBytes(table));
+    return pelmora::writeNewFileAtomically(file, materialAddrFileBytes(table));
 }
 
 void readMaterialAddrFile(MaterialAddressTable &table, const QString &projectDir)

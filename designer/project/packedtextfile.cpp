@@ -16,7 +16,7 @@ bool writePackedTextFile(const QString &text, const QString &path, quint32 stamp
 {
     quint32 crc = 0;
     const QByteArray file = pelmora::packText(text.toUtf8(), stamp, &crc);
-    if (!pelmora::writeFileAtomically(path, file)) {
+    if (!pelmora::writeNewFileAtomically(path, file)) {
         showMessage(QObject::tr("Fail to open this file"), QObject::tr("Message"));
         return false;
     }

@@ -34,7 +34,7 @@ bool writeRecords(quint32 stamp, StorageLog &log, const QString &path, const QSt
         log.append(path);
         return writePackedTextFile(joinedWithLineFeeds(records), path, stamp, log);
     }
-    if (!pelmora::writeFileAtomically(path, bomTextWithCrLf(records))) {
+    if (!pelmora::writeNewFileAtomically(path, bomTextWithCrLf(records))) {
         qDebug() << "Fail to open this file";
         showMessage(QObject::tr("Fail to open this file"),
                                     QObject::tr("Message"));

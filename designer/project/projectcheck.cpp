@@ -131,7 +131,7 @@ QString widgetsOffScreenReport(ProjectSession &session, const QString &projectFo
 
 bool writeProjectCheckReport(const QString &projectFolder, const QString &report)
 {
-    return pelmora::writeFileAtomically(projectFolder + QStringLiteral("Project-error-information.txt"),
+    return pelmora::writeNewFileAtomically(projectFolder + QStringLiteral("Project-error-information.txt"),
                                         report.toUtf8());
 }
 

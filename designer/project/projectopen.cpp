@@ -20,7 +20,6 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <cstdio>
 
 namespace kestrune {
 
@@ -45,22 +44,23 @@ bool holdsRecords(const ProjectSession &session, const QString &path, QByteArray
     return !splitTextLines(decodeUtf8OrGbk(*bytes)).isEmpty();
 }
 
-// A rolling copy is written whole: a temporary file beside it, renamed over it. Unlike the
+// A rolling copy is written whole: a temporary file beside it (made new), renamed over it;
+// a symbolic link at either name is replaced, never written through. Unlike the
 // page files it is not forced to disk file by file (an open writes one per page, and
 // forcing each one costs seconds on a large project); the page file stays the reference.
 bool writeRollingCopy(const QString &target, const QByteArray &bytes)
 {
     const QString temporary = target + QStringLiteral(".part");
     QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!pelmora::openNewFile(file))
         return false;
     const bool written = file.write(bytes) == bytes.size();
     file.close();
-    if (!written || std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+    if (!written) {
         QFile::remove(temporary);
         return false;
     }
-    return true;
+    return pelmora::renameOver(temporary, target);
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ bool writeProjectIni(const ProjectSettings &settings)
     if (projectFilePath.isEmpty())
         return false;
     const QString path = projectIniPath(projectFilePath);
-    if (path.isEmpty() || !pelmora::writeFileAtomically(path, bytes)) {
+    if (path.isEmpty() || !pelmora::writeNewFileAtomically(path, bytes)) {
         showMessage(QObject::tr("Fail to create ") + (path.isEmpty() ? projectFilePath : path),
                                     QObject::tr("Warning"));
         return false;

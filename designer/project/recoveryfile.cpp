@@ -81,7 +81,7 @@ bool recordRecoveryPath(const QString &recoveryFile, const QString &path)
     }
     if (!replaced)
         lines.append(path.simplified());
-    if (!pelmora::writeFileAtomically(recoveryFile, joinedLines(lines))) {
+    if (!pelmora::writeNewFileAtomically(recoveryFile, joinedLines(lines))) {
         failToOpen();
         return false;
     }
@@ -101,12 +101,12 @@ QString backupLineOfPage(const QString &recoveryFile, int page)
 
 bool clearRecoveryFile(const QString &recoveryFile)
 {
-    return pelmora::writeFileAtomically(recoveryFile, QByteArray());
+    return pelmora::writeNewFileAtomically(recoveryFile, QByteArray());
 }
 
 void saveLastPage(const QString &projectFolder, int row)
 {
-    pelmora::writeFileAtomically(projectFolder + QStringLiteral("Plugin/LastPage.txt"), QByteArray::number(row));
+    pelmora::writeNewFileAtomically(projectFolder + QStringLiteral("Plugin/LastPage.txt"), QByteArray::number(row));
 }
 
 int loadLastPage(const QString &projectFolder, int rowCount)

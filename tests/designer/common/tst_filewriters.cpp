@@ -82,6 +82,40 @@ private slots:
             QCOMPARE(kestrune::appendToFile("x", 1, "/dev/full"), int(FileWriteFailed));
     }
 
+    // A symbolic link at the written path (to a file, to a folder, or dangling) is replaced by
+    // the new file; what it points at is left as it was.
+    void linkAtTheTargetIsReplaced_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QString>("pointsAt");  // relative to the outside folder
+        for (const char *writer : {"replaceFile", "appendToFile", "appendFileToFile"}) {
+            QTest::addRow("%s, link to a file", writer) << writer << "victim.bin";
+            QTest::addRow("%s, link to a folder", writer) << writer << "folder";
+            QTest::addRow("%s, dangling link", writer) << writer << "missing.bin";
+        }
+    }
+    void linkAtTheTargetIsReplaced()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QString, pointsAt);
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        writeFixture(outside.path(), "victim.bin", "outside");
+        writeFixture(outside.path(), "folder/keep.bin", "keep");
+        const auto before = snapshotFolder(outside.path());
+        const QString path = dir.path() + "/0000_a.bin";
+        QVERIFY(QFile::link(outside.path() + "/" + pointsAt, path));
+        const QString source = writeFixture(dir.path(), "frames.tmp", "new");
+        const int result = writer == "replaceFile"    ? kestrune::replaceFile(QByteArray("new"), path)
+                           : writer == "appendToFile" ? kestrune::appendToFile(QByteArray("new"), path)
+                                                      : kestrune::appendFileToFile(source, path);
+        QCOMPARE(result, int(FileWriteOk));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(readAll(path), QByteArray("new"));
+        QCOMPARE(snapshotFolder(outside.path()), before);
+        QVERIFY(!QFileInfo::exists(outside.path() + "/missing.bin"));
+    }
+
     void appendChunkSizes_data()
     {
         QTest::addColumn<qint64>("size");

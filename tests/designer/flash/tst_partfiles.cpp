@@ -1,7 +1,7 @@
 // The resource part builders on project folders: font scan tables, listings in name
 // order ignoring case, sound and gif tables, failed writes that fail the part, the
-// needle frames (refused animations, clean-up, frame count), and the colour rules of
-// 24-bit projects.
+// needle frames (refused animations, icons that are no file names, clean-up, frame count),
+// links planted at written files, and the colour rules of 24-bit projects.
 #include "designer/flash/constanttextpart.h"
 #include "designer/flash/fontscan.h"
 #include "designer/flash/gifpart.h"
@@ -18,6 +18,7 @@
 #include "tests/designer/flash/partfixtures.h"
 #include "tests/support/scripteddialogs.h"
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -244,6 +245,72 @@ private slots:
         QVERIFY(log.lines.contains(line));
         QVERIFY(QDir(m_project + "Needle").entryList(QDir::Files).isEmpty());
         QCOMPARE(findNeedleAnimation(animations, use), nullptr);
+    }
+
+    // The needle icon is a file name of Icon/, never a path: one with a folder part, ".." or
+    // an absolute path is refused before anything is read or written, also where the frame
+    // it names would climb out of the project through a folder planted in Needle/.
+    void needleIconIsOnlyAFileName_data()
+    {
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("climbs out") << "d/../../../victim/photo.png";
+        QTest::newRow("folder part") << "d/0000_n.png";
+        QTest::newRow("absolute") << "/victim/photo.png";
+        QTest::newRow("parent") << "..";
+        QTest::newRow("backslash") << "d\\..\\0000_n.png";
+    }
+    void needleIconIsOnlyAFileName()
+    {
+        QFETCH(QString, icon);
+        fx::savePng(fx::withAlpha(4, 10), m_project + "Icon/d/0000_n.png");
+        QVERIFY(QDir().mkpath(m_project + "Needle/0001_0_0_d"));
+        const QString victim = test::writeFixture(m_dir->path(), "victim/photo.png", "photo");
+        const NeedleUse use{0, "needle_0:", "Animation", 0, 90, 30, 6, icon};
+        QVector<NeedleAnimation> animations;
+        StringListLog log;
+        const bool built = buildNeedleAnimations(m_project, {use}, 1, 0, animations, log);
+        QCOMPARE(test::readAll(victim), QByteArray("photo"));
+        QVERIFY(built);
+        QVERIFY(animations.isEmpty());
+        QVERIFY2(log.lines.contains(QStringLiteral("Page0: needle_0: needleIcon \"") + icon
+                                    + QStringLiteral("\" is not a file name of Icon/: the needle gets no frames")),
+                 qPrintable(log.lines.join('\n')));
+        QStringList frames;
+        QDirIterator it(m_project + "Needle", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            frames << it.next();
+        QCOMPARE(frames, QStringList());
+    }
+
+    // A symbolic link planted at the name of a file that a part writes (the converted
+    // animation, its temporary file, the part file's temporary, a needle frame) is replaced
+    // by the new file: the link's target keeps its bytes.
+    void plantedLinksAreReplaced_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("converted animation") << "Gif/0000_a.bin";
+        QTest::newRow("animation's temporary") << "Gif/0000_a.tmp";
+        QTest::newRow("part file") << "Gif/gif_all.bin";
+        QTest::newRow("part file's temporary") << "Gif/gif_all.bin.tmp";
+        QTest::newRow("needle frame") << "Needle/0001_0_0_0000_none.png";
+    }
+    void plantedLinksAreReplaced()
+    {
+        QFETCH(QString, planted);
+        test::writeFixture(m_project, "Gif/0000_a.gif", fx::onePixelGif());
+        QVERIFY(QDir().mkpath(m_project + "Needle"));
+        const QString target = test::writeFixture(m_dir->path(), "outside/victim.bin", "outside");
+        QVERIFY(QFile::link(target, m_project + planted));
+        StringListLog log;
+        const PartResult gif = buildGifAll(fx::context(m_project, 0, &log), {{0, "gif_0:", "0000_a.gif", "RGB565"}});
+        QVERIFY2(gif.ok, qPrintable(log.lines.join('\n')));
+        // A needle without its picture gets placeholder frames at (0, 0): their names are known.
+        const NeedleUse use{0, "needle_0:", "Animation", 0, 90, 30, 6, "0000_none.png"};
+        QVector<NeedleAnimation> animations;
+        QVERIFY(buildNeedleAnimations(m_project, {use}, 1, 0, animations, log));
+        QCOMPARE(animations.size(), 1);
+        QCOMPARE(test::readAll(target), QByteArray("outside"));
+        QVERIFY(!QFileInfo(m_project + planted).isSymLink());
     }
 
     // The largest needle that fits renders; its frames stay within the square.

@@ -175,6 +175,37 @@ private slots:
         QCOMPARE(rollingBackupTarget(page), page + ".bak1");
     }
 
+    // Links planted at the names the copies and the page file are written to are replaced by
+    // the new files; what they point at keeps its bytes.
+    void plantedLinksAreReplaced_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("rolling copy") << ".bak1";
+        QTest::newRow("rolling copy's temporary") << ".bak1.part";
+        QTest::newRow("page file") << "";
+    }
+    void plantedLinksAreReplaced()
+    {
+        QFETCH(QString, suffix);
+        ProjectSession session;
+        const QString page = pageFileOfRow(projectDir, 0);
+        QVERIFY(writePageCfg(session, page, {"Page:x;"}));
+        const QByteArray written = bytesOf(page);
+        QTemporaryDir outside;
+        const QString target = outside.path() + "/victim.cfg";
+        writeBytes(target, "outside");
+        if (suffix.isEmpty())
+            QVERIFY(QFile::remove(page));
+        QVERIFY(QFile::link(target, page + suffix));
+        writeRollingBackups(session, projectDir, 1);
+        QVERIFY(writePageCfg(session, page, {"Page:x;"}));
+        QCOMPARE(bytesOf(target), QByteArray("outside"));
+        QVERIFY(!QFileInfo(page + suffix).isSymLink());
+        QCOMPARE(bytesOf(page), written);
+        if (!suffix.isEmpty())
+            QCOMPARE(bytesOf(page + ".bak1"), written);
+    }
+
     void emptyPageFileGetsNoCopy()
     {
         ProjectSession session;
