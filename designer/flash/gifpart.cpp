@@ -3,28 +3,12 @@
 #include "designer/common/pictureconvert.h"
 #include "designer/common/resourcelist.h"
 #include "designer/common/valuetext.h"
+#include "designer/export/cleanup.h"
 #include "shared/options.h"
 #include "shared/pictureformat.h"
 #include "shared/resourceparts.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-
 namespace kestrune {
-
-namespace {
-
-// Earlier converted blocks and temporary files below the folder; the animations stay.
-void removeConvertedFiles(const QString &folder)
-{
-    QDirIterator it(folder, {QStringLiteral("*.bin"), QStringLiteral("*.tmp")}, QDir::Files | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        QFile::remove(it.next());
-}
-
-}  // namespace
 
 void checkGifIds(const QVector<GifUse> &uses, QVector<quint8> &flags, StorageLog &log)
 {
@@ -47,7 +31,9 @@ PartResult buildGifAll(const PartContext &ctx, const QVector<GifUse> &uses)
     PartResult result;
     log.append(QString());
     const QString folder = ctx.projectDir + QStringLiteral("Gif/");
-    removeConvertedFiles(folder);
+    // Earlier converted blocks and temporary files go, the animations stay (the one sweep:
+    // a linked Gif/ or a link below it is left alone).
+    deleteBinTmpFiles(folder);
     const QStringList files = listGifFiles(folder);
     const bool model3 = isModel3(ctx);
     const bool pad = !model3 && (ctx.startAddress & 1u) != 0;

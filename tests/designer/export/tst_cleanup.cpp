@@ -3,9 +3,12 @@
 #include "checksfixture.h"
 
 #include "designer/export/cleanup.h"
+#include "designer/flash/gifpart.h"
 #include "designer/flash/needleframes.h"
 #include "designer/project/snapshots.h"
 #include "designer/project/storagelog.h"
+
+#include "tests/support/fstree.h"
 
 #include <QtTest>
 
@@ -14,7 +17,7 @@ using namespace kestrune;
 namespace {
 
 // The callers of the sweep, each as the program calls it.
-enum class Sweep { ClearProject, NeedleStep, SnapshotSweep };
+enum class Sweep { ClearProject, NeedleStep, GifStep, SnapshotSweep };
 
 void runSweep(Sweep sweep, const QString &projectFolder)
 {
@@ -26,6 +29,15 @@ void runSweep(Sweep sweep, const QString &projectFolder)
         QVector<NeedleAnimation> animations;
         StringListLog log;
         QVERIFY(buildNeedleAnimations(projectFolder, {}, 1, 0, animations, log));
+        break;
+    }
+    case Sweep::GifStep: {
+        // The gif part clears its earlier converted files before it lists the animations.
+        StringListLog log;
+        PartContext context;
+        context.projectDir = projectFolder;
+        context.log = &log;
+        QVERIFY(buildGifAll(context, {}).ok);
         break;
     }
     case Sweep::SnapshotSweep:
@@ -89,7 +101,9 @@ private slots:
         QTest::newRow("Clear project, Picture") << Sweep::ClearProject << "Picture" << "Gif/gif_all.bin";
         QTest::newRow("Clear project, Icon") << Sweep::ClearProject << "Icon" << "Picture/picture_all.bin";
         QTest::newRow("Clear project, Plugin") << Sweep::ClearProject << "Plugin" << "Icon/icon_all.bin";
+        QTest::newRow("Clear project, Gif") << Sweep::ClearProject << "Gif" << "Icon/icon_all.bin";
         QTest::newRow("needle step, Needle") << Sweep::NeedleStep << "Needle" << QString();
+        QTest::newRow("gif step, Gif") << Sweep::GifStep << "Gif" << QString();
         QTest::newRow("snapshot sweep, Plugin") << Sweep::SnapshotSweep << "Plugin" << QString();
     }
     void linkedSweptFolderIsLeftAlone()
@@ -117,6 +131,24 @@ private slots:
             QVERIFY2(QFileInfo::exists(outside.path() + "/" + f), qPrintable(f));
         if (!sweptBeside.isEmpty())
             QVERIFY2(!project.exists(sweptBeside), qPrintable(sweptBeside));
+    }
+
+    // FontBin/ and WavBin/ linked to folders elsewhere: Clear project removes the part file it
+    // names in each (Font_all.bin, Wav_all.bin) and nothing else of the folder.
+    void linkedPartFoldersLoseOnlyTheNamedParts()
+    {
+        test::CheckProject project;
+        QTemporaryDir outside;
+        for (const char *folder : {"FontBin", "WavBin"}) {
+            for (const char *file : {"Font_all.bin", "Wav_all.bin", "00_Font16.bin", "0000_Wav_a.bin", "keep.tmp",
+                                     "deeper/keep.bin"})
+                pelmora::test::writeFixture(outside.path(), QString(folder) + "/" + file, file);
+            QVERIFY(QFile::link(outside.path() + '/' + QLatin1String(folder), projectDir + QLatin1String(folder)));
+        }
+        pelmora::test::FolderSnapshot expected = pelmora::test::snapshotFolder(outside.path());
+        QVERIFY(expected.remove("FontBin/Font_all.bin") && expected.remove("WavBin/Wav_all.bin"));
+        QCOMPARE(clearProject(projectDir), QStringList());
+        QCOMPARE(pelmora::test::snapshotFolder(outside.path()), expected);
     }
 
     void failedRemovalIsNamed()

@@ -10,6 +10,7 @@
 #include "shared/flashimage.h"
 #include "tests/support/elementrecordreader.h"
 #include "tests/support/flashimagereader.h"
+#include "tests/support/fstree.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,6 +113,9 @@ private slots:
     void fullListsRefuseAndLog();
     void flashSizeWarning();
     void linkedFoldersKeepTheirFiles();
+    void linkedPartFoldersLoseOnlyTheNamedParts();
+    void plantedLinksKeepTheirTargets_data();
+    void plantedLinksKeepTheirTargets();
 };
 
 void TestFlashBuild::readerFindsEveryElement()
@@ -342,27 +346,86 @@ void TestFlashBuild::flashSizeWarning()
     QVERIFY(p.pane.lines.contains(QStringLiteral("Flash max size 2097152 < bin size %1").arg(big.imageSize)));
 }
 
-// Picture/, Icon/ and Needle/ linked to folders outside the project: the build's sweeps
-// (the needle frames before they are drawn, the part folders at the end) leave the files
-// there alone.
+// Picture/, Icon/, Needle/ and Gif/ linked to folders outside the project: the build's
+// sweeps (the needle frames before they are drawn, the converted animations before the gif
+// part, the part folders at the end) leave the files there alone.
 void TestFlashBuild::linkedFoldersKeepTheirFiles()
 {
     SmallProject p;
     QTemporaryDir outside;
     const QStringList files = {"Picture/keep.bin", "Picture/keep.tmp", "Icon/keep.bin", "Icon/deeper/keep.tmp",
-                               "Needle/0001_1_2_old.png", "Needle/keep.bin", "Needle/keep.tmp"};
+                               "Needle/0001_1_2_old.png", "Needle/keep.bin", "Needle/keep.tmp",
+                               "Gif/keep.bin", "Gif/keep.tmp", "Gif/deeper/keep.bin"};
     for (const QString &f : files) {
         const QString path = outside.path() + QLatin1Char('/') + f;
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         writeText(path, "outside");
     }
-    for (const char *folder : {"Picture", "Icon", "Needle"})
+    for (const char *folder : {"Picture", "Icon", "Needle", "Gif"}) {
+        QVERIFY(QDir(p.path(QLatin1String(folder))).removeRecursively());
         QVERIFY(QFile::link(outside.path() + QLatin1Char('/') + QLatin1String(folder), p.path(QLatin1String(folder))));
+    }
     QVERIFY(p.build().ok);
     for (const QString &f : files)
         QVERIFY2(fileBytes(outside.path() + QLatin1Char('/') + f) == "outside", qPrintable(f));
-    for (const char *folder : {"Picture", "Icon", "Needle"})
+    for (const char *folder : {"Picture", "Icon", "Needle", "Gif"})
         QVERIFY(QFileInfo(p.path(QLatin1String(folder))).isSymLink());
+}
+
+// FontBin/ and WavBin/ linked to folders outside the project: the build replaces and then
+// removes the part files it names there (Font_all.bin, Wav_all.bin); the fonts, sounds and
+// every other file of the folders stay as they were.
+void TestFlashBuild::linkedPartFoldersLoseOnlyTheNamedParts()
+{
+    SmallProject p;
+    QTemporaryDir outside;
+    const QByteArray font = fileBytes(p.path(QStringLiteral("FontBin/00_Font16.bin")));
+    pelmora::test::writeFixture(outside.path(), QStringLiteral("FontBin/00_Font16.bin"), font);
+    for (const char *file : {"FontBin/Font_all.bin", "FontBin/Font_all.bin.tmp", "FontBin/keep.tmp",
+                             "FontBin/deeper/keep.bin", "WavBin/Wav_all.bin", "WavBin/0000_Wav_a.bin",
+                             "WavBin/keep.tmp", "WavBin/deeper/keep.bin"})
+        pelmora::test::writeFixture(outside.path(), QLatin1String(file), file);
+    for (const char *folder : {"FontBin", "WavBin"}) {
+        QVERIFY(QDir(p.path(QLatin1String(folder))).removeRecursively());
+        QVERIFY(QFile::link(outside.path() + QLatin1Char('/') + QLatin1String(folder), p.path(QLatin1String(folder))));
+    }
+    pelmora::test::FolderSnapshot expected = pelmora::test::snapshotFolder(outside.path());
+    for (const char *gone : {"FontBin/Font_all.bin", "FontBin/Font_all.bin.tmp", "WavBin/Wav_all.bin"})
+        QVERIFY(expected.remove(QLatin1String(gone)));
+    const BuildResult result = p.build();
+    QVERIFY2(result.ok, qPrintable(result.failures.join('\n')));
+    QCOMPARE(FlashImageReader(p.image()).fontData(0), font);
+    QCOMPARE(pelmora::test::snapshotFolder(outside.path()), expected);
+}
+
+// A symbolic link planted in the project at the name of a file the build writes (a page's
+// element file, a part file's temporary, the build log) is replaced by the new file: the
+// link's target keeps its bytes.
+void TestFlashBuild::plantedLinksKeepTheirTargets_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("page element file") << "Plugin/Page0000.bin";
+    QTest::newRow("vice element file") << "Plugin/VicePage0001.bin";
+    QTest::newRow("page part's temporary") << "Plugin/Page_para_all.bin.tmp";
+    QTest::newRow("font part's temporary") << "FontBin/Font_all.bin.tmp";
+    QTest::newRow("font part") << "FontBin/Font_all.bin";
+    QTest::newRow("image's temporary") << "Pelmora_Flash.tmp";
+    QTest::newRow("build log") << "Make_info.txt";
+    QTest::newRow("address table") << "Addr_Info.txt";
+}
+
+void TestFlashBuild::plantedLinksKeepTheirTargets()
+{
+    QFETCH(QString, planted);
+    SmallProject p;
+    QTemporaryDir outside;
+    const QString target = outside.path() + QStringLiteral("/victim.bin");
+    writeText(target, "outside");
+    QVERIFY(QFile::link(target, p.path(planted)));
+    const BuildResult result = p.build();
+    QVERIFY2(result.ok, qPrintable(result.failures.join('\n')));
+    QCOMPARE(fileBytes(target), QByteArray("outside"));
+    QVERIFY(!QFileInfo(p.path(planted)).isSymLink());
 }
 
 QTEST_MAIN(TestFlashBuild)
