@@ -160,7 +160,7 @@ DisplayView displayRecordAt(const QByteArray &list, int offset)
 {
     DisplayView v;
     v.typeWord = listU16(list, offset);
-    v.code = v.typeWord & ~kFlagNibbleMask;
+    v.code = displayCode(v.typeWord);
     v.flags = (v.typeWord & kFlagNibbleMask) >> 8;
     v.parameterAddr = listU16(list, qint64(offset) + 2);
     if (hasWordLength(v.typeWord)) {

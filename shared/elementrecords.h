@@ -2,10 +2,12 @@
 // The compiled element records of a page and the parameter area they fill: the display,
 // touch and vice frames, the type codes and payload sizes of every widget kind, and the
 // rules for type words, length bytes, colours and parameter blocks. The designer's
-// compile step writes these bytes; the emulator's element lists step and read them through
-// displayRecordAt, touchRecordAt and viceRecordAt. Multi-byte
-// fields of the records are little-endian; the parameter area (initial variable memory)
-// holds 16-bit words big-endian.
+// compile step writes these bytes. The emulator's element lists step through them with
+// displayRecordAt, touchRecordAt and viceRecordAt, and its display kinds take the header's
+// flag, parameter address and length bit 7 from displayRecordAt; each kind reads its payload
+// fields again through its field list (shared/kindrecords.h). Multi-byte fields of the
+// records are little-endian; the parameter area (initial variable memory) holds 16-bit words
+// big-endian.
 //
 // The kinds differ in ways a reader must keep: some carry the page-pass flag in byte 1,
 // icon, bitIcon and gif keep an option in bit 7 of the length byte, and the encoder's
@@ -38,10 +40,13 @@ enum DisplayCode : int {
     Uitimer = 16, AutoVar = 17, Needle = 18, Camera = 32, Video = 34,
 };
 
+// The kind code of a display type word: the word without its flag nibble (bits 8-11).
+constexpr int displayCode(quint16 typeWord) { return typeWord & ~kFlagNibbleMask; }
+
 // Whether a display record carries its payload length as the u16 at bytes 4-5 (the encoder,
 // with or without flag bits: it occupies that length + 6 bytes) rather than in bits 0-6 of
 // byte 4 (that length + 5 bytes).
-constexpr bool hasWordLength(quint16 typeWord) { return (typeWord & 0xF0FF) == Encoder; }
+constexpr bool hasWordLength(quint16 typeWord) { return displayCode(typeWord) == Encoder; }
 
 // What bit 7 of a kind's length byte carries.
 enum class LengthBit7 { None, Overlap, Effects, U16Length };
@@ -99,7 +104,6 @@ void writeTouchHeader(uchar *out, const TouchKindInfo &kind, const QString &repo
 int writeViceFromDisplay(uchar *out, const uchar *element, int elementSize, int overlayOffset);
 
 inline void putU16(uchar *p, quint32 v) { p[0] = uchar(v & 0xFF); p[1] = uchar((v >> 8) & 0xFF); }
-inline void putU8(uchar *p, quint32 v) { p[0] = uchar(v & 0xFF); }
 inline quint16 getU16(const uchar *p) { return quint16(p[0] | (p[1] << 8)); }
 
 // Colours 0xRRGGBB as 3 element bytes: for 16-bit projects (colourFormat 0) the RGB565
@@ -108,8 +112,10 @@ void putColour(uchar *out, quint32 colour, int colourFormat);
 
 // --- reading -----------------------------------------------------------------------
 // The header of the record at a list offset as the emulator steps its lists: bytes beyond
-// the list (or before it) read 0, so a record cut by the list's end still has a size, and
-// every size is at least the header's (a walk by size always advances).
+// the list (or before it) read 0, so a record cut by the list's end still has a size. Every
+// size is at least 3 (a touch record), 5 (a display or vice record) or 6 (the encoder), so a
+// walk by size always advances; a vice record's size (L + 5) is shorter than its 7-byte header
+// when L is below 2.
 struct DisplayView {
     quint16 typeWord = 0;      // bytes 0-1 as stored
     int code = 0;              // the type word with bits 8-11 cleared

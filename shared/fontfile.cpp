@@ -1,7 +1,5 @@
 #include "shared/fontfile.h"
 
-#include "shared/codepage.h"
-
 #include <QPainter>
 
 #include <cstring>
@@ -29,13 +27,6 @@ bool parseFontBinHeader(FontBinInfo &info, const QByteArray &header)
     const bool widthBytes = h.encoding == fb::UnicodeWidth || h.encoding == fb::String;
     info.glyphStride = info.glyphBytes + (widthBytes ? 1 : 0);
     return true;
-}
-
-void gb2312ToBig5(QByteArray &text)
-{
-    if (text.isEmpty())
-        return;
-    text = pelmora::convertCp936To950(text);
 }
 
 namespace {

@@ -36,10 +36,6 @@ struct FontBinInfo {
 // Leaves colour as it was.
 bool parseFontBinHeader(FontBinInfo &info, const QByteArray &header);
 
-// Rewrites text from code page 936 (GB2312) to code page 950 (BIG5); characters that
-// BIG5 lacks become "?". An empty text is left alone.
-void gb2312ToBig5(QByteArray &text);
-
 // Columns from the first to the last column holding a pixel with red, green or blue
 // not zero (alpha is not looked at); at least 1.
 int inkedWidth(const QImage &image);

@@ -26,6 +26,26 @@ void putU32(char *p, quint32 value)
     putU16(p, value & 0xFFFF);
     putU16(p + 2, value >> 16);
 }
+
+// A picture's bytes in memory, for walkZipRuns.
+struct ByteArraySource {
+    const QByteArray &data;
+    const quint8 *span(quint64 offset, quint64 length) const
+    {
+        const quint64 size = quint64(data.size());
+        if (offset > size || length > size - offset)
+            return nullptr;
+        return reinterpret_cast<const quint8 *>(data.constData()) + offset;
+    }
+    void read(quint8 *out, quint64 offset, quint32 length) const
+    {
+        const quint8 *in = span(offset, length);
+        if (in)
+            std::copy(in, in + length, out);
+        else
+            std::fill(out, out + length, quint8(0));
+    }
+};
 }  // namespace
 
 int bytesPerPixel(int format)
@@ -78,11 +98,20 @@ void serializePaletteBlock(const ZipPaletteBlock &block, char *out)
         putU16(out + 4 + 2 * i, block.palette[i]);
 }
 
+ZipSegmentCodes parseSegmentCodes(const char *in)
+{
+    ZipSegmentCodes codes;
+    codes.length = u16At(in) | (quint32(quint8(in[2])) << 16);
+    codes.coding = quint8(in[3]);
+    return codes;
+}
+
 ZipPaletteBlock parsePaletteBlock(const char *in)
 {
     ZipPaletteBlock block;
-    block.codeLength = u16At(in) | (quint32(quint8(in[2])) << 16);
-    block.coding = quint8(in[3]);
+    const ZipSegmentCodes codes = parseSegmentCodes(in);
+    block.codeLength = codes.length;
+    block.coding = codes.coding;
     for (int i = 0; i < kZipPaletteColours; ++i)
         block.palette[i] = std::uint16_t(u16At(in + 4 + 2 * i));
     return block;
@@ -116,23 +145,23 @@ ZipDecodeResult decodeZipPicture(const QByteArray &data, int paddedWidthArg, QVe
     qint64 placed = 0;
     qint64 codeOffset = blocksEnd;
     for (int s = 0; s < header.segmentCount; ++s) {
-        const char *block = blocks + s * kZipPaletteBlockSize;
-        const quint32 codeLength = u16At(block) | (quint32(quint8(block[2])) << 16);
-        const quint8 coding = quint8(block[3]);
-        if (codeOffset + codeLength > header.totalLength)
+        const ZipSegmentCodes segment = parseSegmentCodes(blocks + s * kZipPaletteBlockSize);
+        if (codeOffset + segment.length > header.totalLength)
             return ZipDecodeResult::Truncated;
-        if (coding == 1) {
-            if (codeLength % 2 != 0)
+        if (segment.coding == 1) {
+            if (segment.length % 2 != 0)
                 return ZipDecodeResult::BadCodes;
             const quint8 *codes = bytes + codeOffset;
-            for (quint32 i = 0; i < codeLength; i += 2)
+            for (quint32 i = 0; i < segment.length; i += 2)
                 placed += codes[i] + 1;
+        } else if (segment.coding == 0) {
+            placed += segment.length;
         } else {
-            placed += codeLength;
+            return ZipDecodeResult::BadCodes;
         }
         if (placed > pixelCount)
             return ZipDecodeResult::BadCodes;
-        codeOffset += codeLength;
+        codeOffset += segment.length;
     }
     if (placed != pixelCount)
         return ZipDecodeResult::BadCodes;
@@ -142,19 +171,12 @@ ZipDecodeResult decodeZipPicture(const QByteArray &data, int paddedWidthArg, QVe
     // Second pass: the codes are known to fill exactly pixelCount words.
     QVector<std::uint16_t> out(static_cast<int>(pixelCount));
     std::uint16_t *to = out.data();
-    codeOffset = blocksEnd;
-    for (int s = 0; s < header.segmentCount; ++s) {
-        const ZipPaletteBlock block = parsePaletteBlock(blocks + s * kZipPaletteBlockSize);
-        const quint8 *codes = bytes + codeOffset;
-        if (block.coding == 1) {
-            for (quint32 i = 0; i < block.codeLength; i += 2)
-                to = std::fill_n(to, codes[i] + 1, block.palette[codes[i + 1]]);
-        } else {
-            for (quint32 i = 0; i < block.codeLength; ++i)
-                *to++ = block.palette[codes[i]];
-        }
-        codeOffset += block.codeLength;
-    }
+    const int stride = int(rowWidth);
+    walkZipRuns(header.segmentCount, ByteArraySource{data}, stride, header.height, QRect(0, 0, stride, header.height),
+                [](std::uint16_t entry) { return entry; },
+                [to, stride](int y, int from, int end, std::uint16_t entry) {
+                    std::fill(to + qint64(y) * stride + from, to + qint64(y) * stride + end, entry);
+                });
     *pixels = out;
     return ZipDecodeResult::Ok;
 }

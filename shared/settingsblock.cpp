@@ -113,14 +113,14 @@ void sealSettingsBlock(QByteArray &block, quint32 projectStamp)
     putU32(block, kCheckComplement, ~crc);
 }
 
+bool settingsBlockCarriesCheck(const QByteArray &block)
+{
+    return block.size() == kSize && getU32(block, kCheckComplement) == ~getU32(block, kCheckCrc);
+}
+
 bool settingsBlockVerifies(const QByteArray &block, quint32 projectStamp)
 {
-    if (block.size() != kSize)
-        return false;
-    const quint32 crc = getU32(block, kCheckCrc);
-    if (getU32(block, kCheckComplement) != ~crc)
-        return false;
-    return keyedCrc(block, projectStamp) == crc;
+    return settingsBlockCarriesCheck(block) && keyedCrc(block, projectStamp) == getU32(block, kCheckCrc);
 }
 
 QByteArray settingsBlockOf(const QByteArray &image)

@@ -1,8 +1,9 @@
 #pragma once
 // The 256-byte device configuration block that the flash image carries at byte 128: the
 // project settings the module reads at start-up. The designer writes it (writeSettingsBlock);
-// the emulator's engine and its window read its fields through settingsBlockFields and check
-// its pair with settingsBlockVerifies. Multi-byte fields are little-endian.
+// the emulator's engine and its window read its fields through settingsBlockFields, and its
+// window reads the check pair through settingsBlockCarriesCheck and settingsBlockVerifies.
+// Multi-byte fields are little-endian.
 //
 //   0      build year - 2023 (0 before 2023)      36-43  supplier version, 8 Latin-1 bytes
 //   1      build month                              44-47  user key ("User ID")
@@ -169,8 +170,12 @@ QByteArray writeSettingsBlock(const DeviceSettings &settings, quint32 projectSta
 // its complement in 236-239. The block must be kSize bytes.
 void sealSettingsBlock(QByteArray &block, quint32 projectStamp);
 
-// True when the block is kSize bytes, bytes 236-239 are the complement of 240-243 and the
-// keyed CRC under the stamp reproduces 240-243.
+// True when the block is kSize bytes and bytes 236-239 are the complement of 240-243: the
+// block carries a check pair.
+bool settingsBlockCarriesCheck(const QByteArray &block);
+
+// True when the block carries a check pair (settingsBlockCarriesCheck) and the keyed CRC under
+// the stamp reproduces 240-243.
 bool settingsBlockVerifies(const QByteArray &block, quint32 projectStamp);
 
 // The block of a flash image: image bytes 128..383, those beyond the image's end 0.

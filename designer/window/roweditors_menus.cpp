@@ -34,10 +34,10 @@ void fontRow(RowEdit &edit)
 }
 
 // Sends the line of a copy of the record as the request. The dialog shows the page that
-// the record's page field names (the keyboard page, or the page the box opens); a field
-// that names no page (a new widget) would leave the dialog showing the previous request's
-// page and values, so the copy names the open page instead. Mode 1 places the keyboard or
-// box over the page its backgroundPage names.
+// the record's page field names (the keyboard page, or the page the box opens); in the copy
+// a field that names no page (a new widget's) names the open page, the page the dialog
+// shows for such a field too. Mode 1 places the keyboard or box over the page its
+// backgroundPage names.
 template <typename Record>
 void placeOnPage(RowEdit &edit, void (*toCfgLine)(QString &, const Record &), Record record,
                  QString Record::*pageField, int mode)

@@ -5,23 +5,31 @@
 #include "emulator/engine/layers.h"
 #include "emulator/engine/pictures.h"
 #include "emulator/engine/variables.h"
+#include "shared/elementrecords.h"
 #include "shared/flashimage.h"
 #include "shared/resourceparts.h"
 
 namespace vimbrel::elements {
 
 namespace fl = pelmora::flash;
+namespace er = pelmora::elements;
 
-quint8 overlayFlag(const QByteArray &record)
-{
-    return record.size() > 1 ? quint8(record.at(1)) & 0x0F : 0;
-}
+namespace {
 
+// The record's parameter address. A record cut before the address's high byte names no
+// block here, where the list walk (displayRecordAt over the list) reads the missing byte as 0.
 quint16 recordParameterAddr(const QByteArray &record)
 {
     if (record.size() < 4)
-        return 0xFFFF;
-    return quint16(quint8(record.at(2)) | quint8(record.at(3)) << 8);
+        return er::kNoAddress;
+    return er::displayRecordAt(record, 0).parameterAddr;
+}
+
+}  // namespace
+
+quint8 overlayFlag(const QByteArray &record)
+{
+    return quint8(er::displayRecordAt(record, 0).flags);
 }
 
 bool lengthBit7(quint8 mode, const QByteArray &record)
@@ -29,9 +37,9 @@ bool lengthBit7(quint8 mode, const QByteArray &record)
     if (mode == 1) {
         quint8 length = 0;
         readVariableBytes(2u * recordParameterAddr(record), &length, 1);
-        return length & 0x80;
+        return length & er::kLengthBit7;
     }
-    return record.size() > 4 && (quint8(record.at(4)) & 0x80);
+    return er::displayRecordAt(record, 0).bit7;
 }
 
 Payload readPayloadAt(quint8 mode, const QByteArray &record, int payloadOffset, int count)
@@ -92,7 +100,8 @@ bool textByteAddress(quint16 writeAddr, quint32 *byteAddress)
 
 quint32 fontAddress(quint8 fontID)
 {
-    return flashU32(quint64(engine.directory[fl::FontPartStart]) + 8u * fontID);
+    return readSpanTableEntry(quint64(engine.directory[fl::FontPartStart]) + quint64(fl::kFontEntrySize) * fontID)
+        .address;
 }
 
 PictureDescriptor iconDescriptor(int n)

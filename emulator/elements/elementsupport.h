@@ -7,6 +7,7 @@
 
 #include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/enginestate.h"
+#include "shared/elementrecords.h"
 #include "shared/kindrecords.h"
 
 #include <QByteArray>
@@ -15,8 +16,8 @@
 namespace vimbrel::elements {
 
 // The largest payload a length byte can announce (bits 0-6).
-constexpr int kMaxPayload = 127;
-constexpr int kHeaderSize = 5;
+constexpr int kMaxPayload = pelmora::elements::kLengthMask;
+constexpr int kHeaderSize = pelmora::elements::kDisplayHeaderSize;
 
 // A record's payload as the element reads it. Bytes past what was read are 0.
 struct Payload {
@@ -26,9 +27,10 @@ struct Payload {
     quint32 u24(int k) const { return quint32(u8(k)) | quint32(u8(k + 1)) << 8 | quint32(u8(k + 2)) << 16; }
 };
 
-// The record's overlay flag: the low four bits of byte 1.
+// The record's overlay flag: the low four bits of byte 1 (displayRecordAt's flags).
 quint8 overlayFlag(const QByteArray &record);
-// Bit 7 of the length byte (record byte 4 in mode 0, the block's length byte in mode 1).
+// Bit 7 of the length byte: in mode 0 record byte 4 (displayRecordAt's bit7), in mode 1 the
+// length byte of the block at variable-memory byte 2 x parameterAddr.
 bool lengthBit7(quint8 mode, const QByteArray &record);
 // Payload bytes 0..count-1: mode 0 from the record after its 5-byte header, mode 1 from the
 // block at variable-memory byte 2 x parameterAddr + 1.

@@ -216,12 +216,6 @@ void uitimer_carryOver()
     }
 }
 
-void resetUitimers()
-{
-    for (UitimerView &view : views)
-        view = UitimerView();
-}
-
 void registerUitimer()
 {
     const DisplayKindOps *row = displayKindOps(pelmora::elements::Uitimer);

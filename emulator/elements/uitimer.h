@@ -35,8 +35,6 @@ void uitimer_draw(int index);
 void uitimer_tick();
 void uitimer_carryOver();
 
-// Every view back to its start (tests; the table itself is the clock's).
-void resetUitimers();
 // The uitimer's load, refill, tick and hooks, added to the row registerRuntimeKinds made.
 void registerUitimer();
 

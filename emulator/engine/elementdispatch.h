@@ -39,10 +39,6 @@ struct ElementRecord {
     {
         return quint16(payloadU8(index) | (payloadU8(index + 1) << 8));
     }
-    quint8 recordU8(int index) const
-    {
-        return index >= 0 && index < recordSize ? record[index] : quint8(0);
-    }
 };
 
 // The owner's rectangle on the screen that vice elements are drawn relative to.

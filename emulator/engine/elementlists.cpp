@@ -118,6 +118,8 @@ void setRecordSpan(ElementRecord *element, const QByteArray &list, int start, in
 
 quint16 displayTypeWord(const QByteArray &list, int offset) { return el::displayRecordAt(list, offset).typeWord; }
 
+int displayRecordCode(const QByteArray &list, int offset) { return el::displayRecordAt(list, offset).code; }
+
 int displayRecordStep(const QByteArray &list, int offset) { return el::displayRecordAt(list, offset).size; }
 
 ElementRecord displayElement(const QByteArray &list, int offset)
@@ -270,7 +272,7 @@ void loadDisplayElements(quint16 page)
 
     int running[kDisplayKindSlots] = {};
     for (int offset = 0; offset < length; offset += displayRecordStep(list, offset)) {
-        const int code = displayTypeWord(list, offset) & 0xF0FF;
+        const int code = displayRecordCode(list, offset);
         const DisplayKindOps *ops = displayKindOps(code);
         if (!ops)
             continue;

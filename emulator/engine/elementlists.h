@@ -1,16 +1,16 @@
 #pragma once
 // A page's display list: read when the page becomes current or opens as a pop-up, each
-// element handed to its kind's row of the dispatch table (elementdispatch.h), each
-// element's variable and parameter block copied into variableShadow, and the page-level
-// media (sound, camera window, video file) started. The lists stay in their buffers for
-// the refresh (pagerefresh.h).
+// element handed to its kind's row of the dispatch table (elementdispatch.h), the variable
+// and parameter block of each element whose kind reads parameters copied into
+// variableShadow, and the page-level media (sound, camera window, video file) started. The
+// lists stay in their buffers for the refresh (pagerefresh.h).
 //
 // The image is untrusted. Lists are read whole at their stored lengths (1..0xFFFE; bytes
 // outside the image read 0); every record's header is read through the shared record
 // headers (pelmora::elements::displayRecordAt, viceRecordAt: bytes beyond the list read 0)
 // and the record stepped by its declared size (the encoder by its u16 length + 6, every
-// other record by its length byte's bits 0-6 + 5), so a walk always advances and ends at
-// the list's end. A parameter block supplies what its count byte says, cut where the
+// other display or vice record by its length byte's bits 0-6 + 5), so a walk always
+// advances and ends at the list's end. A parameter block supplies what its count byte says, cut where the
 // variable memory ends; every variable range read or copied to the shadow is cut where the
 // memory ends. Engine thread only.
 
@@ -105,6 +105,8 @@ void readViceList(quint16 page);
 
 // The whole type word of the display record at offset (0 outside the list).
 quint16 displayTypeWord(const QByteArray &list, int offset);
+// Its kind code: the type word without the flag nibble (bits 8-11).
+int displayRecordCode(const QByteArray &list, int offset);
 // Bytes from offset to the next display record: the encoder's u16 length + 6, else the
 // length byte's bits 0-6 + 5. Always at least 5.
 int displayRecordStep(const QByteArray &list, int offset);

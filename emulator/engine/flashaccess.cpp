@@ -168,6 +168,12 @@ pelmora::parts::AddressCount readAddressCountEntry(quint64 address)
     return pelmora::parts::readAddressCount(FlashBytes<pelmora::parts::kGifEntrySize>(address).bytes);
 }
 
+pelmora::flash::SpanEntry readSpanTableEntry(quint64 address)
+{
+    static_assert(pelmora::flash::kFontEntrySize == pelmora::flash::kLanguageEntrySize, "one entry reader serves both");
+    return pelmora::flash::readSpanEntry(FlashBytes<pelmora::flash::kFontEntrySize>(address).bytes);
+}
+
 pelmora::parts::ConstantTextHead readConstantTextRecordHead(quint64 address)
 {
     return pelmora::parts::readConstantTextHead(FlashBytes<pelmora::parts::kConstantRecordHeaderSize>(address).bytes);

@@ -5,6 +5,7 @@
 // structure ask flashSpanInside first and draw nothing when it is not wholly there.
 
 #include "emulator/engine/enginestate.h"
+#include "shared/flashimage.h"
 
 #include <QtGlobal>
 
@@ -38,6 +39,9 @@ bool imagePanelFits();
 PictureDescriptor readPictureDescriptor(quint64 address);
 // Entry of the gif or wav table at a flash address (8 bytes; zeros where outside the image).
 pelmora::parts::AddressCount readAddressCountEntry(quint64 address);
+// Entry of the font or multi-language table at a flash address (8 bytes; zeros where outside
+// the image).
+pelmora::flash::SpanEntry readSpanTableEntry(quint64 address);
 // Head of a constant text record at a flash address (6 bytes; zeros where outside the image).
 pelmora::parts::ConstantTextHead readConstantTextRecordHead(quint64 address);
 

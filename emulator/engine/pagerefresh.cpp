@@ -82,7 +82,7 @@ void refreshPage(quint16 page)
     int running[kDisplayKindSlots] = {};
 
     for (int offset = 0; offset < length; offset += displayRecordStep(list, offset)) {
-        const int code = displayTypeWord(list, offset) & 0xF0FF;
+        const int code = displayRecordCode(list, offset);
         const DisplayKindOps *ops = displayKindOps(code);
         if (!ops)
             continue;
@@ -102,7 +102,7 @@ void refreshPage(quint16 page)
 
     int after[kDisplayKindSlots] = {};
     for (int offset = 0; offset < length; offset += displayRecordStep(list, offset)) {
-        const int code = displayTypeWord(list, offset) & 0xF0FF;
+        const int code = displayRecordCode(list, offset);
         const DisplayKindOps *ops = displayKindOps(code);
         if (ops && ops->afterRefresh)
             ops->afterRefresh(displayElement(list, offset), after[code]++);
@@ -121,7 +121,7 @@ void refreshPage(quint16 page)
     copyWriteVariablesToShadow();
 
     for (int offset = 0; offset < length; offset += displayRecordStep(list, offset)) {
-        const int code = displayTypeWord(list, offset) & 0xF0FF;
+        const int code = displayRecordCode(list, offset);
         shadowRecord(code, displayElement(list, offset));
     }
     elementLists.numberIndex = 0;
@@ -139,7 +139,7 @@ void refreshPageAfterWrite(quint16 page)
     int running[kDisplayKindSlots] = {};
 
     for (int offset = 0; offset < length; offset += displayRecordStep(list, offset)) {
-        const int code = displayTypeWord(list, offset) & 0xF0FF;
+        const int code = displayRecordCode(list, offset);
         const DisplayKindOps *ops = displayKindOps(code);
         if (!ops)
             continue;
@@ -207,7 +207,7 @@ void updateViceShadow(quint16 page)
     const QByteArray &list = elementLists.viceList;
     for (int offset = 0; offset < length; offset += viceRecordStep(list, offset)) {
         const ElementRecord e = viceElement(list, offset);
-        const int code = e.typeWord & 0xF0FF;
+        const int code = pelmora::elements::displayCode(e.typeWord);
         const DisplayKindOps *ops = displayKindOps(code);
         if (ops && (ops->refresh & ViceKind) && (ops->refresh & RedrawAfterWrite)) {
             copyBlockToShadow(e);

@@ -55,47 +55,55 @@ QRgb plainPixelArgb(const quint8 *p, int format)
     }
 }
 
-QColor picturePixelColour(quint32 address, quint32 n, int format)
+namespace {
+
+// The header of the ZipPicture at address: false when the image does not hold its 12 bytes
+// or they lack the magic.
+bool zipHeaderAt(quint32 address, pic::ZipHeader *header)
 {
-    const int bpp = plainBytesPerPixel(format);
-    if (bpp == 0)
-        return QColor();
-    const quint8 *p = flashPointer(quint64(address) + quint64(n) * bpp, quint64(bpp));
-    if (!p)
-        return QColor();
-    const QRgb argb = plainPixelArgb(p, format);
-    if (qAlpha(argb) == 0 || (format == pic::Softpng && softpngTransparent(argb)))
-        return QColor();
-    return QColor::fromRgba(argb);
+    const quint8 *head = flashPointer(address, pic::kZipHeaderSize);
+    return head
+           && pic::parseZipHeader(QByteArray::fromRawData(reinterpret_cast<const char *>(head), pic::kZipHeaderSize),
+                                  header);
 }
+
+// The module takes a ZipPicture's format from the low nibble of byte 7 and ignores the high one.
+int zipFormatNibble(const pic::ZipHeader &header)
+{
+    return header.format & 0x0F;
+}
+
+}  // namespace
 
 bool isZipPicture(quint32 address, int format)
 {
-    const quint8 *head = flashPointer(address, pic::kZipHeaderSize);
-    return head && head[0] == quint8(pic::kZipMagic0) && head[1] == quint8(pic::kZipMagic1)
-           && (head[7] & 0x0F) == format;
+    pic::ZipHeader header;
+    return zipHeaderAt(address, &header) && zipFormatNibble(header) == format;
 }
 
 bool readZipPicture(quint32 address, ZipPictureInfo *info)
 {
-    const quint8 *head = flashPointer(address, pic::kZipHeaderSize);
-    if (!head || head[0] != quint8(pic::kZipMagic0) || head[1] != quint8(pic::kZipMagic1))
+    pic::ZipHeader header;
+    if (!zipHeaderAt(address, &header))
         return false;
     ZipPictureInfo z;
     z.address = address;
-    z.width = head[2] | head[3] << 8;
-    z.height = head[4] | head[5] << 8;
-    z.segments = head[6];
-    z.format = head[7] & 0x0F;
+    z.width = header.width;
+    z.height = header.height;
+    z.segments = header.segmentCount;
+    z.format = zipFormatNibble(header);
+    // The total length is not looked at, and a picture of no segments is read (and draws
+    // nothing): the emulator's own rules, beside decodeZipPicture's stricter checks.
     if (z.width == 0 || z.height == 0 || z.format < pic::RGB565Zip || z.format > pic::ARGB4444Zip)
         return false;
     // Every block and every segment's codes must lie in the image.
     quint64 codes = 0;
     for (int s = 0; s < z.segments; ++s) {
         const quint64 block = quint64(address) + pic::kZipHeaderSize + quint64(s) * pic::kZipPaletteBlockSize;
-        if (!flashSpanInside(block, pic::kZipPaletteBlockSize))
+        const quint8 *bytes = flashPointer(block, pic::kZipPaletteBlockSize);
+        if (!bytes)
             return false;
-        codes += flashU24(block);
+        codes += pic::parseSegmentCodes(reinterpret_cast<const char *>(bytes)).length;
     }
     const quint64 codesStart = quint64(address) + pic::kZipHeaderSize + quint64(z.segments) * pic::kZipPaletteBlockSize;
     if (!flashSpanInside(codesStart, codes))
@@ -120,23 +128,14 @@ QRgb zipEntryArgb(int format, quint16 entry)
 
 namespace zipdetail {
 
-bool segmentAt(const ZipPictureInfo &info, int index, quint64 codesOffset, Segment *segment, quint64 *next)
+const quint8 *FlashPicture::span(quint64 offset, quint64 length) const
 {
-    const quint64 block = quint64(info.address) + pic::kZipHeaderSize + quint64(index) * pic::kZipPaletteBlockSize;
-    const quint8 *b = flashPointer(block, pic::kZipPaletteBlockSize);
-    if (!b)
-        return false;
-    segment->length = quint32(b[0] | b[1] << 8 | b[2] << 16);
-    segment->coding = b[3];
-    for (int i = 0; i < 256; ++i)
-        segment->palette[i] = quint16(b[4 + 2 * i] | b[5 + 2 * i] << 8);
-    const quint64 codesStart = quint64(info.address) + pic::kZipHeaderSize
-                               + quint64(info.segments) * pic::kZipPaletteBlockSize + codesOffset;
-    if (!flashSpanInside(codesStart, segment->length))
-        return false;
-    segment->codesAddress = quint32(codesStart);
-    *next = codesOffset + segment->length;
-    return true;
+    return flashPointer(quint64(address) + offset, length);
+}
+
+void FlashPicture::read(quint8 *out, quint64 offset, quint32 length) const
+{
+    flashReadBlock(out, quint32(quint64(address) + offset), qint32(length));
 }
 
 }  // namespace zipdetail

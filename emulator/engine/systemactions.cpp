@@ -49,9 +49,10 @@ void loadLanguagePresets(int language)
     using pelmora::flash::LanguagePartStart;
     if (engine.directory[LanguagePartSize] == 0)
         return;
-    const quint64 entry = quint64(engine.directory[LanguagePartStart]) + 8u * quint64(language);
-    const quint64 start = flashU32(entry);
-    const quint64 length = flashU32(entry + 4);
+    const pelmora::flash::SpanEntry entry = readSpanTableEntry(
+        quint64(engine.directory[LanguagePartStart]) + quint64(pelmora::flash::kLanguageEntrySize) * quint64(language));
+    const quint64 start = entry.address;
+    const quint64 length = entry.length;
     quint64 walked = 0;
     while (walked < length && flashSpanInside(start + walked, 4)) {
         const quint16 address = flashU16(start + walked);

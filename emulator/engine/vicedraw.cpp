@@ -21,7 +21,7 @@ void drawViceElements(quint16 page, quint16 owner, int x, int y, int width, int 
         const ElementRecord e = viceElement(list, offset);
         if (e.ownerId != owner)
             continue;
-        const DisplayKindOps *ops = displayKindOps(e.typeWord & 0xF0FF);
+        const DisplayKindOps *ops = displayKindOps(pelmora::elements::displayCode(e.typeWord));
         if (ops && (ops->refresh & ViceKind) && ops->drawVice)
             ops->drawVice(e, rect);
     }

@@ -4,8 +4,6 @@
 #include "shared/packedtext.h"
 #include "shared/settingsblock.h"
 
-#include <QtEndian>
-
 namespace vimbrel {
 
 namespace {
@@ -33,12 +31,9 @@ bool settingsBlockGenuine(const QByteArray &image)
 {
     if (image.size() < minimumImageSize)
         return false;
-    const QByteArray settings = image.mid(block::kImageOffset, block::kSize);
-    const auto *bytes = reinterpret_cast<const uchar *>(settings.constData());
-    const quint32 complement = qFromLittleEndian<quint32>(bytes + block::kCheckComplement);
-    const quint32 crc = qFromLittleEndian<quint32>(bytes + block::kCheckCrc);
-    // A block without a complementary pair carries no check.
-    if (crc != ~complement)
+    const QByteArray settings = pelmora::settingsBlockOf(image);
+    // The emulator's rule: a block without a complementary pair carries no check and loads.
+    if (!pelmora::settingsBlockCarriesCheck(settings))
         return true;
     return pelmora::settingsBlockVerifies(settings, pelmora::defaultProjectKey);
 }

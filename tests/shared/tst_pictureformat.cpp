@@ -29,6 +29,48 @@ QByteArray oneSegmentZip(int width, int height, int coding, const QVector<std::u
     serializePaletteBlock(block, blockBytes.data());
     return data + blockBytes + codes;
 }
+
+// The header, palette blocks and codes of segments (coding, codes) that share the palette
+// 0x1111, 0x2222; a code length of -1 is written as the segment's codes' own.
+QByteArray segmentsZip(int width, int height, const QVector<QPair<int, QByteArray>> &segments, int announced = -1)
+{
+    ZipHeader header;
+    header.width = width;
+    header.height = height;
+    header.segmentCount = segments.size();
+    header.format = RGB565Zip;
+    QByteArray blocks;
+    QByteArray codes;
+    for (const auto &segment : segments) {
+        ZipPaletteBlock block;
+        block.codeLength = quint32(announced >= 0 ? announced : segment.second.size());
+        block.coding = quint8(segment.first);
+        block.palette[0] = 0x1111;
+        block.palette[1] = 0x2222;
+        QByteArray bytes(kZipPaletteBlockSize, '\0');
+        serializePaletteBlock(block, bytes.data());
+        blocks += bytes;
+        codes += segment.second;
+    }
+    header.totalLength = quint32(kZipHeaderSize + blocks.size() + codes.size());
+    return serializeZipHeader(header) + blocks + codes;
+}
+
+// A picture's bytes in memory as walkZipRuns reads them.
+struct MemorySource {
+    QByteArray data;
+    const quint8 *span(quint64 offset, quint64 length) const
+    {
+        const quint64 size = quint64(data.size());
+        return offset <= size && length <= size - offset ? reinterpret_cast<const quint8 *>(data.constData()) + offset
+                                                         : nullptr;
+    }
+    void read(quint8 *out, quint64 offset, quint32 length) const
+    {
+        for (quint32 i = 0; i < length; ++i)
+            out[i] = offset + i < quint64(data.size()) ? quint8(data.at(int(offset + i))) : 0;
+    }
+};
 }  // namespace
 
 class TestPictureFormat : public QObject
@@ -121,6 +163,9 @@ private slots:
                                         << int(ZipDecodeResult::BadCodes);
         QTest::newRow("odd pair bytes") << oneSegmentZip(3, 2, 1, {0x1111}, hexBytes("05 00 01"))
                                         << int(ZipDecodeResult::BadCodes);
+        // The emulator passes a segment of another coding over, placing nothing.
+        QTest::newRow("coding 2") << oneSegmentZip(3, 2, 2, {0x1111}, hexBytes("00 00 00 00 00 00"))
+                                  << int(ZipDecodeResult::BadCodes);
         QByteArray bigCount = good;
         bigCount[6] = char(200);  // 200 segments announced, one present
         QTest::newRow("segments past the end") << bigCount << int(ZipDecodeResult::Truncated);
@@ -147,6 +192,45 @@ private slots:
         QVector<std::uint16_t> pixels{1, 2, 3};
         QCOMPARE(int(decodeZipPicture(data, 3, &pixels)), result);
         QVERIFY(pixels.isEmpty());
+    }
+
+    // The runs the emulator draws a picture with, whatever the picture's faults: walkZipRuns
+    // over a 4-pixel stride and two rows, every run reported as "y:from-to=entry".
+    void walksRuns_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QRect>("wanted");
+        QTest::addColumn<QString>("runs");
+        const QRect all(0, 0, 4, 2);
+        const QByteArray runs = segmentsZip(4, 2, {{1, hexBytes("02 00 04 01")}});
+        QTest::newRow("runs across a row end") << runs << all << "0:0-3=1111 0:3-4=2222 1:0-4=2222";
+        QTest::newRow("only the wanted pixels") << runs << QRect(1, 1, 2, 1) << "1:1-3=2222";
+        QTest::newRow("codes past the last row place nothing")
+            << segmentsZip(4, 2, {{1, hexBytes("09 00 03 01")}}) << all << "0:0-4=1111 1:0-4=1111";
+        QTest::newRow("index bytes, then runs")
+            << segmentsZip(4, 2, {{0, hexBytes("01 00")}, {1, hexBytes("05 01")}}) << all
+            << "0:0-1=2222 0:1-2=1111 0:2-4=2222 1:0-4=2222";
+        QTest::newRow("a segment of coding 2 is passed over")
+            << segmentsZip(4, 2, {{2, hexBytes("00 00")}, {0, hexBytes("01")}}) << all << "0:0-1=2222";
+        QTest::newRow("odd last run byte ignored") << segmentsZip(4, 2, {{1, hexBytes("01 00 05")}}) << all
+                                                  << "0:0-2=1111";
+        QTest::newRow("codes cut: nothing") << segmentsZip(4, 2, {{1, hexBytes("07 00")}}, 4) << all << "";
+        QTest::newRow("a block cut: nothing") << segmentsZip(4, 2, {{1, hexBytes("07 00")}}).left(300) << all << "";
+    }
+
+    void walksRuns()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QRect, wanted);
+        QFETCH(QString, runs);
+        ZipHeader header;
+        QVERIFY(parseZipHeader(data, &header));
+        QStringList got;
+        walkZipRuns(header.segmentCount, MemorySource{data}, 4, 2, wanted, [](std::uint16_t e) { return e; },
+                    [&got](int y, int from, int to, std::uint16_t entry) {
+                        got << QStringLiteral("%1:%2-%3=%4").arg(y).arg(from).arg(to).arg(entry, 4, 16);
+                    });
+        QCOMPARE(got.join(QLatin1Char(' ')), runs);
     }
 
     void gifFrameDescriptorBytes()

@@ -212,6 +212,34 @@ private slots:
         QVERIFY(!settingsBlockVerifies(block, defaultProjectKey));
     }
 
+    // Whether a block carries a check pair at all, whatever the stamp: the emulator loads a
+    // block without one unchecked.
+    void checkPairPresence_data()
+    {
+        QTest::addColumn<QByteArray>("block");
+        QTest::addColumn<bool>("carries");
+        const QByteArray sealed = writeSettingsBlock(sampleSettings(), 0x11223344);
+        QByteArray otherStamp = sealed;
+        otherStamp[20] = char(otherStamp[20] ^ 0x01);  // no longer verifies, still a pair
+        QByteArray halfPair = sealed;
+        halfPair[sb::kCheckCrc + 3] = char(halfPair[sb::kCheckCrc + 3] ^ 0x80);
+        QByteArray zeros(sb::kSize, '\0');
+        QByteArray zeroPair = zeros;
+        zeroPair.replace(sb::kCheckComplement, 4, QByteArray(4, char(0xFF)));
+        QTest::newRow("sealed") << sealed << true;
+        QTest::newRow("sealed, a field changed") << otherStamp << true;
+        QTest::newRow("crc changed") << halfPair << false;
+        QTest::newRow("all zero") << zeros << false;
+        QTest::newRow("FF FF FF FF then 0") << zeroPair << true;
+        QTest::newRow("short") << sealed.left(sb::kSize - 1) << false;
+    }
+    void checkPairPresence()
+    {
+        QFETCH(QByteArray, block);
+        QFETCH(bool, carries);
+        QCOMPARE(settingsBlockCarriesCheck(block), carries);
+    }
+
     // Values outside their lists are read as stored: the engine bounds what it uses (volume
     // 16) and the window's views fall back to fixed entries.
     void fieldsOutsideTheirListsAreReadAsStored()

@@ -13,7 +13,6 @@ CnkeyBState &cnkeyBState()
 }
 
 const quint8 *cnkeyBRecord() { return cnkeyBState().record; }
-quint8 cnkeyBDirectInput() { return cnkeyBState().directInput; }
 quint16 cnkeyBField16(int at) { return recordU16(cnkeyBState().record, at); }
 quint32 cnkeyBField32(int at)
 {

@@ -45,9 +45,8 @@ struct CnkeyBState {
 // The one cnkeyB state of the engine.
 CnkeyBState &cnkeyBState();
 
-// The open cnkeyB's record (the armed entry as its keyboard opened) and its direct-input flag.
+// The open cnkeyB's record (the armed entry as its keyboard opened).
 const quint8 *cnkeyBRecord();
-quint8 cnkeyBDirectInput();
 
 // Fields of the open cnkeyB's record.
 quint16 cnkeyBField16(int at);

@@ -201,23 +201,6 @@ private slots:
         QCOMPARE(inkedWidth(image), width);
     }
 
-    void big5Conversion_data()
-    {
-        QTest::addColumn<QByteArray>("gb");
-        QTest::addColumn<QByteArray>("big5");
-        QTest::newRow("empty") << QByteArray() << QByteArray();
-        QTest::newRow("both code pages") << hexBytes("D6 D0 CE C4") << hexBytes("A4 A4 A4 E5");
-        QTest::newRow("BIG5 lacks it") << (hexBytes("BA BA") + "1") << QByteArray("?1");
-    }
-
-    void big5Conversion()
-    {
-        QFETCH(QByteArray, gb);
-        QFETCH(QByteArray, big5);
-        gb2312ToBig5(gb);
-        QCOMPARE(gb.toHex(' '), big5.toHex(' '));
-    }
-
     void systemFontText()
     {
         FontBinInfo i = info(40, 24, 0, 0x00FF00);

@@ -12,6 +12,7 @@
 #include "shared/fontbinformat.h"
 #include "shared/pictureformat.h"
 #include "tests/emulator/engine/imagebuilder.h"
+#include "tests/emulator/engine/picturepixel.h"
 
 namespace vimbrel::test {
 

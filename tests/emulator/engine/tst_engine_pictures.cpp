@@ -10,6 +10,7 @@
 #include "shared/flashimage.h"
 #include "shared/pictureformat.h"
 #include "tests/emulator/engine/imagebuilder.h"
+#include "tests/emulator/engine/picturepixel.h"
 #include "tests/emulator/engine/picturefixtures.h"
 
 #include <QPainter>
