@@ -253,4 +253,29 @@ qint64 stringFileSize(const StringHeader &header)
     return kStringHeaderSize + qint64(header.count) * (glyph + 3);
 }
 
+StringCodeIndex::StringCodeIndex(const unsigned char *codes, int entries, RepeatedCode repeated)
+{
+    if (!codes || entries <= 0)
+        return;
+    entries = qMin(entries, 0xFFFF);  // a position + 1 fits in a slot
+    const auto codeAt = [codes](int i) { return codes[2 * i] | (codes[2 * i + 1] << 8); };
+    int largest = 0;
+    for (int i = 0; i < entries; ++i)
+        largest = qMax(largest, codeAt(i));
+    m_slots.fill(0, largest + 1);
+    quint16 *byCode = m_slots.data();
+    for (int i = 0; i < entries; ++i) {
+        quint16 &slot = byCode[codeAt(i)];
+        if (slot == 0 || repeated == RepeatedCode::Last)
+            slot = quint16(i + 1);
+    }
+}
+
+int StringCodeIndex::indexOf(int code) const
+{
+    if (code < 0 || code >= m_slots.size())
+        return -1;
+    return int(m_slots[code]) - 1;
+}
+
 }  // namespace pelmora::fontbin

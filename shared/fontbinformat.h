@@ -5,6 +5,7 @@
 // checked, because width, height and codes come from a file or from the user.
 
 #include <QByteArray>
+#include <QVector>
 #include <cstdint>
 
 namespace pelmora::fontbin {
@@ -89,5 +90,23 @@ bool parseStringHeader(const QByteArray &data, StringHeader *header);
 QByteArray serializeStringHeader(const StringHeader &header);
 qint64 stringEntryOffset(const StringHeader &header, int index);  // width byte of entry index
 qint64 stringFileSize(const StringHeader &header);
+
+// Which entry a reader takes of a code that the code list holds more than once.
+enum class RepeatedCode { First, Last };
+
+// The positions of a string font's entries by character code, made once from the code list
+// and then looked up per character, instead of scanning the list for every character.
+class StringCodeIndex
+{
+public:
+    StringCodeIndex() = default;  // holds no code
+    // codes: the list's first `entries` codes, two bytes each (little-endian); at most 65535 are read.
+    StringCodeIndex(const unsigned char *codes, int entries, RepeatedCode repeated);
+    // Position of the entry the index keeps for code, -1 when the list does not hold it.
+    int indexOf(int code) const;
+
+private:
+    QVector<quint16> m_slots;  // by code up to the largest listed: position + 1, 0 none
+};
 
 }  // namespace pelmora::fontbin

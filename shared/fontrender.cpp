@@ -210,20 +210,15 @@ QImage renderStringFont(const QByteArray &file, const FontBinInfo &info, const Q
     fb::StringHeader header;
     if (!fb::parseStringHeader(file, &header))
         return transparentImage(16, 16);
-    auto indexOf = [&](int unit) {
-        for (int i = 0; i < header.count; ++i) {
-            const qint64 at = fb::kStringHeaderSize + 2 * qint64(i);
-            if (at + 2 > file.size())
-                return -1;
-            if ((quint8(file[int(at)]) | (quint8(file[int(at + 1)]) << 8)) == unit)
-                return i;
-        }
-        return -1;
-    };
+    // The codes the file holds, indexed once per text. Of a code listed more than once the
+    // first entry draws (the label's text takes the last, see docs/formats.md).
+    const int listed = int(qMin<qint64>(header.count, (file.size() - fb::kStringHeaderSize) / 2));
+    const fb::StringCodeIndex codes(reinterpret_cast<const uchar *>(file.constData()) + fb::kStringHeaderSize, listed,
+                                    fb::RepeatedCode::First);
     QVector<qint64> records;
     int width = 0;
     for (QChar ch : text) {
-        const int index = indexOf(ch.unicode());
+        const int index = codes.indexOf(ch.unicode());
         const qint64 record = index < 0 ? -1 : fb::stringEntryOffset(header, index);
         if (record < 0 || record + 1 + info.glyphBytes > file.size())
             continue;

@@ -3,6 +3,7 @@
 #include "emulator/elements/elementsupport.h"
 #include "emulator/elements/kindfields.h"
 #include "emulator/engine/flashaccess.h"
+#include "emulator/engine/glyphs.h"
 #include "emulator/engine/text.h"
 #include "emulator/engine/variables.h"
 #include "shared/flashimage.h"
@@ -38,16 +39,22 @@ bool staticText(quint16 constantNum, QByteArray *text, quint32 *colour, quint8 *
     return true;
 }
 
-quint8 encodingOfTag(quint32 font, quint8 fallback)
+// The label's own tag table: GB, GK, BG, AS, un and SS give their mode (the numbers of
+// fontbin::Encoding); any other tag, "UN", "GT" and "TF" among them, keeps fallback.
+quint8 encodingOfTag(const pelmora::fontbin::Header &font, quint8 fallback)
 {
-    const char a = char(flashU8(font)), b = char(flashU8(quint64(font) + 1));
-    const struct { char a, b; quint8 mode; } tags[] = {
-        {'G', 'B', 0}, {'G', 'K', 1}, {'B', 'G', 2}, {'A', 'S', 4}, {'u', 'n', 6}, {'S', 'S', 9},
-    };
-    for (const auto &t : tags)
-        if (t.a == a && t.b == b)
-            return t.mode;
-    return fallback;
+    namespace fb = pelmora::fontbin;
+    switch (font.encoding) {
+    case fb::GB2312:
+    case fb::GBK:
+    case fb::BIG5:
+    case fb::Ascii:
+    case fb::UnicodeWidth:
+    case fb::String:
+        return quint8(font.encoding);
+    default:
+        return fallback;
+    }
 }
 
 QByteArray variableText(quint32 byteAddress, quint16 wordLength)
@@ -79,9 +86,12 @@ bool labelDraw(quint8 mode, const QByteArray &record, bool vice, LabelDraw *d)
         return false;
     d->font = fontAddress(f.fontID);
     if (isStatic) {
-        d->encoding = encodingOfTag(d->font, f.encoding);
-        d->glyphWidth = flashU8(quint64(d->font) + 2);
-        d->glyphHeight = flashU8(quint64(d->font) + 3);
+        // A static text takes tag, width and height from the font's head, the tag through the
+        // label's own table (encodingOfTag).
+        const pelmora::fontbin::Header head = fontHeaderAt(d->font);
+        d->encoding = encodingOfTag(head, f.encoding);
+        d->glyphWidth = quint8(head.width);
+        d->glyphHeight = quint8(head.height);
     } else {
         d->encoding = f.encoding;
         d->glyphWidth = f.fontWidth;

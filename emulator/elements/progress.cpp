@@ -10,6 +10,7 @@
 #include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/elementlists.h"
 #include "emulator/engine/flashaccess.h"
+#include "emulator/engine/glyphs.h"
 #include "emulator/engine/layers.h"
 #include "emulator/engine/pagerefresh.h"
 #include "emulator/engine/pictures.h"
@@ -320,11 +321,13 @@ void drawGaugeValue(const GaugeValue &r)
     if (r.numberMode == 1) {
         const QByteArray text = gaugeFontText(value, r.integerDigits, r.decimalDigits);
         const quint32 font = fontAddress(r.fontID);
+        // The digits are ASCII whatever the font's tag; only its glyph size is read from the head.
+        const pelmora::fontbin::Header head = fontHeaderAt(font);
         ComposedTextRequest t;
         t.mode = ModeAscii;
         t.fontAddress = font;
-        t.glyphWidth = flashU8(quint64(font) + 2);
-        t.glyphHeight = flashU8(quint64(font) + 3);
+        t.glyphWidth = quint8(head.width);
+        t.glyphHeight = quint8(head.height);
         t.alignment = quint8(qBound(0, r.alignment, 2) + 9);
         t.foreground = r.fontColor;
         t.x = quint16(r.x);

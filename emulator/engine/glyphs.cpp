@@ -7,6 +7,9 @@
 #include "shared/fontbinformat.h"
 #include "shared/pictureformat.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vimbrel {
 
 namespace fb = pelmora::fontbin;
@@ -148,21 +151,24 @@ bool composesInPlace(const TextPaint &paint, int x, int y, int cellWidth, int he
 
 }  // namespace
 
+fb::Header fontHeaderAt(quint32 address)
+{
+    char bytes[fb::kHeaderSize];
+    flashRead(bytes, address, fb::kHeaderSize);
+    fb::Header header;
+    fb::parseHeader(QByteArray::fromRawData(bytes, fb::kHeaderSize), &header);
+    return header;
+}
+
 FontView::FontView(const FontRef &font) : m_font(font)
 {
     m_depth = depthOf(font.pixelFormat);
     m_glyphBytes = m_depth == 0 ? 0 : fb::rowBytes(font.glyphWidth, font.pixelFormat) * font.glyphHeight;
-    m_start = flashU16(quint64(font.address) + 4);
-    m_end = flashU16(quint64(font.address) + 6);
-    flashRead(m_asciiWidths, font.address + fb::kWidthTableOffset, fb::kAsciiCount);
-    if (font.mode == ModeCustomList) {
-        const quint64 list = quint64(font.address) + fb::kStringHeaderSize;
-        if (const quint8 *p = flashPointer(list, 2ull * m_start)) {
-            m_codes.resize(m_start);
-            for (int i = 0; i < m_start; ++i)
-                m_codes[i] = quint16(p[2 * i] | p[2 * i + 1] << 8);
-        }
-    }
+    // Glyph size and pixel format come from the element (FontRef), not from the head.
+    const fb::Header header = fontHeaderAt(font.address);
+    m_start = quint16(header.startCode);
+    m_end = quint16(header.endCode);
+    std::copy(std::begin(header.asciiWidths), std::end(header.asciiWidths), m_asciiWidths);
 }
 
 int FontView::asciiWidth(int c) const
@@ -172,7 +178,14 @@ int FontView::asciiWidth(int c) const
 
 int FontView::listIndex(quint16 code) const
 {
-    return int(m_codes.indexOf(code));
+    if (m_font.mode != ModeCustomList)
+        return -1;
+    if (!m_codes) {
+        // The count's codes, all of them in the image or none; of a repeated code the first.
+        const quint8 *list = flashPointer(quint64(m_font.address) + fb::kStringHeaderSize, 2ull * m_start);
+        m_codes.emplace(list, list ? int(m_start) : 0, fb::RepeatedCode::First);
+    }
+    return m_codes->indexOf(code);
 }
 
 qint64 FontView::asciiGlyphAddress(int c) const

@@ -6,10 +6,13 @@
 // the lead byte of the font's start code); a character the font does not hold, or a glyph
 // whose bytes do not lie in the image, leaves the cell's background only.
 
+#include "shared/fontbinformat.h"
+
 #include <QByteArray>
 #include <QImage>
-#include <QVector>
 #include <QtGlobal>
+
+#include <optional>
 
 namespace vimbrel {
 
@@ -42,8 +45,14 @@ struct TextPaint {
     GivenPicture picture;
 };
 
+// The head of the font at a flash address, decoded by the shared reader (fontbin::parseHeader);
+// bytes outside the image read as 0. An "SS" font's entry count is its startCode.
+pelmora::fontbin::Header fontHeaderAt(quint32 address);
+
 // What the text routines and the renderer read of a font: its head, and for mode 9 the
-// code list (sized by the font's own count, never cut).
+// code list (sized by the font's own count, never cut: a list the image does not wholly
+// hold has no code). The list is indexed by code at the view's first lookup and the index
+// kept with the view, which belongs to the one text (and thread) drawing it.
 class FontView
 {
 public:
@@ -73,7 +82,7 @@ private:
     quint16 m_start = 0;
     quint16 m_end = 0;
     quint8 m_asciiWidths[95] = {};
-    QVector<quint16> m_codes;  // mode 9
+    mutable std::optional<pelmora::fontbin::StringCodeIndex> m_codes;  // mode 9, made by listIndex
 };
 
 // The three members of the renderer take the font as read once per text (its view) and the

@@ -179,6 +179,46 @@ private slots:
         QVERIFY(!parseStringHeader("SS\x10", &back));
         QVERIFY(!parseStringHeader(QByteArray("AB") + QByteArray(7, '\0'), &back));
     }
+
+    // The index keeps the first or the last entry of a repeated code, as its reader asks.
+    void stringCodeIndex_data()
+    {
+        QTest::addColumn<QByteArray>("codes");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("last");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("index");
+        // 0x0041, 0x4E2D, 0x0041, 0x0042, 0x4E2D
+        const QByteArray list("\x41\x00\x2D\x4E\x41\x00\x42\x00\x2D\x4E", 10);
+        QTest::newRow("repeated, first") << list << 5 << false << 0x41 << 0;
+        QTest::newRow("repeated, last") << list << 5 << true << 0x41 << 2;
+        QTest::newRow("repeated two-byte code, first") << list << 5 << false << 0x4E2D << 1;
+        QTest::newRow("repeated two-byte code, last") << list << 5 << true << 0x4E2D << 4;
+        QTest::newRow("single, first") << list << 5 << false << 0x42 << 3;
+        QTest::newRow("single, last") << list << 5 << true << 0x42 << 3;
+        QTest::newRow("not listed") << list << 5 << false << 0x43 << -1;
+        QTest::newRow("above the largest listed") << list << 5 << true << 0x4E2E << -1;
+        QTest::newRow("negative code") << list << 5 << false << -1 << -1;
+        QTest::newRow("only the entries given") << list << 3 << true << 0x42 << -1;
+        QTest::newRow("only the entries given, last") << list << 3 << true << 0x4E2D << 1;
+        QTest::newRow("no entries") << list << 0 << false << 0x41 << -1;
+        QTest::newRow("code 0") << QByteArray("\x41\x00\x00\x00", 4) << 2 << false << 0 << 1;
+        QTest::newRow("code 0xFFFF") << QByteArray("\xFF\xFF\x41\x00", 4) << 2 << false << 0xFFFF << 0;
+    }
+
+    void stringCodeIndex()
+    {
+        QFETCH(QByteArray, codes);
+        QFETCH(int, entries);
+        QFETCH(bool, last);
+        QFETCH(int, code);
+        QFETCH(int, index);
+        const StringCodeIndex lookup(reinterpret_cast<const unsigned char *>(codes.constData()), entries,
+                                     last ? RepeatedCode::Last : RepeatedCode::First);
+        QCOMPARE(lookup.indexOf(code), index);
+        QCOMPARE(StringCodeIndex().indexOf(code), -1);
+        QCOMPARE(StringCodeIndex(nullptr, entries, RepeatedCode::First).indexOf(code), -1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFontBinFormat)

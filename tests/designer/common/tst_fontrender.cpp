@@ -65,6 +65,23 @@ QString inkMap(const QImage &image)
     return map;
 }
 
+// An "SS" font of 8 x 8 one-bit glyphs: entry i lists codes[i], has the width byte widths[i]
+// and inks column i % 8. count is the number the head gives (-1: as many as listed); the file
+// is padded past the 104 bytes the readers need, or cut to cut bytes.
+QByteArray stringFontFile(const QVector<int> &codes, const QVector<int> &widths, int count = -1, int cut = -1)
+{
+    fb::StringHeader header;
+    header.width = kGlyph;
+    header.height = kGlyph;
+    header.count = count < 0 ? codes.size() : count;
+    QByteArray file = fb::serializeStringHeader(header);
+    for (int code : codes)
+        file += char(code & 0xFF) + QByteArray(1, char(code >> 8));
+    for (int i = 0; i < codes.size(); ++i)
+        file += char(widths[i]) + QByteArray(kGlyph, char(0x80 >> (i % 8)));
+    return cut < 0 ? file + QByteArray(105, '\0') : file.left(cut);
+}
+
 QString render(const QByteArray &file, const QString &text, QImage *image = nullptr)
 {
     QTemporaryDir dir;
@@ -212,6 +229,41 @@ private slots:
         font += QByteArray(kGlyph, '\x80');
         font += QByteArray(100, '\0');  // the readers need more than 104 bytes
         QCOMPARE(render(font, QString::fromUtf8("中x中")), QString("#..........#.........."));
+    }
+
+    // Each character is looked up among the codes the file holds: of a repeated code the
+    // first entry draws and advances by its width byte + 2; a character not listed, or whose
+    // entry the file does not wholly hold, neither draws nor advances.
+    void stringFontLookups_data()
+    {
+        QTest::addColumn<QByteArray>("font");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("ink");
+        const QByteArray repeated = stringFontFile({0x4E2D, 'x', 0x4E2D}, {1, 3, 5});
+        QTest::newRow("repeated code, first entry") << repeated << QString::fromUtf8("中") << QString("#..");
+        QTest::newRow("missing characters") << repeated << QString::fromUtf8("y中z中") << QString("#..#..");
+        QTest::newRow("listed Latin letter") << repeated << QString("x") << QString(".#...");
+        QTest::newRow("nothing listed") << repeated << QString("yz") << QString("null");
+        QTest::newRow("largest code") << stringFontFile({' ', 0xFFFF}, {2, 2}) << QString(QChar(0xFFFF)) + ' '
+                                      << QString(".#..#...");
+        QTest::newRow("code 0") << stringFontFile({0, 'A'}, {1, 1}) << QString(QChar(0)) + 'A' << QString("#...#.");
+        QVector<int> ten;
+        for (int i = 0; i < 10; ++i)
+            ten.append(0x100 + i);
+        // Ten entries of 9 bytes after a list of 20: the file's 110 bytes end with entry 8.
+        QTest::newRow("entry past the file's end") << stringFontFile(ten, QVector<int>(10, 1), -1, 110)
+                                                   << QString::fromUtf8("\u0109\u0108") << QString("#..");
+        // A head of 60 entries: the file holds 50 of the codes and no entry.
+        QTest::newRow("list longer than the file") << stringFontFile(ten, QVector<int>(10, 1), 60, 110)
+                                                   << QString::fromUtf8("\u0100") << QString("null");
+    }
+
+    void stringFontLookups()
+    {
+        QFETCH(QByteArray, font);
+        QFETCH(QString, text);
+        QFETCH(QString, ink);
+        QCOMPARE(render(font, text), ink);
     }
 
     void systemFontDescriptor()

@@ -71,6 +71,8 @@ private slots:
     void labelMasksWithStars();
     void labelMovedThroughItsParameterBlock();
     void labelStaticText();
+    void labelStaticTextModeFromItsFontsTag_data();
+    void labelStaticTextModeFromItsFontsTag();
     void labelTextsCutAtTheirBuffer();
     void labelAddressBeyondTheVariablesDrawsNothing();
 
@@ -217,6 +219,33 @@ void TestElementsText::labelStaticText()
     // ...while a vice label shows its variable instead.
     QCOMPARE(elements::label_text(0, displayRecord(1, labelPayload(10, 30, 1, 1, 2).remove(24, 2)), true).left(1),
              QByteArray("A"));
+}
+
+// A static text is drawn in the mode its font's tag gives by the label's own table (GB GK BG
+// AS un SS); any other tag keeps the record's encoding (4 here, in which "W" draws).
+void TestElementsText::labelStaticTextModeFromItsFontsTag_data()
+{
+    QTest::addColumn<QByteArray>("tag");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("AS") << QByteArray("AS") << true;
+    QTest::newRow("un: two-byte units") << QByteArray("un") << false;
+    QTest::newRow("SS: two-byte units") << QByteArray("SS") << false;
+    QTest::newRow("UN keeps the record's encoding") << QByteArray("UN") << true;
+    QTest::newRow("TF keeps the record's encoding") << QByteArray("TF") << true;
+    QTest::newRow("unknown tag keeps the record's encoding") << QByteArray("XY") << true;
+}
+
+void TestElementsText::labelStaticTextModeFromItsFontsTag()
+{
+    QFETCH(QByteArray, tag);
+    QFETCH(bool, drawn);
+    ElementImageParts parts;
+    parts.constantTexts = {QByteArray("W")};
+    ElementImage image = buildElementImage(parts);
+    image.image.replace(int(image.font), 2, tag);
+    startElements(image, kPage);
+    label_show(0, displayRecord(1, labelPayload(10, 10, 1, 1, 1)));
+    QCOMPARE(pixel(15, 12) == rgbOf565(kWhite), drawn);  // 'W' inks 6 columns
 }
 
 void TestElementsText::labelTextsCutAtTheirBuffer()

@@ -11,6 +11,7 @@
 #include "emulator/engine/elementlists.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/variables.h"
+#include "shared/fontbinformat.h"
 
 #include <QtTest>
 
@@ -85,6 +86,7 @@ private slots:
     void boxIsCutToTheScreen();
     void changeTestCoversTheWholeWindow_data();
     void changeTestCoversTheWholeWindow();
+    void customListFontTakesTheFirstEntryOfACode();
 };
 
 void TestElementsTextroll::stripWidthAndScrolling_data()
@@ -301,6 +303,34 @@ void TestElementsTextroll::changeTestCoversTheWholeWindow()
     QCOMPARE(from, quint32(2 * kTextAddr));
     variableMemory.bytes[2 * kTextAddr + changedByte] = 'B';
     QCOMPARE(ops->changed(0, e), changed);
+}
+
+// Mode 9 ("SS"): each character is looked up in the font's code list; of a code listed twice
+// the first entry measures and draws, and a code the list lacks ends the text.
+void TestElementsTextroll::customListFontTakesTheFirstEntryOfACode()
+{
+    load("A", textrollRecord(0, 0, 20, 1));
+    pelmora::fontbin::StringHeader header;
+    header.width = 8;
+    header.height = 8;
+    header.count = 3;
+    QByteArray font = pelmora::fontbin::serializeStringHeader(header);
+    font += QByteArray("\x41\x00\x42\x00\x41\x00", 6);
+    font += char(3) + QByteArray(8, char(0xE0));  // A, first: 3 columns
+    font += char(5) + QByteArray(8, char(0xF8));  // B: 5 columns
+    font += char(1) + QByteArray(8, char(0x80));  // A again: 1 column
+    TextrollEntry &e = elementRuntime.textrolls[0];
+    e.encoding = 9;
+    e.fontAddress = quint32(engine.flashImage.size());
+    engine.flashImage += font;
+    putVariableBytes(kTextAddr, QByteArray("\x00\x41\x00\x42\x00\x43\x00\x41\x00\x00", 10));
+    QCOMPARE(textroll_textWidth(0), (3 + 2) + (5 + 2));
+    textroll_step(0);
+    QCOMPARE(elementRuntime.textrolls[0].scrolling, quint8(0));
+    QString ink;
+    for (int x = 0; x < 14; ++x)
+        ink += pixel(x) == rgbOf565(kWhite) ? '#' : pixel(x) == rgbOf565(kBlue) ? '.' : '?';
+    QCOMPARE(ink, QStringLiteral("###..#####...."));
 }
 
 QTEST_GUILESS_MAIN(TestElementsTextroll)

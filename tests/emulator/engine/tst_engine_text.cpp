@@ -112,6 +112,22 @@ QRgb at(int x, int y)
     return engine.layers.displayLayer.pixel(x, y);
 }
 
+// An "SS" font of 8 x 8 one-bit glyphs listing codes (entry i: width byte i + 1, a block of
+// i + 1 columns); count is the number the head gives (-1: as many as listed).
+QByteArray customListFont(const QVector<int> &codes, int count = -1)
+{
+    fb::StringHeader header;
+    header.width = 8;
+    header.height = 8;
+    header.count = count < 0 ? codes.size() : count;
+    QByteArray font = fb::serializeStringHeader(header);
+    for (int code : codes)
+        font += char(code & 0xFF) + QByteArray(1, char(code >> 8));
+    for (int i = 0; i < codes.size(); ++i)
+        font += char(i + 1) + QByteArray(8, char(0xFF << (7 - i)));
+    return font;
+}
+
 QByteArray utf16be(const char *latin)
 {
     QByteArray out;
@@ -321,6 +337,73 @@ private slots:
         password.alignment = 3;
         drawText(password);
         QCOMPARE(at(10, 10), kPaperRgb);
+    }
+
+    // Mode 9 looks a code up in the whole list: of a repeated code the first entry, a code
+    // the list lacks (or a list the image does not wholly hold) has no glyph.
+    void customListLookups_data()
+    {
+        QTest::addColumn<QVector<int>>("codes");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("index");
+        const QVector<int> repeated = {0x41, 0x4E2D, 0x41, 0x42, 0x4E2D};
+        QTest::newRow("repeated code, first entry") << repeated << -1 << 0x41 << 0;
+        QTest::newRow("repeated wide code, first entry") << repeated << -1 << 0x4E2D << 1;
+        QTest::newRow("single code") << repeated << -1 << 0x42 << 3;
+        QTest::newRow("code not listed") << repeated << -1 << 0x43 << -1;
+        QTest::newRow("code above every listed one") << repeated << -1 << 0xFFFF << -1;
+        QTest::newRow("code 0 not listed") << repeated << -1 << 0 << -1;
+        QTest::newRow("code 0xFFFF listed") << QVector<int>{0x20, 0xFFFF} << -1 << 0xFFFF << 1;
+        QTest::newRow("code 0 listed") << QVector<int>{0x20, 0} << -1 << 0 << 1;
+        QTest::newRow("empty list") << QVector<int>{} << -1 << 0x41 << -1;
+        QTest::newRow("head counts fewer entries") << repeated << 3 << 0x42 << -1;
+        QTest::newRow("list runs past the image") << repeated << 40000 << 0x41 << -1;
+    }
+
+    void customListLookups()
+    {
+        QFETCH(QVector<int>, codes);
+        QFETCH(int, count);
+        QFETCH(int, code);
+        QFETCH(int, index);
+        FontRef font;
+        font.mode = ModeCustomList;
+        font.address = start(customListFont(codes, count)).font;
+        font.glyphWidth = 8;
+        font.glyphHeight = 8;
+        const FontView view(font);
+        const qint64 listed = count < 0 ? codes.size() : count;
+        const qint64 record = index < 0 ? -1 : qint64(font.address) + 9 + 2 * listed + index * 9;
+        // The same answer each time, from the index the view made at its first lookup.
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(view.listIndex(quint16(code)), index);
+            QCOMPARE(view.recordWidthAddress(quint8(code >> 8), quint8(code)), record);
+            QCOMPARE(view.glyphAddress(quint8(code >> 8), quint8(code)), record < 0 ? -1 : record + 1);
+        }
+        // A view of another mode has no list.
+        font.mode = ModeUnicodeWidth;
+        QCOMPARE(FontView(font).listIndex(quint16(code)), -1);
+    }
+
+    // The head is read by the shared reader; bytes past the image's end read as 0.
+    void fontHeadCutByTheImageEnd()
+    {
+        const Setup s = start(blockAsciiFont(8, 6, "un", 0x1234, 0x5678).left(7));
+        const fb::Header head = fontHeaderAt(s.font);
+        QCOMPARE(int(head.encoding), int(fb::UnicodeWidth));
+        QCOMPARE(head.width, 8);
+        QCOMPARE(head.height, 6);
+        QCOMPARE(head.startCode, 0x1234);
+        QCOMPARE(head.endCode, 0x0078);
+        QCOMPARE(int(head.asciiWidths['A' - 0x20]), 0);
+        FontRef font;
+        font.mode = ModeUnicodeWidth;
+        font.address = s.font;
+        const FontView view(font);
+        QCOMPARE(view.startCode(), quint16(0x1234));
+        QCOMPARE(view.endCode(), quint16(0x0078));
+        QCOMPARE(view.asciiWidth('A'), 0);
     }
 
     void glyphCells()
