@@ -176,30 +176,35 @@ private slots:
     }
 
     // Links planted at the names the copies and the page file are written to are replaced by
-    // the new files; what they point at keeps its bytes.
+    // the new files; what they point at keeps its bytes (a dangling one's target is not made).
+    // A copy goes to a name where nothing stands, so a link there must dangle to be taken.
     void plantedLinksAreReplaced_data()
     {
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("rolling copy") << ".bak1";
-        QTest::newRow("rolling copy's temporary") << ".bak1.part";
-        QTest::newRow("page file") << "";
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("rolling copy") << ".bak1" << true;
+        QTest::newRow("rolling copy's temporary") << ".bak1.part" << false;
+        QTest::newRow("page file") << "" << false;
     }
     void plantedLinksAreReplaced()
     {
         QFETCH(QString, suffix);
+        QFETCH(bool, dangling);
         ProjectSession session;
         const QString page = pageFileOfRow(projectDir, 0);
         QVERIFY(writePageCfg(session, page, {"Page:x;"}));
         const QByteArray written = bytesOf(page);
         QTemporaryDir outside;
         const QString target = outside.path() + "/victim.cfg";
-        writeBytes(target, "outside");
+        if (!dangling)
+            writeBytes(target, "outside");
         if (suffix.isEmpty())
             QVERIFY(QFile::remove(page));
         QVERIFY(QFile::link(target, page + suffix));
         writeRollingBackups(session, projectDir, 1);
         QVERIFY(writePageCfg(session, page, {"Page:x;"}));
-        QCOMPARE(bytesOf(target), QByteArray("outside"));
+        QCOMPARE(QFileInfo::exists(target), !dangling);
+        QCOMPARE(bytesOf(target), dangling ? QByteArray() : QByteArray("outside"));
         QVERIFY(!QFileInfo(page + suffix).isSymLink());
         QCOMPARE(bytesOf(page), written);
         if (!suffix.isEmpty())
