@@ -8,6 +8,7 @@
 // of each (a page draws in time proportional to its list when the two are alike). Run by
 // hand: build with -DBUILD_BENCH=ON, then build/bench/bench_element_draw [seconds].
 
+#include "bench/benchimage.h"
 #include "designer/common/picturecodec.h"
 #include "designer/common/pictureconvert.h"
 #include "emulator/elements/clock.h"
@@ -26,7 +27,6 @@
 #include "shared/kindrecords.h"
 #include "shared/pictureformat.h"
 #include "shared/resourceparts.h"
-#include "shared/settingsblock.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -152,7 +152,7 @@ QByteArray buildImage()
     }
     const quint32 pages = append(pageTable);
     const quint32 vice = append(QByteArray(2 * fl::kViceEntrySize, '\0'));
-    QByteArray head(fl::kHeaderSize, '\0');
+    QByteArray head = benchImageHead(kWidth, kHeight);
     auto *h = reinterpret_cast<uchar *>(head.data());
     fl::putU32(h + 4 * fl::IconPartStart, icons);
     fl::putU32(h + 4 * fl::IconCount, IconCount);
@@ -162,13 +162,6 @@ QByteArray buildImage()
     fl::putU32(h + 4 * fl::PageCount, 2);
     fl::putU32(h + 4 * fl::VicePartStart, vice);
     fl::putU32(h + 4 * fl::VicePageCount, 2);
-    pelmora::DeviceSettings settings;
-    settings.modelIndex = 3;
-    settings.panelWidth = kWidth;
-    settings.panelHeight = kHeight;
-    settings.languageCount = 1;
-    const QByteArray block = pelmora::writeSettingsBlock(settings, 0x5E17A9C3u);
-    head.replace(fl::kConfigBlockOffset, block.size(), block);
     return head + data;
 }
 

@@ -4,6 +4,7 @@
 // frame in the same run. Run by hand: build with -DBUILD_BENCH=ON, then
 // build/bench/bench_engine_draw [repeats].
 
+#include "bench/benchimage.h"
 #include "designer/common/picturecodec.h"
 #include "designer/common/pictureconvert.h"
 #include "emulator/engine/enginestate.h"
@@ -13,7 +14,6 @@
 #include "emulator/engine/text.h"
 #include "emulator/engine/variables.h"
 #include "shared/flashimage.h"
-#include "shared/settingsblock.h"
 #include "tools/fontmaker/fontmaking.h"
 
 #include <QCoreApplication>
@@ -122,17 +122,10 @@ Built buildImage()
     request.settings.pixelFormat = 1;
     b.font = append(glyvar::makeAsciiFont(request));
 
-    QByteArray head(fl::kHeaderSize, '\0');
+    QByteArray head = benchImageHead(kWidth, kHeight);
     auto *p = reinterpret_cast<uchar *>(head.data());
     fl::putU32(p + 4 * fl::IconPartStart, icons);
     fl::putU32(p + 4 * fl::IconCount, kIcons);
-    pelmora::DeviceSettings settings;
-    settings.modelIndex = 3;
-    settings.panelWidth = kWidth;
-    settings.panelHeight = kHeight;
-    settings.languageCount = 1;
-    const QByteArray block = pelmora::writeSettingsBlock(settings, 0x5E17A9C3u);
-    head.replace(fl::kConfigBlockOffset, block.size(), block);
     b.image = head + data;
     return b;
 }
@@ -187,20 +180,6 @@ void redraw(const Page &page, quint32 font)
     drawTexts(font);
 }
 
-template <typename F>
-double millisecondsPer(int repeats, F work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < repeats; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -216,19 +195,19 @@ int main(int argc, char *argv[])
     createLayers(engine.screenWidth, engine.screenHeight);
 
     QByteArray frameA(kWidth * kHeight * 4, '\x11'), frameB(kWidth * kHeight * 4, '\0');
-    const double copy = millisecondsPer(repeats, [&]() {
+    const double copy = medianMilliseconds(repeats, [&]() {
         std::memcpy(frameB.data(), frameA.constData(), size_t(frameA.size()));
         frameA[0] = frameB[1];
     });
-    const double decodePlain = millisecondsPer(repeats, [&]() { decodePage(built.plain); });
-    const double decodeZip = millisecondsPer(repeats, [&]() { decodePage(built.zip); });
+    const double decodePlain = medianMilliseconds(repeats, [&]() { decodePage(built.plain); });
+    const double decodeZip = medianMilliseconds(repeats, [&]() { decodePage(built.zip); });
     usePage(built.plain);
-    const double redrawPlain = millisecondsPer(repeats, [&]() { redraw(built.plain, built.font); });
-    const double icons = millisecondsPer(repeats, [&]() { drawIcons(); });
-    const double texts = millisecondsPer(repeats, [&]() { drawTexts(built.font); });
+    const double redrawPlain = medianMilliseconds(repeats, [&]() { redraw(built.plain, built.font); });
+    const double icons = medianMilliseconds(repeats, [&]() { drawIcons(); });
+    const double texts = medianMilliseconds(repeats, [&]() { drawTexts(built.font); });
     usePage(built.zip);
-    const double redrawZip = millisecondsPer(repeats, [&]() { redraw(built.zip, built.font); });
-    const double textsZip = millisecondsPer(repeats, [&]() { drawTexts(built.font); });
+    const double redrawZip = medianMilliseconds(repeats, [&]() { redraw(built.zip, built.font); });
+    const double textsZip = medianMilliseconds(repeats, [&]() { drawTexts(built.font); });
 
     QTextStream out(stdout);
     out.setRealNumberNotation(QTextStream::FixedNotation);
