@@ -13,7 +13,9 @@
 #include "designer/common/valuetext.h"
 #include "designer/kinds/cnkeyb/cnkeyb.h"
 #include "designer/kinds/enkeyb/enkeyb.h"
+#include "designer/kinds/icondigit.h"
 #include "designer/kinds/keypad/keypad.h"
+#include "designer/kinds/kindsupport.h"
 #include "designer/kinds/needle/needle.h"
 #include "designer/kinds/popbox/popbox.h"
 #include "designer/kinds/progress/progress.h"
@@ -110,16 +112,21 @@ void Dialog::showBackdrop(const QImage &image, bool styled)
 void Dialog::showCompositeBackdrop(const QImage &preview)
 {
     const QImage shown = scaled(preview);
-    // Without a page background the preview alone sets the size.
-    const QSize size = adjustBackdrop.isNull() ? shown.size() : adjustBackdrop.size();
-    QImage composite(size, QImage::Format_ARGB32_Premultiplied);
-    composite.fill(Qt::transparent);
-    QPainter painter(&composite);
-    if (!adjustBackdrop.isNull())
-        painter.drawImage(0, 0, adjustBackdrop);
-    if (!shown.isNull())
+    // The backdrop's 0, 0 is the widget's corner, where the preview and the touch label are
+    // placed from. The page under the widget is the part of its rectangle on the page, and
+    // its offset is where that part begins from the corner (a widget left of or above the
+    // page begins off it): the part is laid there, and the backdrop reaches to its far
+    // side, at most a page from the corner, so an outsize widget costs no more than the
+    // page. Without a page background the preview alone sets the size.
+    const QSize page = shownPageSize();
+    QImage composite = adjustBackdrop.isNull()
+        ? transparentImage(shown.width(), shown.height())
+        : laidFromCorner(adjustBackdrop, adjustBackdrop.rect(), adjustBackdrop.offset(),
+                         QSize(m_values.toCanvas(page.width()), m_values.toCanvas(page.height())));
+    if (!composite.isNull() && !shown.isNull()) {
+        QPainter painter(&composite);
         painter.drawImage(0, 0, shown);
-    painter.end();
+    }
     showBackdrop(composite);
 }
 

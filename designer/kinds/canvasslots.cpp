@@ -191,9 +191,12 @@ QImage restoredPicture(const KindDescriptor &kind, const QString &line, const Wi
     const QRect onPage = partOnPage(QRect(at, preview.picture.size()), shownPageSize());
     if (onPage.isEmpty())
         return QImage();
-    const QImage part = onPage.size() == preview.picture.size() ? preview.picture
-                                                                 : preview.picture.copy(onPage.translated(-at));
-    return zoomedPicture(part, zoom, 0);
+    if (onPage.size() == preview.picture.size())
+        return zoomedPicture(preview.picture, zoom, 0);
+    // The label stands at the widget's corner: the part keeps its place from it, after
+    // transparent room where the widget begins left of or above the page.
+    const QRect part = onPage.translated(-at);
+    return zoomedPicture(laidFromCorner(preview.picture, part, part.topLeft(), shownPageSize()), zoom, 0);
 }
 
 QString restoreCanvasWidget(const KindDescriptor &kind, const QString &line, QLabel *canvas, float zoom,

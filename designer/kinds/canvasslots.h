@@ -92,7 +92,9 @@ QString restoreCanvasWidget(const KindDescriptor &kind, const QString &line, QLa
 
 // The picture a restored widget shows, zoomed: its restore rule's picture placed at the
 // line's X and Y, cut to the part that lies on the page the canvas shows
-// (shownPageSize), scaled by zoom (truncated, aspect ratio ignored, smoothly). A null
+// (shownPageSize), scaled by zoom (truncated, aspect ratio ignored, smoothly). The part
+// keeps its place from the widget's corner, where the label stands (laidFromCorner): a
+// widget beginning left of or above the page gets transparent room before it. A null
 // picture when the rule draws none or no part of it lies on the page, so an outsize line
 // never costs more than the page.
 QImage restoredPicture(const KindDescriptor &kind, const QString &line, const WidgetPlacement &placement, float zoom,

@@ -1,11 +1,13 @@
 #include "designer/kinds/kindsupport.h"
 
 #include "designer/common/designerstate.h"
+#include "designer/kinds/icondigit.h"
 #include "designer/kinds/kindtable.h"
 
 #include "shared/datatypes.h"
 #include "shared/fonttextbytes.h"
 
+#include <QPainter>
 #include <QStandardItemModel>
 
 namespace kestrune {
@@ -74,6 +76,20 @@ QRect partOnPage(const QRect &rect, const QSize &page)
         return QRect();
     const QRect part = rect & QRect(QPoint(0, 0), page);
     return part.isEmpty() ? QRect() : part;
+}
+
+QImage laidFromCorner(const QImage &source, const QRect &part, const QPoint &at, const QSize &bound)
+{
+    const QSize size = QSize(at.x() + part.width(), at.y() + part.height()).boundedTo(bound);
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImage();
+    QImage laid = transparentImage(size.width(), size.height());
+    if (laid.isNull())
+        return laid;
+    QPainter painter(&laid);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(at, source, part);
+    return laid;
 }
 
 QSize previewSize(int w, int h)

@@ -10,6 +10,7 @@
 #include "designer/kinds/canvasslots.h"
 #include "designer/kinds/kinds.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QRect>
 #include <QSize>
@@ -48,6 +49,11 @@ QSize shownPageSize();
 // size, so a rectangle larger than any page costs no more than the page. Empty when no
 // part lies there (a rectangle of width or height 0 or less has none).
 QRect partOnPage(const QRect &rect, const QSize &page);
+// A picture whose 0, 0 is a widget's corner, holding source's rectangle part laid at `at`
+// from the corner (where the part lies when the widget begins left of or above the page)
+// and transparent elsewhere. It reaches to the part's far side, no further than bound
+// (the page, at the zoom where one applies), so it never costs more than the page.
+QImage laidFromCorner(const QImage &source, const QRect &part, const QPoint &at, const QSize &bound);
 
 // The text of a restored widget that shows the name the user gave it (its "name" row).
 inline QString restoredUserName(const QString &, const WidgetPlacement &placement)

@@ -51,11 +51,14 @@ QImage pageBackgroundCrop(const ProjectSession &session, float zoom, int x, int 
             : QImage();
     }
     // Only the part of the rectangle that lies on the page is cut, so a widget larger than
-    // any page hands on no more than the page.
+    // any page hands on no more than the page; its offset says where the part begins from
+    // the rectangle's corner.
     const QRect part = partOnPage(QRect(x, y, w, h), background.size());
     if (part.isEmpty())
         return QImage();
-    return background.copy(part).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage cut = background.copy(part).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    cut.setOffset(part.topLeft() - QPoint(x, y));
+    return cut;
 }
 
 QImage videoPlaceholderImage(int w, int h, const QString &name, QImage *scratchImage)

@@ -19,7 +19,10 @@ QImage pageBackgroundImage(const ProjectSession &session, StorageLog &log);
 // The open page's background (its picture from the project's Picture folder, or its
 // colour over the design size) scaled by zoom, cut to the part of the canvas rectangle
 // x, y, w, h that lies on it (partOnPage): its top-left pixel is the first of the
-// rectangle on the page, and a rectangle with no part on the page gives a null picture.
+// rectangle on the page, and its offset() is where that pixel lies from the rectangle's
+// corner (0, 0 unless the rectangle begins left of or above the page), so the part can be
+// laid under the same points of the widget. A rectangle with no part on the page gives a
+// null picture.
 // No page open: a 10 x 10 opaque black picture. A picture no reader reads logs
 // "Open fail:" and the path and gives black.
 QImage pageBackgroundCrop(const ProjectSession &session, float zoom, int x, int y, int w, int h,

@@ -88,8 +88,9 @@ public:
     // what the dialog shows behind the widget.
     void openAdjustment(const QString &request, int mode = 0, const QImage *backdrop = nullptr);
     // What lies under the widget on the open page, cut at the part of its canvas rectangle
-    // that lies on the page at the zoom (pageBackgroundCrop): the backdrop of the requests
-    // that move a part inside the widget.
+    // that lies on the page at the zoom (pageBackgroundCrop), its offset where that part
+    // begins from the widget's corner: the backdrop of the requests that move a part inside
+    // the widget, laid there by the dialog.
     QImage backgroundUnderWidget();
     // The page that the field names (pageRowOf), else the open page, with its widgets at
     // the zoom: the backdrop behind a keyboard or pop-up box being placed.

@@ -5,6 +5,7 @@
 #include "tests/designer/dialogs/adjustfixture.h"
 #include "tests/designer/flash/buildfixture.h"
 #include "tests/designer/window/texteditorsfixture.h"
+#include "tests/support/positionpicture.h"
 
 #include "designer/common/resourcelist.h"
 #include "designer/kinds/cnkeyb/cnkeyb.h"
@@ -268,6 +269,69 @@ private slots:
         QCOMPARE(int(f.dialog.values().adjX), adjX + 30);
         clickOk(f);
         QCOMPARE(promptX(), 130);
+    }
+
+    // The page under the widget is laid where its offset puts it from the widget's corner,
+    // the corner the ring, the digits and the needle are placed from: a widget that begins
+    // left of or above the page shows the page's first column and row that far in. The
+    // backdrop reaches to the part's far side, no further than the page (800 x 480 at the
+    // zoom) from the corner; the rest of it is transparent.
+    void pageUnderWidgetKeepsItsPlace_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<float>("zoom");
+        QTest::addColumn<QPoint>("offset");  // canvas pixels, as the page's part carries it
+        QTest::addColumn<QSize>("part");
+        QTest::addColumn<QSize>("backdrop");
+        const struct {
+            const char *name;
+            int mode;
+        } requests[] = {{"rProgress", 2}, {"rtouch", 2}, {"needle", 1}, {"needle", 2}};
+        for (const auto &r : requests) {
+            const QString row = QString("%1 mode %2, ").arg(r.name).arg(r.mode);
+            QTest::newRow(qPrintable(row + "on the page")) << r.name << r.mode << 1.0f << QPoint(0, 0)
+                                                          << QSize(300, 200) << QSize(300, 200);
+            QTest::newRow(qPrintable(row + "left of and above the page"))
+                << r.name << r.mode << 1.0f << QPoint(100, 50) << QSize(200, 150) << QSize(300, 200);
+        }
+        QTest::newRow("left of the page only") << "rProgress" << 2 << 1.0f << QPoint(100, 0) << QSize(200, 200)
+                                               << QSize(300, 200);
+        QTest::newRow("above the page only") << "rProgress" << 2 << 1.0f << QPoint(0, 50) << QSize(300, 150)
+                                             << QSize(300, 200);
+        QTest::newRow("at 200%") << "rProgress" << 2 << 2.0f << QPoint(200, 100) << QSize(400, 300) << QSize(600, 400);
+        QTest::newRow("at 50%") << "rtouch" << 2 << 0.5f << QPoint(50, 25) << QSize(100, 75) << QSize(150, 100);
+        QTest::newRow("wider than the page, left of it") << "rProgress" << 2 << 1.0f << QPoint(536, 0)
+                                                         << QSize(464, 200) << QSize(800, 200);
+        QTest::newRow("part beyond a page from the corner") << "rtouch" << 2 << 1.0f << QPoint(20000, 30000)
+                                                            << QSize(300, 200) << QSize(800, 480);
+    }
+    void pageUnderWidgetKeepsItsPlace()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, mode);
+        QFETCH(float, zoom);
+        QFETCH(QPoint, offset);
+        QFETCH(QSize, part);
+        QFETCH(QSize, backdrop);
+        Fixture f(zoom);
+        adjustBackdrop = test::positionPicture(part).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        adjustBackdrop.setOffset(offset);
+        adjustDialogMode = mode;
+        f.dialog.Update_from_MainWindow(kind + "_1:");
+        f.dialog.show();
+        const QImage shown = f.dialog.backdropLabel()->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(shown.size(), backdrop);
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QPoint inPart = QPoint(x, y) - offset;
+                const QRgb expected = adjustBackdrop.rect().contains(inPart) ? adjustBackdrop.pixel(inPart) : 0u;
+                if (shown.pixel(x, y) != expected)
+                    QFAIL(qPrintable(QString("pixel %1, %2: %3, not %4").arg(x).arg(y)
+                                         .arg(shown.pixel(x, y), 8, 16).arg(expected, 8, 16)));
+            }
+        }
+        adjustBackdrop = QImage();
     }
 
     void needlePivotRoundTripsAtAnyZoom_data()

@@ -25,6 +25,7 @@
 #include "tests/designer/window/windowinput.h"
 #include "tests/support/elementrecordreader.h"
 #include "tests/support/flashimagereader.h"
+#include "tests/support/positionpicture.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QAction>
@@ -35,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace kestrune;
@@ -81,6 +83,16 @@ int rowOf(const QAbstractItemModel *table, const QString &key)
 {
     const QModelIndexList found = table->match(table->index(0, 0), Qt::DisplayRole, key, 1, Qt::MatchExactly);
     return found.isEmpty() ? -1 : found.first().row();
+}
+
+// A widget line whose corner is given as X and Y text (16-bit fields: 65436 reads as
+// -100), written as its kind writes it otherwise.
+template <typename Record>
+QString lineAt(const char *prefix, void (*toCfgLine)(QString &, const Record &), const QString &x, const QString &y,
+               int w, int h, const std::function<void(Record &)> &edit = {})
+{
+    QString line = test::widgetLine<Record>(prefix, toCfgLine, 0, 1111, 2222, w, h, 1, edit);
+    return line.replace(",1111,2222,", QString(",%1,%2,").arg(x, y));
 }
 
 }  // namespace
@@ -326,6 +338,129 @@ private slots:
         QVERIFY(ok);
         QCOMPARE(test::geometryOf({saved}, name), design);
         QCOMPARE(saved, line);
+    }
+
+    // The widget-relative point probe of a widget on the page shows the page's pixel at the
+    // widget's corner plus probe, in the adjustment dialog's backdrop as on the canvas,
+    // wherever the corner lies: on the page, left of or above it (X or Y of 32768 and above
+    // read as negative). The backdrop reaches from the corner to the part of the widget on
+    // the page, at most a page from the corner, transparent where the page is not.
+    void adjustmentBackdropKeepsThePagesPlace_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QPoint>("click");
+        QTest::addColumn<QPoint>("probe");  // (-1, -1): no point of the page within a page of the corner
+        const auto rProgress = [](const QString &x, const QString &y, int w, int h) {
+            return lineAt<RProgressRecord>("rProgress", rProgress_toCfgLine, x, y, w, h);
+        };
+        QTest::newRow("rProgress on the page") << rProgress("100", "50", 300, 200) << 14 << QPoint(120, 70)
+                                               << QPoint(150, 100);
+        QTest::newRow("rProgress at -100, -50") << rProgress("65436", "65486", 300, 200) << 14 << QPoint(20, 20)
+                                                << QPoint(150, 100);
+        QTest::newRow("rProgress at -100, 40") << rProgress("65436", "40", 300, 200) << 15 << QPoint(20, 60)
+                                               << QPoint(101, 0);
+        QTest::newRow("rProgress at 100, -50") << rProgress("100", "65486", 300, 200) << 14 << QPoint(120, 20)
+                                               << QPoint(0, 50);
+        QTest::newRow("rProgress at -536, wider than the page") << rProgress("65000", "40", 1000, 200) << 14
+                                                                << QPoint(100, 100) << QPoint(546, 10);
+        QTest::newRow("rProgress at -20000, its page part beyond a page from the corner")
+            << rProgress("45536", "40", 20300, 200) << 14 << QPoint(100, 100) << QPoint(-1, -1);
+        QTest::newRow("rtouch at -100, -50")
+            << lineAt<RtouchRecord>("rtouch", rtouch_toCfgLine, "65436", "65486", 300, 200) << 16 << QPoint(20, 20)
+            << QPoint(150, 100);
+        const QString needle = lineAt<NeedleRecord>("needle", needle_toCfgLine, "65436", "65486", 300, 200);
+        QTest::newRow("needle at -100, -50, pivot") << needle << 8 << QPoint(20, 20) << QPoint(150, 100);
+        QTest::newRow("needle at -100, -50, digits") << needle << 27 << QPoint(20, 20) << QPoint(299, 199);
+    }
+    void adjustmentBackdropKeepsThePagesPlace()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, row);
+        QFETCH(QPoint, click);
+        QFETCH(QPoint, probe);
+        const QString folder = work->path() + "/demo";
+        const QString uiprj = makeProject(folder, {{pageHeader, line}});
+        const QImage page = test::positionPicture(QSize(800, 480));
+        QVERIFY(QDir().mkpath(folder + "/Picture"));
+        QVERIFY(page.save(folder + "/Picture/0000_bg.png"));
+        ProjectSession listWriter;
+        QVERIFY(writePageCfg(listWriter, uiprj, {"Page0000:0000_bg.png;bg;"}));
+        auto w = open(uiprj);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(w->pageSize(), QSize(800, 480));
+
+        const QString name = line.section(':', 0, 0);
+        QLabel *canvas = w->findChild<QLabel *>("label_Show");
+        mouse(canvas, QEvent::MouseButtonPress, click, Qt::LeftButton);
+        mouse(canvas, QEvent::MouseButtonRelease, click, Qt::NoButton);
+        QVERIFY(w->canvas().currentWidget);
+        QCOMPARE(w->canvas().currentWidget->objectName(), name);
+        test::doubleClickRow(*w, row);
+        Dialog *dialog = w->hostedDialogs().adjust;
+        QVERIFY(dialog->isVisible());
+        const QImage shown = dialog->backdropLabel()->pixmap(Qt::ReturnByValue).toImage();
+
+        const QRect design = test::geometryOf({line}, name);
+        QVERIFY(design.x() < 800 && design.y() < 480);
+        const QRect part = design & page.rect();
+        const QPoint offset = part.topLeft() - design.topLeft();
+        if (probe.x() >= 0) {
+            QVERIFY(part.contains(design.topLeft() + probe));
+            QCOMPARE(shown.pixel(probe), page.pixel(design.topLeft() + probe));
+            QCOMPARE(shown.pixel(offset), page.pixel(part.topLeft()));
+        }
+        QCOMPARE(shown.size(), QSize(qMin(offset.x() + part.width(), 800), qMin(offset.y() + part.height(), 480)));
+        // Left of and above the page's part, nothing of the page.
+        if (offset.x() > 0)
+            QCOMPARE(qAlpha(shown.pixel(qMin(offset.x(), shown.width()) - 1, shown.height() - 1)), 0);
+        if (offset.y() > 0)
+            QCOMPARE(qAlpha(shown.pixel(shown.width() - 1, qMin(offset.y(), shown.height()) - 1)), 0);
+        dialog->findChild<QPushButton *>("pushButton_Cancel")->click();
+    }
+
+    // A restored widget's picture keeps its place from the widget's corner, where its label
+    // stands: the picture's pixel at a widget-relative point on the page is the widget's own
+    // pixel there, wherever the corner lies; left of or above the page it is transparent.
+    void restoredPictureKeepsItsPlace_data()
+    {
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<QPoint>("probe");
+        QTest::newRow("on the page") << "100" << "50" << QPoint(150, 100);
+        QTest::newRow("at -100, -50") << "65436" << "65486" << QPoint(150, 100);
+        QTest::newRow("at -200, 40") << "65336" << "40" << QPoint(250, 10);
+        QTest::newRow("at 700, -50: past the right edge too") << "700" << "65486" << QPoint(50, 60);
+    }
+    void restoredPictureKeepsItsPlace()
+    {
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(QPoint, probe);
+        const QString folder = work->path() + "/demo";
+        const QString line = lineAt<RProgressRecord>("rProgress", rProgress_toCfgLine, x, y, 300, 200,
+                                                     [](RProgressRecord &r) { r.background = "0001_bg.png"; });
+        const QString uiprj = makeProject(folder, {{pageHeader, line}});
+        const QImage face = test::positionPicture(QSize(300, 200));
+        QVERIFY(QDir().mkpath(folder + "/Icon"));
+        QVERIFY(face.save(folder + "/Icon/0001_bg.png"));
+        auto w = open(uiprj);
+        QLabel *label = canvasWidgetAt(*kindByPrefix("rProgress"), 0);
+        QVERIFY(label);
+        const QRect design = test::geometryOf({line}, "rProgress_0");
+        QCOMPARE(label->pos(), design.topLeft());
+        const QImage shown = label->pixmap(Qt::ReturnByValue).toImage();
+        const QRect part = design & QRect(0, 0, 800, 480);
+        const QPoint offset = part.topLeft() - design.topLeft();
+        QVERIFY(part.contains(design.topLeft() + probe));
+        QCOMPARE(shown.pixel(probe), face.pixel(probe));
+        QCOMPARE(shown.pixel(offset), face.pixel(offset));
+        QCOMPARE(shown.size(), QSize(offset.x() + part.width(), offset.y() + part.height()));
+        if (offset.x() > 0)
+            QCOMPARE(qAlpha(shown.pixel(offset.x() - 1, shown.height() - 1)), 0);
+        if (offset.y() > 0)
+            QCOMPARE(qAlpha(shown.pixel(shown.width() - 1, offset.y() - 1)), 0);
     }
 
     // Dragging a row of the widget list puts the page's lines in the list's order: the

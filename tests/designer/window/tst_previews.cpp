@@ -3,11 +3,26 @@
 #include "designer/project/storagelog.h"
 #include "designer/window/mainwindow.h"
 #include "designer/window/previews.h"
+#include "tests/support/positionpicture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace kestrune;
+
+namespace {
+
+// Opens one page in the session, its background the picture (Picture/ of projectDir) or
+// the colour.
+void openOnePage(ProjectSession &session, const QString &picture, const QString &colour = QString())
+{
+    session.pageInfoList << "Page0001";
+    session.currentPageIndex = 0;
+    session.pageProperties.pageImage = picture;
+    session.pageProperties.pageColor = colour;
+}
+
+}  // namespace
 
 class TestPreviews : public QObject
 {
@@ -60,9 +75,7 @@ private slots:
         QFETCH(QRect, rect);
         QFETCH(QSize, size);
         ProjectSession session;
-        session.pageInfoList << "Page0001";
-        session.currentPageIndex = 0;
-        session.pageProperties.pageColor = "RGBColor(0,0,255)";
+        openOnePage(session, QString(), "RGBColor(0,0,255)");
         StringListLog log;
         const QImage image = pageBackgroundCrop(session, zoom, rect.x(), rect.y(), rect.width(), rect.height(), log);
         QVERIFY(log.lines.isEmpty());
@@ -108,6 +121,55 @@ private slots:
         QCOMPARE(image.size(), QSize(10, 10));  // the picture is the page
         QCOMPARE(image.pixelColor(0, 0), QColor(200, 10, 10));
         QCOMPARE(image.pixelColor(9, 9), QColor(200, 10, 10));
+    }
+
+    // A page picture cut under a rectangle: the part on the page, pixel for pixel, and its
+    // offset the distance from the rectangle's corner to the part, so the part can be laid
+    // under the same points of the widget (at the zoom: the offset is in canvas pixels).
+    void pictureCropKeepsThePartsPlace_data()
+    {
+        QTest::addColumn<float>("zoom");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QRect>("part");
+        QTest::addColumn<QPoint>("offset");
+        QTest::newRow("on the page") << 1.0f << QRect(10, 5, 30, 20) << QRect(10, 5, 30, 20) << QPoint(0, 0);
+        QTest::newRow("past the right and bottom edges") << 1.0f << QRect(180, 90, 50, 40) << QRect(180, 90, 20, 10)
+                                                         << QPoint(0, 0);
+        QTest::newRow("left of the page") << 1.0f << QRect(-30, 5, 50, 20) << QRect(0, 5, 20, 20) << QPoint(30, 0);
+        QTest::newRow("above the page") << 1.0f << QRect(10, -15, 30, 20) << QRect(10, 0, 30, 5) << QPoint(0, 15);
+        QTest::newRow("left of and above the page") << 1.0f << QRect(-100, -50, 300, 200) << QRect(0, 0, 200, 100)
+                                                    << QPoint(100, 50);
+        QTest::newRow("X read as -20000, wider than the page") << 1.0f << QRect(-20000, 10, 20050, 30)
+                                                               << QRect(0, 10, 50, 30) << QPoint(20000, 0);
+        QTest::newRow("left of and above the page at 200%") << 2.0f << QRect(-60, -40, 100, 80)
+                                                            << QRect(0, 0, 40, 40) << QPoint(60, 40);
+    }
+    void pictureCropKeepsThePartsPlace()
+    {
+        QFETCH(float, zoom);
+        QFETCH(QRect, rect);
+        QFETCH(QRect, part);
+        QFETCH(QPoint, offset);
+        QTemporaryDir dir;
+        projectDir = dir.path() + "/";
+        QVERIFY(QDir(dir.path()).mkdir("Picture"));
+        const QImage picture = test::positionPicture(QSize(200, 100));
+        QVERIFY(picture.save(dir.path() + "/Picture/0.png"));
+        ProjectSession session;
+        openOnePage(session, "0.png");
+        StringListLog log;
+        const QImage image = pageBackgroundCrop(session, zoom, rect.x(), rect.y(), rect.width(), rect.height(), log);
+        QVERIFY(log.lines.isEmpty());
+        QCOMPARE(image.size(), part.size());
+        QCOMPARE(image.offset(), offset);
+        if (zoom != 1.0f)
+            return;  // the scaled page's pixels blend their neighbours
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != picture.pixel(part.x() + x, part.y() + y))
+                    QFAIL(qPrintable(QString("pixel %1, %2").arg(x).arg(y)));
+            }
+        }
     }
 
     void videoPlaceholder_data()
