@@ -3,7 +3,7 @@
 #include "emulator/elements/elementstate.h"
 #include "emulator/elements/elementsupport.h"
 #include "emulator/elements/kindfields.h"
-#include "emulator/engine/flashaccess.h"
+#include "emulator/engine/glyphs.h"
 #include "emulator/engine/text.h"
 #include "shared/rotation.h"
 
@@ -116,7 +116,7 @@ void number_show(quint8 mode, const QByteArray &record)
     if (f.dataType & 0x80)
         boxWidth += f.fontWidth;
     const quint32 font = fontAddress(f.fontID);
-    const quint8 g = flashU8(quint64(font) + 3);
+    const quint8 g = quint8(fontHeaderAt(font).height);
     int w = int(measure(font, f.fontWidth, g, f.alignment, text, boxWidth, g));
     const int ordinal = elementRuntime.numberOrdinal;
     if (ordinal >= 0 && ordinal < kWidthTableSize) {
@@ -162,7 +162,7 @@ void number_drawVice(quint8 mode, const QByteArray &record, int ownerX, int owne
     const QByteArray text = numberViceText(f.dataType, quint16(2u * f.writeAddr), f.integerDigits, f.decimalDigits,
                                            f.leadingZero, f.unit);
     const quint32 font = fontAddress(f.fontID);
-    const int g = flashU8(quint64(font) + 3);
+    const int g = fontHeaderAt(font).height;
     const int rotation = engine.screenRotation;
     const bool sideways = pelmora::turnsSideways(rotation);
     int mw = (f.integerDigits + f.decimalDigits + 2) * f.fontWidth, mh = g;

@@ -9,7 +9,7 @@
 #include "emulator/elements/touchkinds/touchsupport.h"
 #include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/engineruntime.h"
-#include "emulator/engine/flashaccess.h"
+#include "emulator/engine/glyphs.h"
 #include "emulator/engine/systemactions.h"
 #include "emulator/engine/text.h"
 #include "emulator/engine/touchtables.h"
@@ -85,9 +85,10 @@ void openKeyboard(int index)
     putKeyboardRect(t.record(index));
 
     const quint32 font = fontAddress(keypad.record[kFontIdAt]);
-    keypad.record[kFontHeightAt] = flashU8(quint64(font) + 3);
+    const pelmora::fontbin::Header head = fontHeaderAt(font);
+    keypad.record[kFontHeightAt] = quint8(head.height);
     InputCursor &c = engineRuntime.inputCursor;
-    c.cursorWidth = flashU8(quint64(font) + 101);
+    c.cursorWidth = head.asciiWidths['|' - pelmora::fontbin::kAsciiFirst];  // the cursor is as wide as a '|'
     c.cursorY = quint16(kpadY() + field16(kInputYAt));
     c.textWidth = 0;
     keyboardState().cursor = keypadCursor;

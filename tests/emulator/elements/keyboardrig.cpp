@@ -29,7 +29,7 @@ constexpr int kKeysTop = 30;
 constexpr int kKeyStep = 10;
 constexpr int kKeySide = 9;
 
-int inkWidth(int c) { return c == ' ' ? 0 : c == '*' ? 3 : 4; }
+int inkWidth(int c) { return c == ' ' ? 0 : c == '*' ? 3 : c == '|' ? kBarWidth : 4; }
 
 QByteArray blockFont()
 {

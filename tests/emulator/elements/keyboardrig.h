@@ -27,8 +27,9 @@ constexpr int kKeyboardX = 5;
 constexpr int kKeyboardY = 10;
 constexpr int kKeyboardWidth = 150;
 constexpr int kKeyboardHeight = 100;
-// The block font 0: 8 x 8 cells; every printable glyph is 4 pixels of ink wide ('*' 3).
+// The block font 0: 8 x 8 cells; every printable glyph is 4 pixels of ink wide ('*' 3, '|' kBarWidth).
 constexpr int kCell = 8;
+constexpr int kBarWidth = 2;
 // Page 3: a pop-up (40 x 30) shown at kPopupX, kPopupY when the field stands on it.
 constexpr quint16 kPopupPage = 3;
 constexpr quint16 kPopupColour = 0xFFE0;

@@ -5,6 +5,7 @@
 
 #include "emulator/elements/touchkinds/keyboardinput.h"
 #include "emulator/elements/touchkinds/pinyin.h"
+#include "emulator/engine/engineruntime.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/touchtables.h"
 #include "emulator/engine/variables.h"
@@ -456,8 +457,9 @@ void TestElementsKeyboards::keypadShowsTheTypedText()
     KeyboardRig rig;
     rig.start(keypad(KeypadSetup()));
     rig.tap(5, 5);
-    // The cursor stands at the input's start.
+    // The cursor stands at the input's start, as wide as the font's '|'.
     QCOMPARE(rig.shown(kTextX, kTextY + 1), colourOf(0xFFFF));
+    QCOMPARE(int(engineRuntime.inputCursor.cursorWidth), kBarWidth);
     rig.keys(letters("12"));
     QVERIFY(inkedCell(rig, kTextX, kTextY));
     QVERIFY(inkedCell(rig, kTextX + kAdvance, kTextY));
