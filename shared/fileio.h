@@ -8,12 +8,16 @@
 // program makes in a folder of its own, such as a project folder (writeNewFileAtomically,
 // openNewFile, renameOver, openForAppend): there a symbolic link at the written file's
 // own path is replaced by the new file and its target is never opened. Folders on the
-// way may be links; only the last part of the path is never followed.
+// way may be links; only the last part of the path is never followed. StagedFile does
+// either kind in two steps, for programs that write several files all or nothing.
+// renameNoReplace gives a file a new name only where nothing stands, a link included.
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
 class QFile;
+class QSaveFile;
 
 namespace pelmora {
 
@@ -43,6 +47,54 @@ bool openForAppend(QFile &file, QString *error = nullptr);
 // path is replaced (the link's target is left as it was). On failure the temporary file
 // is removed and path keeps what it had.
 bool renameOver(const QString &temporary, const QString &path, QString *error = nullptr);
+
+// Whether anything stands at path: a file, a folder or a symbolic link, a dangling one
+// too (lstat: the last part of the path is not followed).
+bool somethingAt(const QString &path);
+
+// Gives the file at from the name to, in its folder or another of the same file system,
+// only when nothing stands at to: a file, a folder or a symbolic link there (a dangling
+// one too) makes it fail with both names left as they were. It never copies: the system's
+// rename that refuses to replace (Linux renameat2 with RENAME_NOREPLACE) or, where the
+// file system refuses that flag, a second name made with link() and the old one unlinked.
+// A symbolic link at from is renamed itself, not followed.
+bool renameNoReplace(const QString &from, const QString &to, QString *error = nullptr);
+
+namespace detail {
+// The link()-then-unlink() way of renameNoReplace, declared for its tests.
+bool renameByLink(const QString &from, const QString &to, QString *error);
+}  // namespace detail
+
+// One whole-file write in two steps, so that a program writing several files can make all
+// of them complete before any replaces its target: stage() puts every byte into a
+// temporary file (the target is not touched yet), commit() then gives it the target's
+// place. A StagedFile destroyed before commit() removes its temporary file.
+//   FollowLink: as writeFileAtomically, for a path a user chose: a symbolic link at path
+//     is followed and its target written (QSaveFile).
+//   NewFile: as writeNewFileAtomically, for a name the program made: the temporary file is
+//     made new beside path, and commit() replaces a file or a symbolic link at path (the
+//     link's target is left as it was). A folder at path fails stage().
+class StagedFile
+{
+public:
+    enum Mode { FollowLink, NewFile };
+    StagedFile(const QString &path, Mode mode);
+    ~StagedFile();
+    StagedFile(const StagedFile &) = delete;
+    StagedFile &operator=(const StagedFile &) = delete;
+
+    const QString &path() const { return m_path; }
+    // Once: writes data whole to the temporary file. On failure nothing is left behind.
+    bool stage(const QByteArray &data, QString *error = nullptr);
+    // Once, after a stage() that succeeded. On failure path keeps what it had.
+    bool commit(QString *error = nullptr);
+
+private:
+    QString m_path;
+    Mode m_mode;
+    std::unique_ptr<QSaveFile> m_saveFile;  // FollowLink, staged and not yet committed
+    QString m_temporary;                    // NewFile, staged and not yet committed
+};
 
 // Reads the whole file into *data. Fails (false, *data untouched) when the file cannot
 // be opened, is larger than maxBytes, or the read comes back short.

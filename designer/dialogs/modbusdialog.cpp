@@ -279,9 +279,10 @@ QVector<ModbusTableRow> DialogModbus::tableRows() const
     return rows;
 }
 
-bool DialogModbus::writeTable(const QString &path)
+bool DialogModbus::writeTable(const QString &path, bool pickedByUser)
 {
-    if (!pelmora::writeNewFileAtomically(path, modbusListBytes(tableRows()))) {
+    const QByteArray bytes = modbusListBytes(tableRows());
+    if (!(pickedByUser ? pelmora::writeFileAtomically(path, bytes) : pelmora::writeNewFileAtomically(path, bytes))) {
         showMessage(tr("Fail to open this file"));
         return false;
     }
@@ -323,7 +324,7 @@ void DialogModbus::saveCommandListAs()
                                                         tr("file(*.list)"));
     if (path.isEmpty())
         return;
-    if (!writeTable(path))
+    if (!writeTable(path, true))
         return;
     modified = false;
     showMessage(tr("Save successfully"));

@@ -51,8 +51,11 @@ public:
     void moveRowDown(int row);
     void deleteRow(int row);
     void placeLoadedRow(const ModbusTableRow &loaded, int row);
-    // Writes the table to path; false, with a message, when it cannot be written.
-    bool writeTable(const QString &path);
+    // Writes the table to path; false, with a message, when it cannot be written. A path
+    // the user picked in the save dialog follows a symbolic link (its target is written);
+    // the project's command.list is a new file of the project folder (a link there is
+    // replaced, its target left as it was).
+    bool writeTable(const QString &path, bool pickedByUser = false);
     void saveCommandListAs();
 
     static constexpr int blankRows = 20;

@@ -305,6 +305,54 @@ private slots:
         QCOMPARE(dialog->lastSaveFolder(), dir.path() + QLatin1Char('/'));
     }
 
+    // A path picked in a save dialog follows a symbolic link, for the command list and the
+    // message log alike: the link stays and its target gets the text (a dangling link's
+    // target is created); nothing else is written beside the link or its target.
+    void pickedPathsFollowALink_data()
+    {
+        QTest::addColumn<bool>("messageLog");
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("command list, link to a file") << false << false;
+        QTest::newRow("command list, dangling link") << false << true;
+        QTest::newRow("message log, link to a file") << true << false;
+        QTest::newRow("message log, dangling link") << true << true;
+    }
+
+    void pickedPathsFollowALink()
+    {
+        QFETCH(bool, messageLog);
+        QFETCH(bool, dangling);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("victim.txt"));
+        if (!dangling)
+            pelmora::test::writeFixture(elsewhere.path(), QStringLiteral("victim.txt"), "older");
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("lists"))));
+        const QString path = dir.filePath(QStringLiteral("lists/picked.txt"));
+        QVERIFY(QFile::link(target, path));
+        pelmora::test::ScriptedDialogs dialogs;
+        auto dialog = makeDialog(dir.path());
+        QByteArray expected;
+        if (messageLog) {
+            dialog->addRawMessageRow(QStringLiteral("11 "));
+            expected = "1,     11  \n";
+        } else {
+            setRow(dialog.get(), 0, QStringLiteral("Set page"), true, QStringLiteral("10"), QStringLiteral("1000"),
+                   QStringLiteral("0001 0002"));
+            expected = "Set page,select,10 1000 0001 0002\n";
+        }
+        dialogs.answerText(path);
+        QTest::mouseClick(messageLog ? dialog->form()->pushButton_SaveMessage : dialog->form()->pushButton_SaveCommand,
+                          Qt::LeftButton);
+        QVERIFY(QFileInfo(path).isSymLink());
+        QVERIFY(pelmora::test::readAll(target).startsWith(expected));
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("lists"))).entryList(QDir::AllEntries | QDir::Hidden
+                                                                        | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("picked.txt")});
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("victim.txt")});
+    }
+
     void loadingWithoutAcceptedLinesLeavesNineEmptyRows()
     {
         QTemporaryDir dir;

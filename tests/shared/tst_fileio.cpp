@@ -54,6 +54,7 @@ private slots:
             QTest::addRow("%s, dangling link", writer) << writer << true << false;
         }
         QTest::newRow("writeFileAtomically, link to a file") << "writeFileAtomically" << false << true;
+        QTest::newRow("writeFileAtomically, dangling link") << "writeFileAtomically" << true << true;
     }
 
     void linkAtThePath()
@@ -130,6 +131,165 @@ private slots:
         error.clear();
         QVERIFY(!openNewFile(file, &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // What stands at a path is seen without following a link at it.
+    void somethingAtSeesLinks()
+    {
+        QTemporaryDir dir;
+        QVERIFY(!somethingAt(dir.path() + "/missing"));
+        QVERIFY(somethingAt(test::writeFixture(dir.path(), "file", "x")));
+        QVERIFY(somethingAt(dir.path()));
+        QVERIFY(QFile::link(dir.path() + "/nowhere", dir.path() + "/dangling"));
+        QVERIFY(somethingAt(dir.path() + "/dangling"));
+        QVERIFY(QFile::link(dir.path() + "/file", dir.path() + "/link"));
+        QVERIFY(somethingAt(dir.path() + "/link"));
+    }
+
+    // A rename that never replaces: whatever stands at the new name (a file, a folder, a
+    // link to a file, a dangling link) fails it, and both names keep what they had; the
+    // target of a link there is neither written nor created. Both ways are tried: the
+    // system's no-replace rename and the link()-then-unlink() fallback.
+    void renameNoReplace_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("atNewName");
+        for (const char *way : {"renameNoReplace", "renameByLink"}) {
+            for (const char *what : {"nothing", "file", "folder", "link to a file", "dangling link"})
+                QTest::addRow("%s, %s", way, what) << way << what;
+        }
+    }
+
+    void renameNoReplace()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, atNewName);
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const QString from = test::writeFixture(dir.path(), "a.png", "picture");
+        const QString to = dir.path() + "/0000_a.png";
+        const QString target = outside.path() + "/autostart.desktop";
+        if (atNewName == "file")
+            test::writeFixture(dir.path(), "0000_a.png", "older");
+        else if (atNewName == "folder")
+            QVERIFY(QDir(dir.path()).mkdir("0000_a.png"));
+        else if (atNewName != "nothing")
+            QVERIFY(QFile::link(target, to));
+        if (atNewName == "link to a file")
+            test::writeFixture(outside.path(), "autostart.desktop", "outside");
+        const auto outsideBefore = test::snapshotFolder(outside.path());
+        QString error;
+        const bool renamed = way == "renameNoReplace" ? pelmora::renameNoReplace(from, to, &error)
+                                                      : pelmora::detail::renameByLink(from, to, &error);
+        QCOMPARE(test::snapshotFolder(outside.path()), outsideBefore);
+        if (atNewName == "nothing") {
+            QVERIFY2(renamed, qPrintable(error));
+            QVERIFY(!somethingAt(from));
+            QCOMPARE(test::readAll(to), QByteArray("picture"));
+            QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList{"0000_a.png"});
+            return;
+        }
+        QVERIFY(!renamed);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(test::readAll(from), QByteArray("picture"));
+        if (atNewName == "file")
+            QCOMPARE(test::readAll(to), QByteArray("older"));
+        else if (atNewName == "folder")
+            QVERIFY(QFileInfo(to).isDir());
+        else
+            QCOMPARE(QFileInfo(to).symLinkTarget(), target);
+        QVERIFY(atNewName == "link to a file" || !QFileInfo::exists(target));
+    }
+
+    // A link at the old name is renamed itself; its target stays where it is.
+    void renameNoReplaceMovesALinkItself_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("renameNoReplace") << "renameNoReplace";
+        QTest::newRow("renameByLink") << "renameByLink";
+    }
+
+    void renameNoReplaceMovesALinkItself()
+    {
+        QFETCH(QString, way);
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const QString target = test::writeFixture(outside.path(), "victim", "outside");
+        const QString from = dir.path() + "/a.png";
+        const QString to = dir.path() + "/0000_a.png";
+        QVERIFY(QFile::link(target, from));
+        QString error;
+        const bool renamed = way == "renameNoReplace" ? pelmora::renameNoReplace(from, to, &error)
+                                                      : pelmora::detail::renameByLink(from, to, &error);
+        QVERIFY2(renamed, qPrintable(error));
+        QVERIFY(!somethingAt(from));
+        QCOMPARE(QFileInfo(to).symLinkTarget(), target);
+        QCOMPARE(test::readAll(target), QByteArray("outside"));
+        QCOMPARE(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"victim"});
+    }
+
+    void renameOfAMissingFileFails()
+    {
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(!pelmora::renameNoReplace(dir.path() + "/missing", dir.path() + "/new", &error));
+        QVERIFY(!error.isEmpty());
+        error.clear();
+        QVERIFY(!pelmora::detail::renameByLink(dir.path() + "/missing", dir.path() + "/new", &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!somethingAt(dir.path() + "/new"));
+    }
+
+    // Staged files replace nothing until they are committed, each in its own way: the
+    // chosen path's link is followed, the made name's link is replaced. One destroyed
+    // before its commit leaves no temporary file.
+    void stagedFilesReplaceNothingUntilCommitted()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const QString chosenTarget = test::writeFixture(outside.path(), "chosen.bin", "old chosen");
+        const QString madeTarget = test::writeFixture(outside.path(), "made.txt", "old made");
+        QVERIFY(QFile::link(chosenTarget, dir.path() + "/Wav.bin"));
+        QVERIFY(QFile::link(madeTarget, dir.path() + "/Wav-Addr.txt"));
+        test::writeFixture(dir.path(), "Wav-1.bin", "old one");
+        {
+            StagedFile chosen(dir.path() + "/Wav.bin", StagedFile::FollowLink);
+            StagedFile made(dir.path() + "/Wav-Addr.txt", StagedFile::NewFile);
+            StagedFile dropped(dir.path() + "/Wav-1.bin", StagedFile::NewFile);
+            QVERIFY(chosen.stage("new chosen"));
+            QVERIFY(made.stage("new made"));
+            QVERIFY(dropped.stage("new one"));
+            QCOMPARE(test::readAll(chosenTarget), QByteArray("old chosen"));
+            QCOMPARE(test::readAll(madeTarget), QByteArray("old made"));
+            QVERIFY(QFileInfo(dir.path() + "/Wav-Addr.txt").isSymLink());
+            QVERIFY(chosen.commit());
+            QVERIFY(made.commit());
+            QVERIFY(!made.commit());  // once
+        }
+        QCOMPARE(test::readAll(chosenTarget), QByteArray("new chosen"));
+        QVERIFY(QFileInfo(dir.path() + "/Wav.bin").isSymLink());
+        QCOMPARE(test::readAll(madeTarget), QByteArray("old made"));
+        QVERIFY(!QFileInfo(dir.path() + "/Wav-Addr.txt").isSymLink());
+        QCOMPARE(test::readAll(dir.path() + "/Wav-Addr.txt"), QByteArray("new made"));
+        QCOMPARE(test::readAll(dir.path() + "/Wav-1.bin"), QByteArray("old one"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList({"Wav-1.bin", "Wav-Addr.txt", "Wav.bin"}));
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"chosen.bin", "made.txt"}));
+    }
+
+    // A folder at a made name fails the staging, before anything could be replaced.
+    void stagingOverAFolderFails()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("s-1.bin"));
+        StagedFile file(dir.path() + "/s-1.bin", StagedFile::NewFile);
+        QString error;
+        QVERIFY(!file.stage("x", &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"s-1.bin"});
     }
 
     void readWholeFile_data()

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
@@ -117,7 +118,8 @@ void MainWindow::on_listWidget_GifNames_currentRowChanged(int)
 {
     QListWidgetItem *item = ui->listWidget_GifNames->currentItem();
     const QString text = item ? item->text() : QString();
-    if (!text.isEmpty() && !m_pictureFolder.isEmpty())
+    // A listed entry that has become a symbolic link since the listing is not followed.
+    if (!text.isEmpty() && !m_pictureFolder.isEmpty() && !QFileInfo(m_pictureFolder + text).isSymLink())
         previewPicture(m_pictureFolder + text);
 }
 
@@ -186,7 +188,7 @@ void MainWindow::on_pushButton_All_clicked()
     if (!m_pictureFolder.isEmpty()) {
         list->clear();
         list->addItems(listPictureTree(m_pictureFolder));
-        if (list->count() > 0)
+        if (list->count() > 0 && !QFileInfo(m_pictureFolder + list->item(0)->text()).isSymLink())
             previewPicture(m_pictureFolder + list->item(0)->text());
         else
             ui->label->clear();

@@ -1,9 +1,10 @@
 #include "tools/picnumber/picturenumbering.h"
 
+#include "shared/fileio.h"
+
 #include <QCollator>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -126,8 +127,11 @@ NumberingRun numberPictures(const QString &folder, const QStringList &names, con
             line = name + QStringLiteral("...");
         } else if (!info.isFile() || info.isSymLink() || name.contains(QLatin1Char('/'))) {
             line = name + QStringLiteral(" is not a picture file of the folder, not renamed");
-        } else if (QFile::exists(folder + newName) || !QFile::rename(folder + name, folder + newName)) {
-            // QFile::rename never replaces a file; the first test keeps a link of that name too.
+        } else if (pelmora::somethingAt(folder + newName)
+                   || !pelmora::renameNoReplace(folder + name, folder + newName)) {
+            // Nothing at the new name is replaced: the first test (lstat) keeps a link of that
+            // name too, a dangling one included, and the rename itself refuses whatever
+            // stands there by then; it never copies, so no link is written through.
             line = name + QStringLiteral(" -> ") + newName + QStringLiteral(" failed");
         } else {
             ++run.renamed;

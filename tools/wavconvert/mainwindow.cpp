@@ -9,9 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <memory>
-#include <vector>
+#include <deque>
 
 static void initWavConvertResources()
 {
@@ -248,7 +246,8 @@ void MainWindow::on_listWidget_itemClicked(QListWidgetItem *)
         return;
     QListWidgetItem *item = ui->listWidget->currentItem();
     const QString name = item ? item->text() : QString();
-    if (name.isEmpty() || m_wavFolder.isEmpty())
+    // A listed entry that has become a symbolic link since the listing is not followed.
+    if (name.isEmpty() || m_wavFolder.isEmpty() || QFileInfo(m_wavFolder + name).isSymLink())
         return;
     parseWavFile(m_wavFolder + name);
     m_outputSize = computeBinSize();
@@ -275,7 +274,10 @@ bool MainWindow::askWavSavePath()
 bool MainWindow::convertWavFile(const QString &path, bool framed, QByteArray *binData, QString *record)
 {
     QByteArray file;
-    if (!QFileInfo(path).isFile()) {
+    // A listed entry is read only while it is a file of the folder: one that has become a
+    // symbolic link since the listing is refused, not followed.
+    const QFileInfo entry(path);
+    if (!entry.isFile() || entry.isSymLink()) {
         showMessageBox(QStringLiteral("Open fail: ") + path);
         return false;
     }
@@ -309,18 +311,21 @@ bool MainWindow::writeOutputs(const QList<OutputFile> &outputs)
     };
     // Every file of the run is written to its own temporary file first; only when all of
     // them are complete do they replace their targets. A failure on the way leaves every
-    // older file as it was (an unfinished QSaveFile is discarded when it goes).
-    std::vector<std::unique_ptr<QSaveFile>> files;
+    // older file as it was (an uncommitted StagedFile removes its temporary file).
+    // The bin path the user picked follows a symbolic link (its target is written); every
+    // name made from it (<base>-Addr.txt, <base>-k.bin, <base>-k-Addr.txt) is a new file of
+    // that folder: a link there is replaced and its target left as it was.
+    std::deque<pelmora::StagedFile> files;
     for (const OutputFile &output : outputs) {
-        auto file = std::make_unique<QSaveFile>(output.path);
-        if (!file->open(QIODevice::WriteOnly) || file->write(output.bytes) != output.bytes.size()) {
+        files.emplace_back(output.path, output.path == m_binPath ? pelmora::StagedFile::FollowLink
+                                                                 : pelmora::StagedFile::NewFile);
+        if (!files.back().stage(output.bytes)) {
             reportFailure(output);
             return false;
         }
-        files.push_back(std::move(file));
     }
     for (int i = 0; i < outputs.size(); ++i) {
-        if (!files[size_t(i)]->commit()) {
+        if (!files[size_t(i)].commit()) {
             reportFailure(outputs[i]);
             return false;
         }

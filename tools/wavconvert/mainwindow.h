@@ -47,6 +47,8 @@ private slots:
     void on_comboBox_Speed_activated(int index);
 
 private:
+    // A file of a run. Its path is the picked bin path (m_binPath, which follows a symbolic
+    // link) or a name made from it (a new file of that folder: a link there is replaced).
     struct OutputFile {
         QString path;
         QByteArray bytes;

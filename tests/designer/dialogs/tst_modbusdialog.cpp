@@ -210,6 +210,50 @@ private slots:
         QCOMPARE(commandListLoaded, 1);
     }
 
+    // A path the user picked in the save dialog follows a symbolic link: the link stays
+    // and its target gets the list (a dangling link's target is created). The project's
+    // own command.list is a new file of the project folder: a link there is replaced and
+    // its target keeps its bytes (or stays missing).
+    void linkAtTheWrittenPath_data()
+    {
+        QTest::addColumn<bool>("picked");
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("picked path, link to a file") << true << false;
+        QTest::newRow("picked path, dangling link") << true << true;
+        QTest::newRow("command.list, link to a file") << false << false;
+        QTest::newRow("command.list, dangling link") << false << true;
+    }
+
+    void linkAtTheWrittenPath()
+    {
+        QFETCH(bool, picked);
+        QFETCH(bool, dangling);
+        Fixture f;
+        QTemporaryDir outside;
+        const QString target = outside.filePath("elsewhere.list");
+        if (!dangling)
+            writeFixture(outside.path(), "elsewhere.list", "outside");
+        const QString name = picked ? "mine.list" : "command.list";
+        QVERIFY(QFile::link(target, f.dir.filePath(name)));
+        f.load(savedLine.toUtf8());
+        if (picked) {
+            f.dialogs.answerText(f.dir.filePath(name));
+            f.dialog.on_pushButton_SaveCommand_clicked();
+            QCOMPARE(f.dialogs.last().text, QString("Save successfully"));
+        } else {
+            f.dialog.SaveCommandList_automatic();
+        }
+        QCOMPARE(f.file(name), savedLine.toUtf8());
+        QCOMPARE(QFileInfo(f.dir.filePath(name)).isSymLink(), picked);
+        if (picked)
+            QCOMPARE(pelmora::test::readAll(target), savedLine.toUtf8());
+        else if (dangling)
+            QVERIFY(!QFileInfo::exists(target));
+        else
+            QCOMPARE(pelmora::test::readAll(target), QByteArray("outside"));
+        QVERIFY(!f.dialog.isModified());
+    }
+
     void failedAutomaticSaveKeepsModified()
     {
         Fixture f;

@@ -309,6 +309,38 @@ private slots:
         QVERIFY(child<QPushButton>("pushButton_Ascii")->isEnabled());
     }
 
+    // The path picked in the save dialog follows a symbolic link: the link stays and its
+    // target gets the font file (a dangling link's target is created); nothing else is
+    // written, beside the link or beside its target.
+    void pickedPathFollowsALink_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("link to a file") << false;
+        QTest::newRow("dangling link") << true;
+    }
+
+    void pickedPathFollowsALink()
+    {
+        QFETCH(bool, dangling);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.path() + "/font.bin";
+        if (!dangling)
+            writeFixture(elsewhere.path(), "font.bin", "older font");
+        QVERIFY(QFile::link(target, out("ascii.bin")));
+        ScriptedDialogs dialogs;
+        chooseFont(dialogs, "DejaVu Sans", 20);
+        dialogs.clear();
+        dialogs.answerText(out("ascii.bin"));
+        click("pushButton_Ascii");
+        QCOMPARE(dialogs.texts().mid(1), QStringList({"UniCode Font Lib ok"}));
+        QVERIFY(QFileInfo(out("ascii.bin")).isSymLink());
+        QCOMPARE(readAll(target).size(), 12264);
+        QCOMPARE(QDir(work->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"ascii.bin"});
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"font.bin"});
+    }
+
     void oversizedGlyphIsRefused()
     {
         setSize(300, 16);

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -196,6 +197,41 @@ private slots:
         QVERIFY(run.log.value(2).startsWith("sub/deep.png is not a picture file"));
         QCOMPARE(pelmora::test::snapshotFolder(folder), before);
         QVERIFY(QFileInfo(folder + "old.png").isDir());
+    }
+
+    // A symbolic link at the new name, to a file outside or dangling (a file under the
+    // user's autostart folder that does not exist yet): the rename fails and is logged as
+    // failed, the picture keeps its name and bytes, the link stays a link, and its target
+    // is neither written nor created.
+    void linkAtTheNewNameFailsTheRename_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("link to a file") << false;
+        QTest::newRow("dangling link") << true;
+    }
+
+    void linkAtTheNewNameFailsTheRename()
+    {
+        QFETCH(bool, dangling);
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const QString folder = dir.path() + "/";
+        writeFixture(folder, "a.png", "picture bytes");
+        const QString target = outside.path() + "/autostart/run.desktop";
+        QVERIFY(QDir().mkpath(outside.path() + "/autostart"));
+        if (!dangling)
+            writeFixture(outside.path(), "autostart/run.desktop", "outside");
+        QVERIFY(QFile::link(target, folder + "0000_a.png"));
+        const auto outsideBefore = pelmora::test::snapshotFolder(outside.path());
+        const NumberingRun run = numberPictures(folder, {"a.png"}, NumberingOptions());
+        QCOMPARE(run.log, QStringList({"a.png -> 0000_a.png failed"}));
+        QCOMPARE(run.renamed, 0);
+        QCOMPARE(pelmora::test::readAll(folder + "a.png"), QByteArray("picture bytes"));
+        QCOMPARE(QFileInfo(folder + "0000_a.png").symLinkTarget(), target);
+        QCOMPARE(pelmora::test::snapshotFolder(outside.path()), outsideBefore);
+        QCOMPARE(QFileInfo::exists(target), !dangling);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"0000_a.png", "a.png"}));
     }
 };
 

@@ -392,6 +392,24 @@ private slots:
         QVERIFY(snapshotFolder(outDir()).isEmpty());
     }
 
+    // A listed file replaced by a symbolic link after the listing (to a WAV file outside
+    // the folder) is not followed: the conversion refuses it and writes nothing.
+    void listedFileBecomingALinkIsNotRead()
+    {
+        writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
+        QTemporaryDir outside;
+        const QString secret = writeFixture(outside.path(), "secret.wav", wav(1, 16, 8000, words({7, 7})));
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "a.wav");
+        QVERIFY(QFile::remove(wavDir() + "a.wav"));
+        QVERIFY(QFile::link(secret, wavDir() + "a.wav"));
+        dialogs.clear();
+        dialogs.answerText(outDir() + "x.bin");
+        click("pushButton_CvertAll");
+        QCOMPARE(dialogs.texts().mid(1), QStringList({"Open fail: " + wavDir() + "a.wav", "Fail to scan a wav file"}));
+        QVERIFY(snapshotFolder(outDir()).isEmpty());
+    }
+
     void unwritableOutputIsRefused_data()
     {
         QTest::addColumn<QString>("target");
@@ -579,6 +597,102 @@ private slots:
         window.reset();
         QCOMPARE(readAll(programDir->path() + "/wavfiledir.ini"),
                  (wavDir() + "\r\n" + outDir() + "\r\n").toLocal8Bit());
+    }
+
+    // The names made from the picked bin path (<base>-Addr.txt, <base>-k.bin,
+    // <base>-k-Addr.txt) are new files of the folder: a symbolic link planted at one, to a
+    // file elsewhere or dangling, is replaced by the written file, and its target is
+    // neither written nor created.
+    void madeNamesReplaceALinkNotItsTarget_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("allToOne");
+        QTest::addColumn<QStringList>("madeNames");
+        QTest::addColumn<bool>("dangling");
+        for (bool dangling : {false, true}) {
+            const char *kind = dangling ? "dangling links" : "links to files";
+            QTest::addRow("selected file, %s", kind)
+                << "pushButton_Convert" << false << QStringList{"Wav-Addr.txt"} << dangling;
+            QTest::addRow("all files, separate, %s", kind)
+                << "pushButton_CvertAll" << false << QStringList{"Wav-Addr.txt", "Wav-1.bin", "Wav-1-Addr.txt"}
+                << dangling;
+            QTest::addRow("all files, one, %s", kind)
+                << "pushButton_CvertAll" << true << QStringList{"Wav-Addr.txt"} << dangling;
+        }
+    }
+
+    void madeNamesReplaceALinkNotItsTarget()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, allToOne);
+        QFETCH(QStringList, madeNames);
+        QFETCH(bool, dangling);
+        writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
+        writeFixture(wavDir(), "b.wav", wav(1, 16, 11025, words({1, 2})));
+        QTemporaryDir outside;
+        for (const QString &name : madeNames) {
+            if (!dangling)
+                writeFixture(outside.path(), name + ".victim", "outside");
+            QVERIFY(QFile::link(outside.path() + "/" + name + ".victim", outDir() + name));
+        }
+        const auto outsideBefore = snapshotFolder(outside.path());
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "a.wav");
+        child<QCheckBox>("checkBox_AlltoOne")->setChecked(allToOne);
+        dialogs.clear();
+        dialogs.answerText(outDir() + "Wav.bin");
+        click(qPrintable(button));
+        QCOMPARE(dialogs.texts().mid(1), QStringList({"OK"}));
+        QCOMPARE(snapshotFolder(outside.path()), outsideBefore);
+        for (const QString &name : madeNames) {
+            QVERIFY2(!QFileInfo(outDir() + name).isSymLink(), qPrintable(name));
+            QVERIFY2(!readAll(outDir() + name).isEmpty(), qPrintable(name));
+            QCOMPARE(QFileInfo::exists(outside.path() + "/" + name + ".victim"), !dangling);
+        }
+        QVERIFY(readAll(outDir() + "Wav-Addr.txt").startsWith("{    //"));
+        QVERIFY(!QFileInfo(outDir() + "Wav.bin").isSymLink());
+        // Nothing else: no temporary file is left behind.
+        QStringList expected = madeNames;
+        expected << "Wav.bin";
+        expected.removeDuplicates();
+        expected.sort();
+        QStringList written = QDir(outDir()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                                       | QDir::NoDotAndDotDot);
+        written.sort();
+        QCOMPARE(written, expected);
+    }
+
+    // The bin path the user picked keeps following a link: its target gets the bin data
+    // (a dangling link's target is created), while the address text beside the link is a
+    // new file of the picked folder.
+    void pickedBinPathFollowsALink_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("link to a file") << false;
+        QTest::newRow("dangling link") << true;
+    }
+
+    void pickedBinPathFollowsALink()
+    {
+        QFETCH(bool, dangling);
+        writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.path() + "/sound.bin";
+        if (!dangling)
+            writeFixture(elsewhere.path(), "sound.bin", "older sound");
+        QVERIFY(QFile::link(target, outDir() + "Wav.bin"));
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "a.wav");
+        dialogs.clear();
+        dialogs.answerText(outDir() + "Wav.bin");
+        click("pushButton_Convert");
+        QCOMPARE(dialogs.texts().mid(1), QStringList({"OK"}));
+        QVERIFY(QFileInfo(outDir() + "Wav.bin").isSymLink());
+        QCOMPARE(readAll(target).size(), 1102);
+        QVERIFY(readAll(outDir() + "Wav-Addr.txt").contains("1102//The bytes of Bin_File_Data_Size"));
+        QVERIFY(!QFileInfo::exists(elsewhere.path() + "/sound-Addr.txt"));
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"sound.bin"});
     }
 };
 
