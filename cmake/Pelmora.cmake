@@ -194,9 +194,8 @@ function(pelmora_add_test name)
     if(SANITIZE STREQUAL "address")
         list(APPEND environment "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
     elseif(SANITIZE STREQUAL "thread")
-        # Qt's test watchdog is a thread of uninstrumented Qt code whose wake-ups read as races.
-        list(APPEND environment "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp"
-             "QTEST_DISABLE_WATCHDOG=1")
+        # tsan.supp covers races inside uninstrumented libraries, Qt's test watchdog thread among them.
+        list(APPEND environment "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp")
     endif()
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${environment}" TIMEOUT 300)
 endfunction()
