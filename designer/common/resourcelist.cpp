@@ -114,23 +114,27 @@ FontFileInfo fontInfoIn(const QString &folder, const QStringList &fontFiles, int
     if (entry.isEmpty())
         return info;
     // Only the head is needed; the size is the file system's.
+    namespace fb = pelmora::fontbin;
     QByteArray head;
-    const int size = readFileHead(&head, 9, folder + entry);
+    const int size = readFileHead(&head, fb::kHeaderSize, folder + entry);
     if (size < 0)
         return info;
     info.fileSize = size;
-    if (head.size() < 9)
-        return info;  // too short to describe a font
-    const auto byte = [&head](int i) { return quint8(head[i]); };
+    // The bytes before the width table name the tag, the glyph cell, the code range and the
+    // pixel format: a file without them describes no font. A shorter head (a small "SS"
+    // string font ends before 104 bytes) reads as zeros where the file ends.
+    if (head.size() < fb::kWidthTableOffset)
+        return info;
+    fb::Header header;
+    fb::parseHeader(head.leftJustified(fb::kHeaderSize, '\0'), &header);
     // The short description knows no descriptor fonts: "GT" and "TF" stay 5.
-    const auto encoding = pelmora::fontbin::encodingOfTag(head[0], head[1]);
-    const bool descriptor = encoding == pelmora::fontbin::FontChip || encoding == pelmora::fontbin::TrueType;
-    info.encoding = quint8(descriptor ? pelmora::fontbin::Unknown : encoding);
-    info.width = byte(2);
-    info.height = byte(3);
-    info.startCode = quint16(byte(4) | (byte(5) << 8));
-    info.endCode = quint16(byte(6) | (byte(7) << 8));
-    info.pixelFormat = byte(8);
+    const bool descriptor = header.encoding == fb::FontChip || header.encoding == fb::TrueType;
+    info.encoding = quint8(descriptor ? fb::Unknown : header.encoding);
+    info.width = header.width;
+    info.height = header.height;
+    info.startCode = quint16(header.startCode);
+    info.endCode = quint16(header.endCode);
+    info.pixelFormat = quint8(header.pixelFormat);
     return info;
 }
 

@@ -3,7 +3,6 @@
 
 #include "designer/common/designerstate.h"
 #include "designer/common/messages.h"
-#include "designer/common/valuetext.h"
 #include "shared/dialogs.h"
 
 #include <QCloseEvent>
@@ -88,11 +87,6 @@ void DialogList::setChineseTexts()
     ui->pushButton_Cel->setText(QStringLiteral("取消"));
     ui->pushButton_New->setText(QStringLiteral("新建"));
     ui->pushButton_Clear->setText(QStringLiteral("清除"));
-}
-
-QString DialogList::toHexText(quint32 value, int digits)
-{
-    return hexText(value, digits);
 }
 
 void DialogList::setColumnWidths()

@@ -28,9 +28,6 @@ public:
     void switchToEnglish() override { setEnglishTexts(); }
     void switchToChinese() override { setChineseTexts(); }
 
-    // "0x" and the value's upper-case hex digits, left-padded with "0" to digits.
-    static QString toHexText(quint32 value, int digits);
-
     QStandardItemModel *model() const { return listModel; }
     QString key() const { return itemKey; }
     // The last message the window sent, taken or not.

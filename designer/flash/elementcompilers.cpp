@@ -53,17 +53,6 @@ const std::array<KindBuildOps, kindCount> &opsTable()
 
 }  // namespace
 
-const QList<const KindBuildOps *> &allKindBuildOps()
-{
-    static const QList<const KindBuildOps *> all = [] {
-        QList<const KindBuildOps *> list;
-        for (const KindBuildOps &ops : opsTable())
-            list.append(&ops);
-        return list;
-    }();
-    return all;
-}
-
 const KindBuildOps *kindBuildOps(const char *prefix)
 {
     for (const KindBuildOps &ops : opsTable())

@@ -26,8 +26,6 @@ struct KindBuildOps {
     CompileFunction compileVicePage;   // vice element
 };
 
-// The operations of every kind, in the order of kindTable().
-const QList<const KindBuildOps *> &allKindBuildOps();
 // The operations of a kind by its exact prefix; null for a prefix that is not a kind's.
 const KindBuildOps *kindBuildOps(const char *prefix);
 const KindBuildOps &kindBuildOps(const KindDescriptor &kind);

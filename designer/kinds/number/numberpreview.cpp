@@ -43,9 +43,12 @@ QImage number_drawPreview(NumberRecord &r)
         const QSize size = previewSize(r.w, r.h);
         return pelmora::transparentImage(size.width(), size.height());
     }
+    // A font file that holds more than its head gives the glyph height.
     QByteArray head;
-    if (readFileHead(&head, pelmora::fontbin::kHeaderSize, fontPath) > pelmora::fontbin::kHeaderSize)
-        r.h = qint16(quint8(head[3]));  // the glyph height
+    pelmora::fontbin::Header header;
+    if (readFileHead(&head, pelmora::fontbin::kHeaderSize, fontPath) > pelmora::fontbin::kHeaderSize
+        && pelmora::fontbin::parseHeader(head, &header))
+        r.h = qint16(header.height);
     const QSize size = previewSize(r.w, r.h);
     const int w = size.width();
     const int h = size.height();

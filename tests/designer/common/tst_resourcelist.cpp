@@ -120,6 +120,11 @@ private slots:
         QTest::newRow("un") << fontHead("un", "18 18 00 4E A5 9F 00") << 6 << 0x4E00 << 0x9FA5 << 24 << 0;
         QTest::newRow("TF is not told") << fontHead("TF", "20 20 FF FF FF FF 00") << 5 << 0xFFFF << 0xFFFF << 32 << 0;
         QTest::newRow("SS") << fontHead("SS", "10 10 03 00 55 4E 00") << 9 << 3 << 0x4E55 << 16 << 0;
+        // A string font of one small glyph ends before a range font's head would.
+        QTest::newRow("SS shorter than 104 bytes") << QByteArray("SS", 2) + hexBytes("08 08 01 00 55 4E 00 41 00 08")
+                                                   << 9 << 1 << 0x4E55 << 8 << 0;
+        QTest::newRow("pixel format above 4 reads as 0") << fontHead("GB", "10 12 A1 A1 FE F7 07") << 0 << 0xA1A1
+                                                         << 0xF7FE << 16 << 0;
     }
 
     void fontInfo()

@@ -386,6 +386,34 @@ private slots:
         QCOMPARE(inkedPixels(none, 0x00FF00), 0);
     }
 
+    // The number preview takes its height from a font file's head only when the file holds
+    // more than the head; a file of the head alone, or cut inside it, leaves H as it was.
+    void numberPreviewHeightFromTheFontHead_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("h");
+        QTest::newRow("head and one glyph byte") << 105 << 20;
+        QTest::newRow("head alone") << 104 << 24;
+        QTest::newRow("cut inside the head") << 50 << 24;
+    }
+    void numberPreviewHeightFromTheFontHead()
+    {
+        QFETCH(int, size);
+        QFETCH(int, h);
+        QByteArray font = QByteArray("AS\x10\x14\x20\x00\x7E\x00\x00", 9) + QByteArray(200, '\x10');
+        font.truncate(size);
+        const QString path = m_dir.path() + QStringLiteral("/FontBin/02_Font20.bin");
+        writeFixture(m_dir.path(), "FontBin/02_Font20.bin", font);
+        NumberRecord r;
+        number_fromCfgLine(r, numberExample);
+        r.fontID = 2;
+        r.h = 24;
+        const QImage preview = number_drawPreview(r);
+        QFile::remove(path);
+        QCOMPARE(int(r.h), h);
+        QCOMPARE(preview.height(), h);
+    }
+
     void pageRestoreShowsLabelsAndNumbers()
     {
         writeFixture(m_dir.path(), "Constant_text.csv", "4,*Hex:4F4B,0x0000FF,1\n");

@@ -457,6 +457,7 @@ private slots:
         QCOMPARE(shown.pixel(probe), face.pixel(probe));
         QCOMPARE(shown.pixel(offset), face.pixel(offset));
         QCOMPARE(shown.size(), QSize(offset.x() + part.width(), offset.y() + part.height()));
+        QCOMPARE(label->size(), shown.size());  // the label takes its picture's size, not W x H
         if (offset.x() > 0)
             QCOMPARE(qAlpha(shown.pixel(offset.x() - 1, shown.height() - 1)), 0);
         if (offset.y() > 0)
