@@ -6,6 +6,7 @@
 #include "designer/common/colors.h"
 #include "designer/common/designerstate.h"
 #include "designer/common/picturecodec.h"
+#include "designer/common/picturepreview.h"
 #include "designer/common/valuetext.h"
 
 #include <QCloseEvent>
@@ -263,7 +264,7 @@ QImage Dialog::loadPicture() const
         return plain;
     }
     QImage picture;
-    if (loadPictureFile(projectDir + QStringLiteral("Picture/") + m_pageInfo.pageImage, &picture))
+    if (loadPictureFile(resourceFilePath(projectDir, "Picture", m_pageInfo.pageImage), &picture))
         return picture;
     QImage black(width, height, QImage::Format_ARGB32);
     black.fill(QColor(0, 0, 0));
