@@ -262,6 +262,7 @@ private slots:
         QTemporaryDir root;
         projectDir = root.path() + "/project/";
         name.replace("<root>", root.path());
+        QVERIFY(QDir().mkpath(projectDir + named.folder));
         // The picture lies where joining the folder and the name would lead.
         const QString reached = QDir::cleanPath(projectDir + named.folder + "/" + name);
         QVERIFY(QDir().mkpath(QFileInfo(reached).path()));
