@@ -36,8 +36,9 @@ PageInfo parsePageInfoLine(const QString &line)
     const QByteArray bytes = line.toUtf8();
     const int colon = bytes.indexOf(':');
     PageInfo info;
-    info.pageId = parseDecField(QString::fromUtf8(colon < 0 ? bytes : bytes.left(colon)));
-    int pos = colon < 0 ? bytes.size() : colon + 1;
+    // A line without ":" has no key: no page number, and its fields begin at its start.
+    info.pageId = colon < 0 ? -1 : parseDecField(QString::fromUtf8(bytes.left(colon)));
+    int pos = colon + 1;
 
     QString background = nextField(bytes, pos);
     if (background.contains(QLatin1String("RGBColor"))) {

@@ -1,6 +1,7 @@
 #include "designer/common/picturepreview.h"
 
 #include "designer/common/picturecodec.h"
+#include "shared/pathparts.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -35,6 +36,13 @@ QImage zoomedPicture(const QImage &picture, float zoom, int frameMode)
     return frameMode != 0 ? imageWithFrame(scaled, frameMode) : scaled;
 }
 
+QString resourceFilePath(const QString &projectFolder, const char *folder, const QString &name)
+{
+    if (!pelmora::isPlainFileName(name))
+        return QString();
+    return projectFolder + QLatin1String(folder) + QLatin1Char('/') + name;
+}
+
 QImage loadImageOrPlaceholder(const QString &path)
 {
     QImage image;
@@ -50,7 +58,7 @@ QSize pageSizeOf(int page, const QStringList &backgrounds, const QString &projec
     if (page < 0 || page >= backgrounds.size() || backgrounds.at(page).contains(QLatin1String("RGBColor")))
         return designSize;
     QImage image;
-    if (!loadPictureFile(projectFolder + QStringLiteral("Picture/") + backgrounds.at(page), &image))
+    if (!loadPictureFile(resourceFilePath(projectFolder, "Picture", backgrounds.at(page)), &image))
         return QSize(0, 0);
     return image.size();
 }
@@ -58,7 +66,7 @@ QSize pageSizeOf(int page, const QStringList &backgrounds, const QString &projec
 QImage projectIconPicture(const QString &projectFolder, const QString &name)
 {
     QImage image;
-    if (name.isEmpty() || !loadPictureFile(projectFolder + QStringLiteral("Icon/") + name, &image))
+    if (!loadPictureFile(resourceFilePath(projectFolder, "Icon", name), &image))
         return QImage();
     return image;
 }

@@ -17,18 +17,27 @@ QImage imageWithFrame(const QImage &picture, int mode);
 // to 0 gives a null picture.
 QImage zoomedPicture(const QImage &picture, float zoom, int frameMode);
 
+// The path of the file name in the folder of the project (projectFolder + folder + "/" +
+// name) for a name read from the page list, a page file or a list file. A name that is no
+// bare file name of that folder (pelmora::isPlainFileName: empty, "." or "..", a "/" or a
+// backslash, an absolute path) gives the empty path, which every reader reads as a
+// missing file: such a name never reaches a file beside or above the folder.
+QString resourceFilePath(const QString &projectFolder, const char *folder, const QString &name);
+
 // The picture of the file (general reader, then the .bmp reader); a transparent
 // 20 x 20 picture when neither reads it or it does not fit a picture record.
 QImage loadImageOrPlaceholder(const QString &path);
 
 // The picture "Icon/" + name of the project folder (the readers of loadPictureFile); a
-// null picture for an empty name or a file that cannot be read.
+// null picture for an empty name, a name resourceFilePath refuses or a file that cannot
+// be read.
 QImage projectIconPicture(const QString &projectFolder, const QString &name);
 
 // Size of page's background picture, projectFolder + "Picture/" + its name, read as
 // loadPictureFile reads it; designSize for a page with a colour ("RGBColor") or a page
-// number outside backgrounds; 0 x 0 when the picture cannot be read. backgrounds: per
-// page its picture name or its colour text (pageBackgroundList).
+// number outside backgrounds; 0 x 0 when the picture cannot be read or its name is
+// refused (resourceFilePath). backgrounds: per page its picture name or its colour text
+// (pageBackgroundList).
 QSize pageSizeOf(int page, const QStringList &backgrounds, const QString &projectFolder, const QSize &designSize);
 
 // Size of a picture as the general image reader sees it (no .bmp fallback); 0 x 0

@@ -6,6 +6,7 @@
 #include "designer/common/colors.h"
 #include "designer/common/designerstate.h"
 #include "designer/common/picturecodec.h"
+#include "designer/common/picturepreview.h"
 #include "designer/common/valuetext.h"
 
 #include <QCloseEvent>
@@ -249,32 +250,21 @@ void Dialog::mouseReleaseEvent(QMouseEvent *)
 
 void Dialog::readPageInfo(const QString &line)
 {
-    const int colon = line.indexOf(QLatin1Char(':'));
-    m_pageInfoNumber = parseDecField(colon < 0 ? line : line.left(colon));
-    const QStringList fields = line.mid(colon + 1).split(QLatin1Char(';'));
-    const QString first = fields.value(0);
-    m_pageInfoPicture = first.contains(QLatin1String("RGBColor")) ? QString() : first;
-    const QString colour = fields.value(2);
-    if (colour.contains(QLatin1String("RGBColor")))
-        m_pageInfoColor = colour.mid(colour.indexOf(QLatin1String("RGB")));
-    else if (!colour.isEmpty())
-        m_pageInfoColor = colour;
-    else
-        m_pageInfoColor = QStringLiteral("RGBColor(0,0,0)");
+    m_pageInfo = parsePageInfoLine(line);
 }
 
 QImage Dialog::loadPicture() const
 {
     const int width = qMax(1, designWidth);
     const int height = qMax(1, designHeight);
-    if (m_pageInfoPicture.isEmpty()) {
+    if (m_pageInfo.pageImage.isEmpty()) {
         QImage plain(width, height, QImage::Format_ARGB32);
-        const QColor colour = colorOfRgbText(m_pageInfoColor);
+        const QColor colour = colorOfRgbText(m_pageInfo.pageColor);
         plain.fill(colour.isValid() ? colour : QColor(Qt::black));
         return plain;
     }
     QImage picture;
-    if (loadPictureFile(projectDir + QStringLiteral("Picture/") + m_pageInfoPicture, &picture))
+    if (loadPictureFile(resourceFilePath(projectDir, "Picture", m_pageInfo.pageImage), &picture))
         return picture;
     QImage black(width, height, QImage::Format_ARGB32);
     black.fill(QColor(0, 0, 0));

@@ -10,6 +10,7 @@
 // The numbers live in AdjustArithmetic; the set-up and write-back of each kind in
 // adjustrequests.cpp.
 
+#include "designer/common/pageinfoline.h"
 #include "designer/dialogs/adjustarithmetic.h"
 #include "designer/dialogs/hosteddialog.h"
 
@@ -50,8 +51,8 @@ public:
     void switchToChinese() override { setTextsChinese(); }
     void switchToEnglish() override { setTextsEnglish(); }
 
-    // The page fields of a PageInfoLine: "Page" id4 ":" picture or RGBColor(...) ";" user
-    // name ";" colour ";".
+    // The page fields of a PageInfoLine ("Page" id4 ":" picture or RGBColor(...) ";" user
+    // name ";" colour ";"), read by parsePageInfoLine.
     void readPageInfo(const QString &line);
     // The page's picture from the project's Picture/ folder; a screen-size picture in the
     // page colour for a page without picture, opaque black when the file cannot be read.
@@ -62,9 +63,9 @@ public:
     QString requestText() const { return m_requestText; }
     QLabel *touchLabel() const { return m_touchLabel; }
     QLabel *backdropLabel() const;
-    int pageInfoNumber() const { return m_pageInfoNumber; }
-    QString pageInfoPicture() const { return m_pageInfoPicture; }
-    QString pageInfoColor() const { return m_pageInfoColor; }
+    int pageInfoNumber() const { return m_pageInfo.pageId; }
+    QString pageInfoPicture() const { return m_pageInfo.pageImage; }
+    QString pageInfoColor() const { return m_pageInfo.pageColor; }
 
 signals:
     void Update_to_MainWindow(QString text);
@@ -120,9 +121,7 @@ private:
     std::function<AdjustContext()> m_contextSource;
     AdjustContext m_context;
 
-    int m_pageInfoNumber = 0;
-    QString m_pageInfoPicture;
-    QString m_pageInfoColor;
+    PageInfo m_pageInfo;
 };
 
 }  // namespace kestrune

@@ -66,7 +66,7 @@ bool asksBar(const QString &request)
 
 QImage iconPicture(const QString &name)
 {
-    return loadImageOrPlaceholder(projectDir + QStringLiteral("Icon/") + name);
+    return loadImageOrPlaceholder(resourceFilePath(projectDir, "Icon", name));
 }
 
 // A 51 x 51 cross of red dashes through (25, 25).

@@ -2,6 +2,7 @@
 
 #include "designer/common/designerstate.h"
 #include "designer/common/picturecodec.h"
+#include "designer/common/picturepreview.h"
 #include "designer/common/resourcelist.h"
 #include "designer/common/valuetext.h"
 
@@ -22,14 +23,14 @@ QString iconFolder()
 QImage pngNumber_loadIcon(const QString &name)
 {
     QImage image;
-    if (!loadPictureFile(iconFolder() + name, &image))
+    if (!loadPictureFile(resourceFilePath(projectDir, "Icon", name), &image))
         return QImage();
     return image;
 }
 
 QImage RTC_loadIconIfExists(const QString &name)
 {
-    const QFileInfo file(iconFolder() + name);
+    const QFileInfo file(resourceFilePath(projectDir, "Icon", name));
     if (name.isEmpty() || !file.isFile())
         return QImage();
     return pngNumber_loadIcon(name);

@@ -16,7 +16,7 @@ QString fieldOf(const KindDescriptor &kind, const QString &line, const char *fie
 
 QImage iconPicture(const KindDescriptor &kind, const PreviewRule &rule, const QString &line)
 {
-    return loadImageOrPlaceholder(projectDir + QLatin1String("Icon/") + fieldOf(kind, line, rule.fields[0]));
+    return loadImageOrPlaceholder(resourceFilePath(projectDir, "Icon", fieldOf(kind, line, rule.fields[0])));
 }
 
 }  // namespace

@@ -445,8 +445,8 @@ void MainWindow::refreshResizedWidget(QString name)
                 return kind.look();
             return kind.preview && kind.workRecordLine ? kind.preview(kind.workRecordLine()) : QImage();
         case PreviewSource::IconPicture:
-            return loadImageOrPlaceholder(projectDir + QLatin1String("Icon/")
-                                          + workRecordField(kind, rule.picture.fields[0]));
+            return loadImageOrPlaceholder(
+                resourceFilePath(projectDir, "Icon", workRecordField(kind, rule.picture.fields[0])));
         case PreviewSource::ScratchImage:
             // The blank 20 x 20 scratch picture is no placeholder: the widget keeps the dragged size.
             return scratchImage.width() > 32 ? scratchImage.copy() : QImage();

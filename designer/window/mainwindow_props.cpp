@@ -10,6 +10,7 @@
 #include "designer/common/messages.h"
 #include "designer/common/paths.h"
 #include "designer/common/picturecodec.h"
+#include "designer/common/picturepreview.h"
 #include "designer/common/valuetext.h"
 #include "designer/dialogs/hosteddialogs.h"
 #include "designer/project/pageinfo.h"
@@ -234,7 +235,7 @@ void MainWindow::showPagePicture()
 {
     const QString path = projectDir + QStringLiteral("Picture/") + session.pageProperties.pageImage;
     QImage picture;
-    if (!loadPictureFile(path, &picture)) {
+    if (!loadPictureFile(resourceFilePath(projectDir, "Picture", session.pageProperties.pageImage), &picture)) {
         m_log.append(QStringLiteral("Open fail:") + path);
         picture = QImage(qMax(1, designWidth), qMax(1, designHeight), QImage::Format_ARGB32);
         picture.fill(QColor(0, 0, 0));

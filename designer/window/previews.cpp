@@ -3,6 +3,7 @@
 #include "designer/common/colors.h"
 #include "designer/common/designerstate.h"
 #include "designer/common/picturecodec.h"
+#include "designer/common/picturepreview.h"
 #include "designer/kinds/kindsupport.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/storagelog.h"
@@ -25,7 +26,7 @@ QImage pageBackgroundImage(const ProjectSession &session, StorageLog &log)
             background.fill(color);
     } else {
         const QString path = projectDir + QLatin1String("Picture/") + pageImage;
-        if (!loadPictureFile(path, &background)) {
+        if (!loadPictureFile(resourceFilePath(projectDir, "Picture", pageImage), &background)) {
             log.append(QStringLiteral("Open fail:") + path);
             background = QImage(width, height, QImage::Format_ARGB32);
             background.fill(QColor(0, 0, 0));

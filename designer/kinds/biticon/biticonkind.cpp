@@ -90,7 +90,7 @@ QImage bitIcon_previewOfLine(const QString &line)
     bitIcon_fromCfgLine(r, line);
     if (r.offStateIcon.isEmpty())
         return QImage();
-    return loadImageOrPlaceholder(projectDir + QStringLiteral("Icon/") + r.offStateIcon);
+    return loadImageOrPlaceholder(resourceFilePath(projectDir, "Icon", r.offStateIcon));
 }
 
 void bitIcon_fillTable(QStandardItemModel *model, int languageIndex)
@@ -128,7 +128,7 @@ void bitIcon_applyTable(const QStandardItemModel *model, QStringList &, const Pa
     settleRect(bitIconKind, r, before, frame);
     // The widget takes the off-state icon's size; the canvas shows that picture.
     if (!r.offStateIcon.isEmpty()) {
-        const QImage picture = loadImageOrPlaceholder(projectDir + QStringLiteral("Icon/") + r.offStateIcon);
+        const QImage picture = loadImageOrPlaceholder(resourceFilePath(projectDir, "Icon", r.offStateIcon));
         if (picture.width() > 0) {
             r.w = qint16(picture.width());
             r.h = qint16(picture.height());

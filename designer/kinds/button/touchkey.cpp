@@ -26,7 +26,7 @@ bool keyIconSize(const QString &fileName, QSize *size)
 {
     if (fileName.isEmpty())
         return false;
-    const QSize s = imageSizeOf(projectDir + QLatin1String("Icon/") + fileName);
+    const QSize s = imageSizeOf(resourceFilePath(projectDir, "Icon", fileName));
     if (s.width() <= 0 || s.height() <= 0)
         return false;
     *size = s;

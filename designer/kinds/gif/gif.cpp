@@ -1,6 +1,7 @@
 #include "designer/kinds/gif/gif.h"
 
 #include "designer/common/designerstate.h"
+#include "designer/common/picturepreview.h"
 #include "designer/common/valuetext.h"
 #include "designer/kinds/cfgline.h"
 #include "designer/kinds/kindsupport.h"
@@ -190,7 +191,7 @@ QImage gif_previewOfLine(const QString &line)
     gif_fromCfgLine(r, line);
     if (r.gifName.isEmpty())
         return QImage();
-    return gif_drawPreview(projectDir + QStringLiteral("Gif/") + r.gifName);
+    return gif_drawPreview(resourceFilePath(projectDir, "Gif", r.gifName));
 }
 
 }  // namespace kestrune

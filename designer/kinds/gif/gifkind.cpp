@@ -4,6 +4,7 @@
 #include "designer/kinds/gif/gif.h"
 
 #include "designer/common/designerstate.h"
+#include "designer/common/picturepreview.h"
 #include "designer/common/valuetext.h"
 #include "designer/kinds/kindops.h"
 #include "designer/kinds/kindsupport.h"
@@ -137,7 +138,7 @@ QImage gif_look()
     GifRecord &r = gif_workRecord;
     if (r.gifName.isEmpty())
         return QImage();
-    const QImage frame = gif_drawPreview(projectDir + QStringLiteral("Gif/") + r.gifName);
+    const QImage frame = gif_drawPreview(resourceFilePath(projectDir, "Gif", r.gifName));
     if (frame.width() >= 1) {
         r.w = qint16(frame.width());
         r.h = qint16(frame.height());

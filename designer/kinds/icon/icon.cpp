@@ -119,7 +119,7 @@ IconRecord writePageElement(uchar *out, const QString &line, const CompileContex
     int w = r.w, h = r.h;
     if (!r.firstIcon.isEmpty()) {
         // The module shows the first icon's size; an unreadable file rotates a size of 0.
-        const QSize size = imageSizeOf(c.projectFolder + QStringLiteral("Icon/") + r.firstIcon);
+        const QSize size = imageSizeOf(resourceFilePath(c.projectFolder, "Icon", r.firstIcon));
         w = size.width();
         h = size.height();
     }

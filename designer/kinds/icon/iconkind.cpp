@@ -102,7 +102,7 @@ QImage icon_previewOfLine(const QString &line)
     icon_fromCfgLine(r, line);
     if (r.firstIcon.isEmpty())
         return QImage();
-    return loadImageOrPlaceholder(projectDir + QStringLiteral("Icon/") + r.firstIcon);
+    return loadImageOrPlaceholder(resourceFilePath(projectDir, "Icon", r.firstIcon));
 }
 
 void icon_fillTable(QStandardItemModel *model, int languageIndex)
@@ -143,7 +143,7 @@ void icon_applyTable(const QStandardItemModel *model, QStringList &, const PageF
     settleRect(iconKind, r, before, frame);
     // The widget takes the first icon's size; the canvas shows that picture.
     if (!r.firstIcon.isEmpty()) {
-        const QImage picture = loadImageOrPlaceholder(projectDir + QStringLiteral("Icon/") + r.firstIcon);
+        const QImage picture = loadImageOrPlaceholder(resourceFilePath(projectDir, "Icon", r.firstIcon));
         if (picture.width() > 0) {
             r.w = qint16(picture.width());
             r.h = qint16(picture.height());

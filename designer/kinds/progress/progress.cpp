@@ -91,7 +91,7 @@ int progress_compilePage(uchar *out, const QString &line, CompileContext &c)
 
     // The bar's corner is turned with the bar picture's own size (the placeholder's when
     // the picture cannot be read).
-    const QImage bar = loadImageOrPlaceholder(c.projectFolder + QStringLiteral("Icon/") + r.barIcon);
+    const QImage bar = loadImageOrPlaceholder(resourceFilePath(c.projectFolder, "Icon", r.barIcon));
     int x, y, w, h;
     c.rotateRect(quint16(r.x + r.bar_X), quint16(r.y + r.bar_Y), bar.width(), bar.height(), &x, &y, &w, &h);
     putField(p, f::barX, quint32(x));

@@ -161,7 +161,7 @@ int slider_compilePage(uchar *out, const QString &line, CompileContext &c)
     writeTouchHeader(out, *touchKindByPrefix("slider"), r.reportToHost, c.pagePassFlag, sliderPayloadLength);
     uchar *p = out + kTouchHeaderSize;
     // An unreadable bar picture is placed as the 20 x 20 stand-in.
-    const QSize bar = loadImageOrPlaceholder(c.projectFolder + QStringLiteral("Icon/") + r.barIcon).size();
+    const QSize bar = loadImageOrPlaceholder(resourceFilePath(c.projectFolder, "Icon", r.barIcon)).size();
     int x, y, w, h;
     c.rotateRect(r.x + r.bar_X, r.y + r.bar_Y, bar.width(), bar.height(), &x, &y, &w, &h);
     putField(p, f::barX, quint32(x));

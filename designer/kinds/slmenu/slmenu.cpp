@@ -2,6 +2,7 @@
 
 #include "designer/common/designerstate.h"
 #include "designer/common/picturecodec.h"
+#include "designer/common/picturepreview.h"
 #include "designer/kinds/cfgline.h"
 #include "designer/kinds/kindsupport.h"
 #include "shared/options.h"
@@ -171,9 +172,8 @@ QImage slmenu_bandImageOf(const SlmenuRecord &r, QSize *fullSize)
     params.L1 = r.L1;
     params.L2 = r.L2;
     params.horizontal = quint8(pelmora::menuOrientationCode(r.direction));
-    const QString icons = projectDir + QStringLiteral("Icon/");
-    params.foregroundPath = r.foreground.isEmpty() ? QString() : icons + r.foreground;
-    params.backgroundPath = r.background.isEmpty() ? QString() : icons + r.background;
+    params.foregroundPath = resourceFilePath(projectDir, "Icon", r.foreground);
+    params.backgroundPath = resourceFilePath(projectDir, "Icon", r.background);
     return slmenuBandImage(params, fullSize);
 }
 

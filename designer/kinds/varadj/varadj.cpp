@@ -126,7 +126,7 @@ QSize varAdj_pictureSize(const VarAdjRecord &r)
 {
     if (r.unpressedIcon.isEmpty())
         return QSize();
-    const QSize size = imageSizeOf(projectDir + QStringLiteral("Icon/") + r.unpressedIcon);
+    const QSize size = imageSizeOf(resourceFilePath(projectDir, "Icon", r.unpressedIcon));
     return size.width() > 0 && size.height() > 0 ? size : QSize();
 }
 
@@ -136,7 +136,7 @@ QImage varAdj_previewOfLine(const QString &line)
     varAdj_fromCfgLine(r, line);
     if (varAdj_pictureSize(r).isEmpty())
         return QImage();
-    return loadImageOrPlaceholder(projectDir + QStringLiteral("Icon/") + r.unpressedIcon);
+    return loadImageOrPlaceholder(resourceFilePath(projectDir, "Icon", r.unpressedIcon));
 }
 
 }  // namespace kestrune

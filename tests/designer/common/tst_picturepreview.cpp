@@ -27,7 +27,8 @@ QByteArray ownBmp()
 }
 
 const QStringList pages{"Page0000:bg.png;Start;RGBColor(0,0,0);", "Page0001:RGBColor(1,2,3);Menu;RGBColor(1,2,3);",
-                        "Page0002:missing.png;Gone;RGBColor(0,0,0);", "Page0003:own.bmp;Own;RGBColor(0,0,0);"};
+                        "Page0002:missing.png;Gone;RGBColor(0,0,0);", "Page0003:own.bmp;Own;RGBColor(0,0,0);",
+                        "Page0004:../Picture/bg.png;Up;RGBColor(0,0,0);"};
 }  // namespace
 
 class TestPicturePreview : public QObject
@@ -111,7 +112,8 @@ private slots:
         QTest::newRow("missing picture") << 2 << QSize(0, 0);
         QTest::newRow("own bmp reader") << 3 << QSize(2, 1);
         QTest::newRow("page -1") << -1 << QSize(800, 480);
-        QTest::newRow("past the end") << 4 << QSize(800, 480);
+        QTest::newRow("name leading out of the folder and back") << 4 << QSize(0, 0);
+        QTest::newRow("past the end") << 5 << QSize(800, 480);
     }
 
     void pageSizes()

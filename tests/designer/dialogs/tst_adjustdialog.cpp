@@ -490,6 +490,8 @@ private slots:
                                      << "RGBColor(9,8,7)";
         QTest::newRow("no colour") << "Page0001:bg.png;A;;" << 1 << "bg.png" << "RGBColor(0,0,0)";
         QTest::newRow("other colour text") << "Page0002:RGBColor(1,1,1);A;red;" << 2 << "" << "red";
+        QTest::newRow("no colon: no page number, fields from the start")
+            << "Page0003;Main;RGBColor(1,2,3);" << -1 << "Page0003" << "RGBColor(1,2,3)";
     }
 
     void readPageInfoTakesThePageFields()

@@ -329,6 +329,8 @@ private slots:
         QTest::newRow("key without digits") << "PageX:a.png;n;RGBColor(0,0,1);" << -1 << "a.png"
                                             << "RGBColor(0,0,1)" << "n";
         QTest::newRow("five-digit key") << "Page12345:" << 12345 << "" << "RGBColor(0,0,0)" << "";
+        QTest::newRow("no colon: no page number, fields from the start")
+            << "Page0003;Main;RGBColor(1,2,3);" << -1 << "Page0003" << "RGBColor(1,2,3)" << "Main";
         QTest::newRow("comma and colon in name") << "Page0001:a,b.png;x:y,z;RGBColor(0,0,0);" << 1 << "a,b.png"
                                                  << "RGBColor(0,0,0)" << "x:y,z";
         QTest::newRow("non-ASCII name") << QString::fromUtf8("Page0004:bg.png;主页;RGBColor(0,0,0);") << 4

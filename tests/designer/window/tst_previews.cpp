@@ -1,4 +1,9 @@
 #include "designer/common/designerstate.h"
+#include "designer/common/picturepreview.h"
+#include "designer/dialogs/adjustdialog.h"
+#include "designer/kinds/gif/gif.h"
+#include "designer/kinds/icon/icon.h"
+#include "designer/kinds/kindpreview.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/storagelog.h"
 #include "designer/window/mainwindow.h"
@@ -21,6 +26,56 @@ void openOnePage(ProjectSession &session, const QString &picture, const QString 
     session.pageProperties.pageImage = picture;
     session.pageProperties.pageColor = colour;
 }
+
+// What a preview shows for a picture name read from a page file or the page list, and the
+// project folder the name belongs to.
+struct NamedPreview {
+    const char *surface;
+    const char *folder;
+    QImage (*draw)(const QString &name);
+};
+
+QImage iconLinePreview(const QString &name, bool canvas)
+{
+    IconRecord r;
+    r.objectName = QStringLiteral("icon_0");
+    r.firstIcon = name;
+    QString line;
+    icon_toCfgLine(line, r);
+    return canvas ? previewOfLine(iconKind, iconKind.redrawRule, line, QImage()).picture : iconKind.preview(line);
+}
+
+QImage pageBackdrop(const QString &name)
+{
+    ProjectSession session;
+    openOnePage(session, name);
+    StringListLog log;
+    return pageBackgroundCrop(session, 1.0f, 0, 0, 12, 8, log);
+}
+
+QImage adjustmentPage(const QString &name)
+{
+    Dialog dialog;
+    dialog.readPageInfo("Page0000:" + name + ";A;RGBColor(0,0,255);");
+    return dialog.loadPicture();
+}
+
+const NamedPreview namedPreviews[] = {
+    {"icon preview", "Icon", [](const QString &name) { return iconLinePreview(name, false); }},
+    {"icon on the canvas", "Icon", [](const QString &name) { return iconLinePreview(name, true); }},
+    {"gauge picture", "Icon", [](const QString &name) { return projectIconPicture(projectDir, name); }},
+    {"gif preview", "Gif",
+     [](const QString &name) {
+         GifRecord r;
+         r.objectName = QStringLiteral("gif_0");
+         r.gifName = name;
+         QString line;
+         gif_toCfgLine(line, r);
+         return gifKind.preview(line);
+     }},
+    {"page backdrop", "Picture", pageBackdrop},
+    {"adjustment page", "Picture", adjustmentPage},
+};
 
 }  // namespace
 
@@ -169,6 +224,58 @@ private slots:
                 if (image.pixel(x, y) != picture.pixel(part.x() + x, part.y() + y))
                     QFAIL(qPrintable(QString("pixel %1, %2").arg(x).arg(y)));
             }
+        }
+    }
+
+    // A picture name that reaches outside its project folder shows what a missing picture
+    // shows, in every preview, even when a picture lies where the name would lead; a plain
+    // name shows its picture. "<root>" stands for the test's folder, which holds the project.
+    void namesOutsideTheirFolderShowAsMissing_data()
+    {
+        QTest::addColumn<int>("preview");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shown");
+        const struct {
+            const char *what;
+            const char *name;
+            bool shown;
+        } names[] = {
+            {"plain name", "secret.png", true},
+            {"two folders up", "../../secret.png", false},
+            {"one folder up", "../secret.png", false},
+            {"absolute path", "<root>/secret.png", false},
+            {"folder part", "sub/secret.png", false},
+            {"backslash", "sub\\secret.png", false},
+        };
+        for (int p = 0; p < int(std::size(namedPreviews)); ++p) {
+            for (const auto &n : names)
+                QTest::addRow("%s: %s", namedPreviews[p].surface, n.what) << p << QString(n.name) << n.shown;
+        }
+    }
+
+    void namesOutsideTheirFolderShowAsMissing()
+    {
+        QFETCH(int, preview);
+        QFETCH(QString, name);
+        QFETCH(bool, shown);
+        const NamedPreview &named = namedPreviews[preview];
+        QTemporaryDir root;
+        projectDir = root.path() + "/project/";
+        name.replace("<root>", root.path());
+        QVERIFY(QDir().mkpath(projectDir + named.folder));
+        // The picture lies where joining the folder and the name would lead.
+        const QString reached = QDir::cleanPath(projectDir + named.folder + "/" + name);
+        QVERIFY(QDir().mkpath(QFileInfo(reached).path()));
+        QImage secret(12, 8, QImage::Format_RGB32);
+        secret.fill(QColor(10, 200, 30));
+        QVERIFY(secret.save(reached, "PNG"));
+
+        const QImage seen = named.draw(name);
+        if (shown) {
+            QCOMPARE(seen.size(), secret.size());
+            QCOMPARE(seen.pixelColor(3, 3), QColor(10, 200, 30));
+        } else {
+            QCOMPARE(seen, named.draw("gone.png"));
         }
     }
 
