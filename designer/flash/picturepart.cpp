@@ -5,6 +5,7 @@
 #include "designer/common/picturecodec.h"
 #include "designer/common/picturepreview.h"
 #include "designer/common/valuetext.h"
+#include "shared/pathparts.h"
 #include "shared/rgb565.h"
 #include "shared/rotation.h"
 
@@ -20,6 +21,12 @@ namespace {
 
 bool zipPagesOn(int icTypeIndex) { return icTypeIndex == 4 || icTypeIndex == 6 || icTypeIndex == 7; }
 
+bool isColourPage(const QString &entry) { return entry.contains(QLatin1String("RGBColor")); }
+
+// A page's picture is a file of Picture/: a name that could reach another folder is never
+// read, the page is built as one whose picture cannot be read.
+bool isRefusedPicture(const QString &entry) { return !isColourPage(entry) && !pelmora::isPlainFileName(entry); }
+
 }  // namespace
 
 QVector<PictureJob> pagePictureJobs(const PartContext &ctx, const QStringList &backgrounds,
@@ -34,7 +41,7 @@ QVector<PictureJob> pagePictureJobs(const PartContext &ctx, const QStringList &b
     QHash<QString, int> firstPage;
     for (int i = 0; i < n; ++i) {
         const QString &e = backgrounds.at(i);
-        if (e.contains(QLatin1String("RGBColor")))
+        if (isColourPage(e) || isRefusedPicture(e))
             continue;
         const auto it = firstPage.constFind(e);
         if (it != firstPage.constEnd()) {
@@ -85,7 +92,7 @@ PartResult buildPictureAll(const PartContext &ctx, const QStringList &background
     for (int i = 0; i < n; ++i) {
         const QString &e = backgrounds.at(i);
         log.append(QStringLiteral("Page") + decText(i) + QStringLiteral(": ") + e);
-        if (e.contains(QLatin1String("RGBColor"))) {
+        if (isColourPage(e)) {
             PictureEntry &d = entries[i];
             d.address = address;
             d.width = quint16(opt.panelWidth);
@@ -95,7 +102,11 @@ PartResult buildPictureAll(const PartContext &ctx, const QStringList &background
         } else if (firstPageOf[i] >= 0) {
             entries[i] = entries[firstPageOf[i]];
         } else {
-            const ConvertedPicture &c = converted.at(jobOfPage[i]);
+            const bool refused = isRefusedPicture(e);
+            if (refused)
+                log.append(QStringLiteral("Page") + decText(i) + QStringLiteral(": picture \"") + e
+                           + QStringLiteral("\" is not a file name of Picture/: it is taken as a picture that cannot be read"));
+            const ConvertedPicture c = refused ? ConvertedPicture() : converted.at(jobOfPage[i]);
             PictureEntry &d = entries[i];
             d = c.entry;
             d.address = address;
@@ -146,6 +157,8 @@ PartResult buildPictureAll(const PartContext &ctx, const QStringList &background
 QSize pictureSize(const QString &projectDir, const QStringList &backgrounds, int page, int rotation, int designWidth,
                   int designHeight)
 {
+    if (page >= 0 && page < backgrounds.size() && isRefusedPicture(backgrounds.at(page)))
+        return QSize(0, 0);
     return pelmora::designSizeOf(pageSizeOf(page, backgrounds, projectDir, QSize(designWidth, designHeight)), rotation);
 }
 

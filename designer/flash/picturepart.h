@@ -29,6 +29,9 @@ QVector<PictureJob> pagePictureJobs(const PartContext &context, const QStringLis
                                     QVector<int> *firstPageOf = nullptr);
 
 // backgrounds: per page, its picture file name in Picture/ or its "RGBColor(...)" text.
+// A name that is no plain file name (pelmora::isPlainFileName: a folder part, "..", a
+// backslash or an absolute path) is not read: the log says so and the page gets the entry
+// of a picture that cannot be read (no job in pagePictureJobs either).
 // Directory pair: table address (start, or start + 1 behind a 0xFF byte when start is
 // odd) and the page count. A picture the emulator could not draw, or a file that cannot
 // be written, fails the part.
@@ -36,7 +39,8 @@ PartResult buildPictureAll(const PartContext &context, const QStringList &backgr
                            const PicturePartOptions &options);
 
 // The page's background size in panel orientation, the frame its widgets are turned in:
-// pageSizeOf with the design size, width and height exchanged for rotations 1 and 3.
+// pageSizeOf with the design size, width and height exchanged for rotations 1 and 3; 0 x 0,
+// as for a picture that cannot be read, when the page's name is no plain file name.
 QSize pictureSize(const QString &projectDir, const QStringList &backgrounds, int page, int rotation,
                   int designWidth, int designHeight);
 

@@ -13,6 +13,7 @@
 #include "shared/rotation.h"
 #include "shared/settingsblock.h"
 #include "shared/fileio.h"
+#include "shared/pathparts.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -169,9 +170,14 @@ QImage pageBackgroundImage(const QString &projectFolder, const PageProperties &p
         image.fill(color.isValid() ? color : QColor(Qt::black));
         return image;
     }
+    // The page list names a file of Picture/: a name that could reach another folder is not
+    // read, the page shows what a picture that cannot be read shows.
+    const bool plain = pelmora::isPlainFileName(page.pageImage);
+    if (!plain)
+        log.append(QStringLiteral("Page picture \"") + page.pageImage + QStringLiteral("\" is not a file name of Picture/"));
     const QString path = projectFolder + QStringLiteral("Picture/") + page.pageImage;
     QImage image;
-    if (loadPictureFile(path, &image))
+    if (plain && loadPictureFile(path, &image))
         return image;
     log.append(QStringLiteral("Open fail:") + path);
     QImage black(size, QImage::Format_ARGB32);

@@ -60,8 +60,10 @@ ProjectScreen projectScreenOf(const ProjectSettings &settings);
 
 // The page's background at its own size: its picture from "Picture/" (the image reader,
 // then the ".bmp" reader; "Open fail:" + path in the log and opaque black of the design
-// size when neither reads it), or the design size filled with its colour. The design size
-// is held to 1..kMaxPanelSide a side.
+// size when neither reads it), or the design size filled with its colour. A picture name
+// that is no plain file name (pelmora::isPlainFileName) is not read: a log line says so,
+// then the page is shown as one whose picture cannot be read. The design size is held to
+// 1..kMaxPanelSide a side.
 QImage pageBackgroundImage(const QString &projectFolder, const PageProperties &page, int designWidth,
                            int designHeight, StorageLog &log);
 

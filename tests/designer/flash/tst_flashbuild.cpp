@@ -5,6 +5,7 @@
 #include "designer/common/designerstate.h"
 #include "designer/common/valuetext.h"
 #include "designer/kinds/label/label.h"
+#include "designer/kinds/needle/needle.h"
 #include "designer/kinds/number/number.h"
 #include "shared/elementrecords.h"
 #include "shared/flashimage.h"
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QCryptographicHash>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace kestrune;
@@ -116,6 +119,8 @@ private slots:
     void linkedPartFoldersLoseOnlyTheNamedParts();
     void plantedLinksKeepTheirTargets_data();
     void plantedLinksKeepTheirTargets();
+    void namesFromFilesReachNoOtherFolder_data();
+    void namesFromFilesReachNoOtherFolder();
 };
 
 void TestFlashBuild::readerFindsEveryElement()
@@ -426,6 +431,84 @@ void TestFlashBuild::plantedLinksKeepTheirTargets()
     QVERIFY2(result.ok, qPrintable(result.failures.join('\n')));
     QCOMPARE(fileBytes(target), QByteArray("outside"));
     QVERIFY(!QFileInfo(p.path(planted)).isSymLink());
+}
+
+// A picture name from the page list or a page file is a file name of its folder: one with a
+// folder part, "..", a backslash or an absolute path is refused with a log line, and the
+// build is then the same whether the file it names exists or not. %1 in name and file is
+// the picture's own name, %2 the folder the project folder lies in; file is where the
+// picture is put, relative to the project folder.
+void TestFlashBuild::namesFromFilesReachNoOtherFolder_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    const QList<std::pair<const char *, const char *>> fields = {{"page picture", "Picture/"},
+                                                                 {"needle icon", "Icon/"}};
+    for (const auto &[field, folder] : fields) {
+        const QString inside = QLatin1String(folder);
+        QTest::addRow("%s, climbs out", field) << field << "../../%1" << "../%1";
+        QTest::addRow("%s, absolute", field) << field << "%2/%1" << "../%1";
+        QTest::addRow("%s, folder part", field) << field << "d/%1" << inside + "d/%1";
+    }
+    // A file named with a backslash lies in the folder itself; Icon/ is listed for the icon
+    // part, so only Picture/ (never listed) shows this one by the image alone.
+    QTest::addRow("page picture, backslash") << "page picture" << "d\\%1" << "Picture/d\\%1";
+}
+
+void TestFlashBuild::namesFromFilesReachNoOtherFolder()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    Project p;
+    const QString parent = QFileInfo(p.dir.path()).absolutePath();
+    const QString own = QStringLiteral("secret-") + QFileInfo(p.dir.path()).fileName() + QStringLiteral(".png");
+    name.replace(QStringLiteral("%1"), own).replace(QStringLiteral("%2"), parent);
+    const QString secret = QDir::cleanPath(p.dir.path() + QLatin1Char('/') + file.replace(QStringLiteral("%1"), own));
+    QImage noise(8, 8, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, QRandomGenerator::global()->generate() | 0xFF000000u);
+    QVERIFY(QDir().mkpath(QFileInfo(secret).absolutePath()));
+    QVERIFY(noise.save(secret, "PNG"));
+    const auto removeSecret = qScopeGuard([&] { QFile::remove(secret); });
+
+    p.setPages({QStringLiteral("0000")});
+    QString refusal;
+    if (field == QLatin1String("page picture")) {
+        p.session.pageInfoList[0] = QStringLiteral("Page0000:") + name + QStringLiteral(";P;RGBColor(0,0,0);");
+        p.writePage(QStringLiteral("0000"), {pageHeaderLine(QStringLiteral("0000"))});
+        refusal = QStringLiteral("Page0: picture \"") + name
+                + QStringLiteral("\" is not a file name of Picture/: it is taken as a picture that cannot be read");
+    } else {
+        NeedleRecord r;
+        r.slot = 0;
+        r.objectName = r.name = QStringLiteral("needle_0");
+        r.x = r.y = 10;
+        r.w = r.h = 100;
+        r.needleType = QStringLiteral("Animation");
+        r.startAngle = 0;
+        r.finalAngle = 90;
+        r.step = 30;
+        r.needle_L1 = 6;
+        r.needleIcon = name;
+        QString line;
+        needle_toCfgLine(line, r);
+        p.writePage(QStringLiteral("0000"), {pageHeaderLine(QStringLiteral("0000")), line});
+        refusal = QStringLiteral("Page0: needle_0: needleIcon \"") + name
+                + QStringLiteral("\" is not a file name of Icon/: the needle gets no frames");
+    }
+
+    const BuildResult withPicture = p.build();
+    QVERIFY2(withPicture.ok, qPrintable(withPicture.failures.join('\n')));
+    QVERIFY2(p.pane.lines.contains(refusal), qPrintable(p.pane.lines.join('\n')));
+    const QByteArray image = p.image();
+    QVERIFY(!image.isEmpty());
+    QVERIFY(QFile::remove(secret));
+    const BuildResult withoutPicture = p.build();
+    QVERIFY2(withoutPicture.ok, qPrintable(withoutPicture.failures.join('\n')));
+    QVERIFY(p.image() == image);
 }
 
 QTEST_MAIN(TestFlashBuild)

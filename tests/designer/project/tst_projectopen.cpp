@@ -240,6 +240,39 @@ private slots:
         QCOMPARE(pageBackgroundImage(projectDir, page, 800, 480, log).pixelColor(0, 0), QColor(0, 0, 255));
     }
 
+    // The page's picture name (from the page list or the page file's header) is a file name of
+    // Picture/: a name that reaches another folder is not read, a log line says so and the
+    // page shows the black stand-in of a picture that cannot be read. %1 in name is the test
+    // folder, which holds the project folder p/; file is where the picture lies in it.
+    void backgroundNameIsAFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("climbs out") << "../../secret.png" << "secret.png";
+        QTest::newRow("absolute") << "%1/secret.png" << "secret.png";
+        QTest::newRow("folder part") << "d/secret.png" << "p/Picture/d/secret.png";
+        QTest::newRow("backslash") << "d\\secret.png" << "p/Picture/d\\secret.png";
+    }
+    void backgroundNameIsAFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        const QString project = dir->path() + "/p/";
+        QVERIFY(QDir().mkpath(project + "Picture/d"));
+        QImage picture(64, 32, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(dir->path() + "/" + file, "PNG"));
+        PageProperties page;
+        page.pageImage = name.replace("%1", dir->path());
+        StringListLog log;
+        const QImage shown = pageBackgroundImage(project, page, 480, 800, log);
+        QCOMPARE(shown.size(), QSize(480, 800));
+        QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::black));
+        QVERIFY2(log.lines.contains("Page picture \"" + page.pageImage + "\" is not a file name of Picture/"),
+                 qPrintable(log.lines.join('\n')));
+        QCOMPARE(log.lines.last(), "Open fail:" + project + "Picture/" + page.pageImage);
+    }
+
     // A design size beyond any panel (what a damaged settings file once gave) is held to
     // 1..4096 a side for the colour page and the black stand-in alike.
     void backgroundSizeIsHeldToAPanel_data()
