@@ -1,6 +1,7 @@
 #include "flashimage.h"
 
 #include "packedtext.h"
+#include "resourceparts.h"
 
 namespace pelmora::flash {
 
@@ -70,6 +71,21 @@ void writeSpanEntry(uchar *out, const SpanEntry &entry)
 SpanEntry readSpanEntry(const uchar *in)
 {
     return SpanEntry{getU32(in), getU32(in + 4)};
+}
+
+static_assert(kPictureEntrySize == parts::kPictureDescriptorSize && kIconEntrySize == parts::kPictureDescriptorSize,
+              "an entry of the picture and icon tables is one picture descriptor");
+
+quint64 pictureEntryAddress(quint32 tableStart, quint32 page)
+{
+    return quint64(tableStart) + quint64(kPictureEntrySize) * page;
+}
+
+qint64 iconEntryAddress(quint32 tableStart, quint32 iconsPerLanguage, quint8 language, qint64 icon)
+{
+    if (icon < 0 || icon >= qint64(iconsPerLanguage))
+        return -1;
+    return qint64(tableStart) + qint64(kIconEntrySize) * (qint64(iconsPerLanguage) * language + icon);
 }
 
 quint32 imageCrc(const QByteArray &image)

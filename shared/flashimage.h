@@ -113,6 +113,19 @@ struct SpanEntry {
 void writeSpanEntry(uchar *out, const SpanEntry &entry);
 SpanEntry readSpanEntry(const uchar *in);
 
+// --- picture part (words 8/9) and icon part (words 12/13): tables of 12-byte picture
+//     descriptors (shared/resourceparts.h PictureEntry). The picture table holds one entry per
+//     page, no language offset; the icon table IconCount entries per language, language after
+//     language.
+constexpr int kPictureEntrySize = 12;
+constexpr int kIconEntrySize = 12;
+// Address of page `page`'s entry in the picture table at tableStart. The count is not
+// checked: a caller that needs a page of the image compares it with the page count.
+quint64 pictureEntryAddress(quint32 tableStart, quint32 page);
+// Address of icon `icon`'s entry for `language` in the icon table at tableStart, which holds
+// iconsPerLanguage entries a language; -1 when icon is negative or not below iconsPerLanguage.
+qint64 iconEntryAddress(quint32 tableStart, quint32 iconsPerLanguage, quint8 language, qint64 icon);
+
 // --- little-endian words ---------------------------------------------------------------
 inline void putU32(uchar *p, quint32 v)
 {

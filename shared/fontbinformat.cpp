@@ -49,6 +49,11 @@ const char *tagOfEncoding(Encoding encoding)
     return nullptr;
 }
 
+int pixelFormatOfByte(int storedByte)
+{
+    return storedByte > ARGB4444 ? Bits1 : storedByte;
+}
+
 int bitsPerPixel(int pixelFormat)
 {
     switch (pixelFormat) {
@@ -123,9 +128,7 @@ bool parseHeader(const QByteArray &data, Header *header)
     h.height = static_cast<std::uint8_t>(data[3]);
     h.startCode = u16At(data, 4);
     h.endCode = u16At(data, 6);
-    h.pixelFormat = static_cast<std::uint8_t>(data[8]);
-    if (h.pixelFormat > ARGB4444)
-        h.pixelFormat = Bits1;
+    h.pixelFormat = pixelFormatOfByte(static_cast<std::uint8_t>(data[kPixelFormatOffset]));
     std::memcpy(h.asciiWidths, data.constData() + kWidthTableOffset, kAsciiCount);
     *header = h;
     return true;
@@ -140,7 +143,7 @@ QByteArray serializeHeader(const Header &header)
     data[3] = static_cast<char>(header.height & 0xFF);
     putU16(data, 4, header.startCode);
     putU16(data, 6, header.endCode);
-    data[8] = static_cast<char>(header.pixelFormat);
+    data[kPixelFormatOffset] = static_cast<char>(header.pixelFormat);
     std::memcpy(data.data() + kWidthTableOffset, header.asciiWidths, kAsciiCount);
     return data;
 }
@@ -218,9 +221,7 @@ bool parseStringHeader(const QByteArray &data, StringHeader *header)
     h.count = u16At(data, 4);
     h.codeKind[0] = data[6];
     h.codeKind[1] = data[7];
-    h.pixelFormat = static_cast<std::uint8_t>(data[8]);
-    if (h.pixelFormat > ARGB4444)
-        h.pixelFormat = Bits1;
+    h.pixelFormat = pixelFormatOfByte(static_cast<std::uint8_t>(data[kPixelFormatOffset]));
     *header = h;
     return true;
 }
@@ -235,7 +236,7 @@ QByteArray serializeStringHeader(const StringHeader &header)
     putU16(data, 4, header.count);
     data[6] = header.codeKind[0];
     data[7] = header.codeKind[1];
-    data[8] = static_cast<char>(header.pixelFormat);
+    data[kPixelFormatOffset] = static_cast<char>(header.pixelFormat);
     return data;
 }
 

@@ -16,6 +16,7 @@ constexpr int kDescriptorHeaderSize = 108;  // "GT" and "TF" descriptors
 constexpr int kAsciiFirst = 0x20;
 constexpr int kAsciiLast = 0x7E;
 constexpr int kAsciiCount = 95;
+constexpr int kPixelFormatOffset = 8;   // pixel format byte of both heads
 constexpr int kWidthTableOffset = 9;    // 95 width bytes, 0x20..0x7E
 
 // FontBinEncoding: how the readers number the tags.
@@ -32,8 +33,13 @@ enum Encoding : int {
     String = 9,        // "SS"
 };
 
-// Pixel formats of byte 8; the readers treat a value above 4 as 0.
+// Pixel formats of byte 8 (the font maker writes 0..4).
 enum PixelFormat : int { Bits1 = 0, Bits2 = 1, Bits4 = 2, Bits8 = 3, ARGB4444 = 4 };
+// The pixel format the designer's readers take from a stored byte 8: a value above 4 as 0
+// (1 bit per pixel). parseHeader and parseStringHeader give it. Vimbrel's text drawing takes
+// the byte as stored instead (vimbrel::fontRefAt) and draws glyph pixels of formats 0, 1 and
+// 2 only: there a font of format 3, 4 or any value above 4 draws no glyph pixels.
+int pixelFormatOfByte(int storedByte);
 
 Encoding encodingOfTag(char first, char second);
 const char *tagOfEncoding(Encoding encoding);  // "GB", "GK", ... ; nullptr for Unknown
@@ -57,7 +63,7 @@ struct Header {
     int height = 0;
     int startCode = 0;
     int endCode = 0;
-    int pixelFormat = 0;
+    int pixelFormat = 0;  // byte 8 as pixelFormatOfByte reads it
     std::uint8_t asciiWidths[kAsciiCount] = {};
 };
 
@@ -84,7 +90,7 @@ struct StringHeader {
     int height = 0;
     int count = 0;
     char codeKind[2] = {'U', 'N'};
-    int pixelFormat = 0;
+    int pixelFormat = 0;  // byte 8 as pixelFormatOfByte reads it
 };
 bool parseStringHeader(const QByteArray &data, StringHeader *header);
 QByteArray serializeStringHeader(const StringHeader &header);

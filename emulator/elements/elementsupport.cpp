@@ -7,7 +7,6 @@
 #include "emulator/engine/variables.h"
 #include "shared/elementrecords.h"
 #include "shared/flashimage.h"
-#include "shared/resourceparts.h"
 
 namespace vimbrel::elements {
 
@@ -102,17 +101,6 @@ quint32 fontAddress(quint8 fontID)
 {
     return readSpanTableEntry(quint64(engine.directory[fl::FontPartStart]) + quint64(fl::kFontEntrySize) * fontID)
         .address;
-}
-
-PictureDescriptor iconDescriptor(int n)
-{
-    const quint32 perLanguage = engine.directory[fl::IconCount];
-    if (n < 0 || quint32(n) >= perLanguage)
-        return PictureDescriptor();
-    const quint64 at = quint64(engine.directory[fl::IconPartStart])
-                       + quint64(pelmora::parts::kPictureDescriptorSize)
-                             * (quint64(perLanguage) * engine.currentLanguage + quint64(n));
-    return readPictureDescriptor(at);
 }
 
 bool pictureFits(const PictureDescriptor &d)

@@ -7,6 +7,7 @@
 
 #include "emulator/engine/elementdispatch.h"
 #include "emulator/engine/enginestate.h"
+#include "emulator/engine/flashaccess.h"
 #include "shared/elementrecords.h"
 #include "shared/kindrecords.h"
 
@@ -67,8 +68,7 @@ bool textByteAddress(quint16 writeAddr, quint32 *byteAddress);
 
 // Flash address of font fontID's data (the first word of its font table entry).
 quint32 fontAddress(quint8 fontID);
-// Icon n of the current language; a descriptor of zeros when n is not in the table.
-PictureDescriptor iconDescriptor(int n);
+// Icons are read by iconDescriptor (emulator/engine/flashaccess.h).
 inline bool isDrawable(const PictureDescriptor &d) { return d.length != 0 && d.format != 255; }
 // A drawable picture that may be drawn whole or have a picture of its size allocated: both
 // sides from 1 up to the screen's and, in the plain forms, a data length that covers its

@@ -19,17 +19,6 @@ struct StripChar {
     qint64 glyph = -1;
 };
 
-FontRef fontOf(const TextrollEntry &e)
-{
-    FontRef font;
-    font.mode = e.encoding;
-    font.address = e.fontAddress;
-    font.glyphWidth = quint8(e.fontWidth);
-    font.glyphHeight = quint8(e.fontHeight);
-    font.pixelFormat = flashU8(quint64(e.fontAddress) + 8);
-    return font;
-}
-
 QByteArray entryText(const TextrollEntry &e)
 {
     QByteArray text(qMin(2 * int(e.wordLength), kTextrollTextBuffer), '\0');
@@ -93,7 +82,7 @@ template <typename Visit>
 void walkText(const TextrollEntry &e, Visit visit)
 {
     const QByteArray text = entryText(e);
-    const FontView view(fontOf(e));
+    const FontView view(fontRefAt(e.encoding, e.fontAddress, quint8(e.fontWidth), quint8(e.fontHeight)));
     for (int pos = 0;;) {
         const StripChar c = charAt(view, e.encoding, e.fontWidth, text, pos);
         if (c.size == 0)

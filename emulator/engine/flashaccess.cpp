@@ -56,11 +56,6 @@ quint16 flashU16(quint64 address)
     return quint16(flashU8(address) | flashU8(address + 1) << 8);
 }
 
-quint32 flashU24(quint64 address)
-{
-    return quint32(flashU16(address)) | quint32(flashU8(address + 2)) << 16;
-}
-
 quint32 flashU32(quint64 address)
 {
     return quint32(flashU16(address)) | quint32(flashU16(address + 2)) << 16;
@@ -160,6 +155,20 @@ struct FlashBytes {
 PictureDescriptor readPictureDescriptor(quint64 address)
 {
     return pelmora::parts::readPictureEntry(FlashBytes<pelmora::parts::kPictureDescriptorSize>(address).bytes);
+}
+
+PictureDescriptor pagePictureDescriptor(quint32 page)
+{
+    namespace fl = pelmora::flash;
+    return readPictureDescriptor(fl::pictureEntryAddress(engine.directory[fl::PicturePartStart], page));
+}
+
+PictureDescriptor iconDescriptor(qint64 n)
+{
+    namespace fl = pelmora::flash;
+    const qint64 at = fl::iconEntryAddress(engine.directory[fl::IconPartStart], engine.directory[fl::IconCount],
+                                           engine.currentLanguage, n);
+    return at < 0 ? PictureDescriptor() : readPictureDescriptor(quint64(at));
 }
 
 pelmora::parts::AddressCount readAddressCountEntry(quint64 address)

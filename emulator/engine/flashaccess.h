@@ -18,7 +18,6 @@ void flashReadBlock(void *destination, quint32 address, qint32 length);
 
 quint8 flashU8(quint64 address);
 quint16 flashU16(quint64 address);   // little-endian
-quint32 flashU24(quint64 address);
 quint32 flashU32(quint64 address);
 // True when [address, address + length) lies wholly in the image.
 bool flashSpanInside(quint64 address, quint64 length);
@@ -37,6 +36,11 @@ bool imagePanelFits();
 
 // Picture descriptor at a flash address (12 bytes; zeros where outside the image).
 PictureDescriptor readPictureDescriptor(quint64 address);
+// Entry `page` of the page picture table (directory word 8; zeros where outside the image).
+PictureDescriptor pagePictureDescriptor(quint32 page);
+// Icon n of the current language in the icon table (directory words 12 and 13): no picture
+// (a default descriptor) when n is negative or not below the icon count.
+PictureDescriptor iconDescriptor(qint64 n);
 // Entry of the gif or wav table at a flash address (8 bytes; zeros where outside the image).
 pelmora::parts::AddressCount readAddressCountEntry(quint64 address);
 // Entry of the font or multi-language table at a flash address (8 bytes; zeros where outside

@@ -160,6 +160,17 @@ fb::Header fontHeaderAt(quint32 address)
     return header;
 }
 
+FontRef fontRefAt(quint8 mode, quint32 address, quint8 glyphWidth, quint8 glyphHeight)
+{
+    FontRef font;
+    font.mode = mode;
+    font.address = address;
+    font.glyphWidth = glyphWidth;
+    font.glyphHeight = glyphHeight;
+    font.pixelFormat = flashU8(quint64(address) + fb::kPixelFormatOffset);
+    return font;
+}
+
 FontView::FontView(const FontRef &font) : m_font(font)
 {
     m_depth = depthOf(font.pixelFormat);

@@ -48,6 +48,10 @@ struct TextPaint {
 // The head of the font at a flash address, decoded by the shared reader (fontbin::parseHeader);
 // bytes outside the image read as 0. An "SS" font's entry count is its startCode.
 pelmora::fontbin::Header fontHeaderAt(quint32 address);
+// The font at a flash address as the text routines take it: the mode, glyph width and glyph
+// height the element gives, and the pixel format byte of the head as stored (a value above 4
+// is kept, where fontHeaderAt's reads as 0: such a font draws no glyph pixels).
+FontRef fontRefAt(quint8 mode, quint32 address, quint8 glyphWidth, quint8 glyphHeight);
 
 // What the text routines and the renderer read of a font: its head, and for mode 9 the
 // code list (sized by the font's own count, never cut: a list the image does not wholly

@@ -194,6 +194,9 @@ quint8 viceOwnerVariablesChanged(quint16 page, quint16 owner)
         const ElementRecord e = viceElement(list, offset);
         if (e.ownerId != owner)
             continue;
+        // The whole type word, flag bits and all, as the module compares it: a vice element
+        // whose type word carries flag bits never reports a change, though drawing
+        // (drawViceElements) and the shadow copy (updateViceShadow) take its kind by displayCode.
         const DisplayKindOps *ops = displayKindOps(e.typeWord);
         if (ops && (ops->refresh & ViceKind) && ops->viceChanged && ops->viceChanged(e))
             return 1;

@@ -10,17 +10,10 @@
 #include "emulator/engine/touchtables.h"
 #include "emulator/engine/variables.h"
 #include "shared/flashimage.h"
-#include "shared/resourceparts.h"
 
 namespace vimbrel {
 
 namespace {
-
-PictureDescriptor pageDescriptor(quint16 page)
-{
-    const quint64 table = engine.directory[pelmora::flash::PicturePartStart];
-    return readPictureDescriptor(table + quint64(pelmora::parts::kPictureDescriptorSize) * page);
-}
 
 PagePicture pagePictureOf(const PictureDescriptor &descriptor)
 {
@@ -76,7 +69,7 @@ void stopPageMedia()
 void switchPage(quint16 page)
 {
     writeVariable(0x7000, page);
-    const PictureDescriptor descriptor = pageDescriptor(page);
+    const PictureDescriptor descriptor = pagePictureDescriptor(page);
     engine.lastPictureDescriptor = descriptor;
     engine.currentPagePicture = pagePictureOf(descriptor);
     engine.currentPage = page;
@@ -115,7 +108,7 @@ void openPopup(quint16 page, quint16 x, quint16 y)
     engine.popupWindow.x = x;
     engine.popupWindow.y = y;
     engine.popupWindow.open = 1;
-    const PictureDescriptor descriptor = pageDescriptor(page);
+    const PictureDescriptor descriptor = pagePictureDescriptor(page);
     engine.lastPictureDescriptor = descriptor;
     engine.popupPicture = pagePictureOf(descriptor);
     writeVariable(0x7000, page);
@@ -147,7 +140,7 @@ void renderPageOffscreen(quint16 page)
 {
     if (page >= pageCount())
         return;
-    const PictureDescriptor descriptor = pageDescriptor(page);
+    const PictureDescriptor descriptor = pagePictureDescriptor(page);
     engine.lastPictureDescriptor = descriptor;
     engine.currentPage = page;
     engine.currentPagePicture.format = descriptor.format;

@@ -4,9 +4,7 @@
 #include "emulator/engine/flashaccess.h"
 #include "emulator/engine/layers.h"
 #include "emulator/engine/picturedecode.h"
-#include "shared/flashimage.h"
 #include "shared/pictureformat.h"
-#include "shared/resourceparts.h"
 
 #include <vector>
 
@@ -489,14 +487,7 @@ void composePageBackground(int dx, int dy, int sx, int sy, int w, int h)
 
 void drawIcon(int n, int x, int y, quint8 backdrop, quint8 overlay)
 {
-    namespace fl = pelmora::flash;
-    const quint32 perLanguage = engine.directory[fl::IconCount];
-    PictureDescriptor d;
-    if (n >= 0 && quint32(n) < perLanguage) {
-        const quint64 at = quint64(engine.directory[fl::IconPartStart])
-                           + quint64(pelmora::parts::kPictureDescriptorSize) * (quint64(perLanguage) * engine.currentLanguage + quint64(n));
-        d = readPictureDescriptor(at);
-    }
+    const PictureDescriptor d = iconDescriptor(n);
     engine.lastPictureDescriptor = d;
     if (d.length == 0 || d.format == pic::NoPicture)
         return;

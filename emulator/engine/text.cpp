@@ -1,7 +1,6 @@
 #include "emulator/engine/text.h"
 
 #include "emulator/engine/enginestate.h"
-#include "emulator/engine/flashaccess.h"
 #include "emulator/engine/layers.h"
 #include "emulator/engine/picturedecode.h"
 #include "emulator/engine/pictures.h"
@@ -15,17 +14,6 @@ namespace vimbrel {
 using namespace textlayout;
 
 namespace {
-
-FontRef fontOf(quint16 mode, quint32 address, quint8 glyphWidth, quint8 glyphHeight)
-{
-    FontRef font;
-    font.mode = quint8(mode);
-    font.address = address;
-    font.glyphWidth = glyphWidth;
-    font.glyphHeight = glyphHeight;
-    font.pixelFormat = flashU8(quint64(address) + 8);
-    return font;
-}
 
 // The mode a character is drawn in: an ASCII character of any font in mode 4.
 quint8 characterMode(const TextChar &ch, int textMode)
@@ -134,7 +122,7 @@ quint32 TextDrawer::run()
 {
     if (!isValidMode(r.mode) || r.glyphHeight == 0)
         return 0;
-    FontView view(fontOf(r.mode, r.fontAddress, r.glyphWidth, r.glyphHeight));
+    FontView view(fontRefAt(quint8(r.mode), r.fontAddress, r.glyphWidth, r.glyphHeight));
     m_view = &view;
     const int left = r.left, top = r.top, right = r.right, bottom = r.bottom;
     const int boxWidth = quint16(right - left + 1);
@@ -235,7 +223,7 @@ quint32 drawTextComposed(const ComposedTextRequest &r)
 {
     if (!isValidMode(r.mode) || r.glyphHeight == 0)
         return 0;
-    const FontView view(fontOf(r.mode, r.fontAddress, r.glyphWidth, r.glyphHeight));
+    const FontView view(fontRefAt(quint8(r.mode), r.fontAddress, r.glyphWidth, r.glyphHeight));
     Walk walk;
     walk.view = &view;
     walk.mode = r.mode;

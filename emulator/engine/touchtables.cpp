@@ -9,7 +9,6 @@
 #include "emulator/engine/pictures.h"
 #include "emulator/engine/variables.h"
 #include "shared/elementrecords.h"
-#include "shared/flashimage.h"
 
 #include <cstring>
 
@@ -20,7 +19,6 @@ TouchTables touchTables;
 namespace {
 
 namespace el = pelmora::elements;
-namespace fl = pelmora::flash;
 constexpr quint16 kNone = 0xFFFF;
 
 quint16 getU16(const quint8 *p, int at) { return quint16(p[at] | (p[at + 1] << 8)); }
@@ -262,8 +260,7 @@ void drawTouchIcon(const quint8 *r, int iconAt, int ownerAt, bool offscreen)
 
 void setCurrentPagePicture(quint16 page, bool setPageNumber)
 {
-    const PictureDescriptor d =
-        readPictureDescriptor(quint64(engine.directory[fl::PicturePartStart]) + quint64(fl::kPageEntrySize) * page);
+    const PictureDescriptor d = pagePictureDescriptor(page);
     PagePicture &p = engine.currentPagePicture;
     p.address = d.address;
     p.width = d.width;

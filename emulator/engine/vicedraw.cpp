@@ -31,13 +31,9 @@ void drawIconWithVice(int icon, int x, int y, quint16 owner, quint8 overlay)
 {
     namespace fl = pelmora::flash;
     namespace pic = pelmora::picture;
-    const quint32 perLanguage = engine.directory[fl::IconCount];
-    if (icon < 0 || quint32(icon) >= perLanguage)
+    if (icon < 0 || quint32(icon) >= engine.directory[fl::IconCount])
         return;
-    const quint64 at = quint64(engine.directory[fl::IconPartStart])
-                       + quint64(pelmora::parts::kPictureDescriptorSize)
-                             * (quint64(perLanguage) * engine.currentLanguage + quint64(icon));
-    const PictureDescriptor d = readPictureDescriptor(at);
+    const PictureDescriptor d = iconDescriptor(icon);
     engine.lastPictureDescriptor.address = d.address;
     engine.lastPictureDescriptor.length = d.length;
     // A missing icon draws nothing: its vice elements would land on whatever composeLayer holds.

@@ -1,5 +1,6 @@
 #include "shared/flashimage.h"
 #include "shared/packedtext.h"
+#include "shared/resourceparts.h"
 #include "shared/settingsblock.h"
 #include "tests/support/flashimagereader.h"
 
@@ -49,6 +50,8 @@ private slots:
     void refusesEntriesOutsideImage_data();
     void refusesEntriesOutsideImage();
     void languageRecords();
+    void pictureAndIconEntries_data();
+    void pictureAndIconEntries();
 };
 
 void TestFlashImage::entriesRoundTrip()
@@ -163,6 +166,68 @@ void TestFlashImage::languageRecords()
     // A record whose count runs past its block is refused.
     img.bytes[int(start) + 16 + 2] = 9;
     QVERIFY(!FlashImageReader(img.bytes).languageRecords(0, &records));
+}
+
+// A picture table of 3 pages at flash address 1000 and right behind it an icon table of
+// 3 icons in 2 languages; each entry's address field names it (page p: 100 + p, icon n of
+// language L: 200 + 10 L + n).
+namespace {
+constexpr quint32 kPictureTable = 1000;
+constexpr quint32 kIconTable = kPictureTable + 3 * 12;
+
+QByteArray pictureAndIconTables()
+{
+    QByteArray image(int(kIconTable) + 6 * 12, '\0');
+    const auto put = [&](quint32 at, quint32 name) {
+        pelmora::parts::PictureEntry entry;
+        entry.address = name;
+        pelmora::parts::writePictureEntry(reinterpret_cast<uchar *>(image.data()) + at, entry);
+    };
+    for (quint32 page = 0; page < 3; ++page)
+        put(kPictureTable + 12 * page, 100 + page);
+    for (quint32 language = 0; language < 2; ++language)
+        for (quint32 icon = 0; icon < 3; ++icon)
+            put(kIconTable + 12 * (3 * language + icon), 200 + 10 * language + icon);
+    return image;
+}
+}  // namespace
+
+void TestFlashImage::pictureAndIconEntries_data()
+{
+    QTest::addColumn<bool>("icon");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("named");  // the entry found; -1 none
+    QTest::newRow("first page") << false << 0 << 0 << 100;
+    QTest::newRow("last page") << false << 0 << 2 << 102;
+    // No count check: the entry address behind the table (here the first icon's).
+    QTest::newRow("page past the table") << false << 0 << 3 << 200;
+    QTest::newRow("first icon") << true << 0 << 0 << 200;
+    QTest::newRow("last icon of language 0") << true << 0 << 2 << 202;
+    QTest::newRow("first icon of language 1") << true << 1 << 0 << 210;
+    QTest::newRow("last icon of the table") << true << 1 << 2 << 212;
+    QTest::newRow("icon past the count") << true << 0 << 3 << -1;
+    QTest::newRow("icon past the count, language 1") << true << 1 << 3 << -1;
+    QTest::newRow("negative icon") << true << 0 << -1 << -1;
+}
+
+void TestFlashImage::pictureAndIconEntries()
+{
+    QFETCH(bool, icon);
+    QFETCH(int, language);
+    QFETCH(int, index);
+    QFETCH(int, named);
+    const QByteArray image = pictureAndIconTables();
+    const qint64 at = icon ? iconEntryAddress(kIconTable, 3, quint8(language), index)
+                           : qint64(pictureEntryAddress(kPictureTable, quint32(index)));
+    if (named < 0) {
+        QCOMPARE(at, qint64(-1));
+        return;
+    }
+    QVERIFY(at >= 0 && at + 12 <= image.size());
+    const pelmora::parts::PictureEntry entry =
+        pelmora::parts::readPictureEntry(reinterpret_cast<const uchar *>(image.constData()) + at);
+    QCOMPARE(int(entry.address), named);
 }
 
 QTEST_APPLESS_MAIN(TestFlashImage)

@@ -83,6 +83,37 @@ private slots:
         QVERIFY(!parseHeader(bytes.left(103), &back));
     }
 
+    // Byte 8 of both heads: 0..4 as stored, any value above 4 as 0.
+    void pixelFormatByte_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("read");
+        for (int format = 0; format <= 4; ++format)
+            QTest::newRow(qPrintable(QStringLiteral("format %1").arg(format))) << format << format;
+        QTest::newRow("5") << 5 << 0;
+        QTest::newRow("7") << 7 << 0;
+        QTest::newRow("255") << 255 << 0;
+    }
+
+    void pixelFormatByte()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, read);
+        QCOMPARE(pixelFormatOfByte(stored), read);
+        QByteArray range(kHeaderSize, '\0');
+        range[0] = 'A';
+        range[1] = 'S';
+        range[8] = char(stored);
+        Header header;
+        QVERIFY(parseHeader(range, &header));
+        QCOMPARE(header.pixelFormat, read);
+        QByteArray list = QByteArray("SS") + QByteArray(7, '\0');
+        list[8] = char(stored);
+        StringHeader stringHeader;
+        QVERIFY(parseStringHeader(list, &stringHeader));
+        QCOMPARE(stringHeader.pixelFormat, read);
+    }
+
     void fileSizes()
     {
         Header ascii;

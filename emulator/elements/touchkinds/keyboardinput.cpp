@@ -9,7 +9,6 @@
 #include "emulator/engine/text.h"
 #include "emulator/engine/touchtables.h"
 #include "emulator/engine/variables.h"
-#include "shared/flashimage.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,8 +16,6 @@
 namespace vimbrel::elements {
 
 namespace {
-
-namespace fl = pelmora::flash;
 
 KeyboardState state;
 
@@ -34,11 +31,6 @@ constexpr int kNoPictureFormat = 255;
 // Text bytes a string report carries at most: what the report frame holds after the command
 // and the address, in whole variables.
 constexpr int kReportTextRoom = 56;
-
-PictureDescriptor pageDescriptor(quint16 page)
-{
-    return readPictureDescriptor(quint64(engine.directory[fl::PicturePartStart]) + quint64(fl::kPageEntrySize) * page);
-}
 
 bool drawable(const PictureDescriptor &d) { return d.length != 0 && d.format != kNoPictureFormat; }
 
@@ -90,7 +82,7 @@ bool keyboardPageExists(quint16 page, KeyboardArming &arming)
 
 void takeKeyboardPage(quint16 page, quint16 x, quint16 y)
 {
-    state.picture = pageDescriptor(page);
+    state.picture = pagePictureDescriptor(page);
     state.pictureX = x;
     state.pictureY = y;
     state.savedPage = engine.currentPage;
@@ -164,7 +156,7 @@ void pressKbkey()
             continue;
         const quint16 pressPage = recordU16(key, kKeyPressPageAt);
         if (pressPage != kNone && pressPage < pageCount())
-            drawKeyFrom(pageDescriptor(pressPage), key);
+            drawKeyFrom(pagePictureDescriptor(pressPage), key);
         state.keyPressed = 1;
         state.pressedKey = quint8(i);
     }

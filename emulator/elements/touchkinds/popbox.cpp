@@ -11,8 +11,6 @@
 #include "emulator/engine/layers.h"
 #include "emulator/engine/pageswitch.h"
 #include "emulator/engine/touchtables.h"
-#include "shared/flashimage.h"
-#include "shared/resourceparts.h"
 
 #include <QPainter>
 
@@ -76,8 +74,7 @@ void darkenScreen()
 void clearLastBox()
 {
     const PopupWindow &popup = engine.popupWindow;
-    const PictureDescriptor d = readPictureDescriptor(quint64(engine.directory[pelmora::flash::PicturePartStart])
-                                                      + quint64(pelmora::parts::kPictureDescriptorSize) * popup.page);
+    const PictureDescriptor d = pagePictureDescriptor(popup.page);
     DrawingLayers &l = engine.layers;
     copyLayerRect(popup.x, popup.y, l.popupSaveLayer, popup.x, popup.y, d.width, d.height, l.displayLayer);
 }

@@ -15,7 +15,6 @@
 #include "emulator/engine/layers.h"
 #include "emulator/engine/pictures.h"
 #include "emulator/engine/touchtables.h"
-#include "shared/flashimage.h"
 #include "shared/kindrecords.h"
 
 namespace vimbrel::elements {
@@ -113,9 +112,7 @@ void slidemenuPro_load(int)
     SlidemenuProRecord &s = touchTables.slidemenuPro;
     drag = SlideMenuDrag();
     s.shownOffset = 0;
-    namespace fl = pelmora::flash;
-    const PictureDescriptor d = readPictureDescriptor(quint64(engine.directory[fl::PicturePartStart])
-                                                      + quint64(fl::kPageEntrySize) * quint64(field(smp::pageGoto)));
+    const PictureDescriptor d = pagePictureDescriptor(field(smp::pageGoto));
     s.contentWidth = d.width;
     s.contentHeight = d.height;
     const qint64 pixels = qint64(d.width) * d.height;

@@ -16,7 +16,6 @@
 #include "emulator/engine/systemactions.h"
 #include "emulator/engine/touchtables.h"
 #include "emulator/engine/variables.h"
-#include "shared/flashimage.h"
 #include "shared/pictureformat.h"
 
 #include <iterator>
@@ -78,17 +77,6 @@ int band(const quint8 *r) { return extent(r) - int(recordU16(r, kL1At)) - int(re
 // A roller whose step or band is 0 (or less) cannot turn a position into a value: it is
 // neither drawn nor dragged.
 bool runnable(const quint8 *r) { return recordU16(r, kAdjStepAt) != 0 && band(r) > 0; }
-
-PictureDescriptor iconDescriptor(quint16 n)
-{
-    namespace fl = pelmora::flash;
-    const quint32 perLanguage = engine.directory[fl::IconCount];
-    if (quint32(n) >= perLanguage)
-        return PictureDescriptor();
-    return readPictureDescriptor(quint64(engine.directory[fl::IconPartStart])
-                                 + quint64(pelmora::parts::kPictureDescriptorSize)
-                                       * (quint64(perLanguage) * engine.currentLanguage + n));
-}
 
 bool present(const PictureDescriptor &d) { return d.length != 0 && d.format != pic::NoPicture; }
 

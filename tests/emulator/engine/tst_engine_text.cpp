@@ -406,6 +406,42 @@ private slots:
         QCOMPARE(view.asciiWidth('A'), 0);
     }
 
+    // The text routines take the head's pixel format byte as stored (fontRefAt): only
+    // formats 0, 1 and 2 have glyph pixels, so a value above 4 (which the shared head reader
+    // reads as 0) draws the cells' background; the text is laid out by its widths all the same.
+    void pixelFormatByteAsStored_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("inked");
+        QTest::newRow("1 bit") << 0 << true;
+        QTest::newRow("8 bits") << 3 << false;
+        QTest::newRow("aRGB4444") << 4 << false;
+        QTest::newRow("5") << 5 << false;
+        QTest::newRow("255") << 255 << false;
+    }
+
+    void pixelFormatByteAsStored()
+    {
+        QFETCH(int, stored);
+        QFETCH(bool, inked);
+        QByteArray font = blockAsciiFont(8, 8);
+        font[8] = char(stored);
+        const Setup s = start(font);
+        const FontRef ref = fontRefAt(ModeGb2312, s.font, 12, 9);
+        QCOMPARE(int(ref.pixelFormat), stored);
+        QCOMPARE(int(ref.mode), int(ModeGb2312));
+        QCOMPARE(ref.address, s.font);
+        QCOMPARE(int(ref.glyphWidth), 12);
+        QCOMPARE(int(ref.glyphHeight), 9);
+        TextRequest r = request(s.font, ModeAscii, "AB");
+        r.alignment = 3;
+        drawText(r);
+        QCOMPARE(at(10, 10), inked ? kInkRgb : kPaperRgb);
+        QCOMPARE(at(10 + 9, 17), inked ? kInkRgb : kPaperRgb);  // 'B' after 'A''s 7 + 2 columns
+        QCOMPARE(at(10 + 9 + 8, 10), kPaperRgb);
+        QCOMPARE(int(engine.textLineWidth), 9 + 10);
+    }
+
     void glyphCells()
     {
         // A 16-pixel glyph in ASCII cells of inked width + 2: the cell cuts it.
