@@ -99,6 +99,16 @@ QString backupLineOfPage(const QString &recoveryFile, int page)
     return result;
 }
 
+QString recoveredPageFile(const QString &projectFolder, const QString &line)
+{
+    static const QRegularExpression pageFileName(QStringLiteral("^Page\\d{4}\\.(cfg|cfb\\d{1,3})$"));
+    const int cut = qMax(line.lastIndexOf(QLatin1Char('/')), line.lastIndexOf(QLatin1Char('\\')));
+    const QString name = line.mid(cut + 1);
+    if (!pageFileName.match(name).hasMatch())
+        return QString();
+    return projectFolder + QStringLiteral("Plugin/") + name;
+}
+
 bool clearRecoveryFile(const QString &recoveryFile)
 {
     return pelmora::writeNewFileAtomically(recoveryFile, QByteArray());

@@ -24,6 +24,13 @@ bool recordRecoveryPath(const QString &recoveryFile, const QString &path);
 // when there is none or the file cannot be read. Digits elsewhere in the path do not count.
 QString backupLineOfPage(const QString &recoveryFile, int page);
 
+// The file of the project that a recorded line names: projectFolder + "Plugin/" + the
+// line's file name when that is a page file or snapshot name ("Page" + four digits +
+// ".cfg", or ".cfb" + one to three digits); "" for any other line. Only the file name
+// counts, so a recovery file never leads outside the project's Plugin/ folder, and a
+// project moved since the line was written finds its snapshot where it now is.
+QString recoveredPageFile(const QString &projectFolder, const QString &line);
+
 // Makes the recovery file exist and be empty. False when it cannot be written.
 bool clearRecoveryFile(const QString &recoveryFile);
 

@@ -76,7 +76,8 @@ void MainWindow::openPageRow(int row)
                                                                    : cfbSnapshotPath(projectDir, id4, counter);
     m_log.append(QStringLiteral("cfg name: ") + path);
     if (session.backupRestoreMode == 1) {
-        const QString recorded = backupLineOfPage(session.backupFilePath, session.pageProperties.pageId);
+        const QString recorded =
+            recoveredPageFile(projectDir, backupLineOfPage(session.backupFilePath, session.pageProperties.pageId));
         path = !recorded.isEmpty() && QFileInfo(recorded).isFile() ? recorded : pageCfgPath(projectDir, id4);
     }
 

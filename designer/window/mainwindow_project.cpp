@@ -236,8 +236,9 @@ void MainWindow::openProject()
 
     QString pagePath = pageFileOfRow(projectDir, firstRow);
     if (restoring) {
-        // A recorded snapshot that is gone gives way to the page file.
-        const QString recorded = backupLineOfPage(session.backupFilePath, firstRow);
+        // A recorded snapshot that is gone gives way to the page file. The line names the
+        // snapshot by its file name in this project's Plugin/ folder, wherever it was written.
+        const QString recorded = recoveredPageFile(projectDir, backupLineOfPage(session.backupFilePath, firstRow));
         if (!recorded.isEmpty() && QFileInfo(recorded).isFile())
             pagePath = recorded;
     }

@@ -100,6 +100,28 @@ private slots:
         QCOMPARE(backupLineOfPage(recovery, page), expected);
     }
 
+    void recoveredPageFileTakesOnlyTheName_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("expected");  // under the project folder; "" for none
+        QTest::newRow("own snapshot") << "/p/Plugin/Page0003.cfb12" << "Plugin/Page0003.cfb12";
+        QTest::newRow("own page file") << "/p/Plugin/Page0003.cfg" << "Plugin/Page0003.cfg";
+        QTest::newRow("another folder: same name here") << "/elsewhere/Page0003.cfb2" << "Plugin/Page0003.cfb2";
+        QTest::newRow("written with backslashes") << "C:\\p\\Plugin\\Page0001.cfb4" << "Plugin/Page0001.cfb4";
+        QTest::newRow("bare name") << "Page0000.cfb1" << "Plugin/Page0000.cfb1";
+        QTest::newRow("leading up from the name") << "/p/Plugin/Page0003.cfb1/../../secret" << QString();
+        QTest::newRow("other file name") << "/p/Plugin/Page0003.txt" << QString();
+        QTest::newRow("snapshot number too long") << "/p/Plugin/Page0003.cfb1234" << QString();
+        QTest::newRow("three digit page") << "/p/Plugin/Page003.cfb1" << QString();
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void recoveredPageFileTakesOnlyTheName()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, expected);
+        QCOMPARE(recoveredPageFile(projectDir, line), expected.isEmpty() ? QString() : projectDir + expected);
+    }
+
     void missingRecoveryFileHasNoLine() { QCOMPARE(backupLineOfPage(projectDir + "none.txt", 0), QString()); }
 
     void unwritableRecoveryFileIsReported()

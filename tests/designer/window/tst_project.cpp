@@ -371,16 +371,24 @@ private slots:
 
     void restoreBringsBackTheRecordedSnapshot_data()
     {
+        // lineFolder: the folder, under the work folder, of the recorded line; "elsewhere"
+        // holds a snapshot file of its own (x 99) that is not the project's.
         QTest::addColumn<bool>("snapshotThere");
+        QTest::addColumn<QString>("lineFolder");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("expectedX");
-        QTest::newRow("restore from the snapshot") << true << int(QMessageBox::Yes) << "77";
-        QTest::newRow("restore, snapshot gone: page file") << false << int(QMessageBox::Yes) << "2";
-        QTest::newRow("declined: page file") << true << int(QMessageBox::No) << "1";
+        QTest::newRow("restore from the snapshot") << true << "r/Plugin" << int(QMessageBox::Yes) << "77";
+        QTest::newRow("restore, snapshot gone: page file") << false << "r/Plugin" << int(QMessageBox::Yes) << "2";
+        QTest::newRow("declined: page file") << true << "r/Plugin" << int(QMessageBox::No) << "1";
+        QTest::newRow("line outside the project: not read") << false << "elsewhere" << int(QMessageBox::Yes) << "2";
+        QTest::newRow("line leading up and out: not read")
+            << false << "r/Plugin/../../elsewhere" << int(QMessageBox::Yes) << "2";
+        QTest::newRow("project moved: its own snapshot") << true << "old/place/Plugin" << int(QMessageBox::Yes) << "77";
     }
     void restoreBringsBackTheRecordedSnapshot()
     {
         QFETCH(bool, snapshotThere);
+        QFETCH(QString, lineFolder);
         QFETCH(int, answer);
         QFETCH(QString, expectedX);
         ScriptedDialogs dialogs;
@@ -389,8 +397,10 @@ private slots:
         ProjectSession writer;
         if (snapshotThere)
             QVERIFY(writePageCfg(writer, folder + "/Plugin/Page0001.cfb3", pageOf("77")));
+        QVERIFY(QDir().mkpath(work->path() + "/elsewhere"));
+        QVERIFY(writePageCfg(writer, work->path() + "/elsewhere/Page0001.cfb3", pageOf("99")));
         writeBytes(folder + "/Plugin/LastPage.txt", "1");
-        writeBytes(folder + "/backup.txt", (folder + "/Plugin/Page0001.cfb3\n").toUtf8());
+        writeBytes(folder + "/backup.txt", (work->path() + "/" + lineFolder + "/Page0001.cfb3\n").toUtf8());
         auto w = window();
         open(*w, dialogs, uiprj, QMessageBox::StandardButton(answer));
         QCOMPARE(w->projectSession().backupRestoreMode, answer == QMessageBox::Yes ? 1 : 0);
