@@ -157,8 +157,6 @@ PartResult buildPictureAll(const PartContext &ctx, const QStringList &background
 QSize pictureSize(const QString &projectDir, const QStringList &backgrounds, int page, int rotation, int designWidth,
                   int designHeight)
 {
-    if (page >= 0 && page < backgrounds.size() && isRefusedPicture(backgrounds.at(page)))
-        return QSize(0, 0);
     return pelmora::designSizeOf(pageSizeOf(page, backgrounds, projectDir, QSize(designWidth, designHeight)), rotation);
 }
 

@@ -3,6 +3,7 @@
 #include "designer/common/colors.h"
 #include "designer/common/messages.h"
 #include "designer/common/picturecodec.h"
+#include "designer/common/picturepreview.h"
 #include "designer/common/valuetext.h"
 #include "designer/project/packedtextfile.h"
 #include "designer/project/pagefiles.h"
@@ -13,7 +14,6 @@
 #include "shared/rotation.h"
 #include "shared/settingsblock.h"
 #include "shared/fileio.h"
-#include "shared/pathparts.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -172,14 +172,13 @@ QImage pageBackgroundImage(const QString &projectFolder, const PageProperties &p
     }
     // The page list names a file of Picture/: a name that could reach another folder is not
     // read, the page shows what a picture that cannot be read shows.
-    const bool plain = pelmora::isPlainFileName(page.pageImage);
-    if (!plain)
+    const QString file = resourceFilePath(projectFolder, "Picture", page.pageImage);
+    if (file.isEmpty())
         log.append(QStringLiteral("Page picture \"") + page.pageImage + QStringLiteral("\" is not a file name of Picture/"));
-    const QString path = projectFolder + QStringLiteral("Picture/") + page.pageImage;
     QImage image;
-    if (plain && loadPictureFile(path, &image))
+    if (loadPictureFile(file, &image))
         return image;
-    log.append(QStringLiteral("Open fail:") + path);
+    log.append(QStringLiteral("Open fail:") + projectFolder + QStringLiteral("Picture/") + page.pageImage);
     QImage black(size, QImage::Format_ARGB32);
     black.fill(QColor(Qt::black));
     return black;
