@@ -30,30 +30,100 @@ private slots:
         QCOMPARE(pelmora::pathFileName(path), name);
     }
 
-    // A name read from a file joined to a folder: only a bare name stays in that folder.
-    void plainFileName_data()
+    // A name read from a file joined to a folder: a path inside that folder, sub-folders
+    // included, never a way above or beside it.
+    void nameInsideFolder_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("plain");
+        QTest::addColumn<bool>("inside");
         QTest::newRow("name") << "0001_needle.png" << true;
         QTest::newRow("dots inside") << "a..b.png" << true;
         QTest::newRow("leading dot") << ".hidden" << true;
+        QTest::newRow("sub-folder") << "0001/b.png" << true;
+        QTest::newRow("two sub-folders") << "a/b/c.gif" << true;
         QTest::newRow("empty") << "" << false;
         QTest::newRow("dot") << "." << false;
         QTest::newRow("dot dot") << ".." << false;
-        QTest::newRow("folder part") << "d/0001.png" << false;
+        QTest::newRow("dot part") << "./b.png" << false;
+        QTest::newRow("dot dot part") << "sub/../b.png" << false;
         QTest::newRow("climbs out") << "d/../../../victim/photo.png" << false;
         QTest::newRow("absolute") << "/etc/passwd" << false;
+        QTest::newRow("empty part") << "a//b.png" << false;
         QTest::newRow("trailing slash") << "name/" << false;
         QTest::newRow("backslash") << "d\\..\\x.png" << false;
+        QTest::newRow("backslash only") << "d\\x.png" << false;
         QTest::newRow("zero character") << QString("a") + QChar(0) + QString("b") << false;
     }
 
-    void plainFileName()
+    void nameInsideFolder()
     {
         QFETCH(QString, name);
-        QFETCH(bool, plain);
-        QCOMPARE(pelmora::isPlainFileName(name), plain);
+        QFETCH(bool, inside);
+        QCOMPARE(pelmora::isNameInsideFolder(name), inside);
+        QString refusal = QStringLiteral("stale");
+        const QString path = pelmora::pathInsideFolderOrRefuse(QStringLiteral("/nonexistent-folder"), name, &refusal);
+        QCOMPARE(path.isEmpty(), !inside);
+        if (inside) {
+            QCOMPARE(path, QStringLiteral("/nonexistent-folder/") + name);
+            QVERIFY(refusal.isEmpty());
+        } else {
+            QCOMPARE(refusal, QLatin1Char('"') + name + QStringLiteral("\" is no name inside nonexistent-folder/"));
+        }
+    }
+
+    // A link at the name or at a sub-folder on its way below the folder refuses the name;
+    // the folder itself may be a link, and a name with nothing there is given (it reads as
+    // a missing file).
+    void linksBelowTheFolder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("given");
+        QTest::newRow("plain file") << "Picture" << "a.png" << true;
+        QTest::newRow("file in sub-folder") << "Picture" << "sub/b.png" << true;
+        QTest::newRow("missing file") << "Picture" << "none.png" << true;
+        QTest::newRow("missing sub-folder") << "Picture" << "none/b.png" << true;
+        QTest::newRow("link at the name") << "Picture" << "link.png" << false;
+        QTest::newRow("dangling link at the name") << "Picture" << "dangling.png" << false;
+        QTest::newRow("link to a sub-folder") << "Picture" << "linkdir/b.png" << false;
+        QTest::newRow("link deeper down") << "Picture" << "sub/inner/b.png" << false;
+        QTest::newRow("folder itself a link") << "LinkedPicture" << "a.png" << true;
+        QTest::newRow("folder a link, link below") << "LinkedPicture" << "link.png" << false;
+    }
+
+    void linksBelowTheFolder()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(bool, given);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString root = dir.path() + QLatin1Char('/');
+        QVERIFY(QDir().mkpath(root + "outside/deep"));
+        QVERIFY(QDir().mkpath(root + "Picture/sub"));
+        for (const QString &file : {QStringLiteral("outside/x.png"), QStringLiteral("outside/b.png"),
+                                    QStringLiteral("outside/deep/b.png"), QStringLiteral("Picture/a.png"),
+                                    QStringLiteral("Picture/sub/b.png")}) {
+            QFile f(root + file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::link(root + "outside/x.png", root + "Picture/link.png"));
+        QVERIFY(QFile::link(root + "outside/gone.png", root + "Picture/dangling.png"));
+        QVERIFY(QFile::link(root + "outside", root + "Picture/linkdir"));
+        QVERIFY(QFile::link(root + "outside/deep", root + "Picture/sub/inner"));
+        QVERIFY(QFile::link(root + "Picture", root + "LinkedPicture"));
+
+        QString refusal;
+        const QString path = pelmora::pathInsideFolderOrRefuse(root + folder, name, &refusal);
+        QCOMPARE(!path.isEmpty(), given);
+        if (given) {
+            QCOMPARE(path, root + folder + QLatin1Char('/') + name);
+        } else {
+            QCOMPARE(refusal, QLatin1Char('"') + name + QStringLiteral("\" is reached through a symbolic link in ")
+                                  + folder + QLatin1Char('/'));
+        }
+        // A folder given with its closing "/" joins the same way.
+        QCOMPARE(pelmora::pathInsideFolderOrRefuse(root + folder + QLatin1Char('/'), name), path);
     }
 };
 
