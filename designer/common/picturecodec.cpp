@@ -507,6 +507,9 @@ bool loadPictureFile(const QString &path, QImage *image, QString *error)
             *error = reason + QStringLiteral(": ") + path;
         return false;
     };
+    // A refused name reaches here as the empty path: a missing file, never opened.
+    if (path.isEmpty())
+        return refuse(QStringLiteral("Can't read this picture"));
     QImageReader reader(path);
     // The size the file announces, taken from its header before any pixel is decoded.
     const QSize announced = reader.size();

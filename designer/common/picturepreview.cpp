@@ -36,11 +36,9 @@ QImage zoomedPicture(const QImage &picture, float zoom, int frameMode)
     return frameMode != 0 ? imageWithFrame(scaled, frameMode) : scaled;
 }
 
-QString resourceFilePath(const QString &projectFolder, const char *folder, const QString &name)
+QString resourceFilePath(const QString &projectFolder, const char *folder, const QString &name, QString *refusal)
 {
-    if (!pelmora::isPlainFileName(name))
-        return QString();
-    return projectFolder + QLatin1String(folder) + QLatin1Char('/') + name;
+    return pelmora::pathInsideFolderOrRefuse(projectFolder + QLatin1String(folder), name, refusal);
 }
 
 QImage loadImageOrPlaceholder(const QString &path)
@@ -73,6 +71,8 @@ QImage projectIconPicture(const QString &projectFolder, const QString &name)
 
 QSize imageSizeOf(const QString &path)
 {
+    if (path.isEmpty())
+        return QSize(0, 0);
     QImageReader reader(path);
     const QSize announced = reader.size();
     if (announced.isValid() && !pictureSizeProblem(announced).isEmpty())

@@ -18,11 +18,12 @@ QImage imageWithFrame(const QImage &picture, int mode);
 QImage zoomedPicture(const QImage &picture, float zoom, int frameMode);
 
 // The path of the file name in the folder of the project (projectFolder + folder + "/" +
-// name) for a name read from the page list, a page file or a list file. A name that is no
-// bare file name of that folder (pelmora::isPlainFileName: empty, "." or "..", a "/" or a
-// backslash, an absolute path) gives the empty path, which every reader reads as a
-// missing file: such a name never reaches a file beside or above the folder.
-QString resourceFilePath(const QString &projectFolder, const char *folder, const QString &name);
+// name) for a name read from the page list, a page file or a list file, through
+// pelmora::pathInsideFolderOrRefuse: a name that leaves the folder or is reached through a
+// symbolic link below it gives the empty path and *refusal (if given) says why; every
+// reader takes that as a missing file.
+QString resourceFilePath(const QString &projectFolder, const char *folder, const QString &name,
+                         QString *refusal = nullptr);
 
 // The picture of the file (general reader, then the .bmp reader); a transparent
 // 20 x 20 picture when neither reads it or it does not fit a picture record.

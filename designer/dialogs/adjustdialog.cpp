@@ -8,6 +8,8 @@
 #include "designer/common/picturecodec.h"
 #include "designer/common/picturepreview.h"
 #include "designer/common/valuetext.h"
+#include "designer/project/projectopen.h"
+#include "designer/project/storagelog.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -255,20 +257,11 @@ void Dialog::readPageInfo(const QString &line)
 
 QImage Dialog::loadPicture() const
 {
-    const int width = qMax(1, designWidth);
-    const int height = qMax(1, designHeight);
-    if (m_pageInfo.pageImage.isEmpty()) {
-        QImage plain(width, height, QImage::Format_ARGB32);
-        const QColor colour = colorOfRgbText(m_pageInfo.pageColor);
-        plain.fill(colour.isValid() ? colour : QColor(Qt::black));
-        return plain;
-    }
-    QImage picture;
-    if (loadPictureFile(resourceFilePath(projectDir, "Picture", m_pageInfo.pageImage), &picture))
-        return picture;
-    QImage black(width, height, QImage::Format_ARGB32);
-    black.fill(QColor(0, 0, 0));
-    return black;
+    PageProperties page;
+    page.pageImage = m_pageInfo.pageImage;
+    page.pageColor = m_pageInfo.pageColor;
+    NullLog log;
+    return pageBackgroundImage(projectDir, page, designWidth, designHeight, log);
 }
 
 }  // namespace kestrune

@@ -5,6 +5,7 @@
 #include "designer/common/resourcelist.h"
 #include "designer/common/valuetext.h"
 #include "designer/project/buildstorage.h"
+#include "shared/flashimage.h"
 
 #include <QDir>
 #include <QtEndian>
@@ -12,7 +13,7 @@
 namespace kestrune {
 
 using pelmora::parts::PictureEntry;
-using pelmora::parts::kPictureDescriptorSize;
+using pelmora::flash::iconEntryAddress;
 
 QString iconLanguageFolder(const QString &projectDir, int language)
 {
@@ -20,6 +21,14 @@ QString iconLanguageFolder(const QString &projectDir, int language)
 }
 
 namespace {
+
+// Where the icon table at tableStart, of iconsPerLanguage entries a language, ends: where
+// the first entry of a language after the last would stand (languages are at most 32).
+quint64 iconTableEnd(quint32 tableStart, int iconsPerLanguage, int languages)
+{
+    const qint64 end = iconEntryAddress(tableStart, quint32(iconsPerLanguage), quint8(languages), 0);
+    return end < 0 ? tableStart : quint64(end);  // no icons: an empty table
+}
 
 PictureEntry noPicture(quint32 address)
 {
@@ -43,7 +52,7 @@ PartResult buildIconAll(const PartContext &ctx, const QStringList &iconFiles, co
     const QStringList frameFiles = listPictureFiles(needleDir);
     const int c = iconCount + frameFiles.size();
     const bool model3 = isModel3(ctx);
-    result.tableAddress = model3 ? model3Placement(ctx.startAddress, quint64(kPictureDescriptorSize) * c * languages)
+    result.tableAddress = model3 ? model3Placement(ctx.startAddress, iconTableEnd(0, c, languages))
                                  : ctx.startAddress;
     result.count = quint32(c);
     log.append(QStringLiteral("Icon_number: ") + decText(iconCount));
@@ -73,7 +82,7 @@ PartResult buildIconAll(const PartContext &ctx, const QStringList &iconFiles, co
 
     QVector<PictureEntry> table(c * languages);
     QByteArray data;
-    quint32 address = result.tableAddress + quint32(kPictureDescriptorSize * c * languages);
+    quint32 address = quint32(iconTableEnd(result.tableAddress, c, languages));
     // Model-3 parts move an item that would run across the boundary to it (a frame is
     // tested without its offset prefix).
     const auto place = [&](int length) {
@@ -152,10 +161,13 @@ PartResult buildIconAll(const PartContext &ctx, const QStringList &iconFiles, co
 
     const int gap = int(result.tableAddress - ctx.startAddress);
     QByteArray file(gap, char(0xFF));
-    file.append(QByteArray(kPictureDescriptorSize * table.size(), '\0'));
-    for (int i = 0; i < table.size(); ++i)
-        pelmora::parts::writePictureEntry(reinterpret_cast<uchar *>(file.data()) + gap + kPictureDescriptorSize * i,
-                                          table.at(i));
+    file.append(QByteArray(int(iconTableEnd(result.tableAddress, c, languages) - result.tableAddress), '\0'));
+    for (int k = 0; k < languages; ++k) {
+        for (int id = 0; id < c; ++id) {
+            const qint64 at = iconEntryAddress(result.tableAddress, quint32(c), quint8(k), id) - ctx.startAddress;
+            pelmora::parts::writePictureEntry(reinterpret_cast<uchar *>(file.data()) + at, table.at(k * c + id));
+        }
+    }
     file += data;
     if (!writePartFile(file, iconDir + QStringLiteral("icon_all.bin"), result, log))
         return result;

@@ -1,6 +1,7 @@
 #include "designer/flash/needleframes.h"
 
 #include "designer/common/picturecodec.h"
+#include "designer/common/picturepreview.h"
 #include "designer/common/valuetext.h"
 #include "designer/export/cleanup.h"
 #include "designer/flash/partbuild.h"
@@ -99,8 +100,11 @@ bool sameAnimation(const NeedleAnimation &a, const NeedleUse &b)
 
 QString needleFrameName(int frameNumber, int x, int y, const QString &needleIcon)
 {
-    const QFileInfo info(needleIcon);
-    const QString base = info.suffix().isEmpty() ? needleIcon : needleIcon.left(needleIcon.size() - info.suffix().size() - 1);
+    // A frame is a file of Needle/ itself: an icon in a sub-folder of Icon/ lends only its
+    // file name.
+    const QString name = pelmora::pathFileName(needleIcon);
+    const QFileInfo info(name);
+    const QString base = info.suffix().isEmpty() ? name : name.left(name.size() - info.suffix().size() - 1);
     return zeroPadText(frameNumber, 4) + QLatin1Char('_') + decText(x) + QLatin1Char('_') + decText(y) + QLatin1Char('_')
            + base + QStringLiteral(".png");
 }
@@ -197,7 +201,9 @@ bool buildNeedleAnimations(const QString &projectDir, const QVector<NeedleUse> &
         auto it = pictures.find(name);
         if (it == pictures.end()) {
             QImage picture;
-            loadPictureFile(projectDir + QStringLiteral("Icon/") + name, &picture);
+            const QString path = resourceFilePath(projectDir, "Icon", name);
+            if (!path.isEmpty())
+                loadPictureFile(path, &picture);
             it = pictures.insert(name, picture);
         }
         return it.value();
@@ -214,11 +220,12 @@ bool buildNeedleAnimations(const QString &projectDir, const QVector<NeedleUse> &
             log.append(QStringLiteral("Page") + decText(use.page) + QStringLiteral(": ") + use.lineKey + QLatin1Char(' ')
                        + why + QStringLiteral(": the needle gets no frames"));
         };
-        // The icon names a file of Icon/ and, through the frame names, files of Needle/: a
-        // name that could reach another folder is refused before anything is read or written.
-        // (No icon at all still gets the placeholder frames.)
-        if (!use.needleIcon.isEmpty() && !pelmora::isPlainFileName(use.needleIcon)) {
-            refuse(QStringLiteral("needleIcon \"") + use.needleIcon + QStringLiteral("\" is not a file name of Icon/"));
+        // The icon names a file of Icon/: a name that leaves the folder or passes a symbolic
+        // link below it is refused before anything is read or written. (No icon at all still
+        // gets the placeholder frames.)
+        QString refusal;
+        if (!use.needleIcon.isEmpty() && resourceFilePath(projectDir, "Icon", use.needleIcon, &refusal).isEmpty()) {
+            refuse(QStringLiteral("needleIcon ") + refusal);
             continue;
         }
         if (use.step <= 0 && use.finalAngle > use.startAngle) {

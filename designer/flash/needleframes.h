@@ -39,7 +39,8 @@ struct NeedleAnimation {
 };
 
 // The frame file name: number (4 digits, 5 from 10000 on), x and y offsets, then the
-// needle picture's name with its suffix replaced by ".png" (the content is PNG).
+// needle picture's file name (its sub-folders left out) with its suffix replaced by ".png"
+// (the content is PNG).
 QString needleFrameName(int frameNumber, int x, int y, const QString &needleIcon);
 
 // One frame of the needle at angle as a picture, with its offsets in the square of side
@@ -57,8 +58,8 @@ QImage renderNeedleFrame(const QImage &needle, int needleL1, int angle, int rota
 // animations and renders their frames from firstFrameNumber on. The angles are taken within
 // one turn as the needle's line reader takes them (needle_boundAngles), so an animation has
 // at most 362 frames. A needle whose step is 0 (while its final angle lies above its
-// start), whose icon is given but no plain file name (pelmora::isPlainFileName: a folder
-// part, ".." or an absolute path), whose L1 is 0 or that does not fit (needleFitsFrames) is refused
+// start), whose icon is given but refused (resourceFilePath: a name that leaves Icon/ or
+// passes a symbolic link below it), whose L1 is 0 or that does not fit (needleFitsFrames) is refused
 // with a log line and gets no frames. The frames are written as scratch files
 // (writeScratchFile): a symbolic link at a frame's name is replaced. False when the folder cannot be made or a frame cannot be written:
 // the build then fails (an error line says which).

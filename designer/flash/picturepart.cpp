@@ -5,6 +5,7 @@
 #include "designer/common/picturecodec.h"
 #include "designer/common/picturepreview.h"
 #include "designer/common/valuetext.h"
+#include "shared/flashimage.h"
 #include "shared/pathparts.h"
 #include "shared/rgb565.h"
 #include "shared/rotation.h"
@@ -15,7 +16,7 @@
 namespace kestrune {
 
 using pelmora::parts::PictureEntry;
-using pelmora::parts::kPictureDescriptorSize;
+using pelmora::flash::pictureEntryAddress;
 
 namespace {
 
@@ -23,14 +24,11 @@ bool zipPagesOn(int icTypeIndex) { return icTypeIndex == 4 || icTypeIndex == 6 |
 
 bool isColourPage(const QString &entry) { return entry.contains(QLatin1String("RGBColor")); }
 
-// A page's picture is a file of Picture/: a name that could reach another folder is never
-// read, the page is built as one whose picture cannot be read.
-bool isRefusedPicture(const QString &entry) { return !isColourPage(entry) && !pelmora::isPlainFileName(entry); }
-
 }  // namespace
 
 QVector<PictureJob> pagePictureJobs(const PartContext &ctx, const QStringList &backgrounds,
-                                    const PicturePartOptions &opt, QVector<int> *jobOfPage, QVector<int> *firstPageOf)
+                                    const PicturePartOptions &opt, QVector<int> *jobOfPage, QVector<int> *firstPageOf,
+                                    QStringList *refusalOfPage)
 {
     const int n = backgrounds.size();
     const int request = !isModel3(ctx) && zipPagesOn(opt.icTypeIndex) && opt.pageImageZip
@@ -38,10 +36,18 @@ QVector<PictureJob> pagePictureJobs(const PartContext &ctx, const QStringList &b
     QVector<PictureJob> jobs;
     QVector<int> pageJob(n, -1);
     QVector<int> pageFirst(n, -1);
+    QStringList refusals;
+    for (int i = 0; i < n; ++i)
+        refusals.append(QString());
     QHash<QString, int> firstPage;
     for (int i = 0; i < n; ++i) {
         const QString &e = backgrounds.at(i);
-        if (isColourPage(e) || isRefusedPicture(e))
+        if (isColourPage(e))
+            continue;
+        // A page's picture is a file of Picture/: a name that leaves the folder or passes a
+        // link below it is never read, the page is built as one whose picture cannot be read.
+        const QString path = resourceFilePath(ctx.projectDir, "Picture", e, &refusals[i]);
+        if (path.isEmpty())
             continue;
         const auto it = firstPage.constFind(e);
         if (it != firstPage.constEnd()) {
@@ -50,12 +56,14 @@ QVector<PictureJob> pagePictureJobs(const PartContext &ctx, const QStringList &b
         }
         firstPage.insert(e, i);
         pageJob[i] = jobs.size();
-        jobs.append({ctx.projectDir + QStringLiteral("Picture/") + e, request, true, true});
+        jobs.append({path, request, true, true});
     }
     if (jobOfPage)
         *jobOfPage = pageJob;
     if (firstPageOf)
         *firstPageOf = pageFirst;
+    if (refusalOfPage)
+        *refusalOfPage = refusals;
     return jobs;
 }
 
@@ -67,7 +75,7 @@ PartResult buildPictureAll(const PartContext &ctx, const QStringList &background
     log.append(QString());
     const bool model3 = isModel3(ctx);
     const bool pad = !model3 && (ctx.startAddress & 1u) != 0;
-    result.tableAddress = model3 ? model3Placement(ctx.startAddress, quint64(kPictureDescriptorSize) * n)
+    result.tableAddress = model3 ? model3Placement(ctx.startAddress, pictureEntryAddress(0, quint32(n)))
                                  : ctx.startAddress + (pad ? 1 : 0);
     result.count = quint32(n);
     log.append(QStringLiteral("Page_Number: ") + decText(n));
@@ -79,7 +87,8 @@ PartResult buildPictureAll(const PartContext &ctx, const QStringList &background
 
     QVector<int> jobOfPage;
     QVector<int> firstPageOf;
-    const QVector<PictureJob> jobs = pagePictureJobs(ctx, backgrounds, opt, &jobOfPage, &firstPageOf);
+    QStringList refusalOf;
+    const QVector<PictureJob> jobs = pagePictureJobs(ctx, backgrounds, opt, &jobOfPage, &firstPageOf, &refusalOf);
     QVector<ConvertedPicture> converted;
     if (!opt.convertedAhead || !opt.convertedAhead->take(ctx.codec, jobs, &converted))
         converted = convertPictureJobs(ctx.codec, jobs, opt.threads);
@@ -88,7 +97,7 @@ PartResult buildPictureAll(const PartContext &ctx, const QStringList &background
     QVector<PictureEntry> entries(n);
     QVector<qint64> fileOffsetOfJob(jobs.size(), -1);
     const qint64 tableStart = result.tableAddress - ctx.startAddress;  // the lead byte or the 0xFF run
-    quint32 address = result.tableAddress + quint32(kPictureDescriptorSize * n);
+    quint32 address = quint32(pictureEntryAddress(result.tableAddress, quint32(n)));  // the table's end
     for (int i = 0; i < n; ++i) {
         const QString &e = backgrounds.at(i);
         log.append(QStringLiteral("Page") + decText(i) + QStringLiteral(": ") + e);
@@ -102,10 +111,10 @@ PartResult buildPictureAll(const PartContext &ctx, const QStringList &background
         } else if (firstPageOf[i] >= 0) {
             entries[i] = entries[firstPageOf[i]];
         } else {
-            const bool refused = isRefusedPicture(e);
+            const bool refused = jobOfPage[i] < 0;
             if (refused)
-                log.append(QStringLiteral("Page") + decText(i) + QStringLiteral(": picture \"") + e
-                           + QStringLiteral("\" is not a file name of Picture/: it is taken as a picture that cannot be read"));
+                log.append(QStringLiteral("Page") + decText(i) + QStringLiteral(": picture ") + refusalOf.at(i)
+                           + QStringLiteral(": it is taken as a picture that cannot be read"));
             const ConvertedPicture c = refused ? ConvertedPicture() : converted.at(jobOfPage[i]);
             PictureEntry &d = entries[i];
             d = c.entry;
@@ -133,9 +142,10 @@ PartResult buildPictureAll(const PartContext &ctx, const QStringList &background
     // of an odd start or the 0xFF run in front of a moved model-3 table, the table, and
     // the pictures with the 0xFF runs in front of moved model-3 items.
     QByteArray table(int(tableStart), char(0xFF));
-    table.resize(int(tableStart) + kPictureDescriptorSize * n);
+    table.resize(int(pictureEntryAddress(result.tableAddress, quint32(n)) - ctx.startAddress));
     for (int i = 0; i < n; ++i)
-        pelmora::parts::writePictureEntry(reinterpret_cast<uchar *>(table.data()) + tableStart + kPictureDescriptorSize * i,
+        pelmora::parts::writePictureEntry(reinterpret_cast<uchar *>(table.data())
+                                              + (pictureEntryAddress(result.tableAddress, quint32(i)) - ctx.startAddress),
                                           entries.at(i));
     QVector<QByteArray> file{table};
     qint64 end = table.size();

@@ -23,15 +23,16 @@ struct PicturePartOptions {
 
 // The conversions of the page pictures: each distinct picture once, in page order.
 // jobOfPage: per page its job, or -1 (a colour page or a repeat); firstPageOf: per page
-// the first page with the same picture, or -1.
+// the first page with the same picture, or -1; refusalOfPage: per page, why its picture
+// name is refused (resourceFilePath), or empty.
 QVector<PictureJob> pagePictureJobs(const PartContext &context, const QStringList &backgrounds,
                                     const PicturePartOptions &options, QVector<int> *jobOfPage = nullptr,
-                                    QVector<int> *firstPageOf = nullptr);
+                                    QVector<int> *firstPageOf = nullptr, QStringList *refusalOfPage = nullptr);
 
 // backgrounds: per page, its picture file name in Picture/ or its "RGBColor(...)" text.
-// A name that is no plain file name (pelmora::isPlainFileName: a folder part, "..", a
-// backslash or an absolute path) is not read: the log says so and the page gets the entry
-// of a picture that cannot be read (no job in pagePictureJobs either).
+// A name that resourceFilePath refuses (one that leaves Picture/ or passes a symbolic link
+// below it) is not read: the log names it and the page gets the entry of a picture that
+// cannot be read (no job in pagePictureJobs either).
 // Directory pair: table address (start, or start + 1 behind a 0xFF byte when start is
 // odd) and the page count. A picture the emulator could not draw, or a file that cannot
 // be written, fails the part.
@@ -40,7 +41,7 @@ PartResult buildPictureAll(const PartContext &context, const QStringList &backgr
 
 // The page's background size in panel orientation, the frame its widgets are turned in:
 // pageSizeOf with the design size, width and height exchanged for rotations 1 and 3; 0 x 0,
-// as for a picture that cannot be read, when the page's name is no plain file name.
+// as for a picture that cannot be read, when resourceFilePath refuses the page's name.
 QSize pictureSize(const QString &projectDir, const QStringList &backgrounds, int page, int rotation,
                   int designWidth, int designHeight);
 

@@ -164,7 +164,7 @@ bool placeIconLabel(const KindDescriptor &kind, const QString &line, const Widge
         table.sideIcon = SideIconPlace();
         return false;
     }
-    const QImage picture(resourceFilePath(projectDir, "Icon", icon));
+    const QImage picture = projectIconPicture(projectDir, icon);
     table.sideIcon = sideIconPlace(QRect(place.x, place.y, place.w, place.h), kind.fieldText(line, "direction"),
                                    kind.fieldText(line, "Interval_H").toInt(),
                                    kind.fieldText(line, "Interval_V").toInt(), picture.size(), zoom);

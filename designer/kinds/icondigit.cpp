@@ -20,20 +20,12 @@ QString iconFolder()
 
 }  // namespace
 
-QImage pngNumber_loadIcon(const QString &name)
-{
-    QImage image;
-    if (!loadPictureFile(resourceFilePath(projectDir, "Icon", name), &image))
-        return QImage();
-    return image;
-}
-
 QImage RTC_loadIconIfExists(const QString &name)
 {
-    const QFileInfo file(resourceFilePath(projectDir, "Icon", name));
-    if (name.isEmpty() || !file.isFile())
+    const QString path = resourceFilePath(projectDir, "Icon", name);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return QImage();
-    return pngNumber_loadIcon(name);
+    return projectIconPicture(projectDir, name);
 }
 
 QImage uitimer_loadIconIfExists(const QString &name)

@@ -26,10 +26,8 @@ QString iconRunField(const QString &line, const char *field)
     return QString();
 }
 
-// Reads projectDir + "Icon/" + name with the general reader, then the BMP reader; an
-// empty image when neither reads it.
-QImage pngNumber_loadIcon(const QString &name);
-// The same, but an empty image without reading when no such file exists.
+// projectIconPicture of projectDir, but an empty image without reading when no such file
+// exists.
 QImage RTC_loadIconIfExists(const QString &name);
 QImage uitimer_loadIconIfExists(const QString &name);
 

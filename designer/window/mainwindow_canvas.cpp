@@ -9,6 +9,7 @@
 #include "designer/common/designerstate.h"
 #include "designer/common/messages.h"
 #include "designer/common/valuetext.h"
+#include "designer/project/projectopen.h"
 #include "designer/project/languagerows.h"
 #include "designer/project/pageproperties.h"
 #include "designer/kinds/canvasslots.h"
@@ -205,7 +206,7 @@ void MainWindow::reloadPageView()
     // Without an open page there is nothing to draw: the factor and the text changed only.
     if (session.currentPageIndex < 0 || session.currentPageIndex >= session.snapshotCounters.size())
         return;
-    const QImage page = pageBackgroundImage(session, m_log);
+    const QImage page = pageBackgroundImage(projectDir, session.pageProperties, designWidth, designHeight, m_log);
     m_canvas.currentWidget = nullptr;
     deleteCanvasWidgets();
     m_canvas.currentWidget = ui->label_Show;

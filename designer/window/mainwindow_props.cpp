@@ -13,6 +13,7 @@
 #include "designer/common/picturepreview.h"
 #include "designer/common/valuetext.h"
 #include "designer/dialogs/hosteddialogs.h"
+#include "designer/project/projectopen.h"
 #include "designer/project/pageinfo.h"
 #include "designer/project/pageproperties.h"
 #include "designer/project/snapshots.h"
@@ -233,14 +234,7 @@ void MainWindow::editPageRow(int row)
 
 void MainWindow::showPagePicture()
 {
-    const QString path = projectDir + QStringLiteral("Picture/") + session.pageProperties.pageImage;
-    QImage picture;
-    if (!loadPictureFile(resourceFilePath(projectDir, "Picture", session.pageProperties.pageImage), &picture)) {
-        m_log.append(QStringLiteral("Open fail:") + path);
-        picture = QImage(qMax(1, designWidth), qMax(1, designHeight), QImage::Format_ARGB32);
-        picture.fill(QColor(0, 0, 0));
-    }
-    showPageBackground(picture);
+    showPageBackground(pageBackgroundImage(projectDir, session.pageProperties, designWidth, designHeight, m_log));
 }
 
 // ---- The adjustment dialog's answer ---------------------------------------------------------

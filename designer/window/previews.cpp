@@ -5,35 +5,13 @@
 #include "designer/common/picturecodec.h"
 #include "designer/common/picturepreview.h"
 #include "designer/kinds/kindsupport.h"
+#include "designer/project/projectopen.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/storagelog.h"
 
 #include <QPainter>
 
 namespace kestrune {
-
-QImage pageBackgroundImage(const ProjectSession &session, StorageLog &log)
-{
-    QImage background;
-    const QString &pageImage = session.pageProperties.pageImage;
-    const int width = qMax(designWidth, 0);
-    const int height = qMax(designHeight, 0);
-    if (pageImage.isEmpty()) {
-        background = QImage(width, height, QImage::Format_ARGB32);
-        background.fill(Qt::transparent);
-        const QColor color = colorOfRgbText(session.pageProperties.pageColor);
-        if (color.isValid())
-            background.fill(color);
-    } else {
-        const QString path = projectDir + QLatin1String("Picture/") + pageImage;
-        if (!loadPictureFile(resourceFilePath(projectDir, "Picture", pageImage), &background)) {
-            log.append(QStringLiteral("Open fail:") + path);
-            background = QImage(width, height, QImage::Format_ARGB32);
-            background.fill(QColor(0, 0, 0));
-        }
-    }
-    return background;
-}
 
 QImage pageBackgroundCrop(const ProjectSession &session, float zoom, int x, int y, int w, int h,
                           StorageLog &log)
@@ -43,7 +21,7 @@ QImage pageBackgroundCrop(const ProjectSession &session, float zoom, int x, int 
         black.fill(QColor(0, 0, 0));
         return black;
     }
-    QImage background = pageBackgroundImage(session, log);
+    QImage background = pageBackgroundImage(projectDir, session.pageProperties, designWidth, designHeight, log);
     if (!background.isNull()) {
         const int scaledWidth = int(background.width() * double(zoom));
         const int scaledHeight = int(background.height() * double(zoom));

@@ -11,11 +11,6 @@ namespace kestrune {
 class ProjectSession;
 class StorageLog;
 
-// The open page's background at design size: its picture from the project's Picture
-// folder, or its colour over designWidth x designHeight. A picture no reader reads logs
-// "Open fail:" and the path and gives an opaque black picture of the design size.
-QImage pageBackgroundImage(const ProjectSession &session, StorageLog &log);
-
 // The open page's background (its picture from the project's Picture folder, or its
 // colour over the design size) scaled by zoom, cut to the part of the canvas rectangle
 // x, y, w, h that lies on it (partOnPage): its top-left pixel is the first of the

@@ -178,6 +178,8 @@ int gif_compilePage(uchar *out, const QString &line, CompileContext &c)
 
 QImage gif_drawPreview(const QString &path)
 {
+    if (path.isEmpty())
+        return QImage();
     QImageReader reader(path);
     QImage frame;
     if (!reader.read(&frame))

@@ -2,6 +2,8 @@
 
 #include "designer/common/valuetext.h"
 #include "designer/kinds/cfgline.h"
+#include "designer/common/designerstate.h"
+#include "designer/common/picturepreview.h"
 #include "designer/kinds/icondigit.h"
 #include "designer/kinds/kindsupport.h"
 #include "designer/kinds/number/number.h"
@@ -188,7 +190,7 @@ QImage pngNumber_drawPreview(const PngNumberRecord &r)
     const IconSet icons(r.firstIcon);
     if (!icons.found() || iconIdOf(r.firstIcon) >= iconIdOf(r.lastIcon))
         return blank;
-    const QImage digit0 = pngNumber_loadIcon(r.firstIcon);
+    const QImage digit0 = projectIconPicture(projectDir, r.firstIcon);
     const int d = digit0.width();
     const int height = digit0.height();
     const int pointWidth = icons.has(10) ? icons.picture(10).width() : 0;

@@ -9,9 +9,11 @@
 #include "designer/kinds/number/number.h"
 #include "shared/elementrecords.h"
 #include "shared/flashimage.h"
+#include "shared/resourceparts.h"
 #include "tests/support/elementrecordreader.h"
 #include "tests/support/flashimagereader.h"
 #include "tests/support/fstree.h"
+#include "tests/support/openwatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,6 +123,7 @@ private slots:
     void plantedLinksKeepTheirTargets();
     void namesFromFilesReachNoOtherFolder_data();
     void namesFromFilesReachNoOtherFolder();
+    void pagePictureInASubFolderIsPacked();
 };
 
 void TestFlashBuild::readerFindsEveryElement()
@@ -438,49 +441,74 @@ void TestFlashBuild::plantedLinksKeepTheirTargets()
 // build is then the same whether the file it names exists or not. %1 in name and file is
 // the picture's own name, %2 the folder the project folder lies in; file is where the
 // picture is put, relative to the project folder.
+// A page picture or needle icon named by a page list or page file is read only inside its
+// folder: a name that leaves it, or a symbolic link at the name or at a sub-folder on its
+// way, reads as a missing picture. "secret" is where an outside picture lies (from the
+// project folder), "link" (when given) a link planted in the project to "target".
 void TestFlashBuild::namesFromFilesReachNoOtherFolder_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("file");
-    const QList<std::pair<const char *, const char *>> fields = {{"page picture", "Picture/"},
-                                                                 {"needle icon", "Icon/"}};
+    QTest::addColumn<QString>("secret");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("why");
+    const QString outside = QStringLiteral("is no name inside %3/");
+    const QString linked = QStringLiteral("is reached through a symbolic link in %3/");
+    const QList<std::pair<const char *, const char *>> fields = {{"page picture", "Picture"},
+                                                                 {"needle icon", "Icon"}};
     for (const auto &[field, folder] : fields) {
-        const QString inside = QLatin1String(folder);
-        QTest::addRow("%s, climbs out", field) << field << "../../%1" << "../%1";
-        QTest::addRow("%s, absolute", field) << field << "%2/%1" << "../%1";
-        QTest::addRow("%s, folder part", field) << field << "d/%1" << inside + "d/%1";
+        QTest::addRow("%s, climbs out", field) << field << "../../%1" << "../%1" << "" << "" << outside;
+        QTest::addRow("%s, absolute", field) << field << "%2/%1" << "../%1" << "" << "" << outside;
+        QTest::addRow("%s, climbs out of a sub-folder", field)
+            << field << "d/../../../%1" << "../%1" << "" << "" << outside;
+        QTest::addRow("%s, link at the name", field)
+            << field << "%1" << "../%1" << QString(folder) + "/%1" << "../../%1" << linked;
+        QTest::addRow("%s, link at a sub-folder", field)
+            << field << "d/%1" << "../%1" << QString(folder) + "/d" << "../.." << linked;
     }
     // A file named with a backslash lies in the folder itself; Icon/ is listed for the icon
     // part, so only Picture/ (never listed) shows this one by the image alone.
-    QTest::addRow("page picture, backslash") << "page picture" << "d\\%1" << "Picture/d\\%1";
+    QTest::addRow("page picture, backslash")
+        << "page picture" << "d\\%1" << "Picture/d\\%1" << "" << "" << outside;
 }
 
 void TestFlashBuild::namesFromFilesReachNoOtherFolder()
 {
     QFETCH(QString, field);
     QFETCH(QString, name);
-    QFETCH(QString, file);
+    QFETCH(QString, secret);
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(QString, why);
     Project p;
     const QString parent = QFileInfo(p.dir.path()).absolutePath();
     const QString own = QStringLiteral("secret-") + QFileInfo(p.dir.path()).fileName() + QStringLiteral(".png");
+    const QString folder = field == QLatin1String("page picture") ? QStringLiteral("Picture") : QStringLiteral("Icon");
     name.replace(QStringLiteral("%1"), own).replace(QStringLiteral("%2"), parent);
-    const QString secret = QDir::cleanPath(p.dir.path() + QLatin1Char('/') + file.replace(QStringLiteral("%1"), own));
+    why.replace(QStringLiteral("%3"), folder);
+    const QString secretPath = QDir::cleanPath(p.dir.path() + QLatin1Char('/') + secret.replace(QStringLiteral("%1"), own));
     QImage noise(8, 8, QImage::Format_RGB32);
     for (int y = 0; y < noise.height(); ++y)
         for (int x = 0; x < noise.width(); ++x)
             noise.setPixel(x, y, QRandomGenerator::global()->generate() | 0xFF000000u);
-    QVERIFY(QDir().mkpath(QFileInfo(secret).absolutePath()));
-    QVERIFY(noise.save(secret, "PNG"));
-    const auto removeSecret = qScopeGuard([&] { QFile::remove(secret); });
+    QVERIFY(QDir().mkpath(QFileInfo(secretPath).absolutePath()));
+    QVERIFY(noise.save(secretPath, "PNG"));
+    const auto removeSecret = qScopeGuard([&] { QFile::remove(secretPath); });
+    if (!link.isEmpty()) {
+        const QString at = p.path(link.replace(QStringLiteral("%1"), own));
+        QVERIFY(QDir().mkpath(QFileInfo(at).absolutePath()));
+        QVERIFY(QFile::link(target.replace(QStringLiteral("%1"), own), at));
+        QVERIFY(QFileInfo(p.path(folder + QLatin1Char('/') + name)).exists());  // the link leads to the secret
+    }
 
     p.setPages({QStringLiteral("0000")});
     QString refusal;
     if (field == QLatin1String("page picture")) {
         p.session.pageInfoList[0] = QStringLiteral("Page0000:") + name + QStringLiteral(";P;RGBColor(0,0,0);");
         p.writePage(QStringLiteral("0000"), {pageHeaderLine(QStringLiteral("0000"))});
-        refusal = QStringLiteral("Page0: picture \"") + name
-                + QStringLiteral("\" is not a file name of Picture/: it is taken as a picture that cannot be read");
+        refusal = QStringLiteral("Page0: picture \"") + name + QStringLiteral("\" ") + why
+                + QStringLiteral(": it is taken as a picture that cannot be read");
     } else {
         NeedleRecord r;
         r.slot = 0;
@@ -496,19 +524,45 @@ void TestFlashBuild::namesFromFilesReachNoOtherFolder()
         QString line;
         needle_toCfgLine(line, r);
         p.writePage(QStringLiteral("0000"), {pageHeaderLine(QStringLiteral("0000")), line});
-        refusal = QStringLiteral("Page0: needle_0: needleIcon \"") + name
-                + QStringLiteral("\" is not a file name of Icon/: the needle gets no frames");
+        refusal = QStringLiteral("Page0: needle_0: needleIcon \"") + name + QStringLiteral("\" ") + why
+                + QStringLiteral(": the needle gets no frames");
     }
 
+    pelmora::test::OpenWatch watch(secretPath);
+    QVERIFY(watch.isValid());
     const BuildResult withPicture = p.build();
     QVERIFY2(withPicture.ok, qPrintable(withPicture.failures.join('\n')));
     QVERIFY2(p.pane.lines.contains(refusal), qPrintable(p.pane.lines.join('\n')));
+    QVERIFY2(!watch.opened(), "the outside picture was opened");
     const QByteArray image = p.image();
     QVERIFY(!image.isEmpty());
-    QVERIFY(QFile::remove(secret));
+    QVERIFY(QFile::remove(secretPath));
     const BuildResult withoutPicture = p.build();
     QVERIFY2(withoutPicture.ok, qPrintable(withoutPicture.failures.join('\n')));
     QVERIFY(p.image() == image);
+}
+
+// A page picture in a sub-folder of Picture/ (as a new project numbers it) is read and packed.
+void TestFlashBuild::pagePictureInASubFolderIsPacked()
+{
+    Project p;
+    QImage picture(16, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(QDir().mkpath(p.path(QStringLiteral("Picture/0000"))));
+    QVERIFY(picture.save(p.path(QStringLiteral("Picture/0000/b.png")), "PNG"));
+    p.setPages({QStringLiteral("0000")});
+    p.session.pageInfoList[0] = QStringLiteral("Page0000:0000/b.png;0000/b.png;");
+    p.writePage(QStringLiteral("0000"), {pageHeaderLine(QStringLiteral("0000"))});
+    const BuildResult result = p.build();
+    QVERIFY2(result.ok, qPrintable(result.failures.join('\n')));
+    QVERIFY2(p.pane.lines.contains(QStringLiteral("Scan image:0000/b.png ...")), qPrintable(p.pane.lines.join('\n')));
+    FlashImageReader r(p.image());
+    const quint32 table = r.partStart(PartSlot::Picture);
+    const pelmora::parts::PictureEntry e = pelmora::parts::readPictureEntry(reinterpret_cast<const uchar *>(
+        r.bytesAt(pelmora::flash::pictureEntryAddress(table, 0), pelmora::parts::kPictureDescriptorSize).constData()));
+    QCOMPARE(int(e.width), 16);
+    QCOMPARE(int(e.height), 8);
+    QCOMPARE(e.length, quint32(16 * 8 * 2));
 }
 
 QTEST_MAIN(TestFlashBuild)

@@ -250,20 +250,24 @@ private slots:
     // The needle icon is a file name of Icon/, never a path: one with a folder part, ".." or
     // an absolute path is refused before anything is read or written, also where the frame
     // it names would climb out of the project through a folder planted in Needle/.
-    void needleIconIsOnlyAFileName_data()
+    // The needle icon is a file inside Icon/, sub-folders included: a name that leaves the
+    // folder is refused before anything is read or written; one in a sub-folder makes frames
+    // in Needle/ itself, named by the icon's file name.
+    void needleIconIsInsideIcon_data()
     {
         QTest::addColumn<QString>("icon");
-        QTest::newRow("climbs out") << "d/../../../victim/photo.png";
-        QTest::newRow("folder part") << "d/0000_n.png";
-        QTest::newRow("absolute") << "/victim/photo.png";
-        QTest::newRow("parent") << "..";
-        QTest::newRow("backslash") << "d\\..\\0000_n.png";
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("climbs out") << "d/../../../victim/photo.png" << true;
+        QTest::newRow("absolute") << "/victim/photo.png" << true;
+        QTest::newRow("parent") << ".." << true;
+        QTest::newRow("backslash") << "d\\..\\0000_n.png" << true;
+        QTest::newRow("sub-folder") << "d/0000_n.png" << false;
     }
-    void needleIconIsOnlyAFileName()
+    void needleIconIsInsideIcon()
     {
         QFETCH(QString, icon);
+        QFETCH(bool, refused);
         fx::savePng(fx::withAlpha(4, 10), m_project + "Icon/d/0000_n.png");
-        QVERIFY(QDir().mkpath(m_project + "Needle/0001_0_0_d"));
         const QString victim = test::writeFixture(m_dir->path(), "victim/photo.png", "photo");
         const NeedleUse use{0, "needle_0:", "Animation", 0, 90, 30, 6, icon};
         QVector<NeedleAnimation> animations;
@@ -271,15 +275,25 @@ private slots:
         const bool built = buildNeedleAnimations(m_project, {use}, 1, 0, animations, log);
         QCOMPARE(test::readAll(victim), QByteArray("photo"));
         QVERIFY(built);
-        QVERIFY(animations.isEmpty());
-        QVERIFY2(log.lines.contains(QStringLiteral("Page0: needle_0: needleIcon \"") + icon
-                                    + QStringLiteral("\" is not a file name of Icon/: the needle gets no frames")),
-                 qPrintable(log.lines.join('\n')));
         QStringList frames;
         QDirIterator it(m_project + "Needle", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext())
-            frames << it.next();
-        QCOMPARE(frames, QStringList());
+            frames << it.next().mid(m_project.size());
+        frames.sort();
+        if (refused) {
+            QVERIFY(animations.isEmpty());
+            QVERIFY2(log.lines.contains(QStringLiteral("Page0: needle_0: needleIcon \"") + icon
+                                        + QStringLiteral("\" is no name inside Icon/: the needle gets no frames")),
+                     qPrintable(log.lines.join('\n')));
+            QCOMPARE(frames, QStringList());
+            return;
+        }
+        QCOMPARE(animations.size(), 1);
+        // Four frames (0, 30, 60, 90 degrees), each a file of Needle/ named by "0000_n".
+        QCOMPARE(frames.size(), 4);
+        for (const QString &frame : frames)
+            QVERIFY2(frame.startsWith("Needle/") && frame.count('/') == 1 && frame.endsWith("_0000_n.png"),
+                     qPrintable(frame));
     }
 
     // A symbolic link planted at the name of a file that a part writes (the converted

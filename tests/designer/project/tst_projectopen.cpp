@@ -9,6 +9,7 @@
 #include "designer/project/projectsession.h"
 #include "designer/kinds/label/label.h"
 #include "shared/packedtext.h"
+#include "tests/support/openwatch.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QDir>
@@ -244,33 +245,65 @@ private slots:
     // Picture/: a name that reaches another folder is not read, a log line says so and the
     // page shows the black stand-in of a picture that cannot be read. %1 in name is the test
     // folder, which holds the project folder p/; file is where the picture lies in it.
-    void backgroundNameIsAFileName_data()
+    // The page picture is a file inside Picture/, sub-folders included; a name that leaves it
+    // or passes a symbolic link below it is never opened and shows as a picture that cannot
+    // be read. file: where a picture lies (from the test folder); link: a link planted there
+    // to target.
+    void backgroundNameIsInsidePicture_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("file");
-        QTest::newRow("climbs out") << "../../secret.png" << "secret.png";
-        QTest::newRow("absolute") << "%1/secret.png" << "secret.png";
-        QTest::newRow("folder part") << "d/secret.png" << "p/Picture/d/secret.png";
-        QTest::newRow("backslash") << "d\\secret.png" << "p/Picture/d\\secret.png";
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("why");
+        const QString outside = "is no name inside Picture/";
+        const QString linked = "is reached through a symbolic link in Picture/";
+        QTest::newRow("sub-folder") << "d/secret.png" << "p/Picture/d/secret.png" << "" << "" << "";
+        QTest::newRow("two sub-folders") << "d/e/secret.png" << "p/Picture/d/e/secret.png" << "" << "" << "";
+        QTest::newRow("climbs out") << "../../secret.png" << "secret.png" << "" << "" << outside;
+        QTest::newRow("climbs out of a sub-folder") << "d/../../../secret.png" << "secret.png" << "" << "" << outside;
+        QTest::newRow("absolute") << "%1/secret.png" << "secret.png" << "" << "" << outside;
+        QTest::newRow("backslash") << "d\\secret.png" << "p/Picture/d\\secret.png" << "" << "" << outside;
+        QTest::newRow("link at the name") << "0000_bg.png" << "secret.png" << "p/Picture/0000_bg.png"
+                                          << "../../secret.png" << linked;
+        QTest::newRow("link at a sub-folder") << "s/secret.png" << "secret.png" << "p/Picture/s" << "../.." << linked;
+        QTest::newRow("link deeper down") << "d/s/secret.png" << "secret.png" << "p/Picture/d/s" << "../../.."
+                                          << linked;
     }
-    void backgroundNameIsAFileName()
+    void backgroundNameIsInsidePicture()
     {
         QFETCH(QString, name);
         QFETCH(QString, file);
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QFETCH(QString, why);
         const QString project = dir->path() + "/p/";
-        QVERIFY(QDir().mkpath(project + "Picture/d"));
+        QVERIFY(QDir().mkpath(project + "Picture/d/e"));
         QImage picture(64, 32, QImage::Format_RGB32);
         picture.fill(Qt::red);
-        QVERIFY(picture.save(dir->path() + "/" + file, "PNG"));
+        const QString secret = dir->path() + "/" + file;
+        QVERIFY(picture.save(secret, "PNG"));
+        if (!link.isEmpty())
+            QVERIFY(QFile::link(target, dir->path() + "/" + link));
         PageProperties page;
         page.pageImage = name.replace("%1", dir->path());
+        if (!link.isEmpty())
+            QVERIFY(QFileInfo(project + "Picture/" + page.pageImage).isFile());  // the link leads to the picture
         StringListLog log;
+        pelmora::test::OpenWatch watch(secret);
+        QVERIFY(watch.isValid());
         const QImage shown = pageBackgroundImage(project, page, 480, 800, log);
+        if (why.isEmpty()) {
+            QCOMPARE(shown.size(), QSize(64, 32));
+            QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::red));
+            QVERIFY(log.lines.isEmpty());
+            return;
+        }
         QCOMPARE(shown.size(), QSize(480, 800));
         QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::black));
-        QVERIFY2(log.lines.contains("Page picture \"" + page.pageImage + "\" is not a file name of Picture/"),
-                 qPrintable(log.lines.join('\n')));
-        QCOMPARE(log.lines.last(), "Open fail:" + project + "Picture/" + page.pageImage);
+        QVERIFY2(!watch.opened(), "the picture was opened");
+        // The refusal names the name as the page list has it, not a path never opened.
+        QCOMPARE(log.lines, QStringList("Page picture \"" + page.pageImage + "\" " + why));
     }
 
     // A design size beyond any panel (what a damaged settings file once gave) is held to

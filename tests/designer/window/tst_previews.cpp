@@ -8,6 +8,7 @@
 #include "designer/project/storagelog.h"
 #include "designer/window/mainwindow.h"
 #include "designer/window/previews.h"
+#include "tests/support/openwatch.h"
 #include "tests/support/positionpicture.h"
 
 #include <QTemporaryDir>
@@ -227,29 +228,37 @@ private slots:
         }
     }
 
-    // A picture name that reaches outside its project folder shows what a missing picture
-    // shows, in every preview, even when a picture lies where the name would lead; a plain
-    // name shows its picture. "<root>" stands for the test's folder, which holds the project.
+    // A picture name that reaches outside its project folder, or passes a symbolic link below
+    // it, shows what a missing picture shows, in every preview, even when a picture lies where
+    // the name would lead; a name inside the folder, sub-folders included, shows its picture.
+    // "<root>" stands for the test's folder, which holds the project; link: a link planted at
+    // that path below the folder, to the picture's folder "<root>/outside" or the picture in it.
     void namesOutsideTheirFolderShowAsMissing_data()
     {
         QTest::addColumn<int>("preview");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("link");
         QTest::addColumn<bool>("shown");
         const struct {
             const char *what;
             const char *name;
+            const char *link;
             bool shown;
         } names[] = {
-            {"plain name", "secret.png", true},
-            {"two folders up", "../../secret.png", false},
-            {"one folder up", "../secret.png", false},
-            {"absolute path", "<root>/secret.png", false},
-            {"folder part", "sub/secret.png", false},
-            {"backslash", "sub\\secret.png", false},
+            {"plain name", "secret.png", "", true},
+            {"sub-folder", "sub/secret.png", "", true},
+            {"two folders up", "../../secret.png", "", false},
+            {"one folder up", "../secret.png", "", false},
+            {"up from a sub-folder", "sub/../../secret.png", "", false},
+            {"absolute path", "<root>/secret.png", "", false},
+            {"backslash", "sub\\secret.png", "", false},
+            {"link at the name", "secret.png", "secret.png", false},
+            {"link at a sub-folder", "sub/secret.png", "sub", false},
         };
         for (int p = 0; p < int(std::size(namedPreviews)); ++p) {
             for (const auto &n : names)
-                QTest::addRow("%s: %s", namedPreviews[p].surface, n.what) << p << QString(n.name) << n.shown;
+                QTest::addRow("%s: %s", namedPreviews[p].surface, n.what) << p << QString(n.name) << QString(n.link)
+                                                                          << n.shown;
         }
     }
 
@@ -257,24 +266,42 @@ private slots:
     {
         QFETCH(int, preview);
         QFETCH(QString, name);
+        QFETCH(QString, link);
         QFETCH(bool, shown);
         const NamedPreview &named = namedPreviews[preview];
         QTemporaryDir root;
         projectDir = root.path() + "/project/";
         name.replace("<root>", root.path());
         QVERIFY(QDir().mkpath(projectDir + named.folder));
-        // The picture lies where joining the folder and the name would lead.
-        const QString reached = QDir::cleanPath(projectDir + named.folder + "/" + name);
+        // The picture lies where joining the folder and the name would lead, or outside the
+        // project behind a planted link.
+        const QString reached = link.isEmpty() ? QDir::cleanPath(projectDir + named.folder + "/" + name)
+                                               : root.path() + "/outside/" + QFileInfo(name).fileName();
         QVERIFY(QDir().mkpath(QFileInfo(reached).path()));
         QImage secret(12, 8, QImage::Format_RGB32);
         secret.fill(QColor(10, 200, 30));
         QVERIFY(secret.save(reached, "PNG"));
+        if (!link.isEmpty()) {
+            const QString at = projectDir + named.folder + "/" + link;
+            QVERIFY(QFile::link(link.contains('.') ? reached : QFileInfo(reached).path(), at));
+            QVERIFY(QFileInfo(projectDir + named.folder + "/" + name).isFile());
+        }
 
+        pelmora::test::OpenWatch watch(reached);
+        QVERIFY(watch.isValid());
+        // A refused name is never handed to a reader as an empty path (Qt warns of those).
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { warnings << text; });
         const QImage seen = named.draw(name);
+        qInstallMessageHandler(previous);
+        QVERIFY2(warnings.filter("No file name specified").isEmpty(), qPrintable(warnings.join('\n')));
         if (shown) {
             QCOMPARE(seen.size(), secret.size());
             QCOMPARE(seen.pixelColor(3, 3), QColor(10, 200, 30));
         } else {
+            QVERIFY2(!watch.opened(), "the picture was opened");
             QCOMPARE(seen, named.draw("gone.png"));
         }
     }

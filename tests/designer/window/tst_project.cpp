@@ -7,6 +7,10 @@
 #include "designer/project/recoveryfile.h"
 #include "designer/kinds/canvasslots.h"
 #include "designer/window/mainwindow.h"
+#include "shared/flashimage.h"
+#include "shared/resourceparts.h"
+#include "tests/support/flashimagereader.h"
+#include "tests/support/openwatch.h"
 #include "tests/designer/window/projectfixture.h"
 #include "tests/designer/window/windowinput.h"
 #include "tests/support/scripteddialogs.h"
@@ -16,6 +20,7 @@
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -170,6 +175,9 @@ private slots:
         QCOMPARE(bytesOf(fresh + "/backup.txt"), QByteArray());
     }
 
+    // Every numbered picture of the chosen picture's folder becomes a page, one in a
+    // sub-folder by its path below the folder; that page shows its picture and the build
+    // packs it.
     void newProjectFromNumberedPictures()
     {
         ScriptedDialogs dialogs;
@@ -177,8 +185,11 @@ private slots:
         const QString folder = work->path() + "/pics";
         QImage picture(1024, 600, QImage::Format_RGB32);
         picture.fill(Qt::blue);
-        QVERIFY(QDir().mkpath(folder + "/Picture"));
+        QImage inSubFolder(1024, 600, QImage::Format_RGB32);
+        inSubFolder.fill(Qt::red);
+        QVERIFY(QDir().mkpath(folder + "/Picture/0001"));
         QVERIFY(picture.save(folder + "/Picture/0000_a.png"));
+        QVERIFY(inSubFolder.save(folder + "/Picture/0001/c.png"));
         QVERIFY(picture.save(folder + "/Picture/0002_b.png"));
         dialogs.answerText(folder + "/demo.uiprj");
         action(*w, "actionNew_project")->trigger();
@@ -186,11 +197,40 @@ private slots:
         w->hostedDialogs().projectSetting->close();
         QCOMPARE(projectDir, folder + "/");
         QCOMPARE(bytesOf(folder + "/demo.uiprj"),
-                 pageFileBom + "Page0000:0000_a.png;0000_a.png;\r\nPage0001:RGBColor(0,0,0);RGBColor(0,0,0);\r\n"
+                 pageFileBom + "Page0000:0000_a.png;0000_a.png;\r\nPage0001:0001/c.png;0001/c.png;\r\n"
                        "Page0002:0002_b.png;0002_b.png;\r\n");
         QCOMPARE(w->pageSize().width(), 1024);
         QCOMPARE(w->pageSize().height(), 600);
         QCOMPARE(w->projectSession().pageTableModel.rowCount(), 3);
+
+        auto *pages = w->findChild<QTableView *>("tableView_Page");
+        pages->setCurrentIndex(w->projectSession().pageTableModel.index(1, 1));
+        QVERIFY(QMetaObject::invokeMethod(w.get(), "on_tableView_Page_clicked", Q_ARG(QModelIndex, pages->currentIndex())));
+        QCOMPARE(w->projectSession().currentPageIndex, 1);
+        QCOMPARE(w->pageSize(), QSize(1024, 600));
+        const QImage shown = w->findChild<QLabel *>("label_Show")->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(shown.pixelColor(10, 10), QColor(Qt::red));
+
+        w->makeFlashBin();
+        QFile image(folder + "/Pelmora_Flash.bin");
+        QVERIFY(image.open(QIODevice::ReadOnly));
+        const pelmora::flash::FlashImageReader reader(image.readAll());
+        const quint32 table = reader.partStart(pelmora::flash::PartSlot::Picture);
+        const auto entry = [&](int page) {
+            return pelmora::parts::readPictureEntry(reinterpret_cast<const uchar *>(
+                reader.bytesAt(quint32(pelmora::flash::pictureEntryAddress(table, quint32(page))),
+                               pelmora::parts::kPictureDescriptorSize).constData()));
+        };
+        for (int page = 0; page < 3; ++page) {
+            const pelmora::parts::PictureEntry e = entry(page);
+            QVERIFY2(e.length > 0, qPrintable(QString::number(page)));
+            QCOMPARE(int(e.width), 1024);
+            QCOMPARE(int(e.height), 600);
+        }
+        QVERIFY(entry(1).address != entry(0).address);
+        const QByteArray buildLog = bytesOf(folder + "/Make_info.txt");
+        QVERIFY(buildLog.contains("Scan image:0001/c.png"));
+        QVERIFY(!buildLog.contains("cannot be"));
     }
 
     // A new project's page has the project's size from the start: its page rows show it,
@@ -384,6 +424,8 @@ private slots:
         QTest::newRow("line leading up and out: not read")
             << false << "r/Plugin/../../elsewhere" << int(QMessageBox::Yes) << "2";
         QTest::newRow("project moved: its own snapshot") << true << "old/place/Plugin" << int(QMessageBox::Yes) << "77";
+        // A line with backslashes (the whole line is its folder then) names its snapshot too.
+        QTest::newRow("written with backslashes") << true << "C:\\old\\Plugin" << int(QMessageBox::Yes) << "77";
     }
     void restoreBringsBackTheRecordedSnapshot()
     {
@@ -400,7 +442,9 @@ private slots:
         QVERIFY(QDir().mkpath(work->path() + "/elsewhere"));
         QVERIFY(writePageCfg(writer, work->path() + "/elsewhere/Page0001.cfb3", pageOf("99")));
         writeBytes(folder + "/Plugin/LastPage.txt", "1");
-        writeBytes(folder + "/backup.txt", (work->path() + "/" + lineFolder + "/Page0001.cfb3\n").toUtf8());
+        const QString line = lineFolder.contains('\\') ? lineFolder + "\\Page0001.cfb3"
+                                                        : work->path() + "/" + lineFolder + "/Page0001.cfb3";
+        writeBytes(folder + "/backup.txt", (line + "\n").toUtf8());
         auto w = window();
         open(*w, dialogs, uiprj, QMessageBox::StandardButton(answer));
         QCOMPARE(w->projectSession().backupRestoreMode, answer == QMessageBox::Yes ? 1 : 0);
@@ -413,6 +457,70 @@ private slots:
         } else if (snapshotThere) {
             QVERIFY(QFile::exists(folder + "/Plugin/Page0001.cfb3"));
         }
+    }
+
+    // A received project may hold symbolic links at the names of its own files: opening it
+    // never reads through one. file: the link planted in the project to an outside file
+    // holding a page (x 99) or settings; the page files hold pages x 1 and x 2.
+    void linkedProjectFileIsNotReadOnOpen_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("page file") << "Plugin/Page0001.cfg" << true;
+        QTest::newRow("snapshot named in the recovery file") << "Plugin/Page0001.cfb3" << true;
+        QTest::newRow("settings file") << "demo.ini" << false;
+    }
+    void linkedProjectFileIsNotReadOnOpen()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, opens);
+        ScriptedDialogs dialogs;
+        const QString folder = work->path() + "/r";
+        const QString uiprj = makeProject(folder, {pageOf("1"), pageOf("2")});
+        const QString outside = work->path() + "/outside.txt";
+        if (file.endsWith(".ini")) {
+            writeBytes(outside, bytesOf(folder + "/demo.ini"));
+            QVERIFY(QFile::remove(folder + "/demo.ini"));
+        } else {
+            ProjectSession writer;
+            QVERIFY(writePageCfg(writer, outside, pageOf("99")));
+            QFile::remove(folder + "/" + file);
+        }
+        QVERIFY(QFile::link(outside, folder + "/" + file));
+        const bool restoring = file.contains(".cfb");
+        if (restoring) {
+            writeBytes(folder + "/Plugin/LastPage.txt", "1");
+            writeBytes(folder + "/backup.txt", (folder + "/Plugin/Page0001.cfb3\n").toUtf8());
+        }
+        const QByteArray outsideBytes = bytesOf(outside);
+        auto w = window();
+        pelmora::test::OpenWatch watch(outside);
+        QVERIFY(watch.isValid());
+        open(*w, dialogs, uiprj, restoring ? QMessageBox::Yes : QMessageBox::No);
+        QCOMPARE(projectFilePath, opens ? uiprj : QString());
+        if (opens && !restoring) {
+            // Page 1 opens as a page without its file.
+            QCOMPARE(w->projectSession().pageLines, pageOf("1"));
+            auto *pages = w->findChild<QTableView *>("tableView_Page");
+            pages->setCurrentIndex(w->projectSession().pageTableModel.index(1, 1));
+            QVERIFY(QMetaObject::invokeMethod(w.get(), "on_tableView_Page_clicked",
+                                              Q_ARG(QModelIndex, pages->currentIndex())));
+            QCOMPARE(w->projectSession().currentPageIndex, 1);
+            QCOMPARE(w->projectSession().pageLines, QStringList());
+        }
+        if (restoring) {
+            // The snapshot reads as one that is gone: the page file is shown.
+            QCOMPARE(w->projectSession().currentPageIndex, 1);
+            QCOMPARE(w->projectSession().pageLines, pageOf("2"));
+        }
+        QVERIFY2(!watch.opened(), "the outside file was opened");
+        QCOMPARE(bytesOf(outside), outsideBytes);
+        // Nothing of the outside file landed in the project: no rolling copy, no snapshot of it.
+        const QMap<QString, QByteArray> after = folderPicture(folder);
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            QVERIFY2(it.key() == file || it.value() != outsideBytes, qPrintable(it.key()));
+        if (file.endsWith(".cfg"))
+            QCOMPARE(QDir(folder + "/Plugin").entryList({"Page0001.cfg.bak*"}), QStringList());
     }
 
     void pageSizeComesFromThePicture_data()

@@ -2,6 +2,7 @@
 // page's own rows, the end of an in-place edit for the page and for a widget, the apply
 // of a widget's table (its line, canvas label, modified flag and snapshot) and the
 // adjustment dialog's answer. Menus, files and colours are scripted through the seam.
+#include "designer/common/colors.h"
 #include "designer/common/designerstate.h"
 #include "designer/project/pageproperties.h"
 #include "designer/project/snapshots.h"
@@ -281,11 +282,13 @@ private slots:
         QCOMPARE(f.dialogs.last().request.directory, projectDir + "Picture");
         const QStringList log = f.logLines();
         QVERIFY(log.contains("abc.png index error!"));
-        QVERIFY(log.contains("Open fail:" + projectDir + "Picture/"));
+        // No picture name: the page shows its colour, no file is opened for it.
+        QVERIFY(log.filter("Open fail:").isEmpty());
         QCOMPARE(f.cell(5), QString());
         QCOMPARE(f.window->pageSize().width(), 320);
         QCOMPARE(f.window->pageSize().height(), 240);
-        QCOMPARE(f.canvas()->pixmap(Qt::ReturnByValue).toImage().pixelColor(3, 3), QColor(0, 0, 0));
+        QCOMPARE(f.canvas()->pixmap(Qt::ReturnByValue).toImage().pixelColor(3, 3),
+                 colorOfRgbText(f.window->projectSession().pageProperties.pageColor));
     }
 
     void pagePictureNameWithSeparatorIsRefused()
