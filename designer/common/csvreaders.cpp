@@ -1,6 +1,7 @@
 #include "designer/common/csvreaders.h"
 
 #include "designer/common/designerstate.h"
+#include "designer/common/paths.h"
 #include "designer/common/valuetext.h"
 #include "shared/listfilelines.h"
 
@@ -9,6 +10,8 @@ namespace kestrune {
 
 QStringList readListFileLines(const QString &path)
 {
+    if (projectFileToRead(path).isEmpty())
+        return {};
     return pelmora::readListFileLines(path);
 }
 

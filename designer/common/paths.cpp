@@ -47,4 +47,13 @@ QString fileNamePartOfPath(const QString &path)
     return name.size() > maxPathPart ? QString() : name;
 }
 
+QString projectFileToRead(const QString &path, QString *refusal)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QStringLiteral(".") : path.left(slash);
+    if (pelmora::pathInsideFolderOrRefuse(folder, path.mid(slash + 1), refusal).isEmpty())
+        return QString();
+    return path;
+}
+
 }  // namespace kestrune

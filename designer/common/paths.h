@@ -30,4 +30,14 @@ QString dirPartOfPath(const QString &path);
 // ending in "/" or when the result would pass 1024 characters.
 QString fileNamePartOfPath(const QString &path);
 
+// The path of a file of a project that the program reads by a name it makes or reads from
+// a file (a page file or snapshot in Plugin/, the settings file beside the page list,
+// backup.txt, Constant_text.csv, a language file in MultiLanguage/): the path itself, or
+// the empty path when a symbolic link stands at its file name. The one rule of
+// pelmora::pathInsideFolderOrRefuse decides, with the path's folder part as the folder
+// (which may itself be a link, as a project's Plugin/ may) and the part after its last "/"
+// as the name; a path without "/" is a name in the current folder. *refusal (if given)
+// says why. Callers read the empty path as a missing file and never open it.
+QString projectFileToRead(const QString &path, QString *refusal = nullptr);
+
 }  // namespace kestrune

@@ -1,5 +1,6 @@
 #include "designer/flash/pagepart.h"
 
+#include "designer/common/paths.h"
 #include "designer/common/resourcelist.h"
 #include "designer/flash/pageswipe.h"
 #include "designer/flash/picturepart.h"
@@ -163,7 +164,10 @@ struct PagePass {
 
 }  // namespace
 
-bool fileExists(const QString &path) { return QFileInfo(path).isFile(); }
+bool fileExists(const QString &path)
+{
+    return !projectFileToRead(path).isEmpty() && QFileInfo(path).isFile();
+}
 
 bool ElementList::append(BuildState &state, const uchar *element, int size, const QString &what)
 {

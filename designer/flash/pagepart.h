@@ -49,6 +49,9 @@ struct ElementList {
 bool lastGroupMateOutside(const WidgetFields &candidate, const KindDescriptor &candidateKind,
                           const QStringList &lines, bool (*isMateKind)(const KindDescriptor &kind), bool initial);
 
+// Whether a file of the project the build reads by its own name (Constant_text.csv) is
+// there: a plain file, with no symbolic link at its name (projectFileToRead), as the
+// readers take it.
 bool fileExists(const QString &path);
 
 }  // namespace kestrune

@@ -1,5 +1,6 @@
 #include "designer/project/commandlist.h"
 
+#include "designer/common/paths.h"
 #include "designer/common/valuetext.h"
 #include "designer/project/storagelog.h"
 #include "designer/project/storagetext_p.h"
@@ -89,6 +90,12 @@ QByteArray modbusCommandRecord(const ModbusCommand &c)
 void readCommandList(const QString &projectFolder, CommandListTarget target, StorageLog &log)
 {
     const QString path = projectFolder + QStringLiteral("command.list");
+    QString refusal;
+    if (projectFileToRead(path, &refusal).isEmpty()) {
+        log.append(QStringLiteral("Not read: ") + refusal);
+        log.append(QStringLiteral("Open fail: ") + path);
+        return;
+    }
     QByteArray bytes;
     if (!pelmora::readWholeFile(path, &bytes, maxStorageFileBytes)) {
         log.append(QStringLiteral("Open fail: ") + path);

@@ -1,5 +1,6 @@
 #include "designer/project/constanttextfile.h"
 
+#include "designer/common/paths.h"
 #include "designer/common/resourcelist.h"
 #include "designer/common/valuetext.h"
 #include "designer/project/storagetext_p.h"
@@ -66,7 +67,7 @@ QByteArray constantTextFileBytes(const QVector<QStringList> &rows, int columns)
 bool readConstantTextLines(const QString &path, QStringList *lines)
 {
     QByteArray bytes;
-    if (!pelmora::readWholeFile(path, &bytes, maxStorageFileBytes))
+    if (projectFileToRead(path).isEmpty() || !pelmora::readWholeFile(path, &bytes, maxStorageFileBytes))
         return false;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);

@@ -1,5 +1,6 @@
 #include "designer/project/languagerows.h"
 
+#include "designer/common/paths.h"
 #include "shared/fileio.h"
 #include "shared/listfilelines.h"
 
@@ -14,6 +15,9 @@ enum class ReadResult { Read, Missing, Unreadable };
 
 ReadResult readUsableLines(const QString &path, QStringList *lines)
 {
+    // A symbolic link at the file's name reads as a missing file (a rewrite replaces it).
+    if (projectFileToRead(path).isEmpty())
+        return ReadResult::Missing;
     QByteArray bytes;
     if (!pelmora::readWholeFile(path, &bytes, maxLanguageFileBytes))
         return QFileInfo::exists(path) ? ReadResult::Unreadable : ReadResult::Missing;

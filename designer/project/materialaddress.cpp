@@ -1,6 +1,7 @@
 #include "designer/project/materialaddress.h"
 
 #include "designer/common/blocksize.h"
+#include "designer/common/paths.h"
 #include "designer/project/storagetext_p.h"
 #include "shared/fileio.h"
 
@@ -108,7 +109,7 @@ void readMaterialAddrFile(MaterialAddressTable &table, const QString &projectDir
     resetMaterialAddr(table);
     const QString path = materialAddrFilePath(projectDir);
     QByteArray bytes;
-    if (!QFileInfo(path).isFile() || !pelmora::readWholeFile(path, &bytes, maxStorageFileBytes))
+    if (projectFileToRead(path).isEmpty() || !QFileInfo(path).isFile() || !pelmora::readWholeFile(path, &bytes, maxStorageFileBytes))
         return;
     QString text = decodeUtf8OrGbk(bytes);
     if (text.startsWith(QChar(0xFEFF)))

@@ -2,6 +2,7 @@
 
 #include "designer/common/designerstate.h"
 #include "designer/common/messages.h"
+#include "designer/common/paths.h"
 #include "designer/common/valuetext.h"
 #include "designer/project/packedtextfile.h"
 #include "designer/project/projectsession.h"
@@ -112,6 +113,13 @@ QStringList readPageCfgLinesQuietly(quint32 projectStamp, StorageLog &log, const
         *ok = false;
     if (foreign)
         *foreign = false;
+    // A page file or snapshot is read by the name the program makes: a symbolic link there
+    // reads as a missing file.
+    QString refusal;
+    if (!path.isEmpty() && projectFileToRead(path, &refusal).isEmpty()) {
+        log.append(QStringLiteral("Not read: ") + refusal);
+        return {};
+    }
     const int check = checkPackedTextFile(projectStamp, path);
     if (check == 2) {
         if (foreign)
@@ -186,7 +194,8 @@ int lastCfbSnapshot(int pageNumber)
     const QString id4 = zeroPadText(pageNumber, 4);
     int last = 0;
     for (int n = 1; n <= 50; ++n) {
-        if (QFile::exists(cfbSnapshotPath(projectDir, id4, n)))
+        const QString path = projectFileToRead(cfbSnapshotPath(projectDir, id4, n));
+        if (!path.isEmpty() && QFile::exists(path))
             last = n;
     }
     return last;

@@ -27,6 +27,8 @@ bool saveCurrentPage(ProjectSession &session);
 // The records of a page file, snapshot or record file, packed or plain (UTF-8 or GBK).
 // A packed file of another stamp or with a damaged CRC shows "This is illegal uiprj" and
 // gives an empty list. *ok (when given) is false whenever the file could not be read.
+// A symbolic link at the file's name (projectFileToRead) is not read through: it reads as
+// a missing file, with "Not read: " + the refusal in the log.
 QStringList readPageCfgLines(ProjectSession &session, const QString &path, bool *ok = nullptr);
 QStringList readPageCfgLines(quint32 projectStamp, StorageLog &log, const QString &path, bool *ok = nullptr);
 // The same without the message box: a packed file of another project gives no lines and
@@ -44,7 +46,8 @@ bool writePageList(ProjectSession &session);
 // "Page" + column 0 of every row of the page table.
 QStringList pageNameList(const ProjectSession &session);
 
-// The highest n (1-50) whose snapshot of the page exists, 0 when none does.
+// The highest n (1-50) whose snapshot of the page exists, 0 when none does. A symbolic
+// link at a snapshot's name counts as no snapshot.
 int lastCfbSnapshot(int pageNumber);
 
 // True when the line begins a record: "Page", a widget-kind prefix or "Mergerboundaryline".

@@ -25,8 +25,10 @@ void updatePageInfoLine(const PageProperties &page, int pageNumber, QStringList 
         pageInfoList.append(line);
         return;
     }
+    // The entry of the page is found as the page list is read: by the number before its ":",
+    // however it is written ("Page7:", "Page00007:").
     for (QString &entry : pageInfoList) {
-        if (entry.startsWith(key)) {
+        if (pageNumber >= 0 && parsePageInfoLine(entry).pageId == pageNumber) {
             entry = line;
             break;
         }

@@ -11,8 +11,9 @@ namespace kestrune {
 
 class StorageLog;
 
-// The line of page n built from the open page's record, put into pageInfoList in place of
-// the first entry that begins with its key (or as the only entry of an empty list).
+// The line of page n built from the open page's record ("Page" + n in four digits + ":" ...),
+// put into pageInfoList in place of the first entry whose page number (parsePageInfoLine,
+// as every reader of the list takes it) is n, or as the only entry of an empty list.
 // Separators ";" inside a field are left out of the written line.
 void updatePageInfoLine(const PageProperties &page, int pageNumber, QStringList &pageInfoList, StorageLog &log);
 

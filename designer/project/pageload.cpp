@@ -2,6 +2,7 @@
 
 #include "designer/common/csvreaders.h"
 #include "designer/common/messages.h"
+#include "designer/common/paths.h"
 #include "designer/project/packedtextfile.h"
 #include "designer/project/pagefiles.h"
 #include "designer/project/projectsession.h"
@@ -24,6 +25,13 @@ int checkPackedOrWarn(ProjectSession &session, const QString &path, const QStrin
 PageRead readPageForEditor(ProjectSession &session, const QString &path)
 {
     PageRead result;
+    // A symbolic link at the page file's name is never read through: the page is missing.
+    QString refusal;
+    if (!path.isEmpty() && projectFileToRead(path, &refusal).isEmpty()) {
+        session.log().append(QStringLiteral("Not read: ") + refusal);
+        result.status = PageRead::Missing;
+        return result;
+    }
     if (checkPackedOrWarn(session, path, QStringLiteral("cfg crc_ok = ")) == 2) {
         result.status = PageRead::Illegal;
         return result;

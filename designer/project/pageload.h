@@ -29,7 +29,9 @@ int checkPackedOrWarn(ProjectSession &session, const QString &path, const QStrin
 // Reads a page for the editor: logs "cfg crc_ok = " and the check; "This is illegal uiprj"
 // for a packed file that does not read under the key; "Can't open this file: " + path in
 // the log for a missing or unreadable file. A page without its file is an empty page, so
-// that the lines of the page shown before never land in it.
+// that the lines of the page shown before never land in it. A symbolic link at the file's
+// name (projectFileToRead) is a missing file: nothing is read, "Not read: " + the refusal
+// goes to the log.
 PageRead readPageForEditor(ProjectSession &session, const QString &path);
 
 // The line of a static-text label whose constant number is not 0, rebuilt with what it

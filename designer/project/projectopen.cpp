@@ -2,6 +2,7 @@
 
 #include "designer/common/colors.h"
 #include "designer/common/messages.h"
+#include "designer/common/paths.h"
 #include "designer/common/picturecodec.h"
 #include "designer/common/picturepreview.h"
 #include "designer/common/valuetext.h"
@@ -127,7 +128,8 @@ QStringList unreadablePageFiles(const ProjectSession &session, const QString &pr
     paths.removeDuplicates();
     QStringList bad;
     for (const QString &path : paths) {
-        if (!QFileInfo(path).isFile())
+        // A symbolic link at a page file's name reads as a missing file, never as a bad one.
+        if (projectFileToRead(path).isEmpty() || !QFileInfo(path).isFile())
             continue;
         QByteArray bytes;
         if (!pelmora::readWholeFile(path, &bytes, maxStorageFileBytes)
@@ -152,6 +154,13 @@ void writeRollingBackups(const ProjectSession &session, const QString &projectFo
 {
     for (int row = 0; row < rowCount; ++row) {
         const QString path = pageFileOfRow(projectFolder, row);
+        // A symbolic link at the page file's name is not read through: no copy is made of
+        // what it points to.
+        QString refusal;
+        if (projectFileToRead(path, &refusal).isEmpty()) {
+            session.log().append(QStringLiteral("Not read: ") + refusal);
+            continue;
+        }
         QByteArray bytes;
         if (!QFileInfo(path).isFile() || !holdsRecords(session, path, &bytes))
             continue;
@@ -170,15 +179,17 @@ QImage pageBackgroundImage(const QString &projectFolder, const PageProperties &p
         image.fill(color.isValid() ? color : QColor(Qt::black));
         return image;
     }
-    // The page list names a file of Picture/: a name that could reach another folder is not
-    // read, the page shows what a picture that cannot be read shows.
-    const QString file = resourceFilePath(projectFolder, "Picture", page.pageImage);
-    if (file.isEmpty())
-        log.append(QStringLiteral("Page picture \"") + page.pageImage + QStringLiteral("\" is not a file name of Picture/"));
+    // The page list names a file of Picture/: a name that leaves the folder or passes a
+    // symbolic link below it is not read, the page shows what a picture that cannot be read shows.
+    QString refusal;
+    const QString file = resourceFilePath(projectFolder, "Picture", page.pageImage, &refusal);
     QImage image;
-    if (loadPictureFile(file, &image))
+    if (file.isEmpty())
+        log.append(QStringLiteral("Page picture ") + refusal);
+    else if (loadPictureFile(file, &image))
         return image;
-    log.append(QStringLiteral("Open fail:") + projectFolder + QStringLiteral("Picture/") + page.pageImage);
+    else
+        log.append(QStringLiteral("Open fail:") + file);
     QImage black(size, QImage::Format_ARGB32);
     black.fill(QColor(Qt::black));
     return black;

@@ -35,7 +35,8 @@ QString pageFileOfId(const QString &projectFolder, int pageId);
 QString pageFileOfRow(const QString &projectFolder, int row);
 
 // The page files of the list (by page id and by row) that exist but do not read under the
-// session's stamp: packed with another key, or cut short.
+// session's stamp: packed with another key, or cut short. A symbolic link at a page file's
+// name is a missing file, not an unreadable one: it is not read and not listed.
 QStringList unreadablePageFiles(const ProjectSession &session, const QString &projectFolder,
                                 const QStringList &pageInfoList);
 
@@ -43,7 +44,9 @@ QStringList unreadablePageFiles(const ProjectSession &session, const QString &pr
 // missing, else the older of the two (".bak" when its time is earlier, ".bak1" otherwise).
 QString rollingBackupTarget(const QString &pagePath);
 // Copies every row's page file that holds at least one record to its rolling copy. The
-// copy is the page file's bytes, so it reads back exactly as the page file does.
+// copy is the page file's bytes, so it reads back exactly as the page file does. A page
+// file that is a symbolic link is not read and gets no copy ("Not read: " + the refusal
+// in the session's log).
 void writeRollingBackups(const ProjectSession &session, const QString &projectFolder, int rowCount);
 
 // The screen of a project's settings: the panel XSIZE x YSIZE, and the design size, the
@@ -60,10 +63,12 @@ ProjectScreen projectScreenOf(const ProjectSettings &settings);
 
 // The page's background at its own size: its picture from "Picture/" (the image reader,
 // then the ".bmp" reader; "Open fail:" + path in the log and opaque black of the design
-// size when neither reads it), or the design size filled with its colour. A picture name
-// that is no plain file name (pelmora::isPlainFileName) is not read: a log line says so,
+// size when neither reads it), or the design size filled with its colour (black when it
+// names none). A picture name that resourceFilePath refuses (one that leaves Picture/ or
+// passes a symbolic link below it) is not read: "Page picture " + the refusal in the log,
 // then the page is shown as one whose picture cannot be read. The design size is held to
-// 1..kMaxPanelSide a side.
+// 1..kMaxPanelSide a side. The one loader of a page's background: the canvas, the page
+// previews and the adjustment dialog all take it from here.
 QImage pageBackgroundImage(const QString &projectFolder, const PageProperties &page, int designWidth,
                            int designHeight, StorageLog &log);
 

@@ -2,6 +2,7 @@
 
 #include "designer/common/designerstate.h"
 #include "designer/common/messages.h"
+#include "designer/common/paths.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/storagetext_p.h"
 #include "shared/fileio.h"
@@ -46,6 +47,14 @@ bool readTextLines(const QString &path, QStringList *lines, bool *gbk)
 bool readSettingsLines(StorageLog &log, const QString &path, QStringList *lines, bool *gbk)
 {
     log.append(path);
+    // The settings file is read by the name the program makes of the .uiprj's: a symbolic
+    // link there reads as a missing file.
+    QString refusal;
+    if (!path.isEmpty() && projectFileToRead(path, &refusal).isEmpty()) {
+        log.append(QStringLiteral("Not read: ") + refusal);
+        log.append(QStringLiteral("Can't open this file: ") + path);
+        return false;
+    }
     if (readTextLines(path, lines, gbk))
         return true;
     log.append(QStringLiteral("Can't open this file: ") + path);

@@ -1,6 +1,8 @@
 #include "designer/project/recoveryfile.h"
 
 #include "designer/common/messages.h"
+#include "designer/common/paths.h"
+#include "shared/pathparts.h"
 #include "shared/fileio.h"
 
 #include <QFile>
@@ -14,6 +16,15 @@ namespace {
 void failToOpen()
 {
     showMessage(QObject::tr("Fail to open this file"), QObject::tr("Message"));
+}
+
+// The file name a recorded line ends in: the text after its last "/" or backslash (a line
+// may have been written with either), the whole line when it holds neither. The one reader of a
+// line's file name: finding a page's line and opening the file it names both take it.
+QString fileNameOfLine(const QString &line)
+{
+    const int cut = qMax(line.lastIndexOf(QLatin1Char('/')), line.lastIndexOf(QLatin1Char('\\')));
+    return line.mid(cut + 1);
 }
 
 QByteArray joinedLines(const QStringList &lines)
@@ -33,7 +44,7 @@ QStringList readRecoveryLines(const QString &recoveryFile, bool *ok)
     if (ok)
         *ok = false;
     QByteArray bytes;
-    if (recoveryFile.isEmpty() || !QFileInfo(recoveryFile).isFile()
+    if (recoveryFile.isEmpty() || projectFileToRead(recoveryFile).isEmpty() || !QFileInfo(recoveryFile).isFile()
         || !pelmora::readWholeFile(recoveryFile, &bytes, qint64(64) * 1024 * 1024))
         return {};
     if (ok)
@@ -56,7 +67,7 @@ QStringList readRecoveryLines(const QString &recoveryFile, bool *ok)
 QString recoveryKeyOfPath(const QString &path)
 {
     static const QRegularExpression pattern(QStringLiteral("^(Page\\d{4})\\."));
-    const QRegularExpressionMatch match = pattern.match(QFileInfo(path).fileName());
+    const QRegularExpressionMatch match = pattern.match(fileNameOfLine(path));
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
@@ -64,7 +75,8 @@ bool recordRecoveryPath(const QString &recoveryFile, const QString &path)
 {
     bool ok = true;
     QStringList lines;
-    if (QFileInfo::exists(recoveryFile)) {
+    // A symbolic link at the recovery file's name is a missing file: the new file replaces it.
+    if (!projectFileToRead(recoveryFile).isEmpty() && QFileInfo::exists(recoveryFile)) {
         lines = readRecoveryLines(recoveryFile, &ok);
         if (!ok) {
             failToOpen();
@@ -99,14 +111,15 @@ QString backupLineOfPage(const QString &recoveryFile, int page)
     return result;
 }
 
-QString recoveredPageFile(const QString &projectFolder, const QString &line)
+QString recoveredPageFile(const QString &projectFolder, const QString &line, QString *refusal)
 {
     static const QRegularExpression pageFileName(QStringLiteral("^Page\\d{4}\\.(cfg|cfb\\d{1,3})$"));
-    const int cut = qMax(line.lastIndexOf(QLatin1Char('/')), line.lastIndexOf(QLatin1Char('\\')));
-    const QString name = line.mid(cut + 1);
+    if (refusal)
+        refusal->clear();
+    const QString name = fileNameOfLine(line);
     if (!pageFileName.match(name).hasMatch())
         return QString();
-    return projectFolder + QStringLiteral("Plugin/") + name;
+    return pelmora::pathInsideFolderOrRefuse(projectFolder + QStringLiteral("Plugin"), name, refusal);
 }
 
 bool clearRecoveryFile(const QString &recoveryFile)
@@ -121,8 +134,9 @@ void saveLastPage(const QString &projectFolder, int row)
 
 int loadLastPage(const QString &projectFolder, int rowCount)
 {
+    const QString path = projectFileToRead(projectFolder + QStringLiteral("Plugin/LastPage.txt"));
     QByteArray bytes;
-    if (!pelmora::readWholeFile(projectFolder + QStringLiteral("Plugin/LastPage.txt"), &bytes, 4096))
+    if (path.isEmpty() || !pelmora::readWholeFile(path, &bytes, 4096))
         return 0;
     const int zero = bytes.indexOf('\0');
     if (zero >= 0)

@@ -3,6 +3,7 @@
 #include "designer/common/designerstate.h"
 #include "designer/common/filesweep.h"
 #include "designer/common/messages.h"
+#include "designer/common/paths.h"
 #include "designer/common/valuetext.h"
 #include "designer/project/packedtextfile.h"
 #include "designer/project/pagefiles.h"
@@ -30,6 +31,9 @@ QString rowCfgPath(int row)
 // The physical lines of a file as the comparison sees them, or false when unreadable.
 bool decodedLines(const ProjectSession &session, const QString &path, QStringList *lines)
 {
+    // A symbolic link at the file's name reads as a missing file.
+    if (projectFileToRead(path).isEmpty())
+        return false;
     const int check = checkPackedTextFile(session.projectStamp, path);
     if (check == 2) {
         lines->clear();

@@ -1,5 +1,6 @@
 #include "designer/window/pagepreview.h"
 
+#include "designer/common/paths.h"
 #include "designer/common/designerstate.h"
 #include "designer/common/picturepreview.h"
 #include "designer/common/valuetext.h"
@@ -36,7 +37,9 @@ QString pageStateFile(const ProjectSession &session, int row, int pageId)
 // stamp. Nothing is logged or asked: the preview is the background alone then.
 QStringList pageRecords(const ProjectSession &session, const QString &path)
 {
-    if (!QFileInfo(path).isFile() || checkPackedTextFile(session.projectStamp, path) == 2)
+    // A page file or snapshot reached through a symbolic link is a missing page file.
+    if (projectFileToRead(path).isEmpty() || !QFileInfo(path).isFile()
+        || checkPackedTextFile(session.projectStamp, path) == 2)
         return {};
     NullLog quiet;
     return readPageCfgLines(session.projectStamp, quiet, path);

@@ -381,6 +381,35 @@ private slots:
         QCOMPARE(info.name, page.pageColor);
     }
 
+    // The entry of a page is the one whose number, as the page list is read, is the page's:
+    // however many digits it was written with.
+    void updateInfoLineFindsThePageByItsNumber_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("four digits") << "Page0007:b.png;B;RGBColor(0,0,0);" << true;
+        QTest::newRow("one digit") << "Page7:b.png;B;RGBColor(0,0,0);" << true;
+        QTest::newRow("five digits") << "Page00007:b.png;B;RGBColor(0,0,0);" << true;
+        QTest::newRow("another number") << "Page70:b.png;B;RGBColor(0,0,0);" << false;
+        QTest::newRow("no number") << "b.png;B;RGBColor(0,0,0);" << false;
+    }
+    void updateInfoLineFindsThePageByItsNumber()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, replaced);
+        PageProperties page;
+        page.pageImage = "new.png";
+        page.name = "N";
+        page.pageColor = "RGBColor(0,0,0)";
+        const QString first = "Page0006:a.png;A;RGBColor(0,0,0);";
+        QStringList list = {first, entry};
+        NullLog log;
+        updatePageInfoLine(page, 7, list, log);
+        const QString line = "Page0007:new.png;N;RGBColor(0,0,0);";
+        QCOMPARE(list, (QStringList{first, replaced ? line : entry}));
+        QCOMPARE(parsePageInfoLine(list.last()).pageId == 7, replaced);
+    }
+
     void updateInfoLineOnEmptyOrForeignList()
     {
         PageProperties page;

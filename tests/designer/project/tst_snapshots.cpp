@@ -70,6 +70,17 @@ private slots:
         QCOMPARE(bytesOf(recovery), (folder + "Page0003.cfg\n" + folder + "Page0004.cfb1\n").toUtf8());
     }
 
+    // A line written with backslashes is its page's line, as recoveredPageFile reads it: a
+    // new line of that page takes its place.
+    void recordRecoveryPathReplacesABackslashLine()
+    {
+        writeBytes(recovery, "C:\\p\\Plugin\\Page0003.cfb7\nC:\\p\\Plugin\\Page0004.cfb1\n");
+        QCOMPARE(recoveredPageFile(projectDir, backupLineOfPage(recovery, 3)), projectDir + "Plugin/Page0003.cfb7");
+        QVERIFY(recordRecoveryPath(recovery, projectDir + "Plugin/Page0003.cfb8"));
+        QCOMPARE(readRecoveryLines(recovery),
+                 (QStringList{projectDir + "Plugin/Page0003.cfb8", "C:\\p\\Plugin\\Page0004.cfb1"}));
+    }
+
     void recoveryLinesAreSimplified()
     {
         QVERIFY(recordRecoveryPath(recovery, projectDir + "a  b/Page0001.cfb2"));
@@ -90,6 +101,10 @@ private slots:
         QTest::newRow("last of several wins")
             << QStringList{"/p/Plugin/Page0002.cfb1", "/q/Plugin/Page0002.cfb9"} << 2 << "/q/Plugin/Page0002.cfb9";
         QTest::newRow("no line") << QStringList{"/p/Plugin/Page0002.cfb1"} << 7 << QString();
+        QTest::newRow("written with backslashes")
+            << QStringList{"C:\\p\\Plugin\\Page0001.cfb4"} << 1 << "C:\\p\\Plugin\\Page0001.cfb4";
+        QTest::newRow("backslash folder named like a page")
+            << QStringList{"C:\\Page0003.x\\Plugin\\Page0001.cfb4"} << 3 << QString();
     }
     void backupLineOfPageMatchesTheFileName()
     {
@@ -104,22 +119,35 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("expected");  // under the project folder; "" for none
-        QTest::newRow("own snapshot") << "/p/Plugin/Page0003.cfb12" << "Plugin/Page0003.cfb12";
-        QTest::newRow("own page file") << "/p/Plugin/Page0003.cfg" << "Plugin/Page0003.cfg";
-        QTest::newRow("another folder: same name here") << "/elsewhere/Page0003.cfb2" << "Plugin/Page0003.cfb2";
-        QTest::newRow("written with backslashes") << "C:\\p\\Plugin\\Page0001.cfb4" << "Plugin/Page0001.cfb4";
-        QTest::newRow("bare name") << "Page0000.cfb1" << "Plugin/Page0000.cfb1";
-        QTest::newRow("leading up from the name") << "/p/Plugin/Page0003.cfb1/../../secret" << QString();
-        QTest::newRow("other file name") << "/p/Plugin/Page0003.txt" << QString();
-        QTest::newRow("snapshot number too long") << "/p/Plugin/Page0003.cfb1234" << QString();
-        QTest::newRow("three digit page") << "/p/Plugin/Page003.cfb1" << QString();
-        QTest::newRow("empty") << QString() << QString();
+        QTest::addColumn<bool>("linked");       // the file named is a link to a file outside
+        QTest::newRow("own snapshot") << "/p/Plugin/Page0003.cfb12" << "Plugin/Page0003.cfb12" << false;
+        QTest::newRow("own page file") << "/p/Plugin/Page0003.cfg" << "Plugin/Page0003.cfg" << false;
+        QTest::newRow("another folder: same name here") << "/elsewhere/Page0003.cfb2" << "Plugin/Page0003.cfb2" << false;
+        QTest::newRow("written with backslashes") << "C:\\p\\Plugin\\Page0001.cfb4" << "Plugin/Page0001.cfb4" << false;
+        QTest::newRow("bare name") << "Page0000.cfb1" << "Plugin/Page0000.cfb1" << false;
+        QTest::newRow("leading up from the name") << "/p/Plugin/Page0003.cfb1/../../secret" << QString() << false;
+        QTest::newRow("other file name") << "/p/Plugin/Page0003.txt" << QString() << false;
+        QTest::newRow("snapshot number too long") << "/p/Plugin/Page0003.cfb1234" << QString() << false;
+        QTest::newRow("three digit page") << "/p/Plugin/Page003.cfb1" << QString() << false;
+        QTest::newRow("empty") << QString() << QString() << false;
+        QTest::newRow("snapshot that is a link") << "/p/Plugin/Page0002.cfb5" << QString() << true;
+        QTest::newRow("page file that is a link") << "/p/Plugin/Page0002.cfg" << QString() << true;
     }
     void recoveredPageFileTakesOnlyTheName()
     {
         QFETCH(QString, line);
         QFETCH(QString, expected);
+        QFETCH(bool, linked);
+        const QString name = line.mid(line.lastIndexOf('/') + 1);
+        if (linked) {
+            writeBytes(dir->path() + "/outside.txt", "Page:x;\n");
+            QVERIFY(QFile::link(dir->path() + "/outside.txt", projectDir + "Plugin/" + name));
+        }
+        QString refusal = "before";
+        QCOMPARE(recoveredPageFile(projectDir, line, &refusal), expected.isEmpty() ? QString() : projectDir + expected);
         QCOMPARE(recoveredPageFile(projectDir, line), expected.isEmpty() ? QString() : projectDir + expected);
+        // A link is refused by name; a name that is no page file name is no refusal.
+        QCOMPARE(refusal, linked ? "\"" + name + "\" is reached through a symbolic link in Plugin/" : QString());
     }
 
     void missingRecoveryFileHasNoLine() { QCOMPARE(backupLineOfPage(projectDir + "none.txt", 0), QString()); }

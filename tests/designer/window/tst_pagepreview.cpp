@@ -7,6 +7,7 @@
 #include "designer/project/storagelog.h"
 #include "designer/window/canvaslooks.h"
 #include "designer/window/pagepreview.h"
+#include "tests/support/openwatch.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -186,6 +187,33 @@ private slots:
         const QImage image = renderPagePreview(*session, 0, 1.0f, log);
         QCOMPARE(image.pixelColor(20, 20), colour);
         QVERIFY(log.lines.isEmpty());
+    }
+
+    // A page file or snapshot that is a symbolic link is a missing one: the file it points to
+    // is never opened, the page shows its background alone.
+    void linkedPageFileShowsNothingOfItsTarget_data()
+    {
+        QTest::addColumn<int>("counter");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("page file") << 0 << "Page0007.cfg";
+        QTest::newRow("snapshot") << 3 << "Page0007.cfb3";
+    }
+
+    void linkedPageFileShowsNothingOfItsTarget()
+    {
+        QFETCH(int, counter);
+        QFETCH(QString, file);
+        session->pageInfoList = QStringList{QStringLiteral("Page0007:RGBColor(255,0,0);Main;RGBColor(255,0,0);")};
+        session->snapshotCounters[0] = quint8(counter);
+        writePage(QStringLiteral("outside.cfg"), {iconLine(0, 0, 0, QStringLiteral("blue.png"))});
+        const QString outside = dir->path() + QStringLiteral("/outside.cfg");
+        QVERIFY(QFile::rename(projectDir + QStringLiteral("Plugin/outside.cfg"), outside));
+        QVERIFY(QFile::link(outside, projectDir + QStringLiteral("Plugin/") + file));
+        pelmora::test::OpenWatch watch(outside);
+        QVERIFY(watch.isValid());
+        const QImage image = renderPagePreview(*session, 0, 1.0f, log);
+        QCOMPARE(image.pixelColor(20, 20), QColor(255, 0, 0));
+        QVERIFY2(!watch.opened(), "the linked page file was opened");
     }
 
     // The code is 50 x size pixels square at its X, Y, whatever W and H say.
