@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QPixmap>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
@@ -114,13 +113,26 @@ void MainWindow::previewPicture(const QString &path)
     ui->label->setGeometry(2, 2, picture.width(), picture.height());
 }
 
+void MainWindow::previewListedPicture(const QString &name)
+{
+    // A listed entry reached through a symbolic link since the listing (at itself or at a
+    // sub-folder on its way) is not followed: it is logged and nothing is shown.
+    QString refusal;
+    const QString path = pelmora::pathInsideFolderOrRefuse(m_pictureFolder, name, &refusal);
+    if (path.isEmpty()) {
+        appendLog(refusal);
+        ui->label->clear();
+        return;
+    }
+    previewPicture(path);
+}
+
 void MainWindow::on_listWidget_GifNames_currentRowChanged(int)
 {
     QListWidgetItem *item = ui->listWidget_GifNames->currentItem();
     const QString text = item ? item->text() : QString();
-    // A listed entry that has become a symbolic link since the listing is not followed.
-    if (!text.isEmpty() && !m_pictureFolder.isEmpty() && !QFileInfo(m_pictureFolder + text).isSymLink())
-        previewPicture(m_pictureFolder + text);
+    if (!text.isEmpty() && !m_pictureFolder.isEmpty())
+        previewListedPicture(text);
 }
 
 void MainWindow::moveCurrentEntry(int delta)
@@ -188,8 +200,8 @@ void MainWindow::on_pushButton_All_clicked()
     if (!m_pictureFolder.isEmpty()) {
         list->clear();
         list->addItems(listPictureTree(m_pictureFolder));
-        if (list->count() > 0 && !QFileInfo(m_pictureFolder + list->item(0)->text()).isSymLink())
-            previewPicture(m_pictureFolder + list->item(0)->text());
+        if (list->count() > 0)
+            previewListedPicture(list->item(0)->text());
         else
             ui->label->clear();
     }

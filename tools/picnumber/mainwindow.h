@@ -37,6 +37,8 @@ private slots:
 
 private:
     void appendLog(const QString &line);
+    // Previews the listed entry name of the picture folder, unless it is refused.
+    void previewListedPicture(const QString &name);
     void moveCurrentEntry(int delta);
     void setButtonsEnabled(bool enabled);
 

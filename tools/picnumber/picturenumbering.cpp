@@ -1,6 +1,7 @@
 #include "tools/picnumber/picturenumbering.h"
 
 #include "shared/fileio.h"
+#include "shared/pathparts.h"
 
 #include <QCollator>
 #include <QDir>
@@ -119,9 +120,15 @@ NumberingRun numberPictures(const QString &folder, const QStringList &names, con
     for (int i = 0; i < n; ++i) {
         const QString &name = names[i];
         const QString newName = newPictureName(name, i, n, options);
+        // An entry reached through a symbolic link since the listing (at itself or at a
+        // sub-folder on its way) is neither looked at nor renamed: the refusal is its line.
+        QString refusal;
+        const bool refused = pelmora::pathInsideFolderOrRefuse(folder, name, &refusal).isEmpty();
         const QFileInfo info(folder + name);
         QString line;
-        if (!info.exists() && !info.isSymLink()) {
+        if (refused) {
+            line = refusal;
+        } else if (!info.exists() && !info.isSymLink()) {
             line = name + QStringLiteral(" is nonexistent");
         } else if (newName == name) {
             line = name + QStringLiteral("...");

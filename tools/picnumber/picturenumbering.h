@@ -51,6 +51,8 @@ struct NumberingRun {
 // Renames the listed entries of folder (a path ending with "/") in list order.
 // onEntry(row, percent, logLine) is called after each entry. Only plain files lying
 // directly in the folder are renamed; a rename that fails is logged and not counted.
+// An entry reached through a symbolic link below folder (pelmora::pathInsideFolderOrRefuse)
+// is not renamed: its line is the refusal.
 // A rename never replaces anything standing at the new name, a symbolic link (a dangling
 // one too) included, and never copies (pelmora::renameNoReplace).
 NumberingRun numberPictures(const QString &folder, const QStringList &names, const NumberingOptions &options,

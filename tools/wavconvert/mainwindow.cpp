@@ -246,10 +246,14 @@ void MainWindow::on_listWidget_itemClicked(QListWidgetItem *)
         return;
     QListWidgetItem *item = ui->listWidget->currentItem();
     const QString name = item ? item->text() : QString();
-    // A listed entry that has become a symbolic link since the listing is not followed.
-    if (name.isEmpty() || m_wavFolder.isEmpty() || QFileInfo(m_wavFolder + name).isSymLink())
+    if (name.isEmpty() || m_wavFolder.isEmpty())
         return;
-    parseWavFile(m_wavFolder + name);
+    // A listed entry reached through a symbolic link since the listing (at itself or at a
+    // sub-folder on its way) is not followed: it reads as a missing file.
+    const QString path = pelmora::pathInsideFolderOrRefuse(m_wavFolder, name);
+    if (path.isEmpty())
+        return;
+    parseWavFile(path);
     m_outputSize = computeBinSize();
 }
 
@@ -271,17 +275,19 @@ bool MainWindow::askWavSavePath()
     return true;
 }
 
-bool MainWindow::convertWavFile(const QString &path, bool framed, QByteArray *binData, QString *record)
+bool MainWindow::convertWavFile(const QString &name, bool framed, QByteArray *binData, QString *record)
 {
     QByteArray file;
-    // A listed entry is read only while it is a file of the folder: one that has become a
-    // symbolic link since the listing is refused, not followed.
-    const QFileInfo entry(path);
-    if (!entry.isFile() || entry.isSymLink()) {
+    // A listed entry is read only while it is a file of the folder: one reached through a
+    // symbolic link since the listing (at itself or at a sub-folder on its way) is refused,
+    // not followed, and reads as a missing file.
+    const QString path = m_wavFolder + name;
+    const QString readPath = pelmora::pathInsideFolderOrRefuse(m_wavFolder, name);
+    if (readPath.isEmpty() || !QFileInfo(readPath).isFile()) {
         showMessageBox(QStringLiteral("Open fail: ") + path);
         return false;
     }
-    if (!parseWavFile(path, &file))
+    if (!parseWavFile(readPath, &file))
         return false;
     m_outputSize = computeBinSize();
     if (m_outputSize > kMaxOutputBytes) {
@@ -358,12 +364,11 @@ void MainWindow::on_pushButton_Convert_clicked()
     QListWidgetItem *item = ui->listWidget->currentItem();
     if (!item || m_wavFolder.isEmpty())
         return;
-    const QString path = m_wavFolder + item->text();
     if (!askWavSavePath())
         return;
     QByteArray binData;
     QString record;
-    if (!convertWavFile(path, true, &binData, &record)) {
+    if (!convertWavFile(item->text(), true, &binData, &record)) {
         showMessageBox(QStringLiteral("Fail to scan wav file"));
         return;
     }
@@ -395,7 +400,7 @@ void MainWindow::on_pushButton_CvertAll_clicked()
         }
         QByteArray binData;
         QString record;
-        if (!convertWavFile(m_wavFolder + name, allToOne, &binData, &record)) {
+        if (!convertWavFile(name, allToOne, &binData, &record)) {
             showMessageBox(QStringLiteral("Fail to scan a wav file"));
             ok = false;
             break;

@@ -58,9 +58,9 @@ private:
     ConversionSettings currentSettings() const;
     void showHeaderFields(const WavHeaderInfo &info);
     bool askWavSavePath();
-    // Converts one WAV file: its bin data (framed with ramps when `framed`) and its
-    // address text record. Failures are reported on the way.
-    bool convertWavFile(const QString &path, bool framed, QByteArray *binData, QString *record);
+    // Converts the listed WAV file `name` (a path below m_wavFolder): its bin data (framed
+    // with ramps when `framed`) and its address text record. Failures are reported on the way.
+    bool convertWavFile(const QString &name, bool framed, QByteArray *binData, QString *record);
     bool writeOutputs(const QList<OutputFile> &outputs);
     bool refuseWhileBusy();
     void setBusy(bool busy);

@@ -199,6 +199,41 @@ private slots:
         QVERIFY(QFileInfo(folder + "old.png").isDir());
     }
 
+    // A listed picture reached through a symbolic link made after the listing, at the
+    // picture itself or at a sub-folder on its way, to a picture of the same name outside:
+    // it is not renamed and not counted, its line names the refusal, and the outside
+    // picture keeps its name and bytes.
+    void entryReachedThroughALinkIsNotRenamed_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("linkAt");
+        QTest::newRow("link at the picture") << "a.png" << "a.png";
+        QTest::newRow("link at its sub-folder") << "sub/a.png" << "sub";
+        QTest::newRow("link at the picture of a sub-folder") << "sub/a.png" << "sub/a.png";
+    }
+
+    void entryReachedThroughALinkIsNotRenamed()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, linkAt);
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const QString folder = dir.path() + "/";
+        writeFixture(folder, "b.png", "b");
+        const QString secret = writeFixture(outside.path(), "a.png", "outside bytes");
+        const QString linkTarget = linkAt == entry ? secret : outside.path();
+        QVERIFY(QDir().mkpath(QFileInfo(folder + linkAt).path()));
+        QVERIFY(QFile::link(linkTarget, folder + linkAt));
+        const NumberingRun run = numberPictures(folder, {entry, "b.png"}, NumberingOptions());
+        QCOMPARE(run.log, QStringList({"\"" + entry + "\" is reached through a symbolic link in "
+                                           + QFileInfo(dir.path()).fileName() + "/",
+                                       "b.png -> 0001_b.png"}));
+        QCOMPARE(run.renamed, 1);
+        QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList({"a.png"}));
+        QCOMPARE(pelmora::test::readAll(secret), QByteArray("outside bytes"));
+        QCOMPARE(QFileInfo(folder + linkAt).symLinkTarget(), linkTarget);
+    }
+
     // A symbolic link at the new name, to a file outside or dangling (a file under the
     // user's autostart folder that does not exist yet): the rename fails and is logged as
     // failed, the picture keeps its name and bytes, the link stays a link, and its target

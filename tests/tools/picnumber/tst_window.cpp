@@ -1,5 +1,6 @@
 #include "tests/support/childwidget.h"
 #include "tests/support/fstree.h"
+#include "tests/support/openwatch.h"
 #include "tests/support/scripteddialogs.h"
 #include "tools/picnumber/mainwindow.h"
 
@@ -15,6 +16,7 @@
 #include <QtTest>
 #include <memory>
 
+using pelmora::test::OpenWatch;
 using pelmora::test::ScriptedDialogs;
 using pelmora::test::writeFixture;
 
@@ -210,6 +212,61 @@ private slots:
         QVERIFY(listTexts(child<QListWidget>("listWidget_GifNames")).contains("sub/deep.png"));
         chooseFolder(dialogs, folder() + "2.png");
         QCOMPARE(listTexts(child<QListWidget>("listWidget_GifNames")), QStringList({"1_a.jpg", "2.png", "10.png"}));
+    }
+
+    // A listed picture reached through a symbolic link made after the listing, at the
+    // picture itself or at a sub-folder on its way below the chosen folder, to a picture of
+    // the same name outside: choosing it shows nothing and logs the refusal, a run logs it,
+    // does not count it and leaves the outside picture's name, and the outside picture is
+    // never opened.
+    void listedPictureReachedThroughALinkIsNotRead_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("linkAt");
+        QTest::addColumn<int>("renamed");
+        QTest::newRow("link at its sub-folder") << "sub/deep.png" << "sub" << 3;
+        QTest::newRow("link at the picture of a sub-folder") << "sub/deep.png" << "sub/deep.png" << 3;
+        QTest::newRow("link at the picture") << "10.png" << "10.png" << 2;
+    }
+
+    void listedPictureReachedThroughALinkIsNotRead()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, linkAt);
+        QFETCH(int, renamed);
+        QVERIFY(QDir().mkpath(folder() + "sub"));
+        QVERIFY(pngOf(Qt::yellow, 4, 4).save(folder() + "sub/deep.png"));
+        QTemporaryDir outside;
+        const QString secret = outside.path() + "/" + QFileInfo(entry).fileName();
+        QVERIFY(pngOf(Qt::black, 9, 9).save(secret));
+        ScriptedDialogs dialogs;
+        chooseFolder(dialogs, folder() + "2.png");
+        // A run without renames lists the sub-folder's pictures too.
+        child<QCheckBox>("checkBox_Numbering")->setChecked(false);
+        QTest::mouseClick(child<QPushButton>("pushButton_All"), Qt::LeftButton);
+        QListWidget *list = child<QListWidget>("listWidget_GifNames");
+        const int row = listTexts(list).indexOf(entry);
+        QVERIFY(row >= 0);
+        QVERIFY(QFileInfo(folder() + linkAt).isDir() ? QDir(folder() + linkAt).removeRecursively()
+                                                     : QFile::remove(folder() + linkAt));
+        QVERIFY(QFile::link(linkAt == entry ? secret : outside.path(), folder() + linkAt));
+        OpenWatch watch(secret);
+        QVERIFY(watch.isValid());
+        const QString refusal = "\"" + entry + "\" is reached through a symbolic link in "
+                                + QFileInfo(pictures->path()).fileName() + "/";
+
+        list->setCurrentRow(-1);
+        list->setCurrentRow(row);
+        QVERIFY(child<QLabel>("label")->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(child<QTextEdit>("textEdit")->toPlainText().split('\n').last(), refusal);
+
+        child<QCheckBox>("checkBox_Numbering")->setChecked(true);
+        QTest::mouseClick(child<QPushButton>("pushButton_All"), Qt::LeftButton);
+        const QStringList log = child<QTextEdit>("textEdit")->toPlainText().split('\n');
+        QVERIFY(log.contains(refusal));
+        QVERIFY(log.contains(QString("New number files(%1)").arg(renamed)));
+        QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList({QFileInfo(entry).fileName()}));
+        QVERIFY(!watch.opened());
     }
 
     void startRefuses_data()

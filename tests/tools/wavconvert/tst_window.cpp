@@ -1,5 +1,6 @@
 #include "tests/support/childwidget.h"
 #include "tests/support/fstree.h"
+#include "tests/support/openwatch.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/tools/wavconvert/wavfixture.h"
 #include "tools/wavconvert/mainwindow.h"
@@ -13,6 +14,7 @@
 #include <QtTest>
 #include <memory>
 
+using pelmora::test::OpenWatch;
 using pelmora::test::ScriptedDialogs;
 using pelmora::test::readAll;
 using pelmora::test::snapshotFolder;
@@ -392,22 +394,66 @@ private slots:
         QVERIFY(snapshotFolder(outDir()).isEmpty());
     }
 
-    // A listed file replaced by a symbolic link after the listing (to a WAV file outside
-    // the folder) is not followed: the conversion refuses it and writes nothing.
-    void listedFileBecomingALinkIsNotRead()
+    // A listed file reached through a symbolic link made after the listing, at the file
+    // itself or at a sub-folder on its way below the chosen folder, to a WAV file of the same
+    // name outside: it reads as a missing file. Clicking it shows nothing, a conversion
+    // refuses it and writes nothing, and the outside file is never opened.
+    void listedEntryReachedThroughALinkIsNotRead_data()
     {
-        writeFixture(wavDir(), "a.wav", wav(1, 16, 22050, monoSamples()));
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("linkAt");
+        QTest::addColumn<QString>("action");
+        const struct {
+            const char *row, *entry, *linkAt;
+        } places[] = {{"link at the file", "a.wav", "a.wav"},
+                      {"link at its sub-folder", "sub/a.wav", "sub"},
+                      {"link at the file of a sub-folder", "sub/a.wav", "sub/a.wav"},
+                      {"link two levels up", "sub/deeper/a.wav", "sub"}};
+        for (const auto &place : places) {
+            for (const char *action : {"pushButton_Convert", "pushButton_CvertAll", "click"}) {
+                QTest::addRow("%s, %s", place.row, action) << place.entry << place.linkAt << action;
+            }
+        }
+    }
+
+    void listedEntryReachedThroughALinkIsNotRead()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, linkAt);
+        QFETCH(QString, action);
+        writeFixture(wavDir(), "keep.wav", wav(1, 16, 22050, monoSamples()));
+        writeFixture(wavDir(), entry, wav(1, 16, 22050, monoSamples()));
+        // The outside folder holds the same path below the link as the folder did.
         QTemporaryDir outside;
-        const QString secret = writeFixture(outside.path(), "secret.wav", wav(1, 16, 8000, words({7, 7})));
+        const QString below = entry.mid(linkAt.size() + 1);
+        const QString secret = below.isEmpty() ? writeFixture(outside.path(), "a.wav", wav(1, 16, 8000, words({7, 7})))
+                                               : writeFixture(outside.path(), below, wav(1, 16, 8000, words({7, 7})));
         ScriptedDialogs dialogs;
-        open(dialogs, wavDir() + "a.wav");
-        QVERIFY(QFile::remove(wavDir() + "a.wav"));
-        QVERIFY(QFile::link(secret, wavDir() + "a.wav"));
+        open(dialogs, wavDir() + "keep.wav");
+        QVERIFY(listTexts().contains(entry));
+        QVERIFY(linkAt == entry ? QFile::remove(wavDir() + linkAt) : QDir(wavDir() + linkAt).removeRecursively());
+        QVERIFY(QFile::link(below.isEmpty() ? secret : outside.path(), wavDir() + linkAt));
+        OpenWatch watch(secret);
+        QVERIFY(watch.isValid());
         dialogs.clear();
-        dialogs.answerText(outDir() + "x.bin");
-        click("pushButton_CvertAll");
-        QCOMPARE(dialogs.texts().mid(1), QStringList({"Open fail: " + wavDir() + "a.wav", "Fail to scan a wav file"}));
-        QVERIFY(snapshotFolder(outDir()).isEmpty());
+        auto *list = child<QListWidget>("listWidget");
+        QListWidgetItem *item = list->findItems(entry, Qt::MatchExactly).value(0);
+        QVERIFY(item);
+        if (action == "click") {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+            QVERIFY(dialogs.texts().isEmpty());
+            QCOMPARE(child<QLabel>("label_SamplesPerSec")->text(), QString("22050"));
+            QCOMPARE(child<QLabel>("label_WavSize")->text(), QString("1000"));
+        } else {
+            list->setCurrentItem(item);
+            dialogs.answerText(outDir() + "x.bin");
+            click(action.toLatin1().constData());
+            const QString failure = action == "pushButton_Convert" ? QStringLiteral("Fail to scan wav file")
+                                                                   : QStringLiteral("Fail to scan a wav file");
+            QCOMPARE(dialogs.texts().mid(1), QStringList({"Open fail: " + wavDir() + entry, failure}));
+            QVERIFY(snapshotFolder(outDir()).isEmpty());
+        }
+        QVERIFY(!watch.opened());
     }
 
     void unwritableOutputIsRefused_data()
