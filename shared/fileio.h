@@ -83,7 +83,6 @@ public:
     StagedFile(const StagedFile &) = delete;
     StagedFile &operator=(const StagedFile &) = delete;
 
-    const QString &path() const { return m_path; }
     // Once: writes data whole to the temporary file. On failure nothing is left behind.
     bool stage(const QByteArray &data, QString *error = nullptr);
     // Once, after a stage() that succeeded. On failure path keeps what it had.

@@ -7,9 +7,6 @@
 #include "emulator/engine/variables.h"
 #include "shared/kindrecords.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace vimbrel::elements {
 
 namespace rec = pelmora::records;
@@ -76,18 +73,15 @@ void video_load(const ElementRecord &element)
         v.fileNumberText = QStringLiteral("%1").arg(recordField(element, f::videoNumber), 4, 10, QLatin1Char('0'));
         setWindow(v, element, f::left, f::top, f::right, f::bottom);
         v.playMode = int(recordField(element, f::mode));
-        v.path = v.imageFolder + QStringLiteral("Video");
+        v.path = videoFolderOf(v.imageFolder);
         for (int word = 0; word < kControlWords.count; ++word)
             writeVariable(quint16(kFirstControlVariable + word), quint16(recordField(element, kControlWords, word)));
     }
     v.elementPresent = 1;
-    // The listing is sorted by name ignoring case, as every folder listing of the suite.
-    const QDir folder(v.path);
-    const QFileInfoList files =
-        folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo &file : files)
-        if (file.completeBaseName().contains(v.fileNumberText, Qt::CaseSensitive))
-            v.path = file.filePath();
+    // A file the system variables named before the page loaded is kept; while the path is
+    // still the Video folder, the file is looked for.
+    if (v.path == videoFolderOf(v.imageFolder))
+        v.path = videoFileOf(v.imageFolder, v.fileNumberText);
     v.startRequested = 1;
 }
 

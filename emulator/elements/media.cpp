@@ -4,15 +4,13 @@
 #include "emulator/elements/elementsupport.h"
 #include "emulator/elements/kindfields.h"
 #include "emulator/elements/mediarequests.h"
+#include "emulator/engine/elementlists.h"
 #include "emulator/engine/flashaccess.h"
 #include "emulator/engine/layers.h"
 #include "emulator/engine/variables.h"
 #include "shared/flashimage.h"
 #include "shared/qrsymbol.h"
 #include "shared/resourceparts.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace vimbrel::elements {
 
@@ -106,14 +104,8 @@ void wav_play(quint16 v, const QString &imageFolder)
     if (videoModel) {
         const QString key = QString::asprintf("%04d", int(n) - 1);
         const QString folder = imageFolder.isEmpty() ? loadedImageFolder() : imageFolder;
-        QString path = folder + QStringLiteral("Music");
-        const QDir music(path);
-        for (const QFileInfo &file : music.entryInfoList(QDir::Files, QDir::Name)) {
-            if (file.completeBaseName().contains(key))
-                path = file.absoluteFilePath();
-        }
         request.pcm.clear();
-        request.musicFilePath = path;
+        request.musicFilePath = imageMediaFileOf(folder, QStringLiteral("Music"), key, QDir::Name);
         ready = true;
     }
     // The request is complete before the frame loop is told of it.

@@ -5,6 +5,9 @@
 #include "emulator/engine/variables.h"
 #include "shared/elementrecords.h"
 #include "shared/flashimage.h"
+#include "shared/pathparts.h"
+
+#include <QFileInfo>
 
 #include <array>
 #include <cstring>
@@ -17,6 +20,34 @@ PageCameraRequest cameraRequest;
 
 namespace el = pelmora::elements;
 namespace fl = pelmora::flash;
+
+QString imageMediaFileOf(const QString &imageFolder, const QString &folder, const QString &key,
+                         QDir::SortFlags order)
+{
+    QString path = imageFolder + folder;
+    if (imageFolder.isEmpty() || pelmora::pathInsideFolderOrRefuse(imageFolder, folder).isEmpty())
+        return path;
+    const QStringList names = QDir(path).entryList(QDir::Files | QDir::NoDotAndDotDot, order);
+    for (const QString &name : names) {
+        if (!QFileInfo(name).completeBaseName().contains(key, Qt::CaseSensitive))
+            continue;
+        const QString file = pelmora::pathInsideFolderOrRefuse(imageFolder, folder + QLatin1Char('/') + name);
+        if (!file.isEmpty())
+            path = file;
+    }
+    return path;
+}
+
+QString videoFolderOf(const QString &imageFolder)
+{
+    return imageFolder + QStringLiteral("Video");
+}
+
+QString videoFileOf(const QString &imageFolder, const QString &numberText)
+{
+    // The listing is sorted by name ignoring case, as every folder listing of the suite.
+    return imageMediaFileOf(imageFolder, QStringLiteral("Video"), numberText, QDir::Name | QDir::IgnoreCase);
+}
 
 void resetElementLists()
 {

@@ -17,6 +17,7 @@
 #include "emulator/engine/elementdispatch.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QString>
 #include <QtGlobal>
 
@@ -63,6 +64,18 @@ struct PageCameraRequest {
 };
 
 extern PageVideoRequest videoRequest;
+
+// The file a music or video request names: of the sub-folder `folder` ("Music", "Video") of
+// an image's folder (ending in "/"), the last file of the listing sorted by `order` whose
+// base name holds key, or the sub-folder's path when none does. These are names the program
+// makes in the image's folder: a file reached through a symbolic link, at its name or at the
+// sub-folder, is passed by as a missing one. Without an image folder there is no file.
+QString imageMediaFileOf(const QString &imageFolder, const QString &folder, const QString &key,
+                         QDir::SortFlags order);
+// The folder the video files of an image are looked for in: its "Video" folder.
+QString videoFolderOf(const QString &imageFolder);
+// The video file whose base name holds numberText (the last such by name, ignoring case).
+QString videoFileOf(const QString &imageFolder, const QString &numberText);
 extern PageCameraRequest cameraRequest;
 
 // Empties the buffers, the indices and both media requests (program start, tests).

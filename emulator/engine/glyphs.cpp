@@ -175,7 +175,8 @@ FontView::FontView(const FontRef &font) : m_font(font)
 {
     m_depth = depthOf(font.pixelFormat);
     m_glyphBytes = m_depth == 0 ? 0 : fb::rowBytes(font.glyphWidth, font.pixelFormat) * font.glyphHeight;
-    // Glyph size and pixel format come from the element (FontRef), not from the head.
+    // FontRef holds the glyph size the element gives and the head's pixel format byte as
+    // stored (fontRefAt); the view takes the code range and the ASCII widths from the head.
     const fb::Header header = fontHeaderAt(font.address);
     m_start = quint16(header.startCode);
     m_end = quint16(header.endCode);

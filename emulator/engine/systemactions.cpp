@@ -1,15 +1,13 @@
 #include "emulator/engine/systemactions.h"
 
 #include "emulator/engine/clock.h"
+#include "emulator/engine/elementlists.h"
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/engineruntime.h"
 #include "emulator/engine/flashaccess.h"
 #include "emulator/engine/pageswitch.h"
 #include "emulator/engine/variables.h"
 #include "shared/flashimage.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace vimbrel {
 
@@ -28,15 +26,10 @@ void wakeBacklight()
 void startVideo()
 {
     PageVideoRequest &video = videoRequest;
-    const QString folder = videoRequest.imageFolder + QStringLiteral("Video");
-    video.path = folder;
+    video.path = videoFolderOf(video.imageFolder);
     if (video.elementPresent != 1)
         return;
-    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo &file : files) {
-        if (file.completeBaseName().contains(video.fileNumberText, Qt::CaseSensitive))
-            video.path = file.filePath();
-    }
+    video.path = videoFileOf(video.imageFolder, video.fileNumberText);
     video.startRequested = 1;
     video.setBySystemVariable = 1;
 }

@@ -84,10 +84,9 @@ DialogReg::~DialogReg()
     delete ui;
 }
 
-void DialogReg::setListPaths(const QString &displayPath, const QString &touchPath)
+void DialogReg::setListFolder(const QString &imageFolder)
 {
-    displayListPath = displayPath;
-    touchListPath = touchPath;
+    listFolder = imageFolder;
 }
 
 void DialogReg::setupVariableTable()
@@ -212,13 +211,16 @@ void DialogReg::AddrInit()
     if (imageCheckFailed)
         return;
     resetAddressInput();
-    fillVariableTable(displayListPath);
+    fillVariableTable();
     tableWidget_initialize();
 }
 
-void DialogReg::fillVariableTable(const QString &displayPath)
+void DialogReg::fillVariableTable()
 {
-    const QVector<VariableRow> rows = listVariableRows(touchListPath, displayPath);
+    QStringList refusals;
+    const QVector<VariableRow> rows = folderVariableRows(listFolder, &refusals);
+    for (const QString &refusal : refusals)
+        emit listRefused(refusal);
     const int first = systemVariableRows().size();
     for (int i = 0; i < rows.size(); ++i) {
         addVariableRow(rows.at(i), first + i);

@@ -29,7 +29,9 @@ public:
     DialogReg(VariableAccess *access, const FrameSettings *frame, QWidget *parent = nullptr);
     ~DialogReg() override;
 
-    void setListPaths(const QString &displayListPath, const QString &touchListPath);
+    // The folder of the image (ending in "/"), whose TouchWidget.csv and DisplayWidget.csv
+    // name the widget variables.
+    void setListFolder(const QString &imageFolder);
     void setImageCheckFailed(bool failed) { imageCheckFailed = failed; }
     Ui::DialogReg *form() const { return ui; }
     // The data type and encoding a row carries in its hidden cells.
@@ -42,6 +44,8 @@ public:
 
 signals:
     void camera_statu_Signals();
+    // A list of the image's folder that is not read (reached through a symbolic link).
+    void listRefused(const QString &refusal);
 
 public slots:
     void AddrInit();
@@ -58,7 +62,7 @@ private:
     void setupVariableTable();
     void addVariableRow(const VariableRow &row, int index);
     void putSystemRows();
-    void fillVariableTable(const QString &displayPath);
+    void fillVariableTable();
     void resetAddressInput();
     void takeRowIntoInputs();
     void buildGotoPageMenu();
@@ -78,8 +82,7 @@ private:
     QAction *gotoPageAction = nullptr;
     QStringList encodingNameList;
     QStringList typeNameList;
-    QString displayListPath;
-    QString touchListPath;
+    QString listFolder;
     bool imageCheckFailed = false;
 };
 

@@ -64,6 +64,7 @@ MainWindow::MainWindow(QWidget *parent, const QString &folder)
     dialogReg = new DialogReg(&access, &frame);
     connect(this, &MainWindow::Update_to_DialogInfo, dialogReg, &DialogReg::AddrInit);
     connect(dialogReg, &DialogReg::camera_statu_Signals, this, &MainWindow::Play_Camera_From_Thread);
+    connect(dialogReg, &DialogReg::listRefused, this, [this](const QString &refusal) { appendLog(refusal, Qt::red); });
     settingDialog = new Dialogsettinginformation(&frame);
     settingDialog->hide();
     connect(this, &MainWindow::Update_to_DialogInfo, settingDialog, &Dialogsettinginformation::DialogInfo_Show_Setting);
@@ -223,7 +224,7 @@ void MainWindow::loadFlashImage(const QString &path)
     elements::prepareForImage();
     engineThread.startImage(flashImageBuffer, imageCheckFailed, folder);
     tickTimer->start(10);
-    dialogReg->setListPaths(folder + QStringLiteral("DisplayWidget.csv"), folder + QStringLiteral("TouchWidget.csv"));
+    dialogReg->setListFolder(folder);
     dialogReg->setImageCheckFailed(imageCheckFailed);
     settingDialog->setImage(&flashImageBuffer, imageCheckFailed);
     emit Update_to_DialogInfo();

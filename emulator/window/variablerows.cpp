@@ -3,6 +3,7 @@
 #include "emulator/window/variableaccess.h"
 
 #include "shared/fileio.h"
+#include "shared/pathparts.h"
 
 namespace vimbrel {
 
@@ -14,7 +15,7 @@ constexpr qint64 maxListBytes = 64 << 20;
 QStringList listLines(const QString &path, bool *opened)
 {
     QByteArray bytes;
-    *opened = pelmora::readWholeFile(path, &bytes, maxListBytes);
+    *opened = !path.isEmpty() && pelmora::readWholeFile(path, &bytes, maxListBytes);
     QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (!lines.isEmpty())
         lines.removeFirst();  // the header
@@ -139,6 +140,23 @@ QVector<VariableRow> listVariableRows(const QString &touchListPath, const QStrin
     while (waiting < touchRows.size())
         rows.append(touchRows.at(waiting++));
     return rows;
+}
+
+QVector<VariableRow> folderVariableRows(const QString &imageFolder, QStringList *refusals)
+{
+    if (imageFolder.isEmpty())
+        return {};
+    // The lists are names the program makes in the image's folder: never read through a link.
+    const auto listPath = [&](const char *name) {
+        QString refusal;
+        const QString path = pelmora::pathInsideFolderOrRefuse(imageFolder, QLatin1String(name), &refusal);
+        if (path.isEmpty() && refusals)
+            refusals->append(refusal);
+        return path;
+    };
+    const QString touchPath = listPath("TouchWidget.csv");
+    const QString displayPath = listPath("DisplayWidget.csv");
+    return listVariableRows(touchPath, displayPath);
 }
 
 }  // namespace vimbrel

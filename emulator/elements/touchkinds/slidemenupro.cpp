@@ -13,6 +13,7 @@
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/flashaccess.h"
 #include "emulator/engine/layers.h"
+#include "emulator/engine/pageswitch.h"
 #include "emulator/engine/pictures.h"
 #include "emulator/engine/touchtables.h"
 #include "shared/kindrecords.h"
@@ -112,7 +113,10 @@ void slidemenuPro_load(int)
     SlidemenuProRecord &s = touchTables.slidemenuPro;
     drag = SlideMenuDrag();
     s.shownOffset = 0;
-    const PictureDescriptor d = pagePictureDescriptor(field(smp::pageGoto));
+    // The content is a page's picture: a pageGoto at or past the page count names none, and
+    // the menu is not run as for a picture of no pixels.
+    const int page = field(smp::pageGoto);
+    const PictureDescriptor d = page < pageCount() ? pagePictureDescriptor(quint32(page)) : PictureDescriptor();
     s.contentWidth = d.width;
     s.contentHeight = d.height;
     const qint64 pixels = qint64(d.width) * d.height;

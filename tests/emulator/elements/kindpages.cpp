@@ -60,7 +60,7 @@ QByteArray payloadOf(const pelmora::records::Layout &layout, std::initializer_li
     return payload;
 }
 
-void startKindPages(const QVector<PageLists> &pages, const QVector<PageIcon> &icons, bool showPage)
+void startKindPages(const QVector<PageLists> &pages, const QVector<PageIcon> &icons, bool showPage, int pageCount)
 {
     elements::prepareForImage();
     ImageBuilder builder;
@@ -74,7 +74,10 @@ void startKindPages(const QVector<PageLists> &pages, const QVector<PageIcon> &ic
             pictures = at;
     }
     builder.setWord(fl::PicturePartStart, pictures);
-    startWithPages(builder, pages);
+    QByteArray image = imageWithPages(builder, pages);
+    if (pageCount >= 0)
+        setDirectoryWord(image, fl::PictureCount, quint32(pageCount));
+    startWithImage(image);
     installPageOps(nullptr);
     PageOps ops = pageOps();
     hostReports.clear();

@@ -51,8 +51,11 @@ constexpr quint16 kPageColour565 = 0x07E0;
 
 // Registers the kinds, loads an image of the pages and icons (screen 120 x 80) with all
 // variables 0, installs the page operations with the report recorder and, when showPage,
-// shows page 0.
-void startKindPages(const QVector<PageLists> &pages, const QVector<PageIcon> &icons, bool showPage = true);
+// shows page 0. A pageCount of 0 or more is the image's page count (directory word 9) in
+// place of the number of pages: the picture entries past it stay in the picture table,
+// whole descriptors right behind the pages the image counts.
+void startKindPages(const QVector<PageLists> &pages, const QVector<PageIcon> &icons, bool showPage = true,
+                    int pageCount = -1);
 
 // The pixel of the display layer, opaque.
 QRgb shownAt(int x, int y);

@@ -73,6 +73,8 @@ private slots:
     void soundDataOutsideTheImagePlaysNothing();
     void zeroStopsTheMusic();
     void videoModelPlaysAMusicFile();
+    void musicFileReachedThroughALinkIsMissing_data();
+    void musicFileReachedThroughALinkIsMissing();
 };
 
 void TestElementsMedia::qrcodeDrawsADecodableSymbol_data()
@@ -302,6 +304,46 @@ void TestElementsMedia::videoModelPlaysAMusicFile()
     QVERIFY(request.has_value());
     QCOMPARE(request->musicFilePath, dir.path() + "/Music");
     QVERIFY(request->repeat);
+}
+
+void TestElementsMedia::musicFileReachedThroughALinkIsMissing_data()
+{
+    QTest::addColumn<QString>("link");  // what in the image's folder is a link to outside
+    QTest::addColumn<QString>("file");  // the file named; empty: none, the Music folder
+    // Music/ holds 0011_a.mp3 and 0011_b.mp3; the outside folder holds the same two.
+    QTest::newRow("no link: the later match") << QString() << "0011_b.mp3";
+    QTest::newRow("the later match a link: the earlier one") << "Music/0011_b.mp3" << "0011_a.mp3";
+    QTest::newRow("Music a link: none") << "Music" << QString();
+}
+
+void TestElementsMedia::musicFileReachedThroughALinkIsMissing()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, file);
+    start(5, {});
+    QTemporaryDir dir;
+    const QString image = dir.path() + "/image/";
+    const QString outside = dir.path() + "/outside/";
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(QDir().mkpath(image));
+    const QStringList names{"0011_a.mp3", "0011_b.mp3"};
+    for (const QString &name : names) {
+        QFile f(outside + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    if (link == "Music") {
+        QVERIFY(QFile::link(outside, image + "Music"));
+    } else {
+        QVERIFY(QDir().mkpath(image + "Music"));
+        for (const QString &name : names) {
+            QFile f(image + "Music/" + name);
+            QVERIFY(link == "Music/" + name ? QFile::link(outside + name, f.fileName()) : f.open(QIODevice::WriteOnly));
+        }
+    }
+    wav_play(12, image);
+    const std::optional<SoundRequest> request = soundRequests().take();
+    QVERIFY(request.has_value());
+    QCOMPARE(request->musicFilePath, image + "Music" + (file.isEmpty() ? QString() : "/" + file));
 }
 
 QTEST_GUILESS_MAIN(TestElementsMedia)

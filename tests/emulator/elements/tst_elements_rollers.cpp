@@ -165,6 +165,8 @@ private slots:
     void slideMenuDragShowsThePressReleased();
     void slideMenuScrollLimits_data();
     void slideMenuScrollLimits();
+    void slideMenuContentIsAPageOfTheImage_data();
+    void slideMenuContentIsAPageOfTheImage();
     void slideMenuShowsItsContentScrolled_data();
     void slideMenuShowsItsContentScrolled();
     void sliderOfTheSlideMenuIsDrawnIntoItsContent();
@@ -457,6 +459,39 @@ void TestElementsRollers::slideMenuScrollLimits()
         QCOMPARE(int(touchTables.touchBusy), 0);
     }
     QCOMPARE(int(touchTables.slidemenuPro.shownOffset), shown);
+}
+
+void TestElementsRollers::slideMenuContentIsAPageOfTheImage_data()
+{
+    QTest::addColumn<int>("contentPage");
+    QTest::addColumn<bool>("run");
+    // The picture table holds four 120 x 80 entries; the image counts two pages, so the
+    // entries of 2 and 3 are whole descriptors right behind the table's pages.
+    QTest::newRow("page 1: runs") << 1 << true;
+    QTest::newRow("the page count: not run") << 2 << false;
+    QTest::newRow("past the page count: not run") << 3 << false;
+    QTest::newRow("0xFFFF: not run") << 0xFFFF << false;
+}
+
+void TestElementsRollers::slideMenuContentIsAPageOfTheImage()
+{
+    QFETCH(int, contentPage);
+    QFETCH(bool, run);
+    startKindPages({{{}, slideMenu(QRect(QPoint(0, 0), QPoint(59, 39)), 0x00, contentPage), {}}, {}, {}, {}}, {},
+                   true, 2);
+    const SlidemenuProRecord &menu = touchTables.slidemenuPro;
+    QCOMPARE(int(menu.present), int(run));
+    QCOMPARE(int(engine.slidemenuProPresent), int(run));
+    QCOMPARE(int(menu.contentWidth), run ? 120 : 0);
+    QCOMPARE(int(menu.contentHeight), run ? 80 : 0);
+    // A stroke as in slideMenuScrollLimits: only a menu that runs takes the touch and scrolls.
+    frame({EngineRequest::touchDown(30, 39)});
+    frame({EngineRequest::touchDown(30, 13)});
+    frame({EngineRequest::touchDown(30, 3)});
+    QCOMPARE(int(touchTables.touchBusy), int(run));
+    release();
+    frame();
+    QCOMPARE(int(menu.shownOffset), run ? 8 : 0);
 }
 
 void TestElementsRollers::slideMenuShowsItsContentScrolled_data()

@@ -14,6 +14,7 @@
 #include "shared/pictureformat.h"
 #include "tests/emulator/engine/imagebuilder.h"
 #include "tests/emulator/engine/pagefixtures.h"
+#include "tests/support/openwatch.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -420,6 +421,57 @@ private slots:
         QCOMPARE(video.setBySystemVariable, quint8(1));
         QCOMPARE(video.x, quint16(11));
         QCOMPARE(video.height, quint16(44));
+    }
+
+    void videoFileReachedThroughALinkIsMissing_data()
+    {
+        QTest::addColumn<QString>("link");  // what in the image's folder is a link to outside
+        QTest::addColumn<QString>("file");  // the file taken; empty: none, the Video folder
+        // Video/ holds a0005.mp4 and c0005.mp4; the outside folder holds the same two.
+        QTest::newRow("no link: the later match") << QString() << "c0005.mp4";
+        QTest::newRow("the later match a link: the earlier one") << "Video/c0005.mp4" << "a0005.mp4";
+        QTest::newRow("every match a link: none") << "Video/*" << QString();
+        QTest::newRow("Video a link: none") << "Video" << QString();
+    }
+
+    void videoFileReachedThroughALinkIsMissing()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, file);
+        QTemporaryDir dir;
+        const QString image = dir.path() + "/image/";
+        const QString outside = dir.path() + "/outside/";
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QDir().mkpath(image));
+        const QStringList names{"a0005.mp4", "c0005.mp4"};
+        for (const QString &name : names) {
+            QFile f(outside + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        if (link == "Video") {
+            QVERIFY(QFile::link(outside, image + "Video"));
+        } else {
+            QVERIFY(QDir().mkpath(image + "Video"));
+            for (const QString &name : names) {
+                const QString at = "Video/" + name;
+                if (link == at || link == "Video/*") {
+                    QVERIFY(QFile::link(outside + name, image + at));
+                } else {
+                    QFile f(image + at);
+                    QVERIFY(f.open(QIODevice::WriteOnly));
+                }
+            }
+        }
+        const pelmora::test::OpenWatch watch(outside);
+        QVERIFY(watch.isValid());
+        start(threePagesAndAPopup());
+        videoRequest.imageFolder = image;
+        writeAndAct(0x7017, 0x0203);
+        writeAndAct(0x7012, 5);
+        QCOMPARE(videoRequest.path, image + "Video" + (file.isEmpty() ? QString() : "/" + file));
+        QCOMPARE(videoRequest.startRequested, quint8(1));
+        // Neither the outside folder is listed nor a file of it opened.
+        QVERIFY(!watch.opened());
     }
 
     void videoWithoutAnElementOnlySetsThePath()

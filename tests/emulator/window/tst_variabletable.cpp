@@ -3,11 +3,13 @@
 #include "emulator/window/dialogreg.h"
 #include "emulator/window/variableaccess.h"
 #include "emulator/window/variablerows.h"
+#include "tests/support/openwatch.h"
 
 #include "ui_dialogreg.h"
 #include "variablefixture.h"
 
 #include <QComboBox>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -132,6 +134,71 @@ private slots:
         QCOMPARE(descriptions(listVariableRows(touch, display)), QStringList{"D0"});
     }
 
+    void listsReachedThroughALinkAreMissing_data()
+    {
+        QTest::addColumn<QString>("link");          // the list that is a link to a file outside
+        QTest::addColumn<bool>("folderLink");       // the image's folder given as a link to it
+        QTest::addColumn<QStringList>("rows");
+        // The lists of the folder name D0 and T1; the outside file, as either list, O1.
+        QTest::newRow("no link") << QString() << false << QStringList{"D0", "T1"};
+        QTest::newRow("the image's folder a link: followed") << QString() << true << QStringList{"D0", "T1"};
+        QTest::newRow("DisplayWidget.csv a link") << "DisplayWidget.csv" << false << QStringList{};
+        QTest::newRow("TouchWidget.csv a link") << "TouchWidget.csv" << false << QStringList{};
+        QTest::newRow("a link in a linked folder") << "DisplayWidget.csv" << true << QStringList{};
+    }
+
+    void listsReachedThroughALinkAreMissing()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, folderLink);
+        QFETCH(QStringList, rows);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("image"));
+        QVERIFY(QDir(dir.path()).mkdir("outside"));
+        const QString image = dir.path() + "/image/";
+        const QString outside = dir.path() + "/outside/list.csv";
+        const QByteArray lists[] = {QByteArray(displayHeader) + "0,icon_1,D0,0x0020,1,0xFFFF,0\n",
+                                    QByteArray(touchHeader) + "1,slider_1,T1,0x0010,1,\n"};
+        {
+            QFile f(outside);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            // Read as either list, it gives the row O1.
+            f.write(QByteArray(displayHeader) + "0,slider_1,O1,0x0030,1,0xFFFF,0\n");
+        }
+        const QString names[] = {"DisplayWidget.csv", "TouchWidget.csv"};
+        for (int i = 0; i < 2; ++i) {
+            if (names[i] == link) {
+                QVERIFY(QFile::link(outside, image + names[i]));
+            } else {
+                QFile f(image + names[i]);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(lists[i]);
+            }
+        }
+        QString folder = image;
+        if (folderLink) {
+            folder = dir.path() + "/linked/";
+            QVERIFY(QFile::link(image, dir.path() + "/linked"));
+        }
+        const pelmora::test::OpenWatch watch(outside);
+        QVERIFY(watch.isValid());
+        Table t;
+        QSignalSpy refused(&t.dialog, &DialogReg::listRefused);
+        t.dialog.setListFolder(folder);
+        t.dialog.AddrInit();
+        QTableWidget *table = t.dialog.form()->tableWidget;
+        QStringList shown;
+        for (int row = systemVariableRows().size(); row < table->rowCount(); ++row)
+            shown.append(table->item(row, 2)->text());
+        QCOMPARE(shown, rows);
+        QVERIFY(!watch.opened());
+        // One log line for the refused list, naming it and the folder.
+        QCOMPARE(refused.size(), link.isEmpty() ? 0 : 1);
+        if (!link.isEmpty())
+            QCOMPARE(refused.at(0).at(0).toString(),
+                     "\"" + link + "\" is reached through a symbolic link in " + (folderLink ? "linked/" : "image/"));
+    }
+
     void theTableReloadsOnEveryImage()
     {
         QTemporaryDir dir;
@@ -141,7 +208,7 @@ private slots:
         writeList(dir, "TouchWidget.csv", touchHeader);
         writeList(dir, "DisplayWidget.csv", QByteArray(displayHeader) + "2,label_1,Title,0x0100,8,0xFFFF,0,4\n");
         t.access.writeVariableText(0x0100, QStringLiteral("AB"), TypeString, EncodingUtf8);
-        t.dialog.setListPaths(dir.filePath("DisplayWidget.csv"), dir.filePath("TouchWidget.csv"));
+        t.dialog.setListFolder(dir.path() + "/");
         t.dialog.AddrInit();
         QTableWidget *table = t.dialog.form()->tableWidget;
         QCOMPARE(table->rowCount(), 17);
@@ -185,7 +252,7 @@ private slots:
         Table t;
         writeList(dir, "TouchWidget.csv", touchHeader);
         writeList(dir, "DisplayWidget.csv", QByteArray(displayHeader) + "7,icon_1,I,0x0100,1,0xFFFF,0\n");
-        t.dialog.setListPaths(dir.filePath("DisplayWidget.csv"), dir.filePath("TouchWidget.csv"));
+        t.dialog.setListFolder(dir.path() + "/");
         t.dialog.AddrInit();
         QTableWidget *table = t.dialog.form()->tableWidget;
         table->setCurrentCell(16, 0);
