@@ -3,6 +3,9 @@
 #include "designer/flash/workthreads.h"
 #include "designer/common/picturecodec.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 #include <algorithm>
 
 namespace kestrune {
@@ -26,6 +29,29 @@ bool drawableCode(int code, bool colour24Bit)
 }
 
 namespace {
+
+// Qt makes its table of picture formats, and loads its picture plugins, on the first
+// QImageReader of the process, under a lock the thread sanitizer cannot see; threads that
+// read pictures at the same time would reach what the first one made through that lock
+// alone. Listing the formats and reading one small picture here, on the thread that
+// starts the picture threads and before it starts them, makes all of it once per process,
+// ordered before every picture thread by the thread's start.
+void prepareImageReading()
+{
+    static const bool prepared = [] {
+        static const char onePixelPng[] =
+            "\x89PNG\r\n\x1A\n\x00\x00\x00\x0DIHDR\x00\x00\x00\x01\x00\x00\x00\x01\x08\x06\x00\x00\x00"
+            "\x1F\x15\xC4\x89\x00\x00\x00\x0BIDAT\x78\xDA\x63\x60\x00\x02\x00\x00\x05\x00\x01\xE9\xFA\xDC"
+            "\xD8\x00\x00\x00\x00IEND\xAE\x42\x60\x82";
+        QImageReader::supportedImageFormats();
+        QByteArray bytes = QByteArray::fromRawData(onePixelPng, sizeof onePixelPng - 1);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        return !reader.read().isNull();
+    }();
+    Q_UNUSED(prepared);
+}
 
 // The converted picture of a conversion that returned length bytes into the encoder.
 ConvertedPicture takeConverted(PictureEncoder &encoder, const PictureDescriptor &record, qint32 length,
@@ -84,6 +110,7 @@ QVector<ConvertedPicture> convertPictureJobs(const PictureCodecSettings &setting
 {
     QVector<ConvertedPicture> results(jobs.size());
     ConvertedPicture *outputs = results.data();  // detached once, before any job starts
+    prepareImageReading();
     // Each job owns its encoder and writes only its own result slot.
     forEachIndex(jobs.size(), threads, [&](int i) { outputs[i] = convertJob(settings, jobs.at(i)); });
     return results;
@@ -110,6 +137,7 @@ PictureConversions::PictureConversions(const PictureCodecSettings &settings, con
                                        int threads)
     : m_settings(settings), m_jobs(jobs)
 {
+    prepareImageReading();
     m_results = std::async(std::launch::async, [settings, jobs, threads] {
         return convertPictureJobs(settings, jobs, threads);
     });
