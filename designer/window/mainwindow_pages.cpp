@@ -76,8 +76,11 @@ void MainWindow::openPageRow(int row)
                                                                    : cfbSnapshotPath(projectDir, id4, counter);
     m_log.append(QStringLiteral("cfg name: ") + path);
     if (session.backupRestoreMode == 1) {
-        const QString recorded =
-            recoveredPageFile(projectDir, backupLineOfPage(session.backupFilePath, session.pageProperties.pageId));
+        QString refusal;
+        const QString recorded = recoveredPageFile(
+            projectDir, backupLineOfPage(session.backupFilePath, session.pageProperties.pageId), &refusal);
+        if (!refusal.isEmpty())
+            m_log.append(QStringLiteral("Not read: ") + refusal);
         path = !recorded.isEmpty() && QFileInfo(recorded).isFile() ? recorded : pageCfgPath(projectDir, id4);
     }
 

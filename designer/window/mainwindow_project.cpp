@@ -238,7 +238,11 @@ void MainWindow::openProject()
     if (restoring) {
         // A recorded snapshot that is gone gives way to the page file. The line names the
         // snapshot by its file name in this project's Plugin/ folder, wherever it was written.
-        const QString recorded = recoveredPageFile(projectDir, backupLineOfPage(session.backupFilePath, firstRow));
+        QString refusal;
+        const QString recorded =
+            recoveredPageFile(projectDir, backupLineOfPage(session.backupFilePath, firstRow), &refusal);
+        if (!refusal.isEmpty())
+            m_log.append(QStringLiteral("Not read: ") + refusal);
         if (!recorded.isEmpty() && QFileInfo(recorded).isFile())
             pagePath = recorded;
     }

@@ -512,6 +512,9 @@ private slots:
             // The snapshot reads as one that is gone: the page file is shown.
             QCOMPARE(w->projectSession().currentPageIndex, 1);
             QCOMPARE(w->projectSession().pageLines, pageOf("2"));
+            QVERIFY2(w->textEdit()->toPlainText().contains(
+                         "Not read: \"Page0001.cfb3\" is reached through a symbolic link in Plugin/"),
+                     qPrintable(w->textEdit()->toPlainText()));
         }
         QVERIFY2(!watch.opened(), "the outside file was opened");
         QCOMPARE(bytesOf(outside), outsideBytes);
