@@ -168,31 +168,67 @@ void writeRollingBackups(const ProjectSession &session, const QString &projectFo
     }
 }
 
+namespace {
+
+QSize designSizeHeld(int designWidth, int designHeight)
+{
+    const int maxSide = pelmora::settingsblock::kMaxPanelSide;
+    return QSize(qBound(1, designWidth, maxSide), qBound(1, designHeight, maxSide));
+}
+
+QImage blackPage(int designWidth, int designHeight)
+{
+    QImage black(designSizeHeld(designWidth, designHeight), QImage::Format_ARGB32);
+    black.fill(QColor(Qt::black));
+    return black;
+}
+
+enum class PagePictureRead { Read, Refused, Unreadable };
+
+// Reads the page's picture named name from Picture/ into *image. A name that leaves the
+// folder or passes a symbolic link below it is not read: "Page picture " + the refusal in
+// the log.
+PagePictureRead readPagePicture(const QString &projectFolder, const QString &name, QImage *image, StorageLog &log)
+{
+    QString refusal;
+    const QString file = resourceFilePath(projectFolder, "Picture", name, &refusal);
+    if (file.isEmpty()) {
+        log.append(QStringLiteral("Page picture ") + refusal);
+        return PagePictureRead::Refused;
+    }
+    return loadPictureFile(file, image) ? PagePictureRead::Read : PagePictureRead::Unreadable;
+}
+
+}  // namespace
+
 QImage pageBackgroundImage(const QString &projectFolder, const PageProperties &page, int designWidth,
                            int designHeight, StorageLog &log)
 {
-    const int maxSide = pelmora::settingsblock::kMaxPanelSide;
-    const QSize size(qBound(1, designWidth, maxSide), qBound(1, designHeight, maxSide));
     if (page.pageImage.isEmpty()) {
-        QImage image(size, QImage::Format_ARGB32);
+        QImage image(designSizeHeld(designWidth, designHeight), QImage::Format_ARGB32);
         const QColor color = colorOfRgbText(page.pageColor);
         image.fill(color.isValid() ? color : QColor(Qt::black));
         return image;
     }
-    // The page list names a file of Picture/: a name that leaves the folder or passes a
-    // symbolic link below it is not read, the page shows what a picture that cannot be read shows.
-    QString refusal;
-    const QString file = resourceFilePath(projectFolder, "Picture", page.pageImage, &refusal);
     QImage image;
-    if (file.isEmpty())
-        log.append(QStringLiteral("Page picture ") + refusal);
-    else if (loadPictureFile(file, &image))
+    const PagePictureRead read = readPagePicture(projectFolder, page.pageImage, &image, log);
+    if (read == PagePictureRead::Read)
         return image;
-    else
-        log.append(QStringLiteral("Open fail:") + file);
-    QImage black(size, QImage::Format_ARGB32);
-    black.fill(QColor(Qt::black));
-    return black;
+    if (read == PagePictureRead::Unreadable)
+        log.append(QStringLiteral("Open fail:") + projectFolder + QStringLiteral("Picture/") + page.pageImage);
+    return blackPage(designWidth, designHeight);
+}
+
+QImage pagePictureRowImage(const QString &projectFolder, const PageProperties &page, int designWidth,
+                           int designHeight, StorageLog &log)
+{
+    // The empty name leaves only the folder: nothing is opened, the folder is named.
+    QImage image;
+    if (!page.pageImage.isEmpty()
+        && readPagePicture(projectFolder, page.pageImage, &image, log) == PagePictureRead::Read)
+        return image;
+    log.append(QStringLiteral("Open fail:") + projectFolder + QStringLiteral("Picture/") + page.pageImage);
+    return blackPage(designWidth, designHeight);
 }
 
 ProjectScreen projectScreenOf(const ProjectSettings &settings)

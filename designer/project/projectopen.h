@@ -71,6 +71,13 @@ ProjectScreen projectScreenOf(const ProjectSettings &settings);
 // previews and the adjustment dialog all take it from here.
 QImage pageBackgroundImage(const QString &projectFolder, const PageProperties &page, int designWidth,
                            int designHeight, StorageLog &log);
+// The page's picture as the page picture row of the property editor shows it after a pick:
+// the picture, read as pageBackgroundImage reads it; when it cannot be read, the empty name
+// and a refused name included, "Open fail:" + projectFolder + "Picture/" + the name in the
+// log (after the refusal line of a refused name) and opaque black of the design size. The
+// empty name is no page colour here, and neither it nor a refused name is handed to a reader.
+QImage pagePictureRowImage(const QString &projectFolder, const PageProperties &page, int designWidth,
+                           int designHeight, StorageLog &log);
 
 // The project folder for a picture folder: a trailing "Picture/" component taken off
 // ("/p/demo/Picture/" -> "/p/demo/"); any other folder is kept.

@@ -265,8 +265,10 @@ void MainWindow::clonePage()
 
     applyPageInfoLine(session.pageProperties, session.pageInfoList.value(source));
     const PageProperties sourcePage = session.pageProperties;
+    // Only for the log: "Open fail:" + the path of a picture that cannot be read, or the
+    // refusal of a name that is not read.
     if (!sourcePage.pageImage.isEmpty())
-        pageBackgroundImage(projectDir, sourcePage, designWidth, designHeight, m_log);  // logs "Open fail:"
+        pageBackgroundImage(projectDir, sourcePage, designWidth, designHeight, m_log);
 
     session.pageTableModel.appendRow({new QStandardItem(id4), new QStandardItem(sourcePage.name)});
     m_canvas.currentWidget = nullptr;

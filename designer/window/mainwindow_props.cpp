@@ -234,7 +234,7 @@ void MainWindow::editPageRow(int row)
 
 void MainWindow::showPagePicture()
 {
-    showPageBackground(pageBackgroundImage(projectDir, session.pageProperties, designWidth, designHeight, m_log));
+    showPageBackground(pagePictureRowImage(projectDir, session.pageProperties, designWidth, designHeight, m_log));
 }
 
 // ---- The adjustment dialog's answer ---------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "designer/window/roweditors.h"
 #include "designer/dialogs/adjustdialog.h"
 #include "designer/dialogs/hosteddialogs.h"
+#include "tests/support/openwatch.h"
 #include "tests/support/recordlines.h"
 #include "tests/support/scripteddialogs.h"
 
@@ -272,23 +273,78 @@ private slots:
         QCOMPARE(f.window->projectSession().pageProperties.pageColor, QStringLiteral("RGBColor(255,0,16)"));
     }
 
+    // The page picture row takes the picked file's name; a picture that cannot be read (also
+    // the empty name a name without a picture id leaves, and a name reached through a link)
+    // logs "Open fail:" with its path, opens nothing and shows opaque black of the design
+    // size, not the page's colour (blue). picked: the file picked in Picture/; file: what
+    // lies there ("png", "junk", "link" to a picture outside, "" nothing).
+    void pagePictureRow_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("lines");  // lines the log shows after "label_Show row=5"
+        QTest::addColumn<QSize>("size");
+        const QString openFail = QStringLiteral("Open fail:%1Picture/");
+        QTest::newRow("no picture id")
+            << "abc.png" << "png" << QStringList{"abc.png index error!", openFail} << QSize(320, 240);
+        QTest::newRow("not a picture")
+            << "0001_junk.png" << "junk" << QStringList{openFail + "0001_junk.png"} << QSize(320, 240);
+        QTest::newRow("missing") << "0001_gone.png" << "" << QStringList{openFail + "0001_gone.png"} << QSize(320, 240);
+        QTest::newRow("a link to a picture outside")
+            << "0001_link.png" << "link"
+            << QStringList{"Page picture \"0001_link.png\" is reached through a symbolic link in Picture/",
+                           openFail + "0001_link.png"}
+            << QSize(320, 240);
+        QTest::newRow("a picture") << "0001_red.png" << "png" << QStringList() << QSize(64, 48);
+    }
+
     void pagePictureRow()
     {
+        QFETCH(QString, picked);
+        QFETCH(QString, file);
+        QFETCH(QStringList, lines);
+        QFETCH(QSize, size);
         Fixture f;
         f.openPage({});
-        f.dialogs.answerText(projectDir + "Picture/abc.png");
+        QImage red(64, 48, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        const QString outside = f.dir.filePath("outside.png");
+        QVERIFY(red.save(outside));
+        if (file == "png")
+            QVERIFY(red.save(projectDir + "Picture/" + picked));
+        else if (file == "junk") {
+            QFile junk(projectDir + "Picture/" + picked);
+            QVERIFY(junk.open(QIODevice::WriteOnly));
+            QVERIFY(junk.write("no picture") > 0);
+        }
+        else if (file == "link")
+            QVERIFY(QFile::link(outside, projectDir + "Picture/" + picked));
+        pelmora::test::OpenWatch watch(outside);
+        QVERIFY(watch.isValid());
+        f.dialogs.answerText(projectDir + "Picture/" + picked);
         f.doubleClick(5);
         QCOMPARE(f.dialogs.last().kind, Kind::OpenFile);
         QCOMPARE(f.dialogs.last().request.directory, projectDir + "Picture");
-        const QStringList log = f.logLines();
-        QVERIFY(log.contains("abc.png index error!"));
-        // No picture name: the page shows its colour, no file is opened for it.
-        QVERIFY(log.filter("Open fail:").isEmpty());
-        QCOMPARE(f.cell(5), QString());
-        QCOMPARE(f.window->pageSize().width(), 320);
-        QCOMPARE(f.window->pageSize().height(), 240);
+        QStringList log = f.logLines();
+        QCOMPARE(log.mid(0, 3), (QStringList{"double row=5", "child_Name: label_Show", "label_Show row=5"}));
+        log = log.mid(3);
+        // The lines in this order (the page list's trace lies between them), and no other
+        // "Open fail:".
+        int at = 0;
+        for (QString &line : lines) {
+            line.replace("%1", projectDir);
+            at = log.indexOf(line, at);
+            QVERIFY2(at >= 0, qPrintable(line + "\nnot in order in:\n" + log.join('\n')));
+            ++at;
+        }
+        QCOMPARE(log.filter("Open fail:").size(), lines.filter("Open fail:").size());
+        QVERIFY2(!watch.opened(), "the outside picture was opened");
+        const QString cell = lines.value(0).endsWith("index error!") ? QString() : picked;
+        QCOMPARE(f.cell(5), cell);
+        QCOMPARE(f.window->projectSession().pageProperties.pageImage, cell);
+        QCOMPARE(f.window->pageSize(), size);
         QCOMPARE(f.canvas()->pixmap(Qt::ReturnByValue).toImage().pixelColor(3, 3),
-                 colorOfRgbText(f.window->projectSession().pageProperties.pageColor));
+                 QColor(lines.isEmpty() ? Qt::red : Qt::black));
     }
 
     void pagePictureNameWithSeparatorIsRefused()
