@@ -24,10 +24,9 @@ bool isNameInsideFolder(const QString &name)
 {
     if (name.isEmpty() || name.startsWith(QLatin1Char('/')))
         return false;
-    for (const QChar c : name) {
-        if (c == QLatin1Char('\\') || c.isNull())
-            return false;
-    }
+    // A backslash is an ordinary character of a file name here, no separator.
+    if (name.contains(QChar(0)))
+        return false;
     for (const QStringRef &part : name.splitRef(QLatin1Char('/'))) {
         if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
             return false;
@@ -48,6 +47,12 @@ QString pathInsideFolderOrRefuse(const QString &folder, const QString &name, QSt
         }
         return QString();
     };
+    // No folder is no folder: a caller that means the root says "/".
+    if (folder.isEmpty()) {
+        if (refusal)
+            *refusal = QLatin1Char('"') + name + QStringLiteral("\" has no folder");
+        return QString();
+    }
     if (!isNameInsideFolder(name))
         return refuse("is no name inside");
     const QString &base = path;

@@ -19,19 +19,21 @@ QString pathDirectory(const QString &path);
 QString pathFileName(const QString &path);
 
 // Whether name, read from a file, is a path inside its folder: not empty, not absolute,
-// holding no backslash and no zero character, and no part of it (between "/") empty, "."
-// or "..". It may name a file in a sub-folder ("0001/b.png"), as the program's own
-// listings and new projects write it; it can never reach a folder above or beside.
+// holding no zero character, and no part of it (between "/") empty, "." or "..". A
+// backslash is an ordinary character of a file name, no separator. It may name a file in
+// a sub-folder ("0001/b.png"), as the program's own listings and new projects write it; it
+// can never reach a folder above or beside.
 bool isNameInsideFolder(const QString &name);
 
 // The path folder + "/" + name of a file the program opens by a name it made or read from
 // a file (a page file, a picture, an icon, a list file of a project), or the empty path
-// when that name is refused: it is no name inside the folder (isNameInsideFolder), or a
-// symbolic link stands at it or at one of its sub-folders below folder. folder itself may
-// be a link (a project's Picture/ may be). A name with nothing there is not refused: it
-// reads as a missing file. *refusal (if given) says why, naming the name as it was read
-// and the folder's last part: "\"../a.png\" is no name inside Picture/" or "\"0001/b.png\" is
-// reached through a symbolic link in Picture/"; it is cleared for a path given.
+// when that name is refused: folder is empty (the root is "/"), it is no name inside the
+// folder (isNameInsideFolder), or a symbolic link stands at it or at one of its
+// sub-folders below folder. folder itself may be a link (a project's Picture/ may be). A
+// name with nothing there is not refused: it reads as a missing file. *refusal (if given)
+// says why, naming the name as it was read and the folder's last part: "\"../a.png\" is no
+// name inside Picture/" or "\"0001/b.png\" is reached through a symbolic link in Picture/";
+// it is cleared for a path given.
 // Callers never hand the empty path to a reader: they log the refusal and take the file as
 // missing.
 QString pathInsideFolderOrRefuse(const QString &folder, const QString &name, QString *refusal = nullptr);

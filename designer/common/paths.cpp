@@ -50,7 +50,8 @@ QString fileNamePartOfPath(const QString &path)
 QString projectFileToRead(const QString &path, QString *refusal)
 {
     const int slash = path.lastIndexOf(QLatin1Char('/'));
-    const QString folder = slash < 0 ? QStringLiteral(".") : path.left(slash);
+    // A file directly in the root has the folder "/", a bare name the working folder.
+    const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
     if (pelmora::pathInsideFolderOrRefuse(folder, path.mid(slash + 1), refusal).isEmpty())
         return QString();
     return path;

@@ -61,7 +61,8 @@ QStringList listFolder(const QString &folder)
 {
     if (!QFileInfo::exists(folder))
         return {};
-    QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    // A link to a folder is passed by, as every listing of a project's files does.
+    QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::NoSort);
     sortIgnoringCase(names);
     return names;
 }

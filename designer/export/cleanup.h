@@ -29,8 +29,8 @@ QString clearProjectMessage(const QStringList &notRemoved);
 // The names of the executable files directly in folder (no folders, links or hidden
 // files), sorted by name ignoring case. The companion launchers pick their program from it.
 QStringList listExeNames(const QString &folder);
-// The names of the sub-folders of folder sorted by name ignoring case (hidden ones left
-// out); empty for a folder that does not exist.
+// The names of the sub-folders of folder sorted by name ignoring case (hidden ones and
+// symbolic links to folders left out); empty for a folder that does not exist.
 QStringList listFolder(const QString &folder);
 // For each wanted name the first sub-folder of folder whose name begins with it
 // (case-sensitive), or the wanted name itself when none does.

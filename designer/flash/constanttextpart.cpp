@@ -1,6 +1,7 @@
 #include "designer/flash/constanttextpart.h"
 
 #include "designer/common/csvreaders.h"
+#include "designer/common/paths.h"
 #include "designer/common/valuetext.h"
 #include "shared/fonttextbytes.h"
 #include "shared/resourceparts.h"
@@ -49,6 +50,10 @@ PartResult buildConstantParaAll(const PartContext &ctx, FontScan &scan)
     const int n = rowCount / languages;
     log.append(QString());
     log.append(QStringLiteral("Get Constant text data..."));
+    // The build reads the file in several steps; a link at its name is said once, here.
+    QString refusal;
+    if (projectFileToRead(csv, &refusal).isEmpty())
+        log.append(QStringLiteral("Not read: ") + refusal);
     result.tableAddress = ctx.startAddress;
     result.count = quint32(n);
     scanFontBin(ctx.projectDir, scan, log);

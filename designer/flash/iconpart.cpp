@@ -6,6 +6,7 @@
 #include "designer/common/valuetext.h"
 #include "designer/project/buildstorage.h"
 #include "shared/flashimage.h"
+#include "shared/pathparts.h"
 
 #include <QDir>
 #include <QtEndian>
@@ -132,14 +133,21 @@ PartResult buildIconAll(const PartContext &ctx, const QStringList &iconFiles, co
         for (int id = 0; id < c; ++id)
             table[k * c + id] = table[id];
         const QString folderName = iconLanguageFolder(ctx.projectDir, k);
-        const QStringList files = listPictureFiles(iconDir + folderName + QLatin1Char('/'));
+        // The listing passes linked folders by; the wanted name itself, taken when no folder
+        // begins with it, may still be one.
+        QString refusal;
+        const QString languageDir = pelmora::pathInsideFolderOrRefuse(iconDir, folderName, &refusal);
+        const QStringList files =
+            languageDir.isEmpty() ? QStringList() : listPictureFiles(languageDir + QLatin1Char('/'));
         log.append(QStringLiteral("---------------------Scan Icon dir ") + folderName
                    + QStringLiteral("---------------------"));
+        if (languageDir.isEmpty())
+            log.append(QStringLiteral("Not read: ") + refusal);
         for (const QString &name : files) {
             const int id = iconIdOf(name);
             if (id < 0 || id >= iconCount || !(flags.at(id) & 0x80))
                 continue;
-            const QString path = iconDir + folderName + QLatin1Char('/') + name;
+            const QString path = languageDir + QLatin1Char('/') + name;
             log.append(QStringLiteral("mult Scan icon: /") + folderName + QLatin1Char('/') + name + QStringLiteral(" ..."));
             log.append(path);
             const ConvertedPicture item = convertPictureItem(ctx.codec, path, flags.at(id) & 0x7F, true);

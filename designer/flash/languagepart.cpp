@@ -3,6 +3,7 @@
 #include "designer/flash/elementcompilers.h"
 #include "designer/flash/rowsplitter.h"
 #include "designer/kinds/kinds.h"
+#include "designer/common/paths.h"
 #include "designer/common/valuetext.h"
 #include "designer/project/buildstorage.h"
 #include "designer/project/languagerows.h"
@@ -38,8 +39,11 @@ QByteArray languageBlock(BuildState &state, int language)
     for (const BuildPage &page : state.input.pages) {
         state.log.append(QString());
         // Usable rows only, one per name, so the search below finds a widget's first row.
-        const QStringList rows =
-            readCsvLines(state.projectDir + QStringLiteral("MultiLanguage/") + page.name + QStringLiteral(".csv"));
+        const QString file = state.projectDir + QStringLiteral("MultiLanguage/") + page.name + QStringLiteral(".csv");
+        QString refusal;
+        if (language == 0 && projectFileToRead(file, &refusal).isEmpty())
+            state.log.append(QStringLiteral("Not read: ") + refusal);  // once, not for every language
+        const QStringList rows = readCsvLines(file);
         for (const QString &line : page.lines) {
             const KindBuildOps *ops =
                 matchingKind(line, [](const KindDescriptor &kind) { return kind.languageTexts; });

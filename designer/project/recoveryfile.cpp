@@ -71,12 +71,17 @@ QString recoveryKeyOfPath(const QString &path)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+bool recoveryFileExists(const QString &recoveryFile, QString *refusal)
+{
+    return !projectFileToRead(recoveryFile, refusal).isEmpty() && QFileInfo::exists(recoveryFile);
+}
+
 bool recordRecoveryPath(const QString &recoveryFile, const QString &path)
 {
     bool ok = true;
     QStringList lines;
     // A symbolic link at the recovery file's name is a missing file: the new file replaces it.
-    if (!projectFileToRead(recoveryFile).isEmpty() && QFileInfo::exists(recoveryFile)) {
+    if (recoveryFileExists(recoveryFile)) {
         lines = readRecoveryLines(recoveryFile, &ok);
         if (!ok) {
             failToOpen();

@@ -13,6 +13,11 @@ namespace kestrune {
 // symbolic link at its name (projectFileToRead) is a missing file: no lines, *ok false.
 QStringList readRecoveryLines(const QString &recoveryFile, bool *ok = nullptr);
 
+// Whether a recovery file stands at its name: something is there and it is no symbolic link
+// (a link there is a missing file, wherever it points). *refusal (if given) says why a link
+// is not taken; it is empty otherwise.
+bool recoveryFileExists(const QString &recoveryFile, QString *refusal = nullptr);
+
 // "Page" + four digits of the file name of a page file or snapshot path ("Page0003" of
 // ".../Plugin/Page0003.cfb12" and of "C:\p\Plugin\Page0003.cfb12": the file name is the
 // text after the last "/" or backslash, as recoveredPageFile takes it); empty when the

@@ -156,7 +156,12 @@ void MainWindow::openProject()
         dialogModbus->resetTable();
     }
     session.backupFilePath = newFolder + QStringLiteral("backup.txt");
-    if (QFileInfo::exists(session.backupFilePath)) {
+    // A linked backup.txt is a missing one: no question, and the fresh file replaces the link.
+    QString recoveryRefusal;
+    const bool recoveryFound = recoveryFileExists(session.backupFilePath, &recoveryRefusal);
+    if (!recoveryRefusal.isEmpty())
+        m_log.append(QStringLiteral("Not read: ") + recoveryRefusal);
+    if (recoveryFound) {
         const auto answer = askProjectQuestion(tr("Last abnormal exit, need to restore the last state?") + QStringLiteral("    "),
                                     QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes) {

@@ -50,8 +50,11 @@ private slots:
         QTest::newRow("absolute") << "/etc/passwd" << false;
         QTest::newRow("empty part") << "a//b.png" << false;
         QTest::newRow("trailing slash") << "name/" << false;
-        QTest::newRow("backslash") << "d\\..\\x.png" << false;
-        QTest::newRow("backslash only") << "d\\x.png" << false;
+        // A backslash is a character of the name: "..\\..\\x.png" is one file in the folder.
+        QTest::newRow("backslashes and dots") << "..\\..\\x.png" << true;
+        QTest::newRow("backslash") << "d\\x.png" << true;
+        QTest::newRow("backslash in a sub-folder") << "0001\\x/b.png" << true;
+        QTest::newRow("backslash, then climbs out") << "d\\x/../../y.png" << false;
         QTest::newRow("zero character") << QString("a") + QChar(0) + QString("b") << false;
     }
 
@@ -124,6 +127,16 @@ private slots:
         }
         // A folder given with its closing "/" joins the same way.
         QCOMPARE(pelmora::pathInsideFolderOrRefuse(root + folder + QLatin1Char('/'), name), path);
+    }
+
+    // An empty folder is no folder: the name is not joined to "/".
+    void emptyFolderIsRefused()
+    {
+        QString refusal;
+        QCOMPARE(pelmora::pathInsideFolderOrRefuse(QString(), QStringLiteral("etc/passwd"), &refusal), QString());
+        QCOMPARE(refusal, QStringLiteral("\"etc/passwd\" has no folder"));
+        QCOMPARE(pelmora::pathInsideFolderOrRefuse(QStringLiteral("/"), QStringLiteral("nonexistent-pelmora-file")),
+                 QStringLiteral("/nonexistent-pelmora-file"));
     }
 };
 

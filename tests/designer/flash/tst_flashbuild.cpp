@@ -123,7 +123,10 @@ private slots:
     void plantedLinksKeepTheirTargets();
     void namesFromFilesReachNoOtherFolder_data();
     void namesFromFilesReachNoOtherFolder();
+    void pagePictureInASubFolderIsPacked_data();
     void pagePictureInASubFolderIsPacked();
+    void linkedProjectFileIsLoggedOnce_data();
+    void linkedProjectFileIsLoggedOnce();
 };
 
 void TestFlashBuild::readerFindsEveryElement()
@@ -436,15 +439,13 @@ void TestFlashBuild::plantedLinksKeepTheirTargets()
     QVERIFY(!QFileInfo(p.path(planted)).isSymLink());
 }
 
-// A picture name from the page list or a page file is a file name of its folder: one with a
-// folder part, "..", a backslash or an absolute path is refused with a log line, and the
-// build is then the same whether the file it names exists or not. %1 in name and file is
-// the picture's own name, %2 the folder the project folder lies in; file is where the
-// picture is put, relative to the project folder.
 // A page picture or needle icon named by a page list or page file is read only inside its
 // folder: a name that leaves it, or a symbolic link at the name or at a sub-folder on its
 // way, reads as a missing picture. "secret" is where an outside picture lies (from the
-// project folder), "link" (when given) a link planted in the project to "target".
+// project folder), "link" (when given) a link planted in the project to "target". A
+// backslash is a character of a name, no separator: such a name is a file of the folder
+// (missing here, no refusal: why is empty), and the picture a separator would reach stays
+// unread.
 void TestFlashBuild::namesFromFilesReachNoOtherFolder_data()
 {
     QTest::addColumn<QString>("field");
@@ -466,11 +467,9 @@ void TestFlashBuild::namesFromFilesReachNoOtherFolder_data()
             << field << "%1" << "../%1" << QString(folder) + "/%1" << "../../%1" << linked;
         QTest::addRow("%s, link at a sub-folder", field)
             << field << "d/%1" << "../%1" << QString(folder) + "/d" << "../.." << linked;
+        QTest::addRow("%s, backslashes are no separators", field) << field << "..\\..\\%1" << "../%1" << "" << ""
+                                                                    << "";
     }
-    // A file named with a backslash lies in the folder itself; Icon/ is listed for the icon
-    // part, so only Picture/ (never listed) shows this one by the image alone.
-    QTest::addRow("page picture, backslash")
-        << "page picture" << "d\\%1" << "Picture/d\\%1" << "" << "" << outside;
 }
 
 void TestFlashBuild::namesFromFilesReachNoOtherFolder()
@@ -532,7 +531,10 @@ void TestFlashBuild::namesFromFilesReachNoOtherFolder()
     QVERIFY(watch.isValid());
     const BuildResult withPicture = p.build();
     QVERIFY2(withPicture.ok, qPrintable(withPicture.failures.join('\n')));
-    QVERIFY2(p.pane.lines.contains(refusal), qPrintable(p.pane.lines.join('\n')));
+    if (why.isEmpty())
+        QVERIFY2(p.pane.lines.filter(QStringLiteral("\" is ")).isEmpty(), qPrintable(p.pane.lines.join('\n')));
+    else
+        QVERIFY2(p.pane.lines.contains(refusal), qPrintable(p.pane.lines.join('\n')));
     QVERIFY2(!watch.opened(), "the outside picture was opened");
     const QByteArray image = p.image();
     QVERIFY(!image.isEmpty());
@@ -542,20 +544,29 @@ void TestFlashBuild::namesFromFilesReachNoOtherFolder()
     QVERIFY(p.image() == image);
 }
 
-// A page picture in a sub-folder of Picture/ (as a new project numbers it) is read and packed.
+// A page picture in a sub-folder of Picture/ (as a new project numbers it) is read and packed,
+// also when the sub-folder's name holds a backslash.
+void TestFlashBuild::pagePictureInASubFolderIsPacked_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("sub-folder") << "0000/b.png";
+    QTest::newRow("sub-folder with a backslash") << "0000\\x/b.png";
+}
+
 void TestFlashBuild::pagePictureInASubFolderIsPacked()
 {
+    QFETCH(QString, name);
     Project p;
     QImage picture(16, 8, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    QVERIFY(QDir().mkpath(p.path(QStringLiteral("Picture/0000"))));
-    QVERIFY(picture.save(p.path(QStringLiteral("Picture/0000/b.png")), "PNG"));
+    QVERIFY(QDir().mkpath(QFileInfo(p.path(QStringLiteral("Picture/") + name)).path()));
+    QVERIFY(picture.save(p.path(QStringLiteral("Picture/") + name), "PNG"));
     p.setPages({QStringLiteral("0000")});
-    p.session.pageInfoList[0] = QStringLiteral("Page0000:0000/b.png;0000/b.png;");
+    p.session.pageInfoList[0] = QStringLiteral("Page0000:%1;%1;").arg(name);
     p.writePage(QStringLiteral("0000"), {pageHeaderLine(QStringLiteral("0000"))});
     const BuildResult result = p.build();
     QVERIFY2(result.ok, qPrintable(result.failures.join('\n')));
-    QVERIFY2(p.pane.lines.contains(QStringLiteral("Scan image:0000/b.png ...")), qPrintable(p.pane.lines.join('\n')));
+    QVERIFY2(p.pane.lines.contains(QStringLiteral("Scan image:%1 ...").arg(name)), qPrintable(p.pane.lines.join('\n')));
     FlashImageReader r(p.image());
     const quint32 table = r.partStart(PartSlot::Picture);
     const pelmora::parts::PictureEntry e = pelmora::parts::readPictureEntry(reinterpret_cast<const uchar *>(
@@ -563,6 +574,42 @@ void TestFlashBuild::pagePictureInASubFolderIsPacked()
     QCOMPARE(int(e.width), 16);
     QCOMPARE(int(e.height), 8);
     QCOMPARE(e.length, quint32(16 * 8 * 2));
+}
+
+// A project file that the build reads in several steps and finds a symbolic link at is left
+// unread and logged by its name once. file: the link planted, to an outside file of content.
+void TestFlashBuild::linkedProjectFileIsLoggedOnce_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("constant texts") << "Constant_text.csv" << QByteArray("1,*Hex:414243,0x000000,0\n")
+                                    << "Not read: \"Constant_text.csv\" is reached through a symbolic link in %1/";
+    QTest::newRow("language file") << "MultiLanguage/Page0000.csv"
+                                   << (languageRow(1, {QStringLiteral("Hello"), QStringLiteral("Hallo")}).toUtf8() + "\r\n")
+                                   << "Not read: \"Page0000.csv\" is reached through a symbolic link in MultiLanguage/";
+}
+
+void TestFlashBuild::linkedProjectFileIsLoggedOnce()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, line);
+    SmallProject p;
+    QTemporaryDir outsideDir;
+    const QString outside = outsideDir.filePath(QStringLiteral("outside.csv"));
+    writeText(outside, content);
+    QVERIFY(QDir().mkpath(QFileInfo(p.path(file)).path()));
+    QFile::remove(p.path(file));
+    QVERIFY(QFile::link(outside, p.path(file)));
+    BuildOptions o = p.options();
+    o.languageCountText = QStringLiteral("2");
+    pelmora::test::OpenWatch watch(outside);
+    QVERIFY(watch.isValid());
+    const BuildResult result = p.build(o);
+    QVERIFY2(result.ok, qPrintable(result.failures.join('\n')));
+    QVERIFY2(!watch.opened(), "the outside file was opened");
+    QCOMPARE(p.pane.lines.count(line.arg(QFileInfo(p.dir.path()).fileName())), 1);
 }
 
 QTEST_MAIN(TestFlashBuild)

@@ -15,7 +15,9 @@
 #include "designer/kinds/needle/needle.h"
 #include "shared/fontbinformat.h"
 #include "shared/resourceparts.h"
+#include "shared/flashimage.h"
 #include "tests/designer/flash/partfixtures.h"
+#include "tests/support/openwatch.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QDirIterator>
@@ -247,12 +249,9 @@ private slots:
         QCOMPARE(findNeedleAnimation(animations, use), nullptr);
     }
 
-    // The needle icon is a file name of Icon/, never a path: one with a folder part, ".." or
-    // an absolute path is refused before anything is read or written, also where the frame
-    // it names would climb out of the project through a folder planted in Needle/.
     // The needle icon is a file inside Icon/, sub-folders included: a name that leaves the
     // folder is refused before anything is read or written; one in a sub-folder makes frames
-    // in Needle/ itself, named by the icon's file name.
+    // in Needle/ itself, named by the icon's file name. A backslash is a character of a name.
     void needleIconIsInsideIcon_data()
     {
         QTest::addColumn<QString>("icon");
@@ -260,14 +259,15 @@ private slots:
         QTest::newRow("climbs out") << "d/../../../victim/photo.png" << true;
         QTest::newRow("absolute") << "/victim/photo.png" << true;
         QTest::newRow("parent") << ".." << true;
-        QTest::newRow("backslash") << "d\\..\\0000_n.png" << true;
         QTest::newRow("sub-folder") << "d/0000_n.png" << false;
+        QTest::newRow("backslash in the name") << "d\\0000_n.png" << false;
     }
     void needleIconIsInsideIcon()
     {
         QFETCH(QString, icon);
         QFETCH(bool, refused);
         fx::savePng(fx::withAlpha(4, 10), m_project + "Icon/d/0000_n.png");
+        fx::savePng(fx::withAlpha(4, 10), m_project + "Icon/d\\0000_n.png");
         const QString victim = test::writeFixture(m_dir->path(), "victim/photo.png", "photo");
         const NeedleUse use{0, "needle_0:", "Animation", 0, 90, 30, 6, icon};
         QVector<NeedleAnimation> animations;
@@ -289,10 +289,10 @@ private slots:
             return;
         }
         QCOMPARE(animations.size(), 1);
-        // Four frames (0, 30, 60, 90 degrees), each a file of Needle/ named by "0000_n".
+        // Four frames (0, 30, 60, 90 degrees), each a file of Needle/ named by the icon's file name.
         QCOMPARE(frames.size(), 4);
         for (const QString &frame : frames)
-            QVERIFY2(frame.startsWith("Needle/") && frame.count('/') == 1 && frame.endsWith("_0000_n.png"),
+            QVERIFY2(frame.startsWith("Needle/") && frame.count('/') == 1 && frame.endsWith("_" + QFileInfo(icon).fileName()),
                      qPrintable(frame));
     }
 
@@ -570,6 +570,61 @@ private slots:
         QCOMPARE(file.left(4), QByteArray(4, char(0xFF)));
         QCOMPARE(file.mid(12, 4), test::hexBytes("17 01 00 00"));
         QCOMPARE(file.right(1), QByteArray("B"));
+    }
+
+    // The second language takes its icons from the sub-folder of Icon/ whose name begins with
+    // "0001"; a link there to a folder outside is passed by, as the build's other listings
+    // pass links by, and the language keeps the first language's icons. folder: the
+    // sub-folder holding the second language's 0000_a.png; link: it is a link to outside.
+    void languageIconFolderIsNotReadThroughALink_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("own folder") << "0001_en" << false << "";
+        QTest::newRow("folder a link") << "0001_en" << true << "";
+        QTest::newRow("folder of the wanted name a link")
+            << "0001" << true << "Not read: \"0001\" is reached through a symbolic link in Icon/";
+    }
+    void languageIconFolderIsNotReadThroughALink()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, link);
+        QFETCH(QString, refusal);
+        fx::savePng(fx::noise(4, 4), m_project + "Icon/0000_a.png");
+        const QString outside = m_dir->path() + "/outside/";
+        const QString languageIcon = (link ? outside : m_project + "Icon/" + folder + "/") + "0000_a.png";
+        fx::savePng(fx::bands(4, 4), languageIcon);
+        if (link)
+            QVERIFY(QFile::link(outside, m_project + "Icon/" + folder));
+        QDir().mkpath(m_project + "Plugin");
+        IconRefWidget use;
+        use.range = IconRangeRule::IconWidget;
+        use.first = use.last = QStringLiteral("0000_a.png");
+        use.dataFormat = QStringLiteral("RGB565");
+        StringListLog log;
+        PartContext ctx = fx::context(m_project, 0, &log);
+        ctx.languageCount = 2;
+        pelmora::test::OpenWatch watch(languageIcon);
+        QVERIFY(watch.isValid());
+        const PartResult r = buildIconAll(ctx, listPictureFiles(m_project + "Icon/"), {use}, IconPartOptions());
+        QVERIFY2(r.ok, qPrintable(log.lines.join('\n')));
+        const QByteArray file = test::readAll(r.filePath);
+        const auto entry = [&](int language) {
+            const qint64 at = flash::iconEntryAddress(r.tableAddress, r.count, quint8(language), 0);
+            return parts::readPictureEntry(reinterpret_cast<const uchar *>(file.constData() + at));
+        };
+        QCOMPARE(r.count, 1u);
+        if (!link) {
+            QVERIFY(entry(1).address != entry(0).address);
+            QVERIFY(watch.opened());
+            return;
+        }
+        QCOMPARE(entry(1).address, entry(0).address);
+        QVERIFY2(!watch.opened(), "the outside icon was opened");
+        QVERIFY(!log.lines.join('\n').contains("mult Scan icon"));
+        if (!refusal.isEmpty())
+            QVERIFY2(log.lines.contains(refusal), qPrintable(log.lines.join('\n')));
     }
 };
 

@@ -241,14 +241,12 @@ private slots:
         QCOMPARE(pageBackgroundImage(projectDir, page, 800, 480, log).pixelColor(0, 0), QColor(0, 0, 255));
     }
 
-    // The page's picture name (from the page list or the page file's header) is a file name of
-    // Picture/: a name that reaches another folder is not read, a log line says so and the
-    // page shows the black stand-in of a picture that cannot be read. %1 in name is the test
-    // folder, which holds the project folder p/; file is where the picture lies in it.
     // The page picture is a file inside Picture/, sub-folders included; a name that leaves it
     // or passes a symbolic link below it is never opened and shows as a picture that cannot
-    // be read. file: where a picture lies (from the test folder); link: a link planted there
-    // to target.
+    // be read. %1 in name is the test folder, which holds the project folder p/. file: where
+    // a picture lies (from the test folder); link: a link planted there to target; why: the
+    // refusal, empty when the picture is shown, "missing" for a name inside Picture/ whose
+    // file is not there.
     void backgroundNameIsInsidePicture_data()
     {
         QTest::addColumn<QString>("name");
@@ -263,7 +261,11 @@ private slots:
         QTest::newRow("climbs out") << "../../secret.png" << "secret.png" << "" << "" << outside;
         QTest::newRow("climbs out of a sub-folder") << "d/../../../secret.png" << "secret.png" << "" << "" << outside;
         QTest::newRow("absolute") << "%1/secret.png" << "secret.png" << "" << "" << outside;
-        QTest::newRow("backslash") << "d\\secret.png" << "p/Picture/d\\secret.png" << "" << "" << outside;
+        // A backslash is a character of the name: the file of that name in Picture/ is shown,
+        // and one a backslash separator would lead to stays unread (the name's file is missing).
+        QTest::newRow("backslash") << "d\\secret.png" << "p/Picture/d\\secret.png" << "" << "" << "";
+        QTest::newRow("backslashes are no separators") << "..\\..\\secret.png" << "secret.png" << "" << ""
+                                                       << "missing";
         QTest::newRow("link at the name") << "0000_bg.png" << "secret.png" << "p/Picture/0000_bg.png"
                                           << "../../secret.png" << linked;
         QTest::newRow("link at a sub-folder") << "s/secret.png" << "secret.png" << "p/Picture/s" << "../.." << linked;
@@ -302,6 +304,10 @@ private slots:
         QCOMPARE(shown.size(), QSize(480, 800));
         QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::black));
         QVERIFY2(!watch.opened(), "the picture was opened");
+        if (why == "missing") {
+            QCOMPARE(log.lines, QStringList("Open fail:" + project + "Picture/" + page.pageImage));
+            return;
+        }
         // The refusal names the name as the page list has it, not a path never opened.
         QCOMPARE(log.lines, QStringList("Page picture \"" + page.pageImage + "\" " + why));
     }

@@ -251,7 +251,8 @@ private slots:
             {"one folder up", "../secret.png", "", false},
             {"up from a sub-folder", "sub/../../secret.png", "", false},
             {"absolute path", "<root>/secret.png", "", false},
-            {"backslash", "sub\\secret.png", "", false},
+            {"backslash in the name", "sub\\secret.png", "", true},
+            {"backslashes and dots in the name", "..\\..\\secret.png", "", true},
             {"link at the name", "secret.png", "secret.png", false},
             {"link at a sub-folder", "sub/secret.png", "sub", false},
         };

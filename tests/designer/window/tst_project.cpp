@@ -176,10 +176,17 @@ private slots:
     }
 
     // Every numbered picture of the chosen picture's folder becomes a page, one in a
-    // sub-folder by its path below the folder; that page shows its picture and the build
-    // packs it.
+    // sub-folder by its path below the folder (a backslash in a folder's name is a character
+    // of it); that page shows its picture and the build packs it.
+    void newProjectFromNumberedPictures_data()
+    {
+        QTest::addColumn<QString>("subFolder");
+        QTest::newRow("sub-folder") << "0001";
+        QTest::newRow("sub-folder with a backslash") << "0001\\x";
+    }
     void newProjectFromNumberedPictures()
     {
+        QFETCH(QString, subFolder);
         ScriptedDialogs dialogs;
         auto w = window();
         const QString folder = work->path() + "/pics";
@@ -187,9 +194,9 @@ private slots:
         picture.fill(Qt::blue);
         QImage inSubFolder(1024, 600, QImage::Format_RGB32);
         inSubFolder.fill(Qt::red);
-        QVERIFY(QDir().mkpath(folder + "/Picture/0001"));
+        QVERIFY(QDir().mkpath(folder + "/Picture/" + subFolder));
         QVERIFY(picture.save(folder + "/Picture/0000_a.png"));
-        QVERIFY(inSubFolder.save(folder + "/Picture/0001/c.png"));
+        QVERIFY(inSubFolder.save(folder + "/Picture/" + subFolder + "/c.png", "PNG"));
         QVERIFY(picture.save(folder + "/Picture/0002_b.png"));
         dialogs.answerText(folder + "/demo.uiprj");
         action(*w, "actionNew_project")->trigger();
@@ -197,8 +204,8 @@ private slots:
         w->hostedDialogs().projectSetting->close();
         QCOMPARE(projectDir, folder + "/");
         QCOMPARE(bytesOf(folder + "/demo.uiprj"),
-                 pageFileBom + "Page0000:0000_a.png;0000_a.png;\r\nPage0001:0001/c.png;0001/c.png;\r\n"
-                       "Page0002:0002_b.png;0002_b.png;\r\n");
+                 pageFileBom + "Page0000:0000_a.png;0000_a.png;\r\nPage0001:" + subFolder.toUtf8() + "/c.png;"
+                     + subFolder.toUtf8() + "/c.png;\r\nPage0002:0002_b.png;0002_b.png;\r\n");
         QCOMPARE(w->pageSize().width(), 1024);
         QCOMPARE(w->pageSize().height(), 600);
         QCOMPARE(w->projectSession().pageTableModel.rowCount(), 3);
@@ -229,7 +236,7 @@ private slots:
         }
         QVERIFY(entry(1).address != entry(0).address);
         const QByteArray buildLog = bytesOf(folder + "/Make_info.txt");
-        QVERIFY(buildLog.contains("Scan image:0001/c.png"));
+        QVERIFY(buildLog.contains("Scan image:" + subFolder.toUtf8() + "/c.png"));
         QVERIFY(!buildLog.contains("cannot be"));
     }
 
@@ -469,6 +476,7 @@ private slots:
         QTest::newRow("page file") << "Plugin/Page0001.cfg" << true;
         QTest::newRow("snapshot named in the recovery file") << "Plugin/Page0001.cfb3" << true;
         QTest::newRow("settings file") << "demo.ini" << false;
+        QTest::newRow("recovery file") << "backup.txt" << true;
     }
     void linkedProjectFileIsNotReadOnOpen()
     {
@@ -481,6 +489,12 @@ private slots:
         if (file.endsWith(".ini")) {
             writeBytes(outside, bytesOf(folder + "/demo.ini"));
             QVERIFY(QFile::remove(folder + "/demo.ini"));
+        } else if (file == "backup.txt") {
+            // A recovery file naming a snapshot of page 1 (x 77), with the last page 1.
+            ProjectSession writer;
+            QVERIFY(writePageCfg(writer, folder + "/Plugin/Page0001.cfb3", pageOf("77")));
+            writeBytes(folder + "/Plugin/LastPage.txt", "1");
+            writeBytes(outside, (folder + "/Plugin/Page0001.cfb3\n").toUtf8());
         } else {
             ProjectSession writer;
             QVERIFY(writePageCfg(writer, outside, pageOf("99")));
@@ -498,7 +512,18 @@ private slots:
         QVERIFY(watch.isValid());
         open(*w, dialogs, uiprj, restoring ? QMessageBox::Yes : QMessageBox::No);
         QCOMPARE(projectFilePath, opens ? uiprj : QString());
-        if (opens && !restoring) {
+        if (file == "backup.txt") {
+            // As a missing recovery file: no question, the first page from its file, and a new
+            // empty recovery file in place of the link.
+            QVERIFY2(!questionTexts(dialogs).join("|").contains("Last abnormal exit"),
+                     qPrintable(questionTexts(dialogs).join("|")));
+            QCOMPARE(w->projectSession().currentPageIndex, 0);
+            QCOMPARE(w->projectSession().pageLines, pageOf("1"));
+            QVERIFY(!QFileInfo(folder + "/backup.txt").isSymLink());
+            QCOMPARE(bytesOf(folder + "/backup.txt"), QByteArray());
+            QCOMPARE(w->textEdit()->toPlainText().count(
+                         "Not read: \"backup.txt\" is reached through a symbolic link in r/"), 1);
+        } else if (opens && !restoring) {
             // Page 1 opens as a page without its file.
             QCOMPARE(w->projectSession().pageLines, pageOf("1"));
             auto *pages = w->findChild<QTableView *>("tableView_Page");
@@ -524,6 +549,31 @@ private slots:
             QVERIFY2(it.key() == file || it.value() != outsideBytes, qPrintable(it.key()));
         if (file.endsWith(".cfg"))
             QCOMPARE(QDir(folder + "/Plugin").entryList({"Page0001.cfg.bak*"}), QStringList());
+    }
+
+    // A backslash is a character of a file name: a project whose folder and files hold one
+    // opens with its settings and pages.
+    void projectNamedWithABackslashOpens()
+    {
+        ScriptedDialogs dialogs;
+        const QString folder = work->path() + "/my\\dir";
+        const QString made = makeProject(folder, {pageOf("1"), pageOf("2")});
+        const QString uiprj = folder + "/my\\proj.uiprj";
+        QVERIFY(QFile::rename(made, uiprj));
+        QVERIFY(QFile::remove(folder + "/demo.ini"));
+        ProjectSettings settings;
+        settings.lineEdit_XSIZE = "1024";
+        settings.lineEdit_YSIZE = "600";
+        QDateTime stamp(QDate(2026, 1, 2), QTime(3, 4, 5));
+        writeBytes(folder + "/my\\proj.ini", projectIniBytes(settings, stamp));
+        auto w = window();
+        open(*w, dialogs, uiprj);
+        QCOMPARE(projectFilePath, uiprj);
+        QCOMPARE(projectDir, folder + "/");
+        QCOMPARE(w->projectSession().pageTableModel.rowCount(), 2);
+        QCOMPARE(w->projectSession().pageLines, pageOf("1"));
+        QCOMPARE(w->openProjectSettings().lineEdit_XSIZE, QString("1024"));
+        QCOMPARE(w->pageSize(), QSize(1024, 600));
     }
 
     void pageSizeComesFromThePicture_data()

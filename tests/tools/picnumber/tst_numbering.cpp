@@ -234,6 +234,19 @@ private slots:
         QCOMPARE(QFileInfo(folder + linkAt).symLinkTarget(), linkTarget);
     }
 
+    // A backslash is a character of a file name: a listed picture whose name holds one, even
+    // one that would climb out were it a separator, is renamed in its folder.
+    void nameWithABackslashIsRenamed()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        writeFixture(folder, "..\\a.png", "a");
+        const NumberingRun run = numberPictures(folder, {"..\\a.png"}, NumberingOptions());
+        QCOMPARE(run.log, QStringList({"..\\a.png -> 0000_..\\a.png"}));
+        QCOMPARE(run.renamed, 1);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({"0000_..\\a.png"}));
+    }
+
     // A symbolic link at the new name, to a file outside or dangling (a file under the
     // user's autostart folder that does not exist yet): the rename fails and is logged as
     // failed, the picture keeps its name and bytes, the link stays a link, and its target

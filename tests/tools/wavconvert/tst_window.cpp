@@ -456,6 +456,24 @@ private slots:
         QVERIFY(!watch.opened());
     }
 
+    // A backslash is a character of a file name: a listed file whose name holds one is read
+    // when clicked.
+    void listedEntryWithABackslashIsRead()
+    {
+        writeFixture(wavDir(), "keep.wav", wav(1, 16, 22050, monoSamples()));
+        writeFixture(wavDir(), "x\\..\\a.wav", wav(1, 16, 8000, words({7, 7})));
+        ScriptedDialogs dialogs;
+        open(dialogs, wavDir() + "keep.wav");
+        QCOMPARE(child<QLabel>("label_SamplesPerSec")->text(), QString("22050"));
+        auto *list = child<QListWidget>("listWidget");
+        QListWidgetItem *item = list->findItems("x\\..\\a.wav", Qt::MatchExactly).value(0);
+        QVERIFY(item);
+        dialogs.clear();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        QVERIFY(dialogs.texts().isEmpty());
+        QCOMPARE(child<QLabel>("label_SamplesPerSec")->text(), QString("8000"));
+    }
+
     void unwritableOutputIsRefused_data()
     {
         QTest::addColumn<QString>("target");
