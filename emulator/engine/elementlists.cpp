@@ -24,18 +24,24 @@ namespace fl = pelmora::flash;
 QString imageMediaFileOf(const QString &imageFolder, const QString &folder, const QString &key,
                          QDir::SortFlags order)
 {
-    QString path = imageFolder + folder;
-    if (imageFolder.isEmpty() || pelmora::pathInsideFolderOrRefuse(imageFolder, folder).isEmpty())
+    const QString path = imageFolder + folder;
+    if (imageFolder.isEmpty())
         return path;
+    // The sub-folder may be a link to a folder (media kept on another disk); a link to
+    // anything else would hand the player a file outside the image's folder: no file.
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.isDir())
+        return QString();
+    QString found = path;
     const QStringList names = QDir(path).entryList(QDir::Files | QDir::NoDotAndDotDot, order);
     for (const QString &name : names) {
         if (!QFileInfo(name).completeBaseName().contains(key, Qt::CaseSensitive))
             continue;
-        const QString file = pelmora::pathInsideFolderOrRefuse(imageFolder, folder + QLatin1Char('/') + name);
+        const QString file = pelmora::pathInsideFolderOrRefuse(path, name);
         if (!file.isEmpty())
-            path = file;
+            found = file;
     }
-    return path;
+    return found;
 }
 
 QString videoFolderOf(const QString &imageFolder)

@@ -67,9 +67,11 @@ extern PageVideoRequest videoRequest;
 
 // The file a music or video request names: of the sub-folder `folder` ("Music", "Video") of
 // an image's folder (ending in "/"), the last file of the listing sorted by `order` whose
-// base name holds key, or the sub-folder's path when none does. These are names the program
-// makes in the image's folder: a file reached through a symbolic link, at its name or at the
-// sub-folder, is passed by as a missing one. Without an image folder there is no file.
+// base name holds key, or the sub-folder's path when none does (also when it is missing).
+// The sub-folder may be a symbolic link to a folder, whose files are then listed; a file in
+// it that is a link is passed by as a missing one. When the sub-folder is a link to anything
+// but a folder, the request names no file: the empty path. Without an image folder the path
+// is the bare sub-folder name.
 QString imageMediaFileOf(const QString &imageFolder, const QString &folder, const QString &key,
                          QDir::SortFlags order);
 // The folder the video files of an image are looked for in: its "Video" folder.

@@ -9,6 +9,7 @@
 #include "emulator/engine/enginestate.h"
 #include "emulator/engine/variables.h"
 #include "shared/flashimage.h"
+#include "tests/support/openwatch.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -308,18 +309,19 @@ void TestElementsMedia::videoModelPlaysAMusicFile()
 
 void TestElementsMedia::musicFileReachedThroughALinkIsMissing_data()
 {
-    QTest::addColumn<QString>("link");  // what in the image's folder is a link to outside
-    QTest::addColumn<QString>("file");  // the file named; empty: none, the Music folder
+    QTest::addColumn<QString>("link");     // what in the image's folder is a link to outside
+    QTest::addColumn<QString>("request");  // the path named, below the image's folder; "-": none
     // Music/ holds 0011_a.mp3 and 0011_b.mp3; the outside folder holds the same two.
-    QTest::newRow("no link: the later match") << QString() << "0011_b.mp3";
-    QTest::newRow("the later match a link: the earlier one") << "Music/0011_b.mp3" << "0011_a.mp3";
-    QTest::newRow("Music a link: none") << "Music" << QString();
+    QTest::newRow("no link: the later match") << QString() << "Music/0011_b.mp3";
+    QTest::newRow("the later match a link: the earlier one") << "Music/0011_b.mp3" << "Music/0011_a.mp3";
+    QTest::newRow("Music a link to a folder: its later match") << "Music" << "Music/0011_b.mp3";
+    QTest::newRow("Music a link to a file: no file") << "Music>0011_b.mp3" << "-";
 }
 
 void TestElementsMedia::musicFileReachedThroughALinkIsMissing()
 {
     QFETCH(QString, link);
-    QFETCH(QString, file);
+    QFETCH(QString, request);
     start(5, {});
     QTemporaryDir dir;
     const QString image = dir.path() + "/image/";
@@ -333,6 +335,8 @@ void TestElementsMedia::musicFileReachedThroughALinkIsMissing()
     }
     if (link == "Music") {
         QVERIFY(QFile::link(outside, image + "Music"));
+    } else if (link.startsWith("Music>")) {
+        QVERIFY(QFile::link(outside + link.mid(6), image + "Music"));
     } else {
         QVERIFY(QDir().mkpath(image + "Music"));
         for (const QString &name : names) {
@@ -340,10 +344,14 @@ void TestElementsMedia::musicFileReachedThroughALinkIsMissing()
             QVERIFY(link == "Music/" + name ? QFile::link(outside + name, f.fileName()) : f.open(QIODevice::WriteOnly));
         }
     }
+    const pelmora::test::OpenWatch watch(outside + "0011_b.mp3");
+    QVERIFY(watch.isValid());
     wav_play(12, image);
-    const std::optional<SoundRequest> request = soundRequests().take();
-    QVERIFY(request.has_value());
-    QCOMPARE(request->musicFilePath, image + "Music" + (file.isEmpty() ? QString() : "/" + file));
+    const std::optional<SoundRequest> sound = soundRequests().take();
+    QVERIFY(sound.has_value());
+    QCOMPARE(sound->musicFilePath, request == "-" ? QString() : image + request);
+    // Finding the file opens none: the player is the one to open what the request names.
+    QVERIFY(!watch.opened());
 }
 
 QTEST_GUILESS_MAIN(TestElementsMedia)

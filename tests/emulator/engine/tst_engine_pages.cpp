@@ -393,6 +393,7 @@ private slots:
         QTest::newRow("3") << 3 << "0003" << "clip0003.mp4";
         QTest::newRow("12345") << 12345 << "12345" << "b12345.avi";
         QTest::newRow("no match") << 77 << "0077" << QString();
+        QTest::newRow("a backslash in the name") << 8 << "0008" << "x\\..\\clip0008.mp4";
     }
 
     void videoFileByNumber()
@@ -402,7 +403,7 @@ private slots:
         QFETCH(QString, file);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("Video"));
-        for (const char *name : {"clip0003.mp4", "a12345.avi", "b12345.avi", "CLIP0004.mp4"}) {
+        for (const char *name : {"clip0003.mp4", "a12345.avi", "b12345.avi", "CLIP0004.mp4", "x\\..\\clip0008.mp4"}) {
             QFile f(dir.path() + "/Video/" + name);
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
@@ -423,21 +424,27 @@ private slots:
         QCOMPARE(video.height, quint16(44));
     }
 
+    // Video/ may be a link to a folder, whose videos are found; a file in it that is a link is
+    // passed by; a Video link to a single file names no file, so the player is never handed it.
     void videoFileReachedThroughALinkIsMissing_data()
     {
-        QTest::addColumn<QString>("link");  // what in the image's folder is a link to outside
-        QTest::addColumn<QString>("file");  // the file taken; empty: none, the Video folder
+        QTest::addColumn<QString>("link");     // what in the image's folder is a link to outside
+        QTest::addColumn<QString>("request");  // the path named, below the image's folder; "-": none
+        QTest::addColumn<bool>("outsideRead");
         // Video/ holds a0005.mp4 and c0005.mp4; the outside folder holds the same two.
-        QTest::newRow("no link: the later match") << QString() << "c0005.mp4";
-        QTest::newRow("the later match a link: the earlier one") << "Video/c0005.mp4" << "a0005.mp4";
-        QTest::newRow("every match a link: none") << "Video/*" << QString();
-        QTest::newRow("Video a link: none") << "Video" << QString();
+        QTest::newRow("no link: the later match") << QString() << "Video/c0005.mp4" << false;
+        QTest::newRow("the later match a link: the earlier one") << "Video/c0005.mp4" << "Video/a0005.mp4" << false;
+        QTest::newRow("every match a link: the folder") << "Video/*" << "Video" << false;
+        QTest::newRow("Video a link to a folder: its later match") << "Video" << "Video/c0005.mp4" << true;
+        QTest::newRow("Video a link to a file: no file") << "Video>c0005.mp4" << "-" << false;
+        QTest::newRow("Video a dangling link: no file") << "Video>gone.mp4" << "-" << false;
     }
 
     void videoFileReachedThroughALinkIsMissing()
     {
         QFETCH(QString, link);
-        QFETCH(QString, file);
+        QFETCH(QString, request);
+        QFETCH(bool, outsideRead);
         QTemporaryDir dir;
         const QString image = dir.path() + "/image/";
         const QString outside = dir.path() + "/outside/";
@@ -450,6 +457,8 @@ private slots:
         }
         if (link == "Video") {
             QVERIFY(QFile::link(outside, image + "Video"));
+        } else if (link.startsWith("Video>")) {
+            QVERIFY(QFile::link(outside + link.mid(6), image + "Video"));
         } else {
             QVERIFY(QDir().mkpath(image + "Video"));
             for (const QString &name : names) {
@@ -462,16 +471,21 @@ private slots:
                 }
             }
         }
-        const pelmora::test::OpenWatch watch(outside);
-        QVERIFY(watch.isValid());
+        const pelmora::test::OpenWatch folderWatch(outside);
+        const pelmora::test::OpenWatch fileWatch(outside + "c0005.mp4");
+        QVERIFY(folderWatch.isValid());
+        QVERIFY(fileWatch.isValid());
         start(threePagesAndAPopup());
         videoRequest.imageFolder = image;
         writeAndAct(0x7017, 0x0203);
         writeAndAct(0x7012, 5);
-        QCOMPARE(videoRequest.path, image + "Video" + (file.isEmpty() ? QString() : "/" + file));
+        QCOMPARE(videoRequest.path, request == "-" ? QString() : image + request);
         QCOMPARE(videoRequest.startRequested, quint8(1));
-        // Neither the outside folder is listed nor a file of it opened.
-        QVERIFY(!watch.opened());
+        if (!outsideRead) {
+            // Neither the outside folder is listed nor a file of it opened.
+            QVERIFY(!folderWatch.opened());
+            QVERIFY(!fileWatch.opened());
+        }
     }
 
     void videoWithoutAnElementOnlySetsThePath()
