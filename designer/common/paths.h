@@ -36,8 +36,9 @@ QString fileNamePartOfPath(const QString &path);
 // the empty path when a symbolic link stands at its file name. The one rule of
 // pelmora::pathInsideFolderOrRefuse decides, with the path's folder part as the folder
 // (which may itself be a link, as a project's Plugin/ may) and the part after its last "/"
-// as the name; a path without "/" is a name in the current folder. *refusal (if given)
-// says why. Callers read the empty path as a missing file and never open it.
+// as the name; a path without "/" is a name in the current folder, one with only a leading
+// "/" a name in the root. *refusal (if given) says why. Callers read the empty path as a
+// missing file and never open it.
 QString projectFileToRead(const QString &path, QString *refusal = nullptr);
 
 }  // namespace kestrune
