@@ -183,6 +183,15 @@ QImage blackPage(int designWidth, int designHeight)
     return black;
 }
 
+// What a picture that cannot be read shows: "Open fail:" + its path in Picture/ (only
+// logged, never opened here) and opaque black of the design size.
+QImage unreadablePage(const QString &projectFolder, const QString &name, int designWidth, int designHeight,
+                      StorageLog &log)
+{
+    log.append(QStringLiteral("Open fail:") + projectFolder + QStringLiteral("Picture/") + name);
+    return blackPage(designWidth, designHeight);
+}
+
 enum class PagePictureRead { Read, Refused, Unreadable };
 
 // Reads the page's picture named name from Picture/ into *image. A name that leaves the
@@ -214,9 +223,9 @@ QImage pageBackgroundImage(const QString &projectFolder, const PageProperties &p
     const PagePictureRead read = readPagePicture(projectFolder, page.pageImage, &image, log);
     if (read == PagePictureRead::Read)
         return image;
-    if (read == PagePictureRead::Unreadable)
-        log.append(QStringLiteral("Open fail:") + projectFolder + QStringLiteral("Picture/") + page.pageImage);
-    return blackPage(designWidth, designHeight);
+    if (read == PagePictureRead::Refused)
+        return blackPage(designWidth, designHeight);
+    return unreadablePage(projectFolder, page.pageImage, designWidth, designHeight, log);
 }
 
 QImage pagePictureRowImage(const QString &projectFolder, const PageProperties &page, int designWidth,
@@ -227,8 +236,7 @@ QImage pagePictureRowImage(const QString &projectFolder, const PageProperties &p
     if (!page.pageImage.isEmpty()
         && readPagePicture(projectFolder, page.pageImage, &image, log) == PagePictureRead::Read)
         return image;
-    log.append(QStringLiteral("Open fail:") + projectFolder + QStringLiteral("Picture/") + page.pageImage);
-    return blackPage(designWidth, designHeight);
+    return unreadablePage(projectFolder, page.pageImage, designWidth, designHeight, log);
 }
 
 ProjectScreen projectScreenOf(const ProjectSettings &settings)
