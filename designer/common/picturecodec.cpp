@@ -1,11 +1,11 @@
 #include "designer/common/picturecodec.h"
 
 #include "shared/fileio.h"
+#include "shared/picturefile.h"
 #include "shared/rgb565.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QImageReader>
 
 #include <cstring>
 #include <memory>
@@ -510,7 +510,8 @@ bool loadPictureFile(const QString &path, QImage *image, QString *error)
     // A refused name reaches here as the empty path: a missing file, never opened.
     if (path.isEmpty())
         return refuse(QStringLiteral("Can't read this picture"));
-    QImageReader reader(path);
+    pelmora::PictureFileReader file(path);
+    QImageReader &reader = file.reader();
     // The size the file announces, taken from its header before any pixel is decoded.
     const QSize announced = reader.size();
     if (announced.isValid()) {

@@ -146,7 +146,12 @@ int convertAnimation(PictureEncoder &encoder, quint32 startAddress, const QStrin
         if (!problem.isEmpty())
             return fail(encoder, error, problem + QStringLiteral(": ") + path);
     }
-    QMovie movie(path);
+    // The movie reads the file the program opened: handed the path, it would try other
+    // names for a file that is missing.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(encoder, error, QStringLiteral("Can't open this file: ") + path);
+    QMovie movie(&file);
     movie.setCacheMode(QMovie::CacheAll);
     const int n = movie.isValid() ? movie.frameCount() : 0;
     if (n <= 0)

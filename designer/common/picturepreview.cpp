@@ -2,8 +2,8 @@
 
 #include "designer/common/picturecodec.h"
 #include "shared/pathparts.h"
+#include "shared/picturefile.h"
 
-#include <QImageReader>
 #include <QPainter>
 
 namespace kestrune {
@@ -73,7 +73,8 @@ QSize imageSizeOf(const QString &path)
 {
     if (path.isEmpty())
         return QSize(0, 0);
-    QImageReader reader(path);
+    pelmora::PictureFileReader file(path);
+    QImageReader &reader = file.reader();
     const QSize announced = reader.size();
     if (announced.isValid() && !pictureSizeProblem(announced).isEmpty())
         return QSize(0, 0);

@@ -3,6 +3,7 @@
 #include "shared/dialogs.h"
 #include "shared/fileio.h"
 #include "shared/pathparts.h"
+#include "shared/picturefile.h"
 #include "shared/widgets/buttonstyle.h"
 #include "tools/picnumber/bmppreview.h"
 #include "tools/picnumber/picturenumbering.h"
@@ -90,7 +91,7 @@ void MainWindow::on_pushButton_Input_clicked()
 void MainWindow::previewPicture(const QString &path)
 {
     QImage picture;
-    if (!picture.load(path)) {
+    if (!pelmora::readPictureFile(path, &picture)) {
         QStringList lines;
         const int result = loadBmpPreview(path, m_previewCanvas, lines);
         for (const QString &line : lines)

@@ -6,8 +6,8 @@
 #include "designer/kinds/cfgline.h"
 #include "designer/kinds/kindsupport.h"
 #include "shared/options.h"
+#include "shared/picturefile.h"
 
-#include <QImageReader>
 
 namespace kestrune {
 
@@ -180,9 +180,9 @@ QImage gif_drawPreview(const QString &path)
 {
     if (path.isEmpty())
         return QImage();
-    QImageReader reader(path);
+    pelmora::PictureFileReader file(path);
     QImage frame;
-    if (!reader.read(&frame))
+    if (!file.reader().read(&frame))
         return QImage();
     return frame;
 }

@@ -4,7 +4,10 @@
 #include "designer/common/picturepreview.h"
 #include "designer/common/resourcelist.h"
 #include "designer/kinds/compilecontext.h"
+#include "designer/kinds/gif/gif.h"
+#include "shared/picturefile.h"
 #include "tests/support/fstree.h"
+#include "tests/support/openwatch.h"
 
 #include <QtTest>
 
@@ -156,6 +159,102 @@ private slots:
         QCOMPARE(imageSizeOf(dir.path() + "/a.png"), QSize(7, 9));
         QCOMPARE(imageSizeOf(writeFixture(dir.path(), "own.bmp", ownBmp())), QSize(0, 0));
         QCOMPARE(imageSizeOf(dir.path() + "/none.png"), QSize(0, 0));
+    }
+
+    // The readers open the file at the path themselves: every picture reads as Qt's reader
+    // handed the path reads it, whatever the case of its suffix, a suffix that names another
+    // format, or none; Qt's reader is the measure here because the file is there.
+    void picturesReadFromTheirOwnFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("png") << "a.png" << QByteArray("PNG");
+        QTest::newRow("bmp") << "a.bmp" << QByteArray("BMP");
+        QTest::newRow("jpeg") << "a.jpg" << QByteArray("JPG");
+        QTest::newRow("suffix in capitals") << "a.PNG" << QByteArray("PNG");
+        QTest::newRow("a jpeg named .png") << "a.png" << QByteArray("JPG");
+        QTest::newRow("a png named .bmp") << "a.bmp" << QByteArray("PNG");
+        QTest::newRow("no suffix") << "a" << QByteArray("PNG");
+    }
+
+    void picturesReadFromTheirOwnFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QImage picture(9, 7, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x * 28, y * 36, 128));
+        QVERIFY(picture.save(path, format.constData()));
+        const QImage byPath = QImageReader(path).read();
+        QVERIFY(!byPath.isNull());
+
+        QImage loaded;
+        QVERIFY(loadPictureFile(path, &loaded));
+        QCOMPARE(loaded, byPath);
+        QCOMPARE(imageSizeOf(path), QSize(9, 7));
+        QImage read;
+        QVERIFY(pelmora::readPictureFile(path, &read));
+        QCOMPARE(read, byPath);
+        pelmora::PictureFileReader file(path);
+        QVERIFY(file.isOpen());
+        QCOMPARE(file.reader().size(), QSize(9, 7));
+    }
+
+    // A gif's first frame, by its path as the gif widget shows it.
+    void gifFirstFrameFromItsOwnFile()
+    {
+        QTemporaryDir dir;
+        // 2 x 1, two colours (red, blue), one frame: red then blue.
+        const QByteArray gif = hexBytes("474946383961 0200 0100 80 00 00 FF0000 0000FF"
+                                        "2C 0000 0000 0200 0100 00 02 02 440A 00 3B");
+        const QString path = writeFixture(dir.path(), "0001_a.GIF", gif);
+        const QImage byPath = QImageReader(path).read();
+        QCOMPARE(byPath.size(), QSize(2, 1));
+        QCOMPARE(gif_drawPreview(path), byPath);
+    }
+
+    // A missing picture is missing: no reader reads another name, such as the path with a
+    // picture suffix appended, planted here as a link to a picture outside the folder.
+    void missingPictureTriesNoOtherName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("neighbour");
+        QTest::newRow("name + .png") << "a.png" << "a.png.png";
+        QTest::newRow("name + .bmp") << "a.png" << "a.png.bmp";
+        QTest::newRow("name + .jpg") << "a.bmp" << "a.bmp.jpg";
+        QTest::newRow("no suffix, name + .png") << "a" << "a.png";
+        QTest::newRow("a gif, name + .gif") << "a.gif" << "a.gif.gif";
+    }
+
+    void missingPictureTriesNoOtherName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, neighbour);
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.path() + "/Icon"));
+        QVERIFY(QDir().mkpath(dir.path() + "/outside"));
+        const QString outside = dir.path() + "/outside/" + neighbour;
+        QVERIFY(QImage(6, 5, QImage::Format_RGB32).save(outside, "PNG"));
+        QVERIFY(QFile::link(outside, dir.path() + "/Icon/" + neighbour));
+        const QString path = dir.path() + "/Icon/" + name;
+        QVERIFY(!QFileInfo::exists(path));
+        const pelmora::test::OpenWatch watch(outside);
+        QVERIFY(watch.isValid());
+
+        QImage image;
+        QVERIFY(!loadPictureFile(path, &image));
+        QCOMPARE(imageSizeOf(path), QSize(0, 0));
+        QCOMPARE(loadImageOrPlaceholder(path).size(), QSize(20, 20));
+        QVERIFY(projectIconPicture(dir.path() + "/", name).isNull());
+        QVERIFY(gif_drawPreview(path).isNull());
+        QVERIFY(!pelmora::readPictureFile(path, &image));
+        pelmora::PictureFileReader file(path);
+        QVERIFY(!file.isOpen());
+        QVERIFY(!file.reader().size().isValid());
+        QVERIFY2(!watch.opened(), "a picture of another name was read");
     }
 };
 

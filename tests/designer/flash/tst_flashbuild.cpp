@@ -445,7 +445,9 @@ void TestFlashBuild::plantedLinksKeepTheirTargets()
 // project folder), "link" (when given) a link planted in the project to "target". A
 // backslash is a character of a name, no separator: such a name is a file of the folder
 // (missing here, no refusal: why is empty), and the picture a separator would reach stays
-// unread.
+// unread. A missing name is missing: a link at the name with a picture suffix appended, to
+// the outside picture, is not read either (no refusal, the picture is missing); "%4" is the
+// outside picture's name without its ".png".
 void TestFlashBuild::namesFromFilesReachNoOtherFolder_data()
 {
     QTest::addColumn<QString>("field");
@@ -469,6 +471,10 @@ void TestFlashBuild::namesFromFilesReachNoOtherFolder_data()
             << field << "d/%1" << "../%1" << QString(folder) + "/d" << "../.." << linked;
         QTest::addRow("%s, backslashes are no separators", field) << field << "..\\..\\%1" << "../%1" << "" << ""
                                                                     << "";
+        QTest::addRow("%s, missing, a link at the name + \".png\"", field)
+            << field << "%1" << "../%1" << QString(folder) + "/%1.png" << "../../%1" << "";
+        QTest::addRow("%s, missing without suffix, a link at the name + \".png\"", field)
+            << field << "%4" << "../%1" << QString(folder) + "/%1" << "../../%1" << "";
     }
 }
 
@@ -484,7 +490,9 @@ void TestFlashBuild::namesFromFilesReachNoOtherFolder()
     const QString parent = QFileInfo(p.dir.path()).absolutePath();
     const QString own = QStringLiteral("secret-") + QFileInfo(p.dir.path()).fileName() + QStringLiteral(".png");
     const QString folder = field == QLatin1String("page picture") ? QStringLiteral("Picture") : QStringLiteral("Icon");
-    name.replace(QStringLiteral("%1"), own).replace(QStringLiteral("%2"), parent);
+    name.replace(QStringLiteral("%1"), own)
+        .replace(QStringLiteral("%2"), parent)
+        .replace(QStringLiteral("%4"), own.chopped(4));
     why.replace(QStringLiteral("%3"), folder);
     const QString secretPath = QDir::cleanPath(p.dir.path() + QLatin1Char('/') + secret.replace(QStringLiteral("%1"), own));
     QImage noise(8, 8, QImage::Format_RGB32);
@@ -498,7 +506,11 @@ void TestFlashBuild::namesFromFilesReachNoOtherFolder()
         const QString at = p.path(link.replace(QStringLiteral("%1"), own));
         QVERIFY(QDir().mkpath(QFileInfo(at).absolutePath()));
         QVERIFY(QFile::link(target.replace(QStringLiteral("%1"), own), at));
-        QVERIFY(QFileInfo(p.path(folder + QLatin1Char('/') + name)).exists());  // the link leads to the secret
+        // The link leads to the secret through the name, or for a missing name, at the name a
+        // reader trying picture suffixes would open.
+        const bool missing = link.startsWith(folder + QLatin1Char('/') + name + QLatin1Char('.'));
+        QCOMPARE(QFileInfo(p.path(folder + QLatin1Char('/') + name)).exists(), !missing);
+        QVERIFY(QFileInfo(at).exists());
     }
 
     p.setPages({QStringLiteral("0000")});

@@ -12,6 +12,7 @@
 #include "tests/support/positionpicture.h"
 
 #include <QTemporaryDir>
+#include <optional>
 #include <QtTest>
 
 using namespace kestrune;
@@ -73,6 +74,12 @@ const NamedPreview namedPreviews[] = {
          QString line;
          gif_toCfgLine(line, r);
          return gifKind.preview(line);
+     }},
+    {"gif look", "Gif",
+     [](const QString &name) {
+         gif_workRecord = GifRecord();
+         gif_workRecord.gifName = name;
+         return gifKind.look();
      }},
     {"page backdrop", "Picture", pageBackdrop},
     {"adjustment page", "Picture", adjustmentPage},
@@ -231,8 +238,11 @@ private slots:
     // A picture name that reaches outside its project folder, or passes a symbolic link below
     // it, shows what a missing picture shows, in every preview, even when a picture lies where
     // the name would lead; a name inside the folder, sub-folders included, shows its picture.
-    // "<root>" stands for the test's folder, which holds the project; link: a link planted at
-    // that path below the folder, to the picture's folder "<root>/outside" or the picture in it.
+    // A missing name is missing: no other name is read, such as the name with a picture
+    // suffix appended. "<root>" stands for the test's folder, which holds the project; link:
+    // a link planted at that path below the folder, to the picture's folder "<root>/outside"
+    // or the picture in it. A name with backslashes is a file of the folder; a decoy lies
+    // where reading them as separators would lead.
     void namesOutsideTheirFolderShowAsMissing_data()
     {
         QTest::addColumn<int>("preview");
@@ -255,6 +265,8 @@ private slots:
             {"backslashes and dots in the name", "..\\..\\secret.png", "", true},
             {"link at the name", "secret.png", "secret.png", false},
             {"link at a sub-folder", "sub/secret.png", "sub", false},
+            {"missing name, a link at the name + \".png\"", "secret.png", "secret.png.png", false},
+            {"missing name without suffix, a link at the name + \".png\"", "secret", "secret.png", false},
         };
         for (int p = 0; p < int(std::size(namedPreviews)); ++p) {
             for (const auto &n : names)
@@ -285,11 +297,29 @@ private slots:
         if (!link.isEmpty()) {
             const QString at = projectDir + named.folder + "/" + link;
             QVERIFY(QFile::link(link.contains('.') ? reached : QFileInfo(reached).path(), at));
-            QVERIFY(QFileInfo(projectDir + named.folder + "/" + name).isFile());
+            // The link leads to the picture through the name, or for a missing name, at the
+            // name a reader trying picture suffixes would open.
+            const bool missing = link.startsWith(name + '.');
+            QCOMPARE(QFileInfo(projectDir + named.folder + "/" + name).isFile(), !missing);
+            QVERIFY(QFileInfo(at).exists());
+        }
+        // Where a backslash taken as a separator would lead: a picture of another colour.
+        const QString decoy = QDir::cleanPath(projectDir + named.folder + "/" + QString(name).replace('\\', '/'));
+        const bool decoyPlanted = name.contains('\\') && decoy != reached;
+        if (decoyPlanted) {
+            QVERIFY(QDir().mkpath(QFileInfo(decoy).path()));
+            QImage other(5, 5, QImage::Format_RGB32);
+            other.fill(QColor(250, 0, 250));
+            QVERIFY(other.save(decoy, "PNG"));
         }
 
         pelmora::test::OpenWatch watch(reached);
         QVERIFY(watch.isValid());
+        std::optional<pelmora::test::OpenWatch> decoyWatch;
+        if (decoyPlanted) {
+            decoyWatch.emplace(decoy);
+            QVERIFY(decoyWatch->isValid());
+        }
         // A refused name is never handed to a reader as an empty path (Qt warns of those).
         static QStringList warnings;
         warnings.clear();
@@ -298,6 +328,8 @@ private slots:
         const QImage seen = named.draw(name);
         qInstallMessageHandler(previous);
         QVERIFY2(warnings.filter("No file name specified").isEmpty(), qPrintable(warnings.join('\n')));
+        if (decoyWatch)
+            QVERIFY2(!decoyWatch->opened(), "a backslash was taken as a separator");
         if (shown) {
             QCOMPARE(seen.size(), secret.size());
             QCOMPARE(seen.pixelColor(3, 3), QColor(10, 200, 30));

@@ -284,18 +284,24 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("lines");  // lines the log shows after "label_Show row=5"
         QTest::addColumn<QSize>("size");
+        // A link to the outside picture planted in Picture/ where a reader handed a missing
+        // path would look next: the path + ".png". The empty name leaves the folder's path,
+        // which is not opened either: where no picture is read, nothing opens Picture/ or a
+        // file in it.
+        QTest::addColumn<QString>("neighbour");
         const QString openFail = QStringLiteral("Open fail:%1Picture/");
         QTest::newRow("no picture id")
-            << "abc.png" << "png" << QStringList{"abc.png index error!", openFail} << QSize(320, 240);
+            << "abc.png" << "png" << QStringList{"abc.png index error!", openFail} << QSize(320, 240) << ".png";
         QTest::newRow("not a picture")
-            << "0001_junk.png" << "junk" << QStringList{openFail + "0001_junk.png"} << QSize(320, 240);
-        QTest::newRow("missing") << "0001_gone.png" << "" << QStringList{openFail + "0001_gone.png"} << QSize(320, 240);
+            << "0001_junk.png" << "junk" << QStringList{openFail + "0001_junk.png"} << QSize(320, 240) << "";
+        QTest::newRow("missing") << "0001_gone.png" << "" << QStringList{openFail + "0001_gone.png"} << QSize(320, 240)
+                                 << "0001_gone.png.png";
         QTest::newRow("a link to a picture outside")
             << "0001_link.png" << "link"
             << QStringList{"Page picture \"0001_link.png\" is reached through a symbolic link in Picture/",
                            openFail + "0001_link.png"}
-            << QSize(320, 240);
-        QTest::newRow("a picture") << "0001_red.png" << "png" << QStringList() << QSize(64, 48);
+            << QSize(320, 240) << "";
+        QTest::newRow("a picture") << "0001_red.png" << "png" << QStringList() << QSize(64, 48) << "";
     }
 
     void pagePictureRow()
@@ -304,6 +310,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QStringList, lines);
         QFETCH(QSize, size);
+        QFETCH(QString, neighbour);
         Fixture f;
         f.openPage({});
         QImage red(64, 48, QImage::Format_RGB32);
@@ -319,8 +326,12 @@ private slots:
         }
         else if (file == "link")
             QVERIFY(QFile::link(outside, projectDir + "Picture/" + picked));
+        if (!neighbour.isEmpty())
+            QVERIFY(QFile::link(outside, projectDir + "Picture/" + neighbour));
         pelmora::test::OpenWatch watch(outside);
         QVERIFY(watch.isValid());
+        const pelmora::test::OpenWatch folderWatch(projectDir + "Picture");
+        QVERIFY(folderWatch.isValid());
         f.dialogs.answerText(projectDir + "Picture/" + picked);
         f.doubleClick(5);
         QCOMPARE(f.dialogs.last().kind, Kind::OpenFile);
@@ -339,6 +350,9 @@ private slots:
         }
         QCOMPARE(log.filter("Open fail:").size(), lines.filter("Open fail:").size());
         QVERIFY2(!watch.opened(), "the outside picture was opened");
+        const bool readsAFile = file == "junk" || lines.isEmpty();
+        if (!readsAFile)
+            QVERIFY2(!folderWatch.opened(), "Picture/ or a file in it was opened");
         const QString cell = lines.value(0).endsWith("index error!") ? QString() : picked;
         QCOMPARE(f.cell(5), cell);
         QCOMPARE(f.window->projectSession().pageProperties.pageImage, cell);

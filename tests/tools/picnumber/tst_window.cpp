@@ -269,6 +269,30 @@ private slots:
         QVERIFY(!watch.opened());
     }
 
+    // A listed picture gone since the listing is missing: choosing it shows nothing and logs
+    // the failed open, and no other name is read, such as its name with a picture suffix
+    // appended, planted here as a link to a picture outside.
+    void listedPictureGoneSinceTheListingTriesNoOtherName()
+    {
+        ScriptedDialogs dialogs;
+        chooseFolder(dialogs, folder() + "2.png");
+        QListWidget *list = child<QListWidget>("listWidget_GifNames");
+        const int row = listTexts(list).indexOf("10.png");
+        QVERIFY(row >= 0);
+        QTemporaryDir outside;
+        const QString secret = outside.path() + "/10.png.png";
+        QVERIFY(pngOf(Qt::black, 9, 9).save(secret, "PNG"));
+        QVERIFY(QFile::remove(folder() + "10.png"));
+        QVERIFY(QFile::link(secret, folder() + "10.png.png"));
+        OpenWatch watch(secret);
+        QVERIFY(watch.isValid());
+
+        list->setCurrentRow(row);
+        QVERIFY(child<QLabel>("label")->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(child<QTextEdit>("textEdit")->toPlainText().split('\n').last(), "Opnr fail:" + folder() + "10.png");
+        QVERIFY2(!watch.opened(), "a picture of another name was read");
+    }
+
     void startRefuses_data()
     {
         QTest::addColumn<bool>("checkName");
