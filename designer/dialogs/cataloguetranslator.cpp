@@ -1,11 +1,36 @@
 #include "designer/dialogs/cataloguetranslator.h"
 
+#include "shared/fileio.h"
+#include "shared/pathparts.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
 #include <cstring>
 
 namespace kestrune {
+
+namespace {
+
+// A catalogue larger than this is no catalogue of ours or Qt's.
+constexpr qint64 kMaxCatalogueBytes = 64 * 1024 * 1024;
+
+// Loads the catalogue in the file at path into translator, reading the bytes into *bytes,
+// where the translator reads them from. QTranslator::load(fileName) would first try
+// fileName + ".qm", and for a missing file names cut short at "_" and "."; this reads
+// the file of that name and no other.
+bool loadCatalogueFile(QTranslator &translator, const QString &path, QByteArray *bytes)
+{
+    if (!pelmora::readWholeFile(path, bytes, kMaxCatalogueBytes))
+        return false;
+    if (translator.load(reinterpret_cast<const uchar *>(bytes->constData()), bytes->size(),
+                        pelmora::pathDirectory(path)))
+        return true;
+    bytes->clear();
+    return false;
+}
+
+}  // namespace
 
 QString CatalogueTranslator::translate(const char *context, const char *sourceText, const char *disambiguation,
                                        int n) const
@@ -32,6 +57,8 @@ void LanguageCatalogues::removeInstalled()
         QCoreApplication::removeTranslator(m_qt.get());
     m_designer.reset();
     m_qt.reset();
+    m_designerBytes.clear();
+    m_qtBytes.clear();
 }
 
 QString LanguageCatalogues::designerCatalogueName(int languageIndex)
@@ -52,14 +79,15 @@ LanguageCatalogues::Result LanguageCatalogues::switchTo(int languageIndex, const
     // texts win wherever both catalogues hold one.
     if (languageIndex == 1) {
         auto qt = std::make_unique<QTranslator>();
-        if (qt->load(qtChineseCataloguePath())) {
+        if (loadCatalogueFile(*qt, qtChineseCataloguePath(), &m_qtBytes)) {
             QCoreApplication::installTranslator(qt.get());
             m_qt = std::move(qt);
             result.qtLoaded = true;
         }
     }
     auto designer = std::make_unique<CatalogueTranslator>();
-    if (designer->load(programDir + QLatin1Char('/') + designerCatalogueName(languageIndex))) {
+    if (loadCatalogueFile(*designer, programDir + QLatin1Char('/') + designerCatalogueName(languageIndex),
+                          &m_designerBytes)) {
         QCoreApplication::installTranslator(designer.get());
         m_designer = std::move(designer);
         result.designerLoaded = true;

@@ -40,7 +40,8 @@ public:
     };
     // Language index 1: Translate_CN.qm from programDir and qtbase_zh_CN.qm from Qt's
     // translations folder (QLibraryInfo::TranslationsPath); any other index:
-    // Translate_EN.qm alone, so Qt's own English texts come back.
+    // Translate_EN.qm alone, so Qt's own English texts come back. Each catalogue is read
+    // from the file of its own name only; a missing one is not loaded.
     Result switchTo(int languageIndex, const QString &programDir);
 
     static QString designerCatalogueName(int languageIndex);
@@ -50,6 +51,10 @@ public:
 private:
     void removeInstalled();
 
+    // The bytes each installed translator reads: a catalogue loaded from memory is read where
+    // it lies, so its bytes live as long as the translator.
+    QByteArray m_designerBytes;
+    QByteArray m_qtBytes;
     std::unique_ptr<CatalogueTranslator> m_designer;
     std::unique_ptr<QTranslator> m_qt;
 };

@@ -5,6 +5,7 @@
 #include "designer/dialogs/cataloguetranslator.h"
 #include "designer/dialogs/hosteddialogs.h"
 #include "tests/designer/translations/tsfile.h"
+#include "tests/support/openwatch.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QAbstractButton>
@@ -173,6 +174,34 @@ private slots:
         const QString ts = qEnvironmentVariable("PELMORA_SOURCE_DIR") + QStringLiteral("/translations/Translate_CN.ts");
         QVERIFY2(pelmora::test::readTsFile(ts, &chineseCatalogue, &error), qPrintable(error));
         QVERIFY(Chinese().loaded());
+    }
+
+    // A catalogue is read from the file of its own name beside the programs and from no
+    // other: not from that name + ".qm", which Qt's loader tries first, nor, when it is
+    // missing, from the name cut short at "_". decoy: a copy of the Chinese catalogue there.
+    void catalogueIsReadFromItsOwnNameOnly_data()
+    {
+        QTest::addColumn<bool>("present");  // Translate_EN.qm is there
+        QTest::addColumn<QString>("decoy");
+        QTest::newRow("there, a decoy at its name + .qm") << true << "Translate_EN.qm.qm";
+        QTest::newRow("missing, a decoy at its name + .qm") << false << "Translate_EN.qm.qm";
+        QTest::newRow("missing, a decoy at its name cut at _") << false << "Translate.qm";
+    }
+
+    void catalogueIsReadFromItsOwnNameOnly()
+    {
+        QFETCH(bool, present);
+        QFETCH(QString, decoy);
+        const QString built = qEnvironmentVariable("PELMORA_BIN_DIR");
+        QTemporaryDir programDir;
+        if (present)
+            QVERIFY(QFile::copy(built + "/Translate_EN.qm", programDir.filePath("Translate_EN.qm")));
+        QVERIFY(QFile::copy(built + "/Translate_CN.qm", programDir.filePath(decoy)));
+        const pelmora::test::OpenWatch watch(programDir.filePath(decoy));
+        QVERIFY(watch.isValid());
+        LanguageCatalogues catalogues;
+        QCOMPARE(catalogues.switchTo(0, programDir.path()).designerLoaded, present);
+        QVERIFY2(!watch.opened(), "a catalogue of another name was read");
     }
 
     void captionsAreChinese_data()
