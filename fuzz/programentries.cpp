@@ -31,6 +31,7 @@
 #include "emulator/window/variablerows.h"
 #include "shared/flashimage.h"
 #include "shared/fontbinformat.h"
+#include "shared/pathparts.h"
 #include "shared/settingsblock.h"
 
 #include <QDir>
@@ -136,17 +137,11 @@ QString projectFolder()
     return scratchFolder() + QStringLiteral("project/");
 }
 
-// A piece's name as a path inside the project folder: relative, no "..", no empty part.
+// A piece's name as a path inside the project folder, as the programs take a name read from
+// a file (a backslash is a character of the name), of at most 64 characters and no ":".
 bool safePieceName(const QString &name)
 {
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-        || name.contains(QLatin1Char(':')) || name.size() > 64)
-        return false;
-    for (const QString &part : name.split(QLatin1Char('/'))) {
-        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
-            return false;
-    }
-    return true;
+    return pelmora::isNameInsideFolder(name) && !name.contains(QLatin1Char(':')) && name.size() <= 64;
 }
 
 }  // namespace

@@ -36,6 +36,12 @@ bool isNameInsideFolder(const QString &name)
 
 QString pathInsideFolderOrRefuse(const QString &folder, const QString &name, QString *refusal)
 {
+    // No folder is no folder: a caller that means the root says "/".
+    if (folder.isEmpty()) {
+        if (refusal)
+            *refusal = QLatin1Char('"') + name + QStringLiteral("\" has no folder");
+        return QString();
+    }
     QString path = folder;
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
@@ -47,12 +53,6 @@ QString pathInsideFolderOrRefuse(const QString &folder, const QString &name, QSt
         }
         return QString();
     };
-    // No folder is no folder: a caller that means the root says "/".
-    if (folder.isEmpty()) {
-        if (refusal)
-            *refusal = QLatin1Char('"') + name + QStringLiteral("\" has no folder");
-        return QString();
-    }
     if (!isNameInsideFolder(name))
         return refuse("is no name inside");
     const QString &base = path;

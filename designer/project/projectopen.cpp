@@ -183,10 +183,11 @@ QImage blackPage(int designWidth, int designHeight)
     return black;
 }
 
-// What a picture that cannot be read shows: "Open fail:" + its path in Picture/ (only
-// logged, never opened here) and opaque black of the design size.
-QImage unreadablePage(const QString &projectFolder, const QString &name, int designWidth, int designHeight,
-                      StorageLog &log)
+// What a picture that cannot be read shows: writes "Open fail:" + its path in Picture/ to
+// the log (the path is only named, never opened here) and returns opaque black of the
+// design size.
+QImage logOpenFailAndBlackPage(const QString &projectFolder, const QString &name, int designWidth,
+                               int designHeight, StorageLog &log)
 {
     log.append(QStringLiteral("Open fail:") + projectFolder + QStringLiteral("Picture/") + name);
     return blackPage(designWidth, designHeight);
@@ -225,7 +226,7 @@ QImage pageBackgroundImage(const QString &projectFolder, const PageProperties &p
         return image;
     if (read == PagePictureRead::Refused)
         return blackPage(designWidth, designHeight);
-    return unreadablePage(projectFolder, page.pageImage, designWidth, designHeight, log);
+    return logOpenFailAndBlackPage(projectFolder, page.pageImage, designWidth, designHeight, log);
 }
 
 QImage pagePictureRowImage(const QString &projectFolder, const PageProperties &page, int designWidth,
@@ -236,7 +237,7 @@ QImage pagePictureRowImage(const QString &projectFolder, const PageProperties &p
     if (!page.pageImage.isEmpty()
         && readPagePicture(projectFolder, page.pageImage, &image, log) == PagePictureRead::Read)
         return image;
-    return unreadablePage(projectFolder, page.pageImage, designWidth, designHeight, log);
+    return logOpenFailAndBlackPage(projectFolder, page.pageImage, designWidth, designHeight, log);
 }
 
 ProjectScreen projectScreenOf(const ProjectSettings &settings)
