@@ -8,7 +8,6 @@
 #include "shared/options.h"
 #include "shared/picturefile.h"
 
-
 namespace kestrune {
 
 using namespace pelmora::elements;
