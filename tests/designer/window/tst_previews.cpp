@@ -4,6 +4,7 @@
 #include "designer/kinds/gif/gif.h"
 #include "designer/kinds/icon/icon.h"
 #include "designer/kinds/kindpreview.h"
+#include "designer/kinds/needle/needle.h"
 #include "designer/project/projectsession.h"
 #include "designer/project/storagelog.h"
 #include "designer/window/mainwindow.h"
@@ -66,6 +67,12 @@ const NamedPreview namedPreviews[] = {
     {"icon preview", "Icon", [](const QString &name) { return iconLinePreview(name, false); }},
     {"icon on the canvas", "Icon", [](const QString &name) { return iconLinePreview(name, true); }},
     {"gauge picture", "Icon", [](const QString &name) { return projectIconPicture(projectDir, name); }},
+    {"needle background", "Icon",
+     [](const QString &name) {
+         NeedleRecord r;
+         r.background = name;
+         return needle_dialogPreview(r, projectDir);
+     }},
     {"gif preview", "Gif",
      [](const QString &name) {
          GifRecord r;
