@@ -13,7 +13,7 @@ namespace pelmora {
 // A QImageReader over the file at path, opened read-only when this is made. The reader
 // takes the file name's suffix as the hint of its format and looks at the content where
 // the suffix names another format or none, as it does when handed the path. When the file
-// cannot be opened the reader has no file: size() is invalid and read() fails.
+// cannot be opened the reader has no device: size() is invalid and read() fails.
 class PictureFileReader
 {
 public:
@@ -21,7 +21,6 @@ public:
     PictureFileReader(const PictureFileReader &) = delete;
     PictureFileReader &operator=(const PictureFileReader &) = delete;
 
-    bool isOpen() const { return m_file.isOpen(); }
     QImageReader &reader() { return m_reader; }
 
 private:

@@ -199,7 +199,6 @@ private slots:
         QVERIFY(pelmora::readPictureFile(path, &read));
         QCOMPARE(read, byPath);
         pelmora::PictureFileReader file(path);
-        QVERIFY(file.isOpen());
         QCOMPARE(file.reader().size(), QSize(9, 7));
     }
 
@@ -252,7 +251,7 @@ private slots:
         QVERIFY(gif_drawPreview(path).isNull());
         QVERIFY(!pelmora::readPictureFile(path, &image));
         pelmora::PictureFileReader file(path);
-        QVERIFY(!file.isOpen());
+        QCOMPARE(file.reader().device(), nullptr);
         QVERIFY(!file.reader().size().isValid());
         QVERIFY2(!watch.opened(), "a picture of another name was read");
     }

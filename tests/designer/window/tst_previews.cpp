@@ -13,8 +13,9 @@
 #include "tests/support/positionpicture.h"
 
 #include <QTemporaryDir>
-#include <optional>
 #include <QtTest>
+
+#include <optional>
 
 using namespace kestrune;
 
