@@ -19,11 +19,12 @@ fi
 # ones (MP4 and WAV readers, sound outputs) and libav (the H.264 and other decoders), without
 # which Vimbrel finds no video decoder and asks for one at every start. qttranslations5-l10n
 # holds Qt's own catalogues: Kestrune in Chinese names the message boxes' standard buttons
-# from its qtbase_zh_CN.qm.
+# from its qtbase_zh_CN.qm. libqt5svg5 is the SVG image plugin most desktops carry: the tests meet it
+# to show that a project's pictures are read only in the formats the programs name.
 PELMORA_PACKAGES=(
     build-essential cmake ccache pkg-config
     qtbase5-dev qtmultimedia5-dev libqt5serialport5-dev qttools5-dev qttools5-dev-tools
-    libqt5multimedia5-plugins
+    libqt5multimedia5-plugins libqt5svg5
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     libhidapi-dev libqrcodegencpp-dev libudev-dev zlib1g-dev
     fonts-dejavu-core fonts-wqy-microhei

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
@@ -42,6 +43,14 @@ Answer showMessageBox(QWidget *parent, const Request &request)
     answer.button = static_cast<QMessageBox::StandardButton>(box.exec());
     answer.accepted = true;
     return answer;
+}
+// An input dialog whose label shows request.text as written.
+void prepareInputDialog(QInputDialog *dialog, const Request &request)
+{
+    dialog->setWindowTitle(request.title);
+    dialog->setLabelText(request.text);
+    for (QLabel *label : dialog->findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
 }
 }  // namespace
 
@@ -100,18 +109,37 @@ Answer showReal(QWidget *parent, const Request &request)
         answer.text = QFileDialog::getSaveFileName(parent, request.title, request.directory, filter);
         answer.accepted = !answer.text.isEmpty();
         return answer;
-    case Kind::InputText:
-        answer.text = QInputDialog::getText(parent, request.title, request.text, QLineEdit::Normal,
-                                            request.textValue, &answer.accepted);
+    case Kind::InputText: {
+        QInputDialog dialog(parent);
+        prepareInputDialog(&dialog, request);
+        dialog.setInputMode(QInputDialog::TextInput);
+        dialog.setTextValue(request.textValue);
+        answer.accepted = dialog.exec() == QDialog::Accepted;
+        if (answer.accepted)
+            answer.text = dialog.textValue();
         return answer;
-    case Kind::InputInt:
-        answer.intValue = QInputDialog::getInt(parent, request.title, request.text, request.intValue,
-                                               request.minimum, request.maximum, request.step, &answer.accepted);
+    }
+    case Kind::InputInt: {
+        QInputDialog dialog(parent);
+        prepareInputDialog(&dialog, request);
+        dialog.setInputMode(QInputDialog::IntInput);
+        dialog.setIntRange(request.minimum, request.maximum);
+        dialog.setIntValue(request.intValue);
+        dialog.setIntStep(request.step);
+        answer.accepted = dialog.exec() == QDialog::Accepted;
+        answer.intValue = answer.accepted ? dialog.intValue() : request.intValue;
         return answer;
-    case Kind::InputItem:
-        answer.text = QInputDialog::getItem(parent, request.title, request.text, request.items, request.current,
-                                            request.editable, &answer.accepted);
+    }
+    case Kind::InputItem: {
+        QInputDialog dialog(parent);
+        prepareInputDialog(&dialog, request);
+        dialog.setComboBoxItems(request.items);
+        dialog.setTextValue(request.items.value(request.current));
+        dialog.setComboBoxEditable(request.editable);
+        answer.accepted = dialog.exec() == QDialog::Accepted;
+        answer.text = answer.accepted ? dialog.textValue() : request.items.value(request.current);
         return answer;
+    }
     case Kind::Font:
         answer.font = QFontDialog::getFont(&answer.accepted, request.font, parent, request.title);
         return answer;
@@ -141,12 +169,14 @@ Answer showReal(QWidget *parent, const Request &request)
 
 static QMessageBox::StandardButton messageBox(QWidget *parent, Kind kind, const QString &title, const QString &text,
                                               QMessageBox::StandardButtons buttons,
-                                              QMessageBox::StandardButton defaultButton)
+                                              QMessageBox::StandardButton defaultButton,
+                                              Qt::TextFormat format = Qt::PlainText)
 {
     Request request;
     request.kind = kind;
     request.title = title;
     request.text = text;
+    request.textFormat = format;
     request.buttons = buttons;
     request.defaultButton = defaultButton;
     return ask(parent, request).button;
@@ -155,6 +185,12 @@ static QMessageBox::StandardButton messageBox(QWidget *parent, Kind kind, const 
 QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text)
 {
     return messageBox(parent, Kind::Information, title, text, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,
+                                        Qt::TextFormat format)
+{
+    return messageBox(parent, Kind::Information, title, text, QMessageBox::Ok, QMessageBox::NoButton, format);
 }
 
 QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text)

@@ -39,7 +39,11 @@ struct Request {
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QMap<QMessageBox::StandardButton, QString> buttonCaptions;  // caption overrides
-    Qt::TextFormat textFormat = Qt::AutoText;
+    // Plain unless the caller made the text as markup: then RichText, and every part of it
+    // that is not the caller's own fixed text (a name, a path, a line read from a file, what
+    // a device sent) is escaped (QString::toHtmlEscaped). The label of an input dialog is
+    // always plain text.
+    Qt::TextFormat textFormat = Qt::PlainText;
     QString styleSheet;
     bool withIcon = true;
     // File dialogs: start folder or proposed path, and the name filter
@@ -91,6 +95,9 @@ Answer showReal(QWidget *parent, const Request &request);
 QString filterWithUpperCase(const QString &filter);
 
 QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text);
+// The same box with text in the given format (Qt::RichText for a text made as markup).
+QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,
+                                        Qt::TextFormat format);
 QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text);
 QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
                                      QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,

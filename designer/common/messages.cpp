@@ -16,7 +16,8 @@ Request houseStyleRequest(Kind kind, const QString &text, const QString &title)
     Request request;
     request.kind = kind;
     request.title = title;
-    request.text = QStringLiteral("<font color='blue'>") + text + QStringLiteral("    </font>");
+    // The text is plain (names and lines read from files among it): only the house style is markup.
+    request.text = QStringLiteral("<font color='blue'>") + text.toHtmlEscaped() + QStringLiteral("    </font>");
     request.textFormat = Qt::RichText;
     request.styleSheet = QStringLiteral("font: 18px");
     request.withIcon = false;

@@ -1,6 +1,8 @@
 #pragma once
 // The designer's message boxes in one house style: blue rich text, 18-pixel font,
-// no icon. They go through the dialog seam (shared/dialogs.h), so tests see them.
+// no icon. They go through the dialog seam (shared/dialogs.h), so tests see them. Their
+// texts are plain text, shown as written: a name or line read from a file that looks like
+// HTML is not read as markup.
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The question box of project commands: title "Message", the text in blue, the given
-// buttons (captioned "Yes", "No", "Cancel" unless captions say otherwise).
+// buttons (captioned "Yes", "No", "Cancel" unless captions say otherwise). The text is plain
+// text, shown as written.
 
 #include "shared/dialogs.h"
 

@@ -14,6 +14,7 @@
 #include "designer/window/companionlaunch.h"
 #include "designer/window/pagelinehelpers.h"
 #include "designer/window/previews.h"
+#include "shared/widgets/plaintext.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -73,7 +74,7 @@ void setUpTable(QTableView *view, QAbstractItemModel *model, const QString &head
 void TextEditLog::append(const QString &text)
 {
     if (m_edit)
-        m_edit->append(text);
+        pelmora::appendPlainLine(m_edit, text);
 }
 
 void TextEditLog::setTextColor(const QColor &color)

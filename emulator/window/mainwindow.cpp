@@ -16,6 +16,7 @@
 
 #include "shared/dialogs.h"
 #include "shared/pathparts.h"
+#include "shared/widgets/plaintext.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -88,7 +89,7 @@ MainWindow::~MainWindow()
 void MainWindow::appendLog(const QString &line, const QColor &colour)
 {
     ui->textEdit->setTextColor(colour);
-    ui->textEdit->append(line);
+    pelmora::appendPlainLine(ui->textEdit, line);
     ui->textEdit->setTextColor(Qt::black);
 }
 
@@ -179,7 +180,7 @@ void MainWindow::on_actionLoad_triggered()
         folder = programFolder;
     ui->textEdit->clear();
     ui->textEdit->setTextColor(Qt::red);
-    ui->textEdit->append(QStringLiteral("Loading..."));
+    pelmora::appendPlainLine(ui->textEdit, QStringLiteral("Loading..."));
     const QString path = pelmora::dialogs::openFileName(this, QStringLiteral("Select Flash Code"), folder,
                                                         QStringLiteral("file(*.bin)"));
     ui->textEdit->clear();

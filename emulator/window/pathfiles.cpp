@@ -68,7 +68,7 @@ void showStyledMessage(const QString &message, QWidget *parent)
     pelmora::dialogs::Request request;
     request.kind = pelmora::dialogs::Kind::Information;
     request.title = QStringLiteral("Message");
-    request.text = QStringLiteral("<font color='blue'>") + message + QStringLiteral("    </font>");
+    request.text = QStringLiteral("<font color='blue'>") + message.toHtmlEscaped() + QStringLiteral("    </font>");
     request.textFormat = Qt::RichText;
     request.styleSheet = QStringLiteral("font: 18px");
     request.withIcon = false;

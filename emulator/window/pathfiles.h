@@ -28,7 +28,8 @@ QString readCurrentBinPath(const QString &folder = pathFileFolder());
 // the byte-order mark; empty when the file is missing, unreadable or empty.
 QString readPathFile(const QString &fileName);
 
-// A modal box titled "Message", the message in blue, one Ok button, no icon.
+// A modal box titled "Message", the message in blue, one Ok button, no icon. The message is
+// plain text, shown as written.
 void showStyledMessage(const QString &message, QWidget *parent = nullptr);
 
 }  // namespace vimbrel

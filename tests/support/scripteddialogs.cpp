@@ -1,5 +1,7 @@
 #include "tests/support/scripteddialogs.h"
 
+#include <QTextDocument>
+
 namespace pelmora::test {
 
 using dialogs::Answer;
@@ -72,9 +74,20 @@ QStringList ScriptedDialogs::texts() const
     return result;
 }
 
+QString ScriptedDialogs::shownText(const Request &request)
+{
+    const bool rich = request.textFormat == Qt::RichText
+                      || (request.textFormat == Qt::AutoText && Qt::mightBeRichText(request.text));
+    if (!rich)
+        return request.text;
+    QTextDocument document;
+    document.setHtml(request.text);
+    return document.toPlainText();
+}
+
 Answer ScriptedDialogs::handle(const Request &request)
 {
-    m_records.append(Record{request.kind, request.title, request.text, request});
+    m_records.append(Record{request.kind, request.title, request.text, request, shownText(request)});
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();
     Answer answer;

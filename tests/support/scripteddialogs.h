@@ -18,6 +18,7 @@ public:
         QString title;
         QString text;
         dialogs::Request request;
+        QString shown;  // the text as the box shows it: rich text rendered to plain text
     };
 
     ScriptedDialogs();
@@ -40,6 +41,8 @@ public:
     void clear() { m_records.clear(); }
     // The texts of all records, handy in QCOMPARE.
     QStringList texts() const;
+    // The text a request's box shows: its text, or the plain text that rich text renders to.
+    static QString shownText(const dialogs::Request &request);
 
 private:
     dialogs::Answer handle(const dialogs::Request &request);

@@ -6,6 +6,7 @@
 #include "shared/widgets/buttonstyle.h"
 #include "tools/fontmaker/glyphpreview.h"
 #include "ui_mainwindow.h"
+#include "shared/widgets/plaintext.h"
 
 #include <QRegularExpressionValidator>
 
@@ -95,7 +96,7 @@ void MainWindow::showMessageBox(const QString &text)
 
 void MainWindow::appendLog(const QString &line)
 {
-    ui->textEdit->append(line);
+    pelmora::appendPlainLine(ui->textEdit, line);
 }
 
 void MainWindow::on_comboBox_FCode_currentIndexChanged(int)

@@ -8,6 +8,7 @@
 #include "tools/picnumber/bmppreview.h"
 #include "tools/picnumber/picturenumbering.h"
 #include "ui_mainwindow.h"
+#include "shared/widgets/plaintext.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,7 +57,7 @@ void MainWindow::showMessageBox(const QString &text)
 
 void MainWindow::appendLog(const QString &line)
 {
-    ui->textEdit->append(line);
+    pelmora::appendPlainLine(ui->textEdit, line);
 }
 
 void MainWindow::saveBmpFolder(const QString &path)

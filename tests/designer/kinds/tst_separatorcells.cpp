@@ -182,7 +182,7 @@ void TestSeparatorCells::refusedCellKeepsItsText()
     QCOMPARE(refused.after, clean.after);
     QCOMPARE(m_dialogs.count(), 1);
     QCOMPARE(m_dialogs.last().title, QStringLiteral("Warning"));
-    QVERIFY(m_dialogs.last().text.contains(QLatin1String("\",\" or \";\"")));
+    QVERIFY(m_dialogs.last().shown.contains(QLatin1String("\",\" or \";\"")));
 }
 
 QTEST_MAIN(TestSeparatorCells)

@@ -372,7 +372,7 @@ private slots:
         f.doubleClick(5);
         QCOMPARE(f.dialogs.count(), 2);
         QCOMPARE(f.dialogs.last().title, QStringLiteral("Warning"));
-        QVERIFY(f.dialogs.last().text.contains("\",\" or \";\""));
+        QVERIFY(f.dialogs.last().shown.contains("\",\" or \";\""));
         QCOMPARE(f.cell(5), QString());
         QCOMPARE(f.window->projectSession().pageProperties.pageImage, QString());
         QVERIFY(!f.window->projectSession().pageInfoList.first().contains("0001,a.png"));
@@ -552,7 +552,7 @@ private slots:
         QCOMPARE(f.cell(row), cell);
         QCOMPARE(f.dialogs.count(), message.isEmpty() ? 1 : 2);
         if (!message.isEmpty())
-            QVERIFY2(f.dialogs.last().text.contains(message), qPrintable(f.dialogs.last().text));
+            QVERIFY2(f.dialogs.last().shown.contains(message), qPrintable(f.dialogs.last().text));
         if (!logLine.isEmpty())
             QVERIFY(f.logLines().contains(logLine));
     }
