@@ -21,29 +21,13 @@ Handler &installedHandler()
 
 Answer showMessageBox(QWidget *parent, const Request &request)
 {
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    if (request.withIcon) {
-        switch (request.kind) {
-        case Kind::Warning: icon = QMessageBox::Warning; break;
-        case Kind::Question: icon = QMessageBox::Question; break;
-        default: icon = QMessageBox::Information; break;
-        }
-    }
-    QMessageBox box(icon, request.title, request.text, request.buttons, parent);
-    box.setTextFormat(request.textFormat);
-    if (!request.styleSheet.isEmpty())
-        box.setStyleSheet(request.styleSheet);
-    for (auto it = request.buttonCaptions.cbegin(); it != request.buttonCaptions.cend(); ++it) {
-        if (QAbstractButton *button = box.button(it.key()))
-            button->setText(it.value());
-    }
-    if (request.defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(request.defaultButton);
+    const std::unique_ptr<QMessageBox> box = messageBoxFor(parent, request);
     Answer answer;
-    answer.button = static_cast<QMessageBox::StandardButton>(box.exec());
+    answer.button = static_cast<QMessageBox::StandardButton>(box->exec());
     answer.accepted = true;
     return answer;
 }
+
 // An input dialog whose label shows request.text as written.
 void prepareInputDialog(QInputDialog *dialog, const Request &request)
 {
@@ -53,6 +37,29 @@ void prepareInputDialog(QInputDialog *dialog, const Request &request)
         label->setTextFormat(Qt::PlainText);
 }
 }  // namespace
+
+std::unique_ptr<QMessageBox> messageBoxFor(QWidget *parent, const Request &request)
+{
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    if (request.withIcon) {
+        switch (request.kind) {
+        case Kind::Warning: icon = QMessageBox::Warning; break;
+        case Kind::Question: icon = QMessageBox::Question; break;
+        default: icon = QMessageBox::Information; break;
+        }
+    }
+    auto box = std::make_unique<QMessageBox>(icon, request.title, request.text, request.buttons, parent);
+    box->setTextFormat(request.textFormat);
+    if (!request.styleSheet.isEmpty())
+        box->setStyleSheet(request.styleSheet);
+    for (auto it = request.buttonCaptions.cbegin(); it != request.buttonCaptions.cend(); ++it) {
+        if (QAbstractButton *button = box->button(it.key()))
+            button->setText(it.value());
+    }
+    if (request.defaultButton != QMessageBox::NoButton)
+        box->setDefaultButton(request.defaultButton);
+    return box;
+}
 
 Handler setHandler(Handler handler)
 {

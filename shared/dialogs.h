@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QStyle;
 class QWidget;
@@ -87,6 +88,10 @@ Answer ask(QWidget *parent, const Request &request);
 
 // The real dialogs, used when no handler is installed.
 Answer showReal(QWidget *parent, const Request &request);
+
+// The box showReal shows for a message request (Information, Warning, Question), made and
+// not yet shown: tests look at what it would show.
+std::unique_ptr<QMessageBox> messageBoxFor(QWidget *parent, const Request &request);
 
 // A file dialog filter ("file(*.jpg *.png);;...") with each pattern's upper-case form added
 // after the patterns of its entry where it differs: on a file system that tells case

@@ -1,5 +1,7 @@
 #include "tests/support/scripteddialogs.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QTextDocument>
 
 namespace pelmora::test {
@@ -74,15 +76,32 @@ QStringList ScriptedDialogs::texts() const
     return result;
 }
 
+namespace {
+QString renderedText(const QString &text, Qt::TextFormat format)
+{
+    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text)))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+}  // namespace
+
 QString ScriptedDialogs::shownText(const Request &request)
 {
-    const bool rich = request.textFormat == Qt::RichText
-                      || (request.textFormat == Qt::AutoText && Qt::mightBeRichText(request.text));
-    if (!rich)
+    if (request.kind != Kind::Information && request.kind != Kind::Warning && request.kind != Kind::Question)
         return request.text;
-    QTextDocument document;
-    document.setHtml(request.text);
-    return document.toPlainText();
+    // Without widgets (a test of domain code): the text as the box's format renders it.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return renderedText(request.text, request.textFormat);
+    // The box the real dialog would show, laid out as it is before it shows: rich text has
+    // then loaded what it names (pictures among it).
+    const std::unique_ptr<QMessageBox> box = dialogs::messageBoxFor(nullptr, request);
+    const QLabel *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return renderedText(request.text, request.textFormat);
+    label->sizeHint();
+    return renderedText(label->text(), label->textFormat());
 }
 
 Answer ScriptedDialogs::handle(const Request &request)

@@ -18,7 +18,7 @@ public:
         QString title;
         QString text;
         dialogs::Request request;
-        QString shown;  // the text as the box shows it: rich text rendered to plain text
+        QString shown;  // the text as the message box shows it: rich text rendered to plain text
     };
 
     ScriptedDialogs();
@@ -41,7 +41,8 @@ public:
     void clear() { m_records.clear(); }
     // The texts of all records, handy in QCOMPARE.
     QStringList texts() const;
-    // The text a request's box shows: its text, or the plain text that rich text renders to.
+    // The text the message box of a request shows (the real box is made and laid out, not
+    // shown): its text, or the plain text its rich text renders to. Other requests: their text.
     static QString shownText(const dialogs::Request &request);
 
 private:
