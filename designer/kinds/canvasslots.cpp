@@ -129,6 +129,8 @@ QLabel *createCanvasLabel(const KindDescriptor &kind, int slot, const QString &n
     if (slot < 0 || slot >= table.widgets.size())
         return nullptr;
     auto *label = new QLabel(canvas);
+    // Names and texts read from page files are shown as written, never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(name);
     label->setAutoFillBackground(true);
     label->setFrameShape(QFrame::NoFrame);
@@ -147,6 +149,7 @@ QLabel *createIconLabel(const KindDescriptor &kind, int slot, QLabel *canvas)
         return nullptr;
     delete table.iconLabels[slot].data();
     auto *icon = new QLabel(QStringLiteral("sicon"), canvas);
+    icon->setTextFormat(Qt::PlainText);
     icon->setAutoFillBackground(true);
     icon->setFrameShape(QFrame::NoFrame);
     icon->setFrameShadow(QFrame::Plain);

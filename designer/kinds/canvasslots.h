@@ -60,8 +60,8 @@ void deleteCanvasWidgets();
 
 // A new canvas label in the kind's slot, as every widget's label is made: a child of
 // the canvas with the object name, auto-filled background, no frame, the normal style,
-// the geometry (canvas pixels), deleted on close; not shown yet. Null for a slot
-// outside the table.
+// the geometry (canvas pixels), deleted on close, its text plain (a name from a page file
+// is shown as written); not shown yet. Null for a slot outside the table.
 QLabel *createCanvasLabel(const KindDescriptor &kind, int slot, const QString &name, const QRect &geometry,
                           QLabel *canvas, const QString &normalStyle);
 

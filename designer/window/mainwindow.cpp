@@ -179,8 +179,11 @@ MainWindow::MainWindow(QWidget *parent, const QString &programDir)
     statusReadyLabel = new QLabel(QStringLiteral("  Ready :"));
     statusResolutionLabel = new QLabel(QStringLiteral("Resolution:800*480      "));
     statusZoomLabel = new QLabel(QStringLiteral("UI Page 100%  "));
-    for (QLabel *label : {statusReadyLabel, statusResolutionLabel, statusZoomLabel})
+    // The resolution comes from the project's settings file: shown as written.
+    for (QLabel *label : {statusReadyLabel, statusResolutionLabel, statusZoomLabel}) {
+        label->setTextFormat(Qt::PlainText);
         label->setStyleSheet(QStringLiteral(" QLabel{ color: blue }"));
+    }
     statusBar()->addWidget(statusReadyLabel);
     statusBar()->addPermanentWidget(statusResolutionLabel);
     statusBar()->addPermanentWidget(statusZoomLabel);

@@ -1,8 +1,14 @@
 // The dialog seam: convenience functions build the right request, a scripted handler
 // records it and its answer comes back; without answers the defaults hold.
 #include "shared/dialogs.h"
+#include "tests/support/openwatch.h"
 #include "tests/support/scripteddialogs.h"
 
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace pelmora;
@@ -126,6 +132,66 @@ private slots:
         QCOMPARE(script.last().kind, Kind::Font);
         QCOMPARE(script.last().title, QString("Select a font"));
         QCOMPARE(script.last().request.font, initial);
+    }
+
+    // Text that looks like HTML (a name read from a file, say) is shown as written by the real
+    // boxes and input dialogs: plain text unless a caller made it as markup.
+    void realDialogsShowTextAsWritten_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (Kind kind : {Kind::Information, Kind::Warning, Kind::Question, Kind::InputText, Kind::InputInt,
+                          Kind::InputItem})
+            QTest::addRow("%d", int(kind)) << int(kind);
+    }
+    void realDialogsShowTextAsWritten()
+    {
+        QFETCH(int, kind);
+        QTemporaryDir dir;
+        const QString outside = dir.path() + "/private.png";
+        QImage picture(30, 20, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(outside, "PNG"));
+        const QString text = "Not read: \"<img src=\"" + outside + "\">\"";
+        pelmora::test::OpenWatch watch(outside);
+        QVERIFY(watch.isValid());
+        QStringList plainLabels;
+        QTimer::singleShot(0, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            for (QLabel *label : dialog->findChildren<QLabel *>()) {
+                label->sizeHint();  // laid out, as when it shows
+                if (label->textFormat() == Qt::PlainText)
+                    plainLabels << label->text();
+            }
+            dialog->close();
+        });
+        switch (Kind(kind)) {
+        case Kind::Information: dialogs::information(nullptr, "Message", text); break;
+        case Kind::Warning: dialogs::warning(nullptr, "Warning", text); break;
+        case Kind::Question: dialogs::question(nullptr, "Message", text); break;
+        case Kind::InputText: dialogs::getText(nullptr, "Name", text); break;
+        case Kind::InputInt: dialogs::getInt(nullptr, "Number", text); break;
+        default: dialogs::getItem(nullptr, "Item", text, {"a", "b"}); break;
+        }
+        QVERIFY2(plainLabels.contains(text), qPrintable(plainLabels.join('|')));
+        QVERIFY2(!watch.opened(), "the picture the text names was opened");
+    }
+
+    // A box made as markup keeps it: the house style's blue text.
+    void richTextBoxesKeepTheirMarkup()
+    {
+        dialogs::Request request;
+        request.kind = Kind::Information;
+        request.text = "<font color='blue'>" + QString("a <b>").toHtmlEscaped() + "    </font>";
+        request.textFormat = Qt::RichText;
+        const auto box = dialogs::messageBoxFor(nullptr, request);
+        auto *label = box->findChild<QLabel *>("qt_msgbox_label");
+        QVERIFY(label);
+        QCOMPARE(label->textFormat(), Qt::RichText);
+        QTextDocument document;
+        document.setHtml(label->text());
+        QCOMPARE(document.toPlainText().trimmed(), QString("a <b>"));
+        QCOMPARE(document.firstBlock().begin().fragment().charFormat().foreground().color(), QColor(Qt::blue));
     }
 
     void realMessageBoxCarriesCaptionsAndStyle()

@@ -6,6 +6,7 @@
 #include "designer/dialogs/hosteddialogs.h"
 #include "designer/project/recoveryfile.h"
 #include "designer/kinds/canvasslots.h"
+#include "designer/kinds/kbkey/kbkey.h"
 #include "designer/window/mainwindow.h"
 #include "shared/flashimage.h"
 #include "shared/resourceparts.h"
@@ -48,6 +49,9 @@ QStringList questionTexts(const ScriptedDialogs &dialogs)
         texts << record.text;
     return texts;
 }
+
+// Where the designer shows a text read from a project.
+enum class ShownIn { Log, Message, Canvas };
 
 }  // namespace
 
@@ -660,6 +664,121 @@ private slots:
         w->autoSaveClock()->setInterval(1);
         QTRY_COMPARE(lastCfbSnapshot(0), 1);
         QCOMPARE(backupLineOfPage(projectDir + "backup.txt", 0), projectDir + "Plugin/Page0000.cfb1");
+    }
+
+    // Text read from a received project (a page picture's name, a page list line, the
+    // project folder's name, a widget's name) that looks like HTML is shown as written: the
+    // log pane, the message boxes and the canvas never read it as markup, so the pictures its
+    // tags and CSS backgrounds name outside the project are never opened.
+    void outsideTextIsShownAsWritten_data()
+    {
+        QTest::addColumn<QString>("folderName");  // the project folder
+        QTest::addColumn<QString>("pageLine");    // page 1's line of the page list
+        QTest::addColumn<QString>("keyName");     // the name of page 1's key
+        QTest::addColumn<int>("shownIn");
+        QTest::addColumn<QString>("written");  // the outside text, as it must be shown
+        // OUT: the outside picture's path; URL: the same as a file URL that holds no "/".
+        const QString picture = "Page0001:%1;Page 1;RGBColor(0,0,0);";
+        const QString colour = picture.arg("RGBColor(0,0,0)");
+        const struct {
+            const char *what;
+            QString folder;
+            QString line;
+            QString keyName;
+            ShownIn shownIn;
+            QString written;
+        } rows[] = {
+            {"refused page picture, an img tag", "demo", picture.arg("../<img src=\"OUT\">"), "key", ShownIn::Log,
+             "../<img src=\"OUT\">"},
+            {"refused page picture, a table background", "demo",
+             picture.arg("../<table background=\"OUT\"><tr><td>x</td></tr></table>"), "key", ShownIn::Log,
+             "../<table background=\"OUT\"><tr><td>x</td></tr></table>"},
+            {"refused page picture, a CSS background", "demo",
+             picture.arg("../<p style=\"background-image:url(OUT)\">x</p>"), "key", ShownIn::Log,
+             "../<p style=\"background-image:url(OUT)\">x</p>"},
+            {"missing page picture, a file URL without a slash", "demo", picture.arg("<img src=URL>"), "key",
+             ShownIn::Log, "<img src=URL>"},
+            {"project folder, a file URL without a slash", "<img src=URL>", colour, "key", ShownIn::Log,
+             "<img src=URL>"},
+            {"page list line without a page ID", "demo", "x <img src=\"OUT\">", "key", ShownIn::Message,
+             "Error page ID -1from :x <img src=\"OUT\">"},
+            {"key name on the canvas", "demo", colour, "<img src=\"OUT\">", ShownIn::Canvas, "<img src=\"OUT\">"},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.what) << row.folder << row.line << row.keyName << int(row.shownIn) << row.written;
+    }
+    void outsideTextIsShownAsWritten()
+    {
+        QFETCH(QString, folderName);
+        QFETCH(QString, pageLine);
+        QFETCH(QString, keyName);
+        QFETCH(int, shownIn);
+        QFETCH(QString, written);
+        const QString outside = work->path() + "/outside/private.png";
+        QVERIFY(QDir().mkpath(QFileInfo(outside).path()));
+        QImage secret(40, 30, QImage::Format_RGB32);
+        secret.fill(Qt::red);
+        QVERIFY(secret.save(outside, "PNG"));
+        const QString url = "file:" + QString(outside).replace("/", "%2F");
+        for (QString *text : {&folderName, &pageLine, &keyName, &written}) {
+            text->replace("OUT", outside);
+            text->replace("URL", url);
+        }
+        const QString folder = work->path() + "/" + folderName;
+        // Page 1 holds a key, whose name the canvas shows.
+        QStringList page1 = pageOf("2");
+        KbkeyRecord key;
+        key.objectName = QStringLiteral("kbkey_1");
+        key.name = keyName;
+        key.x = 10;
+        key.y = 60;
+        key.w = 120;
+        key.h = 40;
+        page1 << QString();
+        kbkey_toCfgLine(page1.last(), key);
+        const QString uiprj = makeProject(folder, {pageOf("1"), page1});
+        // A plain page list: page 0, and page 1 as the row gives it.
+        writeBytes(uiprj, pageFileBom + "Page0000:RGBColor(0,0,0);Page 0;RGBColor(0,0,0);\r\n" + pageLine.toUtf8()
+                              + "\r\n");
+
+        ScriptedDialogs dialogs;
+        auto w = window();
+        w->show();
+        pelmora::test::OpenWatch watch(outside);
+        QVERIFY(watch.isValid());
+        open(*w, dialogs, uiprj);
+        QCOMPARE(projectFilePath, uiprj);
+        if (ShownIn(shownIn) != ShownIn::Message) {
+            auto *pages = w->findChild<QTableView *>("tableView_Page");
+            pages->setCurrentIndex(w->projectSession().pageTableModel.index(1, 1));
+            QVERIFY(QMetaObject::invokeMethod(w.get(), "on_tableView_Page_clicked",
+                                              Q_ARG(QModelIndex, pages->currentIndex())));
+            QCOMPARE(w->projectSession().currentPageIndex, 1);
+        }
+        QCoreApplication::processEvents();
+        const QString log = w->textEdit()->toPlainText();
+        switch (ShownIn(shownIn)) {
+        case ShownIn::Log:
+            QVERIFY2(log.contains(written), qPrintable(log));
+            break;
+        case ShownIn::Message: {
+            QStringList shown;
+            for (const auto &record : dialogs.records())
+                shown << record.shown;
+            QVERIFY2(shown.filter(written).size() == 1, qPrintable(shown.join('\n')));
+            break;
+        }
+        case ShownIn::Canvas: {
+            auto *canvasKey = w->findChild<QLabel *>("kbkey_1");
+            QVERIFY(canvasKey);
+            QCOMPARE(canvasKey->textFormat(), Qt::PlainText);
+            QCOMPARE(canvasKey->text(), written);
+            break;
+        }
+        }
+        // Nothing in the log is a picture: the text engine's stand-in for an object.
+        QVERIFY2(!log.contains(QChar::ObjectReplacementCharacter), qPrintable(log));
+        QVERIFY2(!watch.opened(), "the outside picture was opened");
     }
 
     void closeQuestion_data()
