@@ -339,6 +339,50 @@ private slots:
         QVERIFY(child<QLabel>("label")->pixmap(Qt::ReturnByValue).isNull());
     }
 
+    // A file name of the folder is outside text: a name holding an <img> tag that names a
+    // picture outside the folder (no "/" needed in a file name: a file URL with %2F, or the
+    // character reference &#47;) is logged as written, for the picked picture whose preview
+    // fails as for the lines of a run, and the outside picture is never opened, not even when
+    // the log is drawn.
+    void picturesNamedWithMarkupAreLoggedAsWritten_data()
+    {
+        QTest::addColumn<QString>("pattern");  // %1: the outside picture's path, each "/" spelt as %2
+        QTest::addColumn<QString>("slash");
+        QTest::newRow("file URL") << "<img src=file:%1>" << "%2F";
+        QTest::newRow("character reference") << "<img src=\"%1\">" << "&#47;";
+    }
+
+    void picturesNamedWithMarkupAreLoggedAsWritten()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, slash);
+        QTemporaryDir outside;
+        const QString secret = outside.path() + "/secret.png";
+        QVERIFY(pngOf(Qt::black, 40, 40).save(secret));
+        const QString tag = pattern.arg(QString(secret).replace('/', slash));
+        for (const char *name : {"10.png", "2.png", "1_a.jpg"})
+            QVERIFY(QFile::remove(folder() + name));
+        // Not a picture: its preview fails and logs its path, after the run too.
+        const QString path = writeFixture(pictures->path(), tag + ".png", "not really a picture");
+        OpenWatch watch(secret);
+        QVERIFY(watch.isValid());
+        const auto previewFailure = [](const QString &path) {
+            return QString("strLen:%1\nstrPos:-1\nOpnr fail:%2").arg(path.size()).arg(path);
+        };
+
+        ScriptedDialogs dialogs;
+        chooseFolder(dialogs, path);
+        QTextEdit *log = child<QTextEdit>("textEdit");
+        QCOMPARE(log->toPlainText(), previewFailure(path));
+        log->grab();
+        QTest::mouseClick(child<QPushButton>("pushButton_All"), Qt::LeftButton);
+        QCOMPARE(log->toPlainText(), QString("executing...\n%1.png -> 0000_%1.png\nNew number files(1)\ncompleted\n")
+                                             .arg(tag)
+                                         + previewFailure(folder() + "0000_" + tag + ".png"));
+        log->grab();
+        QVERIFY2(!watch.opened(), "the picture a name's tag names was opened");
+    }
+
     void writesFolderFileOnClose_data()
     {
         QTest::addColumn<bool>("chosen");

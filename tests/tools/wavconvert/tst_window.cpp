@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -379,6 +380,44 @@ private slots:
             expected << (m.contains("%1") ? m.arg(wavDir() + "a.wav") : m);
         QCOMPARE(dialogs.texts().mid(1), expected);
         QCOMPARE(snapshotFolder(outDir()), before);
+    }
+
+    // A WAV file's name is outside text: a message naming a broken file whose name holds an
+    // <img> tag naming a picture outside shows the path as written, and the box showing it
+    // opens nothing the tag names.
+    void brokenWavNamedWithMarkupIsReportedAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        const QByteArray good = wav(1, 16, 22050, monoSamples());
+        QTest::newRow("cut in the head") << good.left(20) << "Not a complete wav file: %1";
+        QTest::newRow("no data chunk") << wav(1, 16, 22050, {}, chunk("LIST", "INFO"), false) << "No data chunk in %1";
+        QTest::newRow("truncated") << good.left(600) << "Truncated wav file: %1";
+    }
+
+    void brokenWavNamedWithMarkupIsReportedAsWritten()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        QTemporaryDir outside;
+        const QString secret = outside.path() + "/secret.png";
+        QImage picture(40, 40, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        QVERIFY(picture.save(secret));
+        const QString name = "<img src=file:" + QString(secret).replace('/', "%2F") + ">.wav";
+        const QString path = writeFixture(wavDir(), name, file);
+        OpenWatch watch(secret);
+        QVERIFY(watch.isValid());
+        ScriptedDialogs dialogs;
+        open(dialogs, path);
+        QVERIFY(dialogs.count() >= 2);
+        const ScriptedDialogs::Record &record = dialogs.records().at(1);
+        QCOMPARE(record.shown, message.arg(path));
+        // The box as the real dialog makes it from the request, drawn.
+        QMessageBox box(QMessageBox::Information, record.title, record.text);
+        box.setTextFormat(record.request.textFormat);
+        box.grab();
+        QVERIFY2(!watch.opened(), "the picture the name's tag names was opened");
     }
 
     void missingWavWritesNothing()
