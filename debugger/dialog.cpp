@@ -190,9 +190,9 @@ void Dialog::applySettings()
         on_tabWidget_currentChanged(settings.debuggerMode);
 }
 
-void Dialog::showMessage(const QString &text)
+void Dialog::showMessage(const QString &text, Qt::TextFormat format)
 {
-    pelmora::dialogs::information(this, tr("Message"), text);
+    pelmora::dialogs::information(this, tr("Message"), text, format);
 }
 
 void Dialog::closeEvent(QCloseEvent *event)
@@ -274,7 +274,7 @@ void Dialog::sendRow(int row)
     const QString text = removeBlanksOutsideQuotes(commands->rowCommandText(row));
     const QString lengthNotice = longCommandNotice(commandLength(text, crcEnabled != 0));
     if (!lengthNotice.isEmpty())
-        showMessage(lengthNotice);
+        showMessage(lengthNotice, Qt::RichText);
     sendCommand(transport, text);
 }
 

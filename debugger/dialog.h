@@ -93,7 +93,8 @@ public:
     void addSentFramesRows(const QString &text);
     void addRawMessageRow(const QString &text);
 
-    void showMessage(const QString &text);
+    // A box titled "Message"; text is plain unless format says it is made as markup.
+    void showMessage(const QString &text, Qt::TextFormat format = Qt::PlainText);
 
     // lastCommand_path.ini: the folders of the last command list load (0) and save (1).
     QString readLastCommandPath(int index) const;

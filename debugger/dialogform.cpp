@@ -2,6 +2,7 @@
 
 #include "debugger/look.h"
 #include "shared/widgets/buttonstyle.h"
+#include "shared/widgets/plaintext.h"
 #include "ui_dialog.h"
 
 #include <QIntValidator>
@@ -167,7 +168,7 @@ void fillHidCombo(QComboBox *combo, const QStringList &paths)
     auto *model = new QStandardItemModel(combo);
     for (const QString &path : paths) {
         auto *item = new QStandardItem(path);
-        item->setToolTip(path);
+        item->setToolTip(pelmora::plainToolTip(path));
         model->appendRow(item);
     }
     combo->setModel(model);  // the combo deletes the model it owned

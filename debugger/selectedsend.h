@@ -36,7 +36,8 @@ SelectedFrames collectSelectedFrames(const QList<PlannedCommand> &plan, const Fr
 
 // Why a single command was not sent: its frame is too long, or there is nothing to send.
 QString unbuiltFrameNotice(FrameProblem problem);
-// The warning for a command of more than 255 bytes (still sent); empty up to 255.
+// The warning for a command of more than 255 bytes (still sent), as markup (it breaks its
+// line); empty up to 255.
 QString longCommandNotice(int length);
 // "row: 2 5 instruction length is out of ..."; empty when no row is named.
 QString longRowsNotice(const QStringList &rowNumbers);

@@ -93,6 +93,7 @@ QMessageBox::StandardButton askDecoderWarning(QWidget *window, QMessageBox::Stan
     request.kind = pelmora::dialogs::Kind::Warning;
     request.title = QStringLiteral("Warning");
     request.text = videoDecoderQuestion();
+    request.textFormat = Qt::RichText;  // the question breaks its line with markup
     request.buttons = buttons;
     request.defaultButton = QMessageBox::Yes;
     return pelmora::dialogs::ask(window, request).button;

@@ -38,7 +38,7 @@ std::unique_ptr<SoundOutput> createMediaPlayerSoundOutput(QObject *parent);
 // True when the media back-end offers an H.264 decoder.
 bool videoDecoderAvailable();
 
-// The question about the missing decoder package.
+// The question about the missing decoder package, as markup (it breaks its line).
 QString videoDecoderQuestion();
 // The folder beside the program where the decoder package is offered, and the marker
 // file that silences the question at start.

@@ -218,6 +218,22 @@ private slots:
         QCOMPARE(dialogs.count(), 0);  // nothing edited: no question on close
     }
 
+    // The settings folder's path is outside text: a tag in it shows as written when the
+    // settings cannot be saved there.
+    void theSettingsThatCannotBeSavedAreNamedAsWritten()
+    {
+        QTemporaryDir dir;
+        const QString folder =
+            dir.filePath(QStringLiteral("<img src=\"%1\">").arg(dir.filePath("outside.png").replace("/", "&#47;")));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/debuggerConfig.ini")));  // no file can be written there
+        pelmora::test::ScriptedDialogs dialogs;
+        auto dialog = makeDialog(folder);
+        dialog->close();
+        QCOMPARE(dialogs.count(), 1);
+        QCOMPARE(dialogs.last().shown,
+                 QStringLiteral("The settings could not be saved to ") + folder + QStringLiteral("/debuggerConfig.ini"));
+    }
+
     void closeAsksOnlyAfterChanges_data()
     {
         QTest::addColumn<QString>("change");

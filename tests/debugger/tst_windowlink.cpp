@@ -3,8 +3,40 @@
 // device.
 
 #include "tests/debugger/windowtest.h"
+#include "tests/support/openwatch.h"
+
+#include <QLabel>
+#include <QTextDocument>
+#include <QToolTip>
 
 using namespace windowtest;
+
+namespace {
+
+// The tooltip label Qt shows now.
+QLabel *shownToolTip()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+            return qobject_cast<QLabel *>(widget);
+    }
+    return nullptr;
+}
+
+// What a label shows as text: its text, or the plain text its markup renders to (a
+// picture there is an object replacement character).
+QString labelShows(const QLabel *label)
+{
+    const bool rich = label->textFormat() == Qt::RichText
+                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (!rich)
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+}  // namespace
 
 class TestWindowLink : public QObject
 {
@@ -406,6 +438,61 @@ private slots:
         QCOMPARE(ui->pushButton_ConnectHID->text(), QStringLiteral("Open HID Device"));
         QVERIFY(ui->lineEdit_RpID->isEnabled());
         QCOMPARE(dialogs.count(), 0);
+    }
+
+    // A HID device's path is outside text: its tooltip in the device list shows it as
+    // written and opens no picture that a tag in it names.
+    void aHidPathShowsAsWrittenInItsToolTip()
+    {
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(QStringLiteral("outside.png"));
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(picture, "PNG"));
+        const pelmora::test::OpenWatch watch(picture);
+        QVERIFY(watch.isValid());
+        const QString path = QStringLiteral("<img src=\"%1\">").arg(picture);
+        auto hid = std::make_shared<FakeHidState>();
+        hid->attached.append({path, 0xEEEF, 0x2929});
+        auto dialog = makeDialog(dir.path(), hid);
+        Ui::Dialog *ui = dialog->form();
+        ui->tabWidget->setCurrentIndex(1);
+        dialog->Timer1_Out_Event();
+        QCOMPARE(ui->comboBox_Hid_Device->itemText(0), path);
+        const QString tip = ui->comboBox_Hid_Device->itemData(0, Qt::ToolTipRole).toString();
+        QToolTip::showText(ui->comboBox_Hid_Device->mapToGlobal(QPoint(4, 4)), tip, ui->comboBox_Hid_Device);
+        QLabel *label = shownToolTip();
+        QVERIFY(label);
+        label->grab();
+        const QString shown = labelShows(label);
+        QToolTip::hideText();
+        QCOMPARE(shown, path);
+        QVERIFY2(!watch.opened(), "the picture named in the device path was opened");
+    }
+
+    // The notice of a command longer than 255 bytes is made as markup for its line break:
+    // its box says so itself, not by Qt's guess, and shows two lines, no tag.
+    void theLongCommandNoticeBreaksItsLine()
+    {
+        QTemporaryDir dir;
+        pelmora::test::ScriptedDialogs dialogs;
+        auto hid = std::make_shared<FakeHidState>();
+        hid->attached.append({QStringLiteral("/dev/hidraw3"), 0xEEEF, 0x2929});
+        auto dialog = makeDialog(dir.path(), hid);
+        Ui::Dialog *ui = dialog->form();
+        ui->tabWidget->setCurrentIndex(1);
+        dialog->Timer1_Out_Event();
+        QTest::mouseClick(ui->pushButton_ConnectHID, Qt::LeftButton);
+        QVERIFY(dialog->hidTransport()->isHidOpen());
+        QTableWidget *table = ui->tableWidget_Register;
+        typeRow(table, 0, QStringLiteral("10"), QStringLiteral("0010"), QString(252 * 2, QLatin1Char('7')));
+        QTest::mouseClick(qobject_cast<QPushButton *>(table->cellWidget(0, 6)), Qt::LeftButton);
+        QCOMPARE(dialogs.count(), 1);
+        QCOMPARE(dialogs.last().title, QStringLiteral("Message"));
+        QCOMPARE(dialogs.last().request.textFormat, Qt::RichText);
+        QCOMPARE(dialogs.last().shown,
+                 QStringLiteral("Instruction length 257 is out of the maximum range,\nsending errors may occur!"));
+        QTRY_VERIFY(!hid->writtenReports().isEmpty());  // sent all the same
     }
 
     void hidReportId_data()

@@ -18,6 +18,7 @@
 
 #include "quarters.h"
 #include "testimage.h"
+#include "tests/support/openwatch.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QCameraInfo>
@@ -586,6 +587,64 @@ private slots:
         QCOMPARE(window.form()->label_PathStr->text(), QStringLiteral("Path: ") + path);
         QCOMPARE(window.flashImage().size(), 4096);
         QVERIFY(!window.form()->textEdit->toPlainText().contains(QStringLiteral("Loading...")));
+    }
+
+    // Text from outside shows as written: the folder of a handed-over image (in the path
+    // label and in the log line of a list refused there) and the versions the image holds.
+    // Qt would read a tag in it as markup, open the picture it names and show that.
+    void outsideTextShowsAsWritten()
+    {
+        QTemporaryDir dir;
+        const QString picture = dir.filePath("outside.png");
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(picture, "PNG"));
+        const pelmora::test::OpenWatch watch(picture);
+        QVERIFY(watch.isValid());
+        // A folder name holds no "/", but the entity of one reaches any folder.
+        const QString folderName = QStringLiteral("<img src=\"%1\">").arg(QString(picture).replace("/", "&#47;"));
+        QVERIFY(QDir(dir.path()).mkdir(folderName));
+        const QString folder = dir.filePath(folderName);
+        QFile list(dir.filePath("list.csv"));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.close();
+        QVERIFY(QFile::link(list.fileName(), folder + "/TouchWidget.csv"));
+        const QByteArray image = TestImage(4096)
+                                     .config(6, 3)
+                                     .configWord(16, 800)
+                                     .configWord(18, 480)
+                                     .configText(36, "<u>V3.20")
+                                     .configText(48, "<s>1.0")
+                                     .signedWith()
+                                     .bytes;
+        QFile flash(folder + "/flash.bin");
+        QVERIFY(flash.open(QIODevice::WriteOnly));
+        flash.write(image);
+        flash.close();
+        QFile handOver(dir.filePath("currentbin_path.ini"));
+        QVERIFY(handOver.open(QIODevice::WriteOnly));
+        handOver.write(QByteArray("\xEF\xBB\xBF") + flash.fileName().toUtf8());
+        handOver.close();
+
+        MainWindow window(nullptr, dir.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.Timer2_Out_Event();
+        QCOMPARE(window.flashImage().size(), 4096);
+        Ui::MainWindow *form = window.form();
+        const QList<QPair<QLabel *, QString>> labels = {{form->label_PathStr, "Path: " + flash.fileName()},
+                                                        {form->label_EditorVer, "<u>V3.20"},
+                                                        {form->label_UserVer, "<s>1.0"}};
+        for (const auto &label : labels) {
+            QCOMPARE(label.first->text(), label.second);
+            QCOMPARE(label.first->textFormat(), Qt::PlainText);
+        }
+        const QString log = form->textEdit->toPlainText();
+        QVERIFY2(log.contains("\"TouchWidget.csv\" is reached through a symbolic link in " + folderName + "/"),
+                 qPrintable(log));
+        QVERIFY(!log.contains(QChar::ObjectReplacementCharacter));
+        window.grab();
+        QVERIFY2(!watch.opened(), "the picture a name from outside names was opened");
     }
 
     void loadActionCancelledKeepsTheImage()

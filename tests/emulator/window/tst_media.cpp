@@ -143,6 +143,31 @@ private slots:
         QVERIFY(opened.folders.isEmpty());
     }
 
+    void theDecoderQuestionBreaksItsLine_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("the start-up check") << true;
+        QTest::newRow("a video request") << false;
+    }
+    // The question is made as markup for its line break: its box says so itself, not by
+    // Qt's guess, and shows two lines, no tag.
+    void theDecoderQuestionBreaksItsLine()
+    {
+        QFETCH(bool, atStart);
+        pelmora::test::ScriptedDialogs dialogs;
+        const ProbedDecoder missing(false);
+        OpenedFolders opened;
+        QTemporaryDir dir;
+        dialogs.answerButton(QMessageBox::No);
+        if (atStart)
+            checkLavFilters(nullptr, dir.path());
+        else
+            askForVideoDecoder(nullptr, dir.path());
+        QCOMPARE(dialogs.count(), 1);
+        QCOMPARE(dialogs.last().request.textFormat, Qt::RichText);
+        QCOMPARE(dialogs.last().shown, QStringLiteral("The video decoder, LAV Filter, is not detected.\nInstall LAV Filter?"));
+    }
+
     void yesOpensTheDecoderFolder()
     {
         pelmora::test::ScriptedDialogs dialogs;
