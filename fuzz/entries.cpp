@@ -27,6 +27,7 @@
 #include "shared/fontbinformat.h"
 #include "shared/listfilelines.h"
 #include "shared/packedtext.h"
+#include "shared/picturefile.h"
 #include "shared/pictureformat.h"
 #include "tests/emulator/engine/enginefuzz.h"
 #include "tools/picnumber/bmppreview.h"
@@ -48,30 +49,30 @@
 
 namespace pelmora::fuzz {
 
-namespace {
-
-// The pixels a picture file announces. GIF and PNG sizes are read from their headers
-// (Qt's GIF reader decodes whole frames even to tell a size); the others ask Qt.
-double announcedPixels(const QByteArray &file, int kind)
+double announcedPixels(const QByteArray &file)
 {
+    const QByteArray format = pelmora::pictureFormatOf(file.left(pelmora::kPictureHeadBytes),
+                                                       pelmora::PictureFormats::StillsAndGif);
+    if (format.isEmpty())
+        return 0;
     const auto *p = reinterpret_cast<const uchar *>(file.constData());
-    if (kind == 3) {
+    if (format == "gif") {
         if (file.size() < 10)
             return 0;
         return double(qFromLittleEndian<quint16>(p + 6)) * qFromLittleEndian<quint16>(p + 8);
     }
-    if (file.startsWith("\x89PNG")) {
+    if (format == "png") {
         if (file.size() < 24)
             return 0;
         return double(qFromBigEndian<quint32>(p + 16)) * qFromBigEndian<quint32>(p + 20);
     }
     QBuffer buffer;
     buffer.setData(file);
-    const QSize size = QImageReader(&buffer).size();
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
     return size.isValid() ? double(size.width()) * size.height() : 0;
 }
-
-}  // namespace
 
 void prepare()
 {
@@ -254,7 +255,7 @@ int pictureReaders(const std::uint8_t *data, std::size_t size)
         scratchFile(QStringLiteral("picture.") + QLatin1String(suffixes[kind]), split.rest);
     // Qt's own decoders are not what this target is for: pictures they would decode to
     // more than 4 million pixels are left out, so the run does not stall in them.
-    if (announcedPixels(split.rest, kind) > double(1 << 22))
+    if (announcedPixels(split.rest) > double(1 << 22))
         return 0;
     kestrune::PictureDescriptor record;
     if (kind == 3) {

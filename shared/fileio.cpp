@@ -248,13 +248,54 @@ bool renameNoReplace(const QString &from, const QString &to, QString *error)
 #endif
 }
 
-bool readWholeFile(const QString &path, QByteArray *data, qint64 maxBytes, QString *error)
+bool openRegularFile(QFile &file, QString *error)
 {
-    QFile file(path);
+    const QString path = file.fileName();
+    if (path.isEmpty()) {
+        setError(error, QStringLiteral("no file name"));
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        setErrno(error, errno);
+        return false;
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        setError(error, QStringLiteral("not a regular file: ") + path);
+        return false;
+    }
+    // Reads of a regular file never wait; the flag goes only so the descriptor is an
+    // ordinary one for whatever reads it.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags != -1)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        setError(error, file.errorString());
+        return false;
+    }
+    return true;
+#else
+    if (!QFileInfo(path).isFile()) {
+        setError(error, QStringLiteral("not a regular file: ") + path);
+        return false;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         setError(error, file.errorString());
         return false;
     }
+    return true;
+#endif
+}
+
+bool readWholeFile(const QString &path, QByteArray *data, qint64 maxBytes, QString *error)
+{
+    QFile file(path);
+    if (!openRegularFile(file, error))
+        return false;
     const qint64 size = file.size();
     if (size < 0 || size > maxBytes) {
         setError(error, QStringLiteral("file is larger than %1 bytes").arg(maxBytes));

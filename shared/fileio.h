@@ -95,8 +95,18 @@ private:
     QString m_temporary;                    // NewFile, staged and not yet committed
 };
 
+// Opens file (its name set) for reading when a regular file stands at its name. A FIFO, a
+// device, a socket or a folder there fails the open as a missing file does, and at once:
+// the file is opened without waiting (O_NONBLOCK, so a FIFO without a writer does not
+// hold the open) and what was opened is looked at (fstat) before any byte is read. A
+// symbolic link at the name is followed (the join of a folder and a name read from a file
+// refuses links before this). Once open, file.fileName() is empty: the file is read
+// through the descriptor that was looked at.
+bool openRegularFile(QFile &file, QString *error = nullptr);
+
 // Reads the whole file into *data. Fails (false, *data untouched) when the file cannot
-// be opened, is larger than maxBytes, or the read comes back short.
+// be opened or is no regular file (openRegularFile), is larger than maxBytes, or the
+// read comes back short.
 bool readWholeFile(const QString &path, QByteArray *data, qint64 maxBytes = qint64(1) << 31,
                    QString *error = nullptr);
 
@@ -104,7 +114,7 @@ bool readWholeFile(const QString &path, QByteArray *data, qint64 maxBytes = qint
 constexpr qint64 kMaxIntSizedFile = 0x7FFFFFFF - 64;
 
 // Reads the whole file into *data. Returns its size, or -1 when it cannot be opened, is
-// larger than kMaxIntSizedFile or reads short; *data is then left as it was.
+// no regular file, is larger than kMaxIntSizedFile or reads short; *data is then left as it was.
 int readFileInto(QByteArray *data, const QString &path);
 
 }  // namespace pelmora

@@ -1,5 +1,7 @@
 #include "shared/listfilelines.h"
 
+#include "shared/fileio.h"
+
 #include <QFile>
 #include <QTextCodec>
 
@@ -46,7 +48,7 @@ QStringList readListFileLines(const QString &path, bool *opened)
 {
     QStringList lines;
     QFile file(path);
-    const bool isOpen = file.open(QIODevice::ReadOnly);
+    const bool isOpen = openRegularFile(file);
     if (opened)
         *opened = isOpen;
     if (!isOpen)

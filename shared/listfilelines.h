@@ -18,7 +18,8 @@ namespace pelmora {
 QString decodeUtf8OrGbk(const QByteArray &bytes, bool *gbk = nullptr);
 
 // The lines without "\r" and "\n"; a leading UTF-8 byte-order mark is dropped. A file
-// that cannot be opened has no lines, and *opened (if given) is false.
+// that cannot be opened or is no regular file (a FIFO, a device: read as missing, without
+// waiting) has no lines, and *opened (if given) is false.
 QStringList readListFileLines(const QString &path, bool *opened = nullptr);
 
 }  // namespace pelmora

@@ -30,7 +30,9 @@ bool isNameInsideFolder(const QString &name);
 // when that name is refused: folder is empty (the root is "/"), it is no name inside the
 // folder (isNameInsideFolder), or a symbolic link stands at it or at one of its
 // sub-folders below folder. folder itself may be a link (a project's Picture/ may be). A
-// name with nothing there is not refused: it reads as a missing file. *refusal (if given)
+// name with nothing there is not refused: it reads as a missing file; nor is a name with a
+// FIFO, a device, a socket or a folder at it: the readers open only a regular file
+// (shared/fileio.h openRegularFile) and read anything else as missing. *refusal (if given)
 // says why, naming the name as it was read and the folder's last part: "\"../a.png\" is no
 // name inside Picture/" or "\"0001/b.png\" is reached through a symbolic link in Picture/";
 // it is cleared for a path given.

@@ -76,7 +76,7 @@ QVector<qint64> appendChunkSizes(qint64 size, qint64 chunkBytes)
 int appendFileToFile(const QString &source, const QString &target, qint64 chunkBytes)
 {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!pelmora::openRegularFile(in))
         return FileSourceUnreadable;
     // One chunk is one buffer in memory; keep it within what a QByteArray holds.
     const QVector<qint64> chunks = appendChunkSizes(in.size(), qBound<qint64>(1, chunkBytes, qint64(1) << 30));

@@ -12,7 +12,8 @@ namespace kestrune {
 
 enum FileWriteResult {
     FileWriteOk = 0,
-    FileSourceUnreadable = -1,  // appendFileToFile: the source cannot be opened or read whole
+    FileSourceUnreadable = -1,  // appendFileToFile: the source cannot be opened (or is no
+                                // regular file) or read whole
     FileCannotOpen = -2,        // the target cannot be opened for writing
     FileWriteFailed = -3,       // not every byte reached the file; the target is left as it was
 };

@@ -1,5 +1,6 @@
 #include "designer/common/paths.h"
 
+#include "shared/fileio.h"
 #include "shared/pathparts.h"
 
 #include <QFile>
@@ -21,7 +22,7 @@ int readFileHead(QByteArray *head, int count, const QString &path)
     if (path.isEmpty())
         return -1;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!pelmora::openRegularFile(file))
         return -1;
     const qint64 size = file.size();
     if (size < 0 || size > pelmora::kMaxIntSizedFile)

@@ -14,8 +14,9 @@ namespace kestrune {
 int fileSizeOf(const QString &path);
 
 // Reads the first count bytes of the file (fewer when the file is shorter) into
-// *head. Returns the file's size, or -1 when it cannot be opened, is 2 GiB or larger
-// or reads short; *head is then left as it was.
+// *head. Returns the file's size, or -1 when it cannot be opened, is no regular file (a
+// FIFO or a device: as a missing file, without waiting), is 2 GiB or larger or reads
+// short; *head is then left as it was.
 int readFileHead(QByteArray *head, int count, const QString &path);
 
 // Reads the whole file into *data (shared/fileio.h, which the programs' font renderer

@@ -417,7 +417,7 @@ qint32 loadBmpPicture(const QString &fileName, QImage *result)
     if (suffix + 4 != fileName.size())
         return BmpSuffixNotAtEnd;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!pelmora::openRegularFile(file))
         return BmpCannotOpen;
     const QByteArray data = file.readAll();
     file.close();

@@ -146,7 +146,8 @@ constexpr int kMaxPictureSide = 0xFFFF;
 // its converted data must fit in one buffer); empty when it can.
 QString pictureSizeProblem(const QSize &size);
 
-// The general image reader first, then loadBmpPicture. False when neither reads it, or
+// The general image reader first (PNG, JPEG and BMP, told by the content, from a regular
+// file only: shared/picturefile.h), then loadBmpPicture. False when neither reads it, or
 // when the picture's size does not fit a picture record: the reader's announced size
 // is checked before anything is decoded. *error (when given) then says why.
 bool loadPictureFile(const QString &path, QImage *image, QString *error = nullptr);

@@ -4,6 +4,8 @@
 #include "designer/common/filewriters.h"
 #include "designer/common/paths.h"
 #include "designer/common/picturecodec.h"
+#include "shared/fileio.h"
+#include "shared/picturefile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -85,7 +87,7 @@ bool writeGifBin(PictureEncoder &encoder, const QString &binPath, const QString 
 QSize gifCoveredArea(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!pelmora::openRegularFile(file))
         return {};
     const QByteArray data = file.read(64 * 1024 * 1024);
     const auto byte = [&data](qint64 at) { return at < data.size() ? quint8(data.at(int(at))) : quint8(0); };
@@ -146,11 +148,14 @@ int convertAnimation(PictureEncoder &encoder, quint32 startAddress, const QStrin
             return fail(encoder, error, problem + QStringLiteral(": ") + path);
     }
     // The movie reads the file the program opened: handed the path, it would try other
-    // names for a file that is missing.
+    // names for a file that is missing. It reads the file as a GIF, the one format it is
+    // given, and only when the content is one: no image plugin of another format gets it.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!pelmora::openRegularFile(file)
+        || pelmora::pictureFormatOf(file.peek(pelmora::kPictureHeadBytes), pelmora::PictureFormats::StillsAndGif)
+               != "gif")
         return fail(encoder, error, QStringLiteral("Can't open this file: ") + path);
-    QMovie movie(&file);
+    QMovie movie(&file, QByteArrayLiteral("gif"));
     movie.setCacheMode(QMovie::CacheAll);
     const int n = movie.isValid() ? movie.frameCount() : 0;
     if (n <= 0)

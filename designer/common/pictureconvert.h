@@ -61,7 +61,8 @@ QString gifBinPath(const QString &gifPath);
 
 // Converts every frame; returns the number of frames and leaves codecLength at
 // 16 x frames + the frames' data. Returns 0 with codecLength 0 when the animation
-// cannot be read or a file cannot be written (*error then says why).
+// cannot be read (a file that is no GIF by its content, or no regular file, included)
+// or a file cannot be written (*error then says why).
 // A frame whose size does not fit a frame record is refused the same way.
 int gifToBin(PictureEncoder &encoder, quint32 startAddress, const QString &path, int code,
              QString *error = nullptr);

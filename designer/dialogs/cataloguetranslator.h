@@ -41,7 +41,8 @@ public:
     // Language index 1: Translate_CN.qm from programDir and qtbase_zh_CN.qm from Qt's
     // translations folder (QLibraryInfo::TranslationsPath); any other index:
     // Translate_EN.qm alone, so Qt's own English texts come back. Each catalogue is read
-    // from the file of its own name only; a missing one is not loaded.
+    // from the file of its own name only; a missing one is not loaded, nor is one that is
+    // no regular file (a FIFO or a device there reads as missing, without waiting).
     Result switchTo(int languageIndex, const QString &programDir);
 
     static QString designerCatalogueName(int languageIndex);

@@ -73,7 +73,7 @@ bool putPartFile(const PartContext &context, const QVector<QByteArray> &pieces, 
 bool readResourceFile(const QString &path, QByteArray *bytes, PartResult &result, StorageLog &log)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!pelmora::openRegularFile(file)) {
         failPart(result, log, QStringLiteral("can't read ") + path);
         return false;
     }

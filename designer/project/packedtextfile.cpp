@@ -73,7 +73,7 @@ quint32 fileCrc32(const QString &path, qint64 chunkBytes)
     if (path.isEmpty())
         return 0;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!pelmora::openRegularFile(file))
         return 0;
     const qint64 size = file.size();
     QByteArray buffer(int(qMin(size, chunkBytes)), '\0');

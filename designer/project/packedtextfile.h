@@ -22,7 +22,7 @@ int checkPackedTextFile(quint32 stamp, const QString &path);
 QStringList readPackedTextLines(const QString &path, StorageLog &log);
 
 // The CRC-32 of a whole file, read in chunks of at most chunkBytes (fileCrcChunkBytes when
-// not positive); 0 for an empty path or an unreadable file.
+// not positive); 0 for an empty path, an unreadable file or one that is no regular file.
 inline constexpr qint64 fileCrcChunkBytes = 32000000;
 quint32 fileCrc32(const QString &path, qint64 chunkBytes = fileCrcChunkBytes);
 

@@ -11,6 +11,7 @@
 #include "emulator/window/imagefile.h"
 #include "shared/flashimage.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -156,6 +157,39 @@ private slots:
                 missing << QLatin1String(kind->prefix);
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
+    }
+
+    // The picture readers' target leaves out pictures over 4 million pixels by the size the
+    // content announces in the format it is in, whatever the name the first byte gives it:
+    // a GIF of a tiny frame on a huge screen, named "picture.jpg", would hold a run for
+    // seconds in Qt's GIF decoder. Content in no format the readers take announces nothing.
+    void pictureSizesComeFromTheContent_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<double>("pixels");
+        // A 2 x 1 frame on a screen of 9730 x 9600.
+        const QByteArray hugeScreenGif = QByteArray::fromHex("474946383961 0226 8025 80 00 00 FF0000 0000FF"
+                                                             "2C 0000 0000 0200 0100 00 02 02 440A 00 3B");
+        QTest::newRow("gif, huge screen") << hugeScreenGif << 9730.0 * 9600.0;
+        const auto written = [](const char *format) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QImage(7, 9, QImage::Format_RGB32).save(&buffer, format);
+            return bytes;
+        };
+        QTest::newRow("png") << written("PNG") << 63.0;
+        QTest::newRow("jpeg") << written("JPEG") << 63.0;
+        QTest::newRow("bmp") << written("BMP") << 63.0;
+        QTest::newRow("svg") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9000\" height=\"9000\"/>")
+                             << 0.0;
+    }
+
+    void pictureSizesComeFromTheContent()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(double, pixels);
+        QCOMPARE(pelmora::fuzz::announcedPixels(file), pixels);
     }
 
     void replay()

@@ -1,6 +1,8 @@
 // Whole-file writes replace or keep the old file, links at the written path are replaced
 // or followed as the writer says; bounded reads refuse oversized files.
 #include "shared/fileio.h"
+#include "shared/listfilelines.h"
+#include "tests/support/fifo.h"
 #include "tests/support/fstree.h"
 
 #include <QtTest>
@@ -312,6 +314,46 @@ private slots:
         QByteArray data("untouched");
         QCOMPARE(pelmora::readWholeFile(path, &data, limit), ok);
         QCOMPARE(data, ok ? content : QByteArray("untouched"));
+    }
+
+    // A file is read only when it is a regular file: a FIFO (no writer comes), a device or a
+    // folder at the name reads as a missing file, at once, through the whole-file readers
+    // and the list file reader.
+    void onlyRegularFilesAreRead_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QString>("what");
+        for (const char *reader : {"readWholeFile", "readFileInto", "readListFileLines"}) {
+            for (const char *what : {"fifo", "device", "folder"})
+                QTest::addRow("%s, %s", reader, what) << reader << what;
+        }
+    }
+
+    void onlyRegularFilesAreRead()
+    {
+        QFETCH(QString, reader);
+        QFETCH(QString, what);
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("list.csv");
+        QVERIFY(test::makeFifo(fifo));
+        const QString path = what == "fifo" ? fifo : what == "device" ? QStringLiteral("/dev/null") : dir.path();
+        QByteArray data("untouched");
+        bool read = true;
+        QVERIFY2(test::returnsAtOnce(fifo,
+                                     [&] {
+                                         if (reader == "readWholeFile") {
+                                             read = pelmora::readWholeFile(path, &data);
+                                         } else if (reader == "readFileInto") {
+                                             read = pelmora::readFileInto(&data, path) >= 0;
+                                         } else {
+                                             bool opened = true;
+                                             const QStringList lines = pelmora::readListFileLines(path, &opened);
+                                             read = opened || !lines.isEmpty();
+                                         }
+                                     }),
+                 "the read waited for a writer");
+        QVERIFY(!read);
+        QCOMPARE(data, QByteArray("untouched"));
     }
 
     void readMissingFileFails()

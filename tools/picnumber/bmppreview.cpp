@@ -34,7 +34,7 @@ int loadBmpPreview(const QString &path, QImage &canvas, QStringList &log)
         return BmpPreviewBmpNotAtEnd;
 
     QFile probe(path);
-    if (!probe.open(QIODevice::ReadOnly))
+    if (!pelmora::openRegularFile(probe))
         return BmpPreviewCannotOpen;
     probe.close();
     QByteArray data;

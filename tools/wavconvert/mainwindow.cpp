@@ -125,7 +125,7 @@ void MainWindow::showHeaderFields(const WavHeaderInfo &info)
 bool MainWindow::parseWavFile(const QString &path, QByteArray *bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!pelmora::openRegularFile(file))
         return false;
     if (file.size() > kMaxWavBytes) {
         showMessageBox(QStringLiteral("Open fail: ") + path);

@@ -179,7 +179,7 @@ QImage gif_drawPreview(const QString &path)
 {
     if (path.isEmpty())
         return QImage();
-    pelmora::PictureFileReader file(path);
+    pelmora::PictureFileReader file(path, pelmora::PictureFormats::StillsAndGif);
     QImage frame;
     if (!file.reader().read(&frame))
         return QImage();

@@ -71,7 +71,8 @@ quint16 gif_initialValue(const GifRecord &record);
 // returns 60.
 int gif_compilePage(uchar *out, const QString &line, CompileContext &context);
 
-// The first frame of a gif file at its own size; a null image when it cannot be read.
+// The first frame of a gif file at its own size (a GIF, or a PNG, JPEG or BMP still, told
+// by the content); a null image when it cannot be read.
 QImage gif_drawPreview(const QString &path);
 // The first frame of the line's animation (projectDir + "Gif/" + gifName); a null image
 // without a name.

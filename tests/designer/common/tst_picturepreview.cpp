@@ -6,8 +6,10 @@
 #include "designer/kinds/compilecontext.h"
 #include "designer/kinds/gif/gif.h"
 #include "shared/picturefile.h"
+#include "tests/support/fifo.h"
 #include "tests/support/fstree.h"
 #include "tests/support/openwatch.h"
+#include "tests/support/svgpicture.h"
 
 #include <QtTest>
 
@@ -27,6 +29,13 @@ QByteArray ownBmp()
     b[22] = 1;
     b[28] = 24;
     return b + hexBytes("0000FF 00FF00 0000");
+}
+
+// A 2 x 1 GIF of one frame, two colours: red then blue.
+QByteArray twoPixelGif()
+{
+    return hexBytes("474946383961 0200 0100 80 00 00 FF0000 0000FF"
+                    "2C 0000 0000 0200 0100 00 02 02 440A 00 3B");
 }
 
 const QStringList pages{"Page0000:bg.png;Start;RGBColor(0,0,0);", "Page0001:RGBColor(1,2,3);Menu;RGBColor(1,2,3);",
@@ -200,16 +209,111 @@ private slots:
         QCOMPARE(read, byPath);
         pelmora::PictureFileReader file(path);
         QCOMPARE(file.reader().size(), QSize(9, 7));
+        // A gif widget shows a still in its file as well.
+        QCOMPARE(gif_drawPreview(path), byPath);
+    }
+
+    // Pictures are read only in the formats the programs name, told by the content: a file
+    // in another format reads as a picture that cannot be read, whatever its name says, and
+    // no image plugin gets it. Qt's SVG plugin would open the picture an SVG's <image> names
+    // (here a picture in another folder, watched); its ICO plugin would read an icon file. A
+    // GIF is read where a gif widget's file is read, and by no other reader.
+    void otherFormatsAreNotRead_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("format");  // "svg", "ico" or "gif"
+        QTest::addColumn<bool>("readAsGif");  // the gif preview shows it
+        QTest::newRow("svg named .png") << "a.png" << "svg" << false;
+        QTest::newRow("svg named .bmp") << "a.bmp" << "svg" << false;
+        QTest::newRow("svg named .gif") << "a.gif" << "svg" << false;
+        QTest::newRow("svg without suffix") << "a" << "svg" << false;
+        QTest::newRow("icon named .png") << "a.png" << "ico" << false;
+        QTest::newRow("gif named .png") << "a.png" << "gif" << true;
+    }
+
+    void otherFormatsAreNotRead()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, format);
+        QFETCH(bool, readAsGif);
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.path() + "/Icon"));
+        QVERIFY(QDir().mkpath(dir.path() + "/outside"));
+        const QString outside = dir.path() + "/outside/picture.png";
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(QColor(10, 200, 30));
+        QVERIFY(picture.save(outside, "PNG"));
+        const QString path = dir.path() + "/Icon/" + name;
+        if (format == "svg")
+            writeFixture(dir.path() + "/Icon", name, pelmora::test::svgShowingPicture(outside));
+        else if (format == "ico")
+            QVERIFY(picture.save(path, "ICO"));
+        else
+            writeFixture(dir.path() + "/Icon", name, twoPixelGif());
+        // Qt's reader handed the path reads it: the plugin is there.
+        const QSize size = format == "gif" ? QSize(2, 1) : QSize(8, 8);
+        QCOMPARE(QImageReader(path).read().size(), size);
+        const pelmora::test::OpenWatch watch(outside);
+        QVERIFY(watch.isValid());
+
+        QImage image;
+        const bool loaded = loadPictureFile(path, &image);
+        const QSize sizeRead = imageSizeOf(path);
+        const QSize placeholder = loadImageOrPlaceholder(path).size();
+        const QImage icon = projectIconPicture(dir.path() + "/", name);
+        const bool read = pelmora::readPictureFile(path, &image);
+        const QImage gifPreview = gif_drawPreview(path);
+        pelmora::PictureFileReader file(path);
+        QVERIFY2(!watch.opened(), "the picture an SVG names was opened");
+        QVERIFY(!loaded);
+        QCOMPARE(sizeRead, QSize(0, 0));
+        QCOMPARE(placeholder, QSize(20, 20));
+        QVERIFY(icon.isNull());
+        QVERIFY(!read);
+        QCOMPARE(gifPreview.size(), readAsGif ? size : QSize(0, 0));
+        QCOMPARE(file.reader().device(), nullptr);
+        QVERIFY(!file.reader().size().isValid());
+    }
+
+    // A FIFO at a picture's name (no writer comes) reads as a missing picture, at once,
+    // through each reader.
+    void picturesAreReadOnlyFromRegularFiles()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.path() + "/Icon"));
+        const QString path = dir.path() + "/Icon/0001_f.png";
+        QVERIFY(pelmora::test::makeFifo(path));
+        bool loaded = true;
+        QSize size;
+        QSize placeholder;
+        bool read = true;
+        QImage gifPreview(1, 1, QImage::Format_RGB32);
+        bool hasDevice = true;
+        QVERIFY2(pelmora::test::returnsAtOnce(path,
+                                              [&] {
+                                                  QImage image;
+                                                  loaded = loadPictureFile(path, &image);
+                                                  size = imageSizeOf(path);
+                                                  placeholder = loadImageOrPlaceholder(path).size();
+                                                  read = pelmora::readPictureFile(path, &image);
+                                                  gifPreview = gif_drawPreview(path);
+                                                  pelmora::PictureFileReader file(path);
+                                                  hasDevice = file.reader().device() != nullptr;
+                                              }),
+                 "a read waited for a writer");
+        QVERIFY(!loaded);
+        QCOMPARE(size, QSize(0, 0));
+        QCOMPARE(placeholder, QSize(20, 20));
+        QVERIFY(!read);
+        QVERIFY(gifPreview.isNull());
+        QVERIFY(!hasDevice);
     }
 
     // A gif's first frame, by its path as the gif widget shows it.
     void gifFirstFrameFromItsOwnFile()
     {
         QTemporaryDir dir;
-        // 2 x 1, two colours (red, blue), one frame: red then blue.
-        const QByteArray gif = hexBytes("474946383961 0200 0100 80 00 00 FF0000 0000FF"
-                                        "2C 0000 0000 0200 0100 00 02 02 440A 00 3B");
-        const QString path = writeFixture(dir.path(), "0001_a.GIF", gif);
+        const QString path = writeFixture(dir.path(), "0001_a.GIF", twoPixelGif());
         const QImage byPath = QImageReader(path).read();
         QCOMPARE(byPath.size(), QSize(2, 1));
         QCOMPARE(gif_drawPreview(path), byPath);

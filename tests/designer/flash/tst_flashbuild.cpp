@@ -14,6 +14,7 @@
 #include "tests/support/flashimagereader.h"
 #include "tests/support/fstree.h"
 #include "tests/support/openwatch.h"
+#include "tests/support/svgpicture.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,6 +128,8 @@ private slots:
     void pagePictureInASubFolderIsPacked();
     void linkedProjectFileIsLoggedOnce_data();
     void linkedProjectFileIsLoggedOnce();
+    void picturesInOtherFormatsAreNotRead_data();
+    void picturesInOtherFormatsAreNotRead();
 };
 
 void TestFlashBuild::readerFindsEveryElement()
@@ -622,6 +625,70 @@ void TestFlashBuild::linkedProjectFileIsLoggedOnce()
     QVERIFY2(result.ok, qPrintable(result.failures.join('\n')));
     QVERIFY2(!watch.opened(), "the outside file was opened");
     QCOMPARE(p.pane.lines.count(line.arg(QFileInfo(p.dir.path()).fileName())), 1);
+}
+
+// A page picture or needle icon in a format the programs do not name is built as a picture
+// that cannot be read, whatever its name says: an SVG named ".png", whose <image> names a
+// picture outside the project that Qt's SVG plugin would open and pack, builds as a file of
+// junk at that name does, with the same log, and the outside picture is never opened.
+void TestFlashBuild::picturesInOtherFormatsAreNotRead_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("page picture") << "page picture";
+    QTest::newRow("needle icon") << "needle icon";
+}
+
+void TestFlashBuild::picturesInOtherFormatsAreNotRead()
+{
+    QFETCH(QString, field);
+    Project p;
+    QTemporaryDir outsideDir;
+    const QString outside = outsideDir.filePath(QStringLiteral("private.png"));
+    QImage secret(16, 8, QImage::Format_RGB32);
+    secret.fill(Qt::green);
+    QVERIFY(secret.save(outside, "PNG"));
+    const QString name = QStringLiteral("0000_s.png");
+    p.setPages({QStringLiteral("0000")});
+    QString file;
+    if (field == QLatin1String("page picture")) {
+        file = p.path(QStringLiteral("Picture/") + name);
+        p.session.pageInfoList[0] = QStringLiteral("Page0000:") + name + QStringLiteral(";P;RGBColor(0,0,0);");
+        p.writePage(QStringLiteral("0000"), {pageHeaderLine(QStringLiteral("0000"))});
+    } else {
+        file = p.path(QStringLiteral("Icon/") + name);
+        NeedleRecord r;
+        r.slot = 0;
+        r.objectName = r.name = QStringLiteral("needle_0");
+        r.x = r.y = 10;
+        r.w = r.h = 100;
+        r.needleType = QStringLiteral("Animation");
+        r.startAngle = 0;
+        r.finalAngle = 90;
+        r.step = 30;
+        r.needle_L1 = 6;
+        r.needleIcon = name;
+        QString line;
+        needle_toCfgLine(line, r);
+        p.writePage(QStringLiteral("0000"), {pageHeaderLine(QStringLiteral("0000")), line});
+    }
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+
+    writeText(file, "no picture");
+    const BuildResult withJunk = p.build();
+    QVERIFY2(withJunk.ok, qPrintable(withJunk.failures.join('\n')));
+    const QStringList junkLog = p.pane.lines;
+    const QByteArray junkImage = p.image();
+    QVERIFY(!junkImage.isEmpty());
+
+    p.pane.lines.clear();
+    writeText(file, pelmora::test::svgShowingPicture(outside, 16, 8));
+    pelmora::test::OpenWatch watch(outside);
+    QVERIFY(watch.isValid());
+    const BuildResult withSvg = p.build();
+    QVERIFY2(withSvg.ok, qPrintable(withSvg.failures.join('\n')));
+    QVERIFY2(!watch.opened(), "the picture the SVG names was opened");
+    QCOMPARE(p.pane.lines, junkLog);
+    QVERIFY(p.image() == junkImage);
 }
 
 QTEST_MAIN(TestFlashBuild)

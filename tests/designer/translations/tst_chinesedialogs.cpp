@@ -5,6 +5,7 @@
 #include "designer/dialogs/cataloguetranslator.h"
 #include "designer/dialogs/hosteddialogs.h"
 #include "tests/designer/translations/tsfile.h"
+#include "tests/support/fifo.h"
 #include "tests/support/openwatch.h"
 #include "tests/support/scripteddialogs.h"
 
@@ -202,6 +203,20 @@ private slots:
         LanguageCatalogues catalogues;
         QCOMPARE(catalogues.switchTo(0, programDir.path()).designerLoaded, present);
         QVERIFY2(!watch.opened(), "a catalogue of another name was read");
+    }
+
+    // A FIFO at the catalogue's name (no writer comes) reads as a missing catalogue, at once.
+    void catalogueAtAFifoReadsAsMissing()
+    {
+        QTemporaryDir programDir;
+        const QString fifo = programDir.filePath("Translate_EN.qm");
+        QVERIFY(pelmora::test::makeFifo(fifo));
+        LanguageCatalogues catalogues;
+        LanguageCatalogues::Result result;
+        result.designerLoaded = true;
+        QVERIFY2(pelmora::test::returnsAtOnce(fifo, [&] { result = catalogues.switchTo(0, programDir.path()); }),
+                 "the catalogue's read waited for a writer");
+        QVERIFY(!result.designerLoaded);
     }
 
     void captionsAreChinese_data()

@@ -11,6 +11,7 @@
 #include "designer/window/previews.h"
 #include "tests/support/openwatch.h"
 #include "tests/support/positionpicture.h"
+#include "tests/support/svgpicture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -345,6 +346,41 @@ private slots:
             QVERIFY2(!watch.opened(), "the picture was opened");
             QCOMPARE(seen, named.draw("gone.png"));
         }
+    }
+
+    // A picture file in a format the programs do not name shows as a picture that cannot be
+    // read, as a missing one does, whatever its name says: an SVG named ".png", whose <image>
+    // names a picture outside the project, which Qt's SVG plugin would open and show.
+    void otherFormatsShowAsUnreadable_data()
+    {
+        QTest::addColumn<int>("preview");
+        for (int p = 0; p < int(std::size(namedPreviews)); ++p)
+            QTest::addRow("%s", namedPreviews[p].surface) << p;
+    }
+
+    void otherFormatsShowAsUnreadable()
+    {
+        QFETCH(int, preview);
+        const NamedPreview &named = namedPreviews[preview];
+        QTemporaryDir root;
+        projectDir = root.path() + "/project/";
+        QVERIFY(QDir().mkpath(projectDir + named.folder));
+        QVERIFY(QDir().mkpath(root.path() + "/outside"));
+        const QString outside = root.path() + "/outside/private.png";
+        QImage secret(12, 8, QImage::Format_RGB32);
+        secret.fill(QColor(10, 200, 30));
+        QVERIFY(secret.save(outside, "PNG"));
+        QFile svg(projectDir + named.folder + "/0001_s.png");
+        QVERIFY(svg.open(QIODevice::WriteOnly));
+        QVERIFY(svg.write(pelmora::test::svgShowingPicture(outside, 12, 8)) > 0);
+        svg.close();
+        const QImage missing = named.draw("gone.png");
+
+        pelmora::test::OpenWatch watch(outside);
+        QVERIFY(watch.isValid());
+        const QImage seen = named.draw("0001_s.png");
+        QVERIFY2(!watch.opened(), "the picture the SVG names was opened");
+        QCOMPARE(seen, missing);
     }
 
     void videoPlaceholder_data()
