@@ -102,6 +102,25 @@ void writeText(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
+// The line of an animated needle (needle_0) whose frames come from the icon named icon.
+QString animatedNeedleLine(const QString &icon)
+{
+    NeedleRecord r;
+    r.slot = 0;
+    r.objectName = r.name = QStringLiteral("needle_0");
+    r.x = r.y = 10;
+    r.w = r.h = 100;
+    r.needleType = QStringLiteral("Animation");
+    r.startAngle = 0;
+    r.finalAngle = 90;
+    r.step = 30;
+    r.needle_L1 = 6;
+    r.needleIcon = icon;
+    QString line;
+    needle_toCfgLine(line, r);
+    return line;
+}
+
 }  // namespace
 
 class TestFlashBuild : public QObject {
@@ -524,20 +543,7 @@ void TestFlashBuild::namesFromFilesReachNoOtherFolder()
         refusal = QStringLiteral("Page0: picture \"") + name + QStringLiteral("\" ") + why
                 + QStringLiteral(": it is taken as a picture that cannot be read");
     } else {
-        NeedleRecord r;
-        r.slot = 0;
-        r.objectName = r.name = QStringLiteral("needle_0");
-        r.x = r.y = 10;
-        r.w = r.h = 100;
-        r.needleType = QStringLiteral("Animation");
-        r.startAngle = 0;
-        r.finalAngle = 90;
-        r.step = 30;
-        r.needle_L1 = 6;
-        r.needleIcon = name;
-        QString line;
-        needle_toCfgLine(line, r);
-        p.writePage(QStringLiteral("0000"), {pageHeaderLine(QStringLiteral("0000")), line});
+        p.writePage(QStringLiteral("0000"), {pageHeaderLine(QStringLiteral("0000")), animatedNeedleLine(name)});
         refusal = QStringLiteral("Page0: needle_0: needleIcon \"") + name + QStringLiteral("\" ") + why
                 + QStringLiteral(": the needle gets no frames");
     }
@@ -656,20 +662,7 @@ void TestFlashBuild::picturesInOtherFormatsAreNotRead()
         p.writePage(QStringLiteral("0000"), {pageHeaderLine(QStringLiteral("0000"))});
     } else {
         file = p.path(QStringLiteral("Icon/") + name);
-        NeedleRecord r;
-        r.slot = 0;
-        r.objectName = r.name = QStringLiteral("needle_0");
-        r.x = r.y = 10;
-        r.w = r.h = 100;
-        r.needleType = QStringLiteral("Animation");
-        r.startAngle = 0;
-        r.finalAngle = 90;
-        r.step = 30;
-        r.needle_L1 = 6;
-        r.needleIcon = name;
-        QString line;
-        needle_toCfgLine(line, r);
-        p.writePage(QStringLiteral("0000"), {pageHeaderLine(QStringLiteral("0000")), line});
+        p.writePage(QStringLiteral("0000"), {pageHeaderLine(QStringLiteral("0000")), animatedNeedleLine(name)});
     }
     QVERIFY(QDir().mkpath(QFileInfo(file).path()));
 
