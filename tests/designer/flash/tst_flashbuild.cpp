@@ -669,7 +669,13 @@ void TestFlashBuild::picturesInOtherFormatsAreNotRead()
     writeText(file, "no picture");
     const BuildResult withJunk = p.build();
     QVERIFY2(withJunk.ok, qPrintable(withJunk.failures.join('\n')));
-    const QStringList junkLog = p.pane.lines;
+    // The build stamps its log with the time of day: the two builds may fall in different seconds.
+    const auto withoutTimes = [](QStringList lines) {
+        lines.replaceInStrings(QRegularExpression(QStringLiteral("\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d")),
+                               QStringLiteral("<time>"));
+        return lines;
+    };
+    const QStringList junkLog = withoutTimes(p.pane.lines);
     const QByteArray junkImage = p.image();
     QVERIFY(!junkImage.isEmpty());
 
@@ -680,7 +686,7 @@ void TestFlashBuild::picturesInOtherFormatsAreNotRead()
     const BuildResult withSvg = p.build();
     QVERIFY2(withSvg.ok, qPrintable(withSvg.failures.join('\n')));
     QVERIFY2(!watch.opened(), "the picture the SVG names was opened");
-    QCOMPARE(p.pane.lines, junkLog);
+    QCOMPARE(withoutTimes(p.pane.lines), junkLog);
     QVERIFY(p.image() == junkImage);
 }
 
