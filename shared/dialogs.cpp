@@ -61,6 +61,18 @@ std::unique_ptr<QMessageBox> messageBoxFor(QWidget *parent, const Request &reque
     return box;
 }
 
+Request blueMessageRequest(Kind kind, const QString &title, const QString &text)
+{
+    Request request;
+    request.kind = kind;
+    request.title = title;
+    request.text = QStringLiteral("<font color='blue'>") + text.toHtmlEscaped() + QStringLiteral("    </font>");
+    request.textFormat = Qt::RichText;
+    request.styleSheet = QStringLiteral("font: 18px");
+    request.withIcon = false;
+    return request;
+}
+
 Handler setHandler(Handler handler)
 {
     Handler previous = installedHandler();

@@ -27,7 +27,6 @@ PictureFileReader::PictureFileReader(const QString &path, PictureFormats allowed
     const QByteArray format = pictureFormatOf(m_file.peek(kPictureHeadBytes), allowed);
     if (format.isEmpty())
         return;
-    m_format = format;
     m_reader.setFormat(format);
     m_reader.setDevice(&m_file);
 }

@@ -51,13 +51,10 @@ public:
     PictureFileReader &operator=(const PictureFileReader &) = delete;
 
     QImageReader &reader() { return m_reader; }
-    // The format the content was read as; empty when the reader has no device.
-    QByteArray format() const { return m_format; }
 
 private:
     QFile m_file;  // outlives the reader, which reads from it
     QImageReader m_reader;
-    QByteArray m_format;
 };
 
 // QImage::load from the file at path only, in the allowed formats: false (and *image

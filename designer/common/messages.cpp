@@ -11,19 +11,6 @@ namespace {
 using pelmora::dialogs::Kind;
 using pelmora::dialogs::Request;
 
-Request houseStyleRequest(Kind kind, const QString &text, const QString &title)
-{
-    Request request;
-    request.kind = kind;
-    request.title = title;
-    // The text is plain (names and lines read from files among it): only the house style is markup.
-    request.text = QStringLiteral("<font color='blue'>") + text.toHtmlEscaped() + QStringLiteral("    </font>");
-    request.textFormat = Qt::RichText;
-    request.styleSheet = QStringLiteral("font: 18px");
-    request.withIcon = false;
-    return request;
-}
-
 // The captions go through the translations of the context "QObject".
 QString caption(const char *text)
 {
@@ -34,14 +21,14 @@ QString caption(const char *text)
 
 void showInfoMessage(const QString &text)
 {
-    Request request = houseStyleRequest(Kind::Information, text, QStringLiteral("Message"));
+    Request request = pelmora::dialogs::blueMessageRequest(Kind::Information, QStringLiteral("Message"), text);
     request.buttons = QMessageBox::Ok;
     pelmora::dialogs::ask(nullptr, request);
 }
 
 void showMessage(const QString &text, const QString &title)
 {
-    Request request = houseStyleRequest(Kind::Information, text, title);
+    Request request = pelmora::dialogs::blueMessageRequest(Kind::Information, title, text);
     request.buttons = QMessageBox::Ok;
     request.buttonCaptions.insert(QMessageBox::Ok, caption(QT_TRANSLATE_NOOP("QObject", "Ok")));
     pelmora::dialogs::ask(nullptr, request);
@@ -49,7 +36,7 @@ void showMessage(const QString &text, const QString &title)
 
 int askYesNo(const QString &text, const QString &title)
 {
-    Request request = houseStyleRequest(Kind::Question, text, title);
+    Request request = pelmora::dialogs::blueMessageRequest(Kind::Question, title, text);
     request.buttons = QMessageBox::Yes | QMessageBox::No;
     request.buttonCaptions.insert(QMessageBox::Yes, caption(QT_TRANSLATE_NOOP("QObject", "Yes")));
     request.buttonCaptions.insert(QMessageBox::No, caption(QT_TRANSLATE_NOOP("QObject", "No")));

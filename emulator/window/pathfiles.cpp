@@ -65,13 +65,8 @@ QString readCurrentBinPath(const QString &folder)
 
 void showStyledMessage(const QString &message, QWidget *parent)
 {
-    pelmora::dialogs::Request request;
-    request.kind = pelmora::dialogs::Kind::Information;
-    request.title = QStringLiteral("Message");
-    request.text = QStringLiteral("<font color='blue'>") + message.toHtmlEscaped() + QStringLiteral("    </font>");
-    request.textFormat = Qt::RichText;
-    request.styleSheet = QStringLiteral("font: 18px");
-    request.withIcon = false;
+    pelmora::dialogs::Request request =
+        pelmora::dialogs::blueMessageRequest(pelmora::dialogs::Kind::Information, QStringLiteral("Message"), message);
     request.buttons = QMessageBox::Ok;
     pelmora::dialogs::ask(parent, request);
 }

@@ -177,13 +177,13 @@ private slots:
         QVERIFY2(!watch.opened(), "the picture the text names was opened");
     }
 
-    // A box made as markup keeps it: the house style's blue text.
-    void richTextBoxesKeepTheirMarkup()
+    // The blue message keeps its markup and shows the text it carries as written.
+    void blueMessageShowsItsTextAsWritten()
     {
-        dialogs::Request request;
-        request.kind = Kind::Information;
-        request.text = "<font color='blue'>" + QString("a <b>").toHtmlEscaped() + "    </font>";
-        request.textFormat = Qt::RichText;
+        const dialogs::Request request = dialogs::blueMessageRequest(Kind::Information, "Message", "a <b>");
+        QCOMPARE(request.text, QString("<font color='blue'>a &lt;b&gt;    </font>"));
+        QCOMPARE(request.styleSheet, QString("font: 18px"));
+        QVERIFY(!request.withIcon);
         const auto box = dialogs::messageBoxFor(nullptr, request);
         auto *label = box->findChild<QLabel *>("qt_msgbox_label");
         QVERIFY(label);
