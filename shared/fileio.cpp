@@ -256,12 +256,25 @@ bool openRegularFile(QFile &file, QString *error)
         return false;
     }
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(path);
+    // Some devices act when they are opened (a terminal may become the controlling one, a
+    // tape rewinds): only a regular file at the name is opened at all.
+    struct stat status;
+    if (::stat(name.constData(), &status) != 0) {
+        setErrno(error, errno);
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        setError(error, QStringLiteral("not a regular file: ") + path);
+        return false;
+    }
+    // Something else may have taken the name since: it is opened without waiting and
+    // without becoming a terminal's, and looked at again.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         setErrno(error, errno);
         return false;
     }
-    struct stat status;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
         setError(error, QStringLiteral("not a regular file: ") + path);

@@ -96,9 +96,11 @@ private:
 };
 
 // Opens file (its name set) for reading when a regular file stands at its name. A FIFO, a
-// device, a socket or a folder there fails the open as a missing file does, and at once:
-// the file is opened without waiting (O_NONBLOCK, so a FIFO without a writer does not
-// hold the open) and what was opened is looked at (fstat) before any byte is read. A
+// device, a socket or a folder there fails the open as a missing file does, at once and
+// without being opened: the name is looked at (stat) first. What then stands there is
+// opened without waiting (O_NONBLOCK, so a FIFO put there meanwhile does not hold the
+// open) or becoming a controlling terminal (O_NOCTTY), and looked at again (fstat)
+// before any byte is read. A
 // symbolic link at the name is followed (the join of a folder and a name read from a file
 // refuses links before this). Once open, file.fileName() is empty: the file is read
 // through the descriptor that was looked at.

@@ -4,8 +4,13 @@
 #include "shared/listfilelines.h"
 #include "tests/support/fifo.h"
 #include "tests/support/fstree.h"
+#include "tests/support/openwatch.h"
 
 #include <QtTest>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 using namespace pelmora;
 
@@ -319,12 +324,15 @@ private slots:
     // A file is read only when it is a regular file: a FIFO (no writer comes), a device or a
     // folder at the name reads as a missing file, at once, through the whole-file readers
     // and the list file reader.
+    // What stands at the name is looked at before anything is opened: a FIFO, a device (a
+    // terminal, which an open could make the controlling one) or a folder is refused
+    // without being opened, and never waited on.
     void onlyRegularFilesAreRead_data()
     {
         QTest::addColumn<QString>("reader");
         QTest::addColumn<QString>("what");
         for (const char *reader : {"readWholeFile", "readFileInto", "readListFileLines"}) {
-            for (const char *what : {"fifo", "device", "folder"})
+            for (const char *what : {"fifo", "terminal", "folder"})
                 QTest::addRow("%s, %s", reader, what) << reader << what;
         }
     }
@@ -336,7 +344,14 @@ private slots:
         QTemporaryDir dir;
         const QString fifo = dir.filePath("list.csv");
         QVERIFY(test::makeFifo(fifo));
-        const QString path = what == "fifo" ? fifo : what == "device" ? QStringLiteral("/dev/null") : dir.path();
+        const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        QVERIFY(terminal >= 0);
+        const auto closeTerminal = qScopeGuard([terminal] { ::close(terminal); });
+        QVERIFY(::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+        const QString terminalPath = QFile::decodeName(::ptsname(terminal));
+        const QString path = what == "fifo" ? fifo : what == "terminal" ? terminalPath : dir.path();
+        const test::OpenWatch watch(path);
+        QVERIFY(watch.isValid());
         QByteArray data("untouched");
         bool read = true;
         QVERIFY2(test::returnsAtOnce(fifo,
@@ -354,6 +369,7 @@ private slots:
                  "the read waited for a writer");
         QVERIFY(!read);
         QCOMPARE(data, QByteArray("untouched"));
+        QVERIFY2(!watch.opened(), "what stands at the name was opened");
     }
 
     void readMissingFileFails()
