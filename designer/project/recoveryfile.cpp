@@ -73,7 +73,7 @@ QString recoveryKeyOfPath(const QString &path)
 
 bool recoveryFileExists(const QString &recoveryFile, QString *refusal)
 {
-    return !projectFileToRead(recoveryFile, refusal).isEmpty() && QFileInfo::exists(recoveryFile);
+    return !projectFileToRead(recoveryFile, refusal).isEmpty() && QFileInfo(recoveryFile).isFile();
 }
 
 bool recordRecoveryPath(const QString &recoveryFile, const QString &path)

@@ -11,6 +11,7 @@
 #include "shared/flashimage.h"
 #include "shared/resourceparts.h"
 #include "tests/support/flashimagereader.h"
+#include "tests/support/fifo.h"
 #include "tests/support/openwatch.h"
 #include "tests/designer/window/projectfixture.h"
 #include "tests/designer/window/windowinput.h"
@@ -27,7 +28,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace kestrune;
 using namespace projecttest;
@@ -553,6 +559,52 @@ private slots:
             QVERIFY2(it.key() == file || it.value() != outsideBytes, qPrintable(it.key()));
         if (file.endsWith(".cfg"))
             QCOMPARE(QDir(folder + "/Plugin").entryList({"Page0001.cfg.bak*"}), QStringList());
+    }
+
+    // Only a regular file at backup.txt is a recovery file: a FIFO, a folder or a socket
+    // there is a missing one, so opening asks nothing and shows the first page.
+    void recoveryFileThatIsNoFileIsMissing_data()
+    {
+        QTest::addColumn<QString>("what");
+        for (const char *what : {"fifo", "folder", "socket"})
+            QTest::newRow(what) << what;
+    }
+    void recoveryFileThatIsNoFileIsMissing()
+    {
+        QFETCH(QString, what);
+        ScriptedDialogs dialogs;
+        const QString folder = work->path() + "/special";
+        const QString uiprj = makeProject(folder, {pageOf("1"), pageOf("2")});
+        writeBytes(folder + "/Plugin/LastPage.txt", "1");
+        const QString backup = folder + "/backup.txt";
+        QFile::remove(backup);
+        const QByteArray name = QFile::encodeName(backup);
+        int socketFd = -1;
+        const auto closeSocket = qScopeGuard([&socketFd] {
+            if (socketFd >= 0)
+                ::close(socketFd);
+        });
+        if (what == "fifo") {
+            QVERIFY(pelmora::test::makeFifo(backup));
+        } else if (what == "folder") {
+            QVERIFY(QDir().mkpath(backup));
+        } else {
+            socketFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            QVERIFY(socketFd >= 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+            QVERIFY(::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+        }
+        auto w = window();
+        open(*w, dialogs, uiprj, QMessageBox::Yes);
+        QCOMPARE(projectFilePath, uiprj);
+        QVERIFY2(!questionTexts(dialogs).join("|").contains("Last abnormal exit"),
+                 qPrintable(questionTexts(dialogs).join("|")));
+        QCOMPARE(w->projectSession().backupRestoreMode, 0);
+        QCOMPARE(w->projectSession().currentPageIndex, 0);
+        QCOMPARE(w->projectSession().pageLines, pageOf("1"));
     }
 
     // A backslash is a character of a file name: a project whose folder and files hold one
