@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QColorDialog>
+#include <QChildEvent>
 #include <QCursor>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -26,6 +27,45 @@ Answer showMessageBox(QWidget *parent, const Request &request)
     answer.button = static_cast<QMessageBox::StandardButton>(box->exec());
     answer.accepted = true;
     return answer;
+}
+
+// Qt's file dialog asks and warns in message boxes of its own (a file that would be
+// replaced, a typed name that is not there, a file to delete), their text format left
+// automatic: a file named like markup would be read as rich text and the pictures its tags
+// name opened. Each such box is made plain text once it is polished, which comes before
+// it is laid out or shown; Qt's wording, buttons and default stay as they are.
+class PlainFileDialogBoxes : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildPolished) {
+            if (auto *box = qobject_cast<QMessageBox *>(static_cast<QChildEvent *>(event)->child()))
+                box->setTextFormat(Qt::PlainText);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The open or save dialog of a request: the chosen file, or the empty text when cancelled.
+QString showFileDialog(QWidget *parent, const Request &request, const QString &filter)
+{
+    QFileDialog dialog(parent, request.title, request.directory, filter);
+    if (request.kind == Kind::SaveFile) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    PlainFileDialogBoxes plainBoxes;
+    dialog.installEventFilter(&plainBoxes);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 // An input dialog whose label shows request.text as written.
@@ -61,12 +101,17 @@ std::unique_ptr<QMessageBox> messageBoxFor(QWidget *parent, const Request &reque
     return box;
 }
 
+QString richTextOf(const QString &text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
 Request blueMessageRequest(Kind kind, const QString &title, const QString &text)
 {
     Request request;
     request.kind = kind;
     request.title = title;
-    request.text = QStringLiteral("<font color='blue'>") + text.toHtmlEscaped() + QStringLiteral("    </font>");
+    request.text = QStringLiteral("<font color='blue'>") + richTextOf(text) + QStringLiteral("    </font>");
     request.textFormat = Qt::RichText;
     request.styleSheet = QStringLiteral("font: 18px");
     request.withIcon = false;
@@ -121,11 +166,8 @@ Answer showReal(QWidget *parent, const Request &request)
     case Kind::Question:
         return showMessageBox(parent, request);
     case Kind::OpenFile:
-        answer.text = QFileDialog::getOpenFileName(parent, request.title, request.directory, filter);
-        answer.accepted = !answer.text.isEmpty();
-        return answer;
     case Kind::SaveFile:
-        answer.text = QFileDialog::getSaveFileName(parent, request.title, request.directory, filter);
+        answer.text = showFileDialog(parent, request, filter);
         answer.accepted = !answer.text.isEmpty();
         return answer;
     case Kind::InputText: {

@@ -86,9 +86,12 @@ Handler setHandler(Handler handler);
 // Shows the request through the installed handler, or as a real modal dialog.
 Answer ask(QWidget *parent, const Request &request);
 
-// The suite's blue message box: text, plain and shown as written (it is escaped into the
-// markup), in blue rich text at 18 pixels, without an icon; kind and title as given,
-// buttons still to be set.
+// Text to put into the markup of a rich-text box so that it shows as written: its markup
+// characters escaped (QString::toHtmlEscaped) and each "\n" a line break.
+QString richTextOf(const QString &text);
+
+// The suite's blue message box: text, plain and shown as written (richTextOf), in blue
+// rich text at 18 pixels, without an icon; kind and title as given, buttons still to be set.
 Request blueMessageRequest(Kind kind, const QString &title, const QString &text);
 
 // The real dialogs, used when no handler is installed.

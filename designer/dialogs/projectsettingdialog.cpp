@@ -387,8 +387,10 @@ void DialogProjectSetting::closeEvent(QCloseEvent *event)
             question.kind = pelmora::dialogs::Kind::Question;
             question.title = tr("Message");
             question.text = QStringLiteral("<font color='blue'>")
-                            + tr("Modifying the resolution may cause the page to be distorted, are you sure to modify it?")
+                            + pelmora::dialogs::richTextOf(tr(
+                                "Modifying the resolution may cause the page to be distorted, are you sure to modify it?"))
                             + QStringLiteral("</font>");
+            question.textFormat = Qt::RichText;
             question.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
             question.buttonCaptions = {{QMessageBox::Yes, tr("Yes")}, {QMessageBox::No, tr("No")},
                                        {QMessageBox::Cancel, tr("Cancel")}};

@@ -11,7 +11,7 @@ QMessageBox::StandardButton askProjectQuestion(const QString &text, QMessageBox:
     pelmora::dialogs::Request request;
     request.kind = pelmora::dialogs::Kind::Question;
     request.title = QObject::tr("Message");
-    request.text = QStringLiteral("<font color='blue'>") + text.toHtmlEscaped() + QStringLiteral("</font>");
+    request.text = QStringLiteral("<font color='blue'>") + pelmora::dialogs::richTextOf(text) + QStringLiteral("</font>");
     request.textFormat = Qt::RichText;
     request.buttons = buttons;
     request.buttonCaptions = captions.isEmpty() ? QMap<QMessageBox::StandardButton, QString>{

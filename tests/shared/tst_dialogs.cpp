@@ -4,8 +4,10 @@
 #include "tests/support/openwatch.h"
 #include "tests/support/scripteddialogs.h"
 
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -177,11 +179,25 @@ private slots:
         QVERIFY2(!watch.opened(), "the picture the text names was opened");
     }
 
-    // The blue message keeps its markup and shows the text it carries as written.
-    void blueMessageShowsItsTextAsWritten()
+    // Text carried into rich text shows as written, its line breaks kept.
+    void richTextShowsTextAsWritten_data()
     {
-        const dialogs::Request request = dialogs::blueMessageRequest(Kind::Information, "Message", "a <b>");
-        QCOMPARE(request.text, QString("<font color='blue'>a &lt;b&gt;    </font>"));
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("markup");
+        QTest::newRow("plain") << "Save the file failed" << "Save the file failed";
+        QTest::newRow("tags") << "a <b>" << "a &lt;b&gt;";
+        QTest::newRow("ampersand and quotes") << "x & \"y\"" << "x &amp; &quot;y&quot;";
+        QTest::newRow("line breaks") << "one:\n/p/a.bin\n<b>.bin" << "one:<br>/p/a.bin<br>&lt;b&gt;.bin";
+        QTest::newRow("empty") << "" << "";
+    }
+    void richTextShowsTextAsWritten()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, markup);
+        QCOMPARE(dialogs::richTextOf(text), markup);
+        // The blue message keeps its markup and shows the text it carries as written.
+        const dialogs::Request request = dialogs::blueMessageRequest(Kind::Information, "Message", text);
+        QCOMPARE(request.text, "<font color='blue'>" + markup + "    </font>");
         QCOMPARE(request.styleSheet, QString("font: 18px"));
         QVERIFY(!request.withIcon);
         const auto box = dialogs::messageBoxFor(nullptr, request);
@@ -190,8 +206,152 @@ private slots:
         QCOMPARE(label->textFormat(), Qt::RichText);
         QTextDocument document;
         document.setHtml(label->text());
-        QCOMPARE(document.toPlainText().trimmed(), QString("a <b>"));
-        QCOMPARE(document.firstBlock().begin().fragment().charFormat().foreground().color(), QColor(Qt::blue));
+        QCOMPARE(document.toPlainText().trimmed(), text);
+        QCOMPARE(test::ScriptedDialogs::shownText(request).trimmed(), text);
+        if (!text.isEmpty())
+            QCOMPARE(document.firstBlock().begin().fragment().charFormat().foreground().color(), QColor(Qt::blue));
+    }
+
+    // A message box asked for as plain text shows markup as written: the programs' own
+    // markup there is a box made wrong, which the scripted dialogs hold against the test.
+    void plainBoxesHoldNoMarkupOfTheirOwn_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("wrong");
+        const int plain = Qt::PlainText;
+        const int rich = Qt::RichText;
+        const int question = int(Kind::Question);
+        QTest::newRow("font tag, plain") << question << "<font color='blue'>Sure?</font>" << plain << true;
+        QTest::newRow("closing font tag, plain") << question << "Sure?</FONT>" << plain << true;
+        QTest::newRow("line break, plain") << int(Kind::Warning) << "a<br>b" << plain << true;
+        QTest::newRow("closed line break, plain") << int(Kind::Information) << "a<br/>b" << plain << true;
+        QTest::newRow("font tag, rich") << question << "<font color='blue'>Sure?</font>" << rich << false;
+        QTest::newRow("line break, rich") << question << "a<br>b" << rich << false;
+        QTest::newRow("a name with a picture tag, plain")
+            << int(Kind::Warning) << "Open fail: <img src=\"/p.png\">" << plain << false;
+        QTest::newRow("a fonts folder, plain") << int(Kind::Warning) << "FontBin/<fonts>/a.bin" << plain << false;
+        QTest::newRow("input dialog label") << int(Kind::InputText) << "<font color='blue'>Name</font>" << plain
+                                            << false;
+    }
+    void plainBoxesHoldNoMarkupOfTheirOwn()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(int, format);
+        QFETCH(bool, wrong);
+        dialogs::Request request;
+        request.kind = Kind(kind);
+        request.text = text;
+        request.textFormat = Qt::TextFormat(format);
+        QCOMPARE(test::ScriptedDialogs::plainTextWithMarkup(request), wrong);
+    }
+
+    // Qt's file dialogs ask and warn in boxes of their own. A file named like markup is
+    // named there as written and nothing its tags name is opened; the questions keep Qt's
+    // wording, buttons and default (No), and No keeps the file.
+    void fileDialogBoxesNameTheFileAsWritten_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<int>("answer");
+        const int save = int(Kind::SaveFile);
+        const int no = QMessageBox::No;
+        QTest::newRow("save over, a file URL") << save << "<img src=file:URL>.bin" << true << no;
+        QTest::newRow("save over, character references") << save << "<img src=ENTITIES>.bin" << true << no;
+        QTest::newRow("save over, a plain name") << save << "fonts.bin" << true << no;
+        QTest::newRow("save over, replaced") << save << "<img src=file:URL>.bin" << true << int(QMessageBox::Yes);
+        QTest::newRow("save, a new name") << save << "<img src=file:URL>.bin" << false << 0;
+        QTest::newRow("open, a typed name not there")
+            << int(Kind::OpenFile) << "<img src=file:URL>.txt" << false << int(QMessageBox::Ok);
+    }
+    void fileDialogBoxesNameTheFileAsWritten()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(bool, exists);
+        QFETCH(int, answer);
+        QTemporaryDir dir;
+        QTemporaryDir outsideDir;
+        const QString outside = outsideDir.path() + "/private.png";
+        QImage picture(30, 20, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(outside, "PNG"));
+        name.replace("URL", QString(outside).replace("/", "%2F"));
+        name.replace("ENTITIES", QString(outside).replace("/", "&#47;"));
+        const QString path = dir.path() + "/" + name;
+        if (exists) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write("keep"), qint64(4));
+        }
+        pelmora::test::OpenWatch watch(outside);
+        QVERIFY(watch.isValid());
+
+        QString shown;
+        int shownFormat = -1;
+        bool defaultIsNo = false;
+        bool dialogStayed = false;
+        auto answerTheBox = [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            auto *label = box->findChild<QLabel *>("qt_msgbox_label");
+            QVERIFY(label);
+            label->sizeHint();  // laid out, as it is shown
+            shown = label->text();
+            shownFormat = label->textFormat();
+            defaultIsNo = box->defaultButton() && box->defaultButton() == box->button(QMessageBox::No);
+            QAbstractButton *button = box->button(QMessageBox::StandardButton(answer));
+            QVERIFY(button);
+            button->click();
+        };
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto *edit = dialog->findChild<QLineEdit *>("fileNameEdit");
+            QVERIFY(edit);
+            edit->setText(name);
+            if (answer)
+                QTimer::singleShot(0, answerTheBox);
+            QVERIFY(QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection));  // Save or Open
+            dialogStayed = dialog->isVisible();
+            if (dialogStayed)
+                dialog->reject();
+        });
+        const dialogs::Answer got = dialogs::showReal(nullptr, [&] {
+            dialogs::Request request;
+            request.kind = Kind(kind);
+            request.title = "Save bin files";
+            request.directory = dir.path();
+            request.filter = "bin(*.bin)";
+            return request;
+        }());
+
+        QVERIFY2(!watch.opened(), "the picture a file name names was opened");
+        if (Kind(kind) == Kind::OpenFile) {
+            QCOMPARE(shown, name + "\nFile not found.\nPlease verify the correct file name was given.");
+            QCOMPARE(shownFormat, int(Qt::PlainText));
+            QVERIFY(dialogStayed);
+            QVERIFY(!got.accepted);
+            return;
+        }
+        if (!exists) {
+            QCOMPARE(shown, QString());  // nothing to ask
+            QVERIFY(got.accepted);
+            QCOMPARE(got.text, path);
+            return;
+        }
+        QCOMPARE(shown, name + " already exists.\nDo you want to replace it?");
+        QVERIFY(shownFormat == Qt::PlainText || !Qt::mightBeRichText(name));
+        QVERIFY(defaultIsNo);
+        QCOMPARE(dialogStayed, answer == QMessageBox::No);
+        QCOMPARE(got.accepted, answer == QMessageBox::Yes);
+        QCOMPARE(got.text, answer == QMessageBox::Yes ? path : QString());
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("keep"));
     }
 
     void realMessageBoxCarriesCaptionsAndStyle()
@@ -201,6 +361,7 @@ private slots:
         request.kind = Kind::Question;
         request.title = "Title";
         request.text = "<font color='blue'>Text    </font>";
+        request.textFormat = Qt::RichText;
         request.buttons = QMessageBox::Yes | QMessageBox::No;
         request.buttonCaptions[QMessageBox::Yes] = "Yes!";
         request.styleSheet = "font: 18px";

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTextDocument>
+#include <QTest>
 
 namespace pelmora::test {
 
@@ -104,8 +106,23 @@ QString ScriptedDialogs::shownText(const Request &request)
     return renderedText(label->text(), label->textFormat());
 }
 
+bool ScriptedDialogs::plainTextWithMarkup(const Request &request)
+{
+    // The markup the programs write into their own texts: font tags and line breaks.
+    static const QRegularExpression markup(QStringLiteral("<\\s*(/\\s*)?font\\b|<\\s*br\\s*/?\\s*>"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const bool message =
+        request.kind == Kind::Information || request.kind == Kind::Warning || request.kind == Kind::Question;
+    return message && request.textFormat == Qt::PlainText && markup.match(request.text).hasMatch();
+}
+
 Answer ScriptedDialogs::handle(const Request &request)
 {
+    // A box made with markup but asked for as plain text shows its tags as written: the
+    // test that reaches it fails, whatever it checks.
+    if (plainTextWithMarkup(request))
+        QTest::qFail(qPrintable(QStringLiteral("a plain-text message box holds markup: ") + request.text), __FILE__,
+                     __LINE__);
     m_records.append(Record{request.kind, request.title, request.text, request, shownText(request)});
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();

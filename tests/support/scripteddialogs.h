@@ -2,7 +2,8 @@
 // Replaces the dialog seam for the lifetime of the object: every message box, file,
 // input, font or colour dialog and every menu is recorded and answered from a queue the test fills.
 // A request with no queued answer gets the default: the box's default button (or
-// its only button), and "cancelled" for file and input dialogs.
+// its only button), and "cancelled" for file and input dialogs. A message box asked for
+// as plain text whose text holds markup the programs make fails the running test.
 
 #include "shared/dialogs.h"
 
@@ -44,6 +45,10 @@ public:
     // The text the message box of a request shows (the real box is made and laid out, not
     // shown): its text, or the plain text its rich text renders to. Other requests: their text.
     static QString shownText(const dialogs::Request &request);
+    // Whether a message box request asks for plain text while its text holds the markup the
+    // programs make (a font tag, a line break tag): the box would show the tags. Every
+    // request the scripted dialogs answer is held to it; one that breaks it fails the test.
+    static bool plainTextWithMarkup(const dialogs::Request &request);
 
 private:
     dialogs::Answer handle(const dialogs::Request &request);

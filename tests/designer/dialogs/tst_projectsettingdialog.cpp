@@ -452,6 +452,10 @@ private slots:
         QCOMPARE(dialogs.count(), answer ? 1 : 0);
         if (answer) {
             QCOMPARE(dialogs.last().title, QString("Message"));
+            // Blue rich text: the box shows the question, not its tags.
+            QCOMPARE(dialogs.last().request.textFormat, Qt::RichText);
+            QCOMPARE(dialogs.last().shown,
+                     QString("Modifying the resolution may cause the page to be distorted, are you sure to modify it?"));
             QVERIFY(dialogs.last().text.startsWith("<font color='blue'>Modifying the resolution"));
         }
         QCOMPARE(d.isHidden(), hidden);

@@ -100,6 +100,23 @@ private slots:
         QVERIFY(!QFileInfo::exists(projectDir + "Pelmora_Flash.bin"));
         QVERIFY(QFileInfo::exists(projectDir + "FontBin/01_Song.bin"));
     }
+
+    // Files the clean-up could not remove are named one a line in the box it shows.
+    void clearNamesWhatStaysOneALine()
+    {
+        auto w = openDemo();
+        // A folder cannot be removed as a file: it stands for any file that will not go.
+        QVERIFY(QDir(projectDir).mkpath("Pelmora_Flash.bin"));
+        QVERIFY(QDir(projectDir).mkpath("WavBin/Wav_all.bin"));
+        const int before = dialogs->count();
+        w->findChild<QAction *>("actionClearPrj")->trigger();
+        QCOMPARE(dialogs->count(), before + 1);
+        QStringList lines = dialogs->last().shown.split('\n');
+        for (QString &line : lines)
+            line = line.trimmed();
+        QCOMPARE(lines, (QStringList{"Clean project - these files could not be removed:",
+                                     projectDir + "WavBin/Wav_all.bin", projectDir + "Pelmora_Flash.bin"}));
+    }
 };
 
 QTEST_MAIN(TestChecksAction)

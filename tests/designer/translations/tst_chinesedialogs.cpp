@@ -297,10 +297,12 @@ private slots:
         QCOMPARE(dialogs.count(), 1);
         QCOMPARE(dialogs.last().title, QString("提示"));
         QCOMPARE(dialogs.last().title, chinese("DialogProjectSetting", "Message"));
-        QCOMPARE(dialogs.last().text, "<font color='blue'>"
-                                          + chinese("DialogProjectSetting", "Modifying the resolution may cause the page "
-                                                                            "to be distorted, are you sure to modify it?")
-                                          + "</font>");
+        const QString question = chinese("DialogProjectSetting", "Modifying the resolution may cause the page "
+                                                                 "to be distorted, are you sure to modify it?");
+        QVERIFY(!question.startsWith("Modifying"));
+        QCOMPARE(dialogs.last().text, "<font color='blue'>" + question + "</font>");
+        QCOMPARE(dialogs.last().request.textFormat, Qt::RichText);
+        QCOMPARE(dialogs.last().shown, question);
         const auto captions = dialogs.last().request.buttonCaptions;
         QCOMPARE(captions.value(QMessageBox::Yes), QString("是"));
         QCOMPARE(captions.value(QMessageBox::No), QString("否"));
