@@ -5,9 +5,22 @@
 // (openwatch.h).
 
 #include <QByteArray>
+#include <QImageReader>
 #include <QString>
 
 namespace pelmora::test {
+
+// Without Qt's SVG image plugin no reader would open an SVG's picture anyway: a test showing
+// that SVGs are not read would pass on any reader. Such a test asserts the plugin first:
+//
+//     QVERIFY2(pelmora::test::svgPluginInstalled(), pelmora::test::kSvgPluginMissing);
+inline bool svgPluginInstalled()
+{
+    return QImageReader::supportedImageFormats().contains("svg");
+}
+inline constexpr const char *kSvgPluginMissing =
+    "Qt's SVG image plugin is missing (Debian package libqt5svg5): this test could not tell a reader that "
+    "reads SVG pictures from one that does not";
 
 inline QByteArray svgShowingPicture(const QString &picturePath, int width = 8, int height = 8)
 {

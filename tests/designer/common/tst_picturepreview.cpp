@@ -237,6 +237,8 @@ private slots:
         QFETCH(QString, format);
         QFETCH(bool, readAsGif);
         QTemporaryDir dir;
+        if (format == "svg")
+            QVERIFY2(pelmora::test::svgPluginInstalled(), pelmora::test::kSvgPluginMissing);
         QVERIFY(QDir().mkpath(dir.path() + "/Icon"));
         QVERIFY(QDir().mkpath(dir.path() + "/outside"));
         const QString outside = dir.path() + "/outside/picture.png";

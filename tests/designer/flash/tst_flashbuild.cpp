@@ -680,6 +680,7 @@ void TestFlashBuild::picturesInOtherFormatsAreNotRead()
     QVERIFY(!junkImage.isEmpty());
 
     p.pane.lines.clear();
+    QVERIFY2(pelmora::test::svgPluginInstalled(), pelmora::test::kSvgPluginMissing);
     writeText(file, pelmora::test::svgShowingPicture(outside, 16, 8));
     pelmora::test::OpenWatch watch(outside);
     QVERIFY(watch.isValid());

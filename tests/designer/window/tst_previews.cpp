@@ -362,6 +362,7 @@ private slots:
     {
         QFETCH(int, preview);
         const NamedPreview &named = namedPreviews[preview];
+        QVERIFY2(pelmora::test::svgPluginInstalled(), pelmora::test::kSvgPluginMissing);
         QTemporaryDir root;
         projectDir = root.path() + "/project/";
         QVERIFY(QDir().mkpath(projectDir + named.folder));

@@ -286,12 +286,12 @@ private slots:
         QTest::addColumn<QSize>("size");
         // A link to the outside picture planted in Picture/ where a reader handed a missing
         // path would look next: the path + ".png". The empty name leaves the folder's path,
-        // which no reader is handed: where no picture is read, nothing opens Picture/ or a
-        // file in it (the folder watch).
+        // "Picture/", which no reader is handed: one that were would look for "Picture/.png".
+        // Where no picture is read, nothing opens Picture/ or a file in it (the folder watch).
         QTest::addColumn<QString>("neighbour");
         const QString openFail = QStringLiteral("Open fail:%1Picture/");
         QTest::newRow("no picture id")
-            << "abc.png" << "png" << QStringList{"abc.png index error!", openFail} << QSize(320, 240) << "";
+            << "abc.png" << "png" << QStringList{"abc.png index error!", openFail} << QSize(320, 240) << ".png";
         QTest::newRow("not a picture")
             << "0001_junk.png" << "junk" << QStringList{openFail + "0001_junk.png"} << QSize(320, 240) << "";
         QTest::newRow("missing") << "0001_gone.png" << "" << QStringList{openFail + "0001_gone.png"} << QSize(320, 240)
