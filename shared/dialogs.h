@@ -116,6 +116,9 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &title, cons
                                      QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
+// Qt's file dialogs. The questions and warnings they ask on their own (a file to be replaced,
+// a typed name not found, a file to delete) keep Qt's wording, buttons and default, and show
+// the file's name as plain text.
 QString openFileName(QWidget *parent, const QString &caption, const QString &directory = QString(),
                      const QString &filter = QString());
 QString saveFileName(QWidget *parent, const QString &caption, const QString &directory = QString(),
