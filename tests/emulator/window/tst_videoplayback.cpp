@@ -7,8 +7,12 @@
 #include "emulator/window/mediaplayback.h"
 #include "emulator/window/videosurface.h"
 
+#include "tests/support/openwatch.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/svgpicture.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
@@ -62,6 +66,56 @@ private slots:
         QCOMPARE(picture.format(), QImage::Format_ARGB32);
         const QColor c = picture.pixelColor(1, 2);
         QVERIFY2(c.red() > 230 && c.green() < 30 && c.blue() < 30, qPrintable(c.name()));
+    }
+
+    // An encoded frame (what a camera sends) is read as a JPEG picture and as nothing else:
+    // an SVG naming a picture outside, which Qt's SVG plugin would draw, opening that
+    // picture, gives no picture and opens nothing; neither does a PNG.
+    void anEncodedFrameIsReadAsJpegOnly_data()
+    {
+        QTest::addColumn<QByteArray>("format");  // of the frame's bytes
+        QTest::addColumn<bool>("decoded");
+        QTest::newRow("JPEG") << QByteArray("jpeg") << true;
+        QTest::newRow("SVG naming a picture") << QByteArray("svg") << false;
+        QTest::newRow("PNG") << QByteArray("png") << false;
+    }
+    void anEncodedFrameIsReadAsJpegOnly()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(bool, decoded);
+        if (format == "svg" && !QImageReader::supportedImageFormats().contains("svg"))
+            QFAIL("Qt's SVG image plugin is missing (package libqt5svg5): an SVG frame shows nothing either way");
+        QTemporaryDir dir;
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        const QString outside = dir.filePath("outside.png");
+        QVERIFY(red.save(outside, "PNG"));
+        QByteArray bytes;
+        if (format == "svg") {
+            bytes = pelmora::test::svgShowingPicture(outside);
+        } else {
+            QBuffer buffer(&bytes);
+            QVERIFY(buffer.open(QIODevice::WriteOnly));
+            QVERIFY(red.save(&buffer, format.constData(), 100));
+        }
+        // Qt reads the bytes as a picture when it may choose the format.
+        QCOMPARE(QImage::fromData(bytes).size(), QSize(8, 8));
+        const pelmora::test::OpenWatch watch(outside);
+        QVERIFY(watch.isValid());
+
+        QVideoFrame frame(bytes.size(), QSize(8, 8), 0, QVideoFrame::Format_Jpeg);
+        QVERIFY(frame.map(QAbstractVideoBuffer::WriteOnly));
+        std::memcpy(frame.bits(), bytes.constData(), size_t(bytes.size()));
+        frame.unmap();
+        const QImage picture = videoFrameToImage(frame);
+        QVERIFY2(!watch.opened(), "the picture an SVG frame names was opened");
+        QCOMPARE(picture.isNull(), !decoded);
+        if (decoded) {
+            QCOMPARE(picture.size(), QSize(8, 8));
+            QCOMPARE(picture.format(), QImage::Format_ARGB32);
+            const QColor c = picture.pixelColor(4, 4);
+            QVERIFY2(c.red() > 230 && c.green() < 30 && c.blue() < 30, qPrintable(c.name()));
+        }
     }
 
     void aVideoShowsItsFirstFrame()
