@@ -17,7 +17,6 @@
 #include <QCameraInfo>
 #include <QLabel>
 #include <QPainter>
-#include <QUrl>
 
 namespace vimbrel {
 
@@ -132,7 +131,7 @@ void MainWindow::Play_Video(int X, int Y, int H, int W, const QString &video_Pat
         if (previous && previous != surface)
             previous->deleteLater();
         connect(surface, &videosurface::showImage, this, &MainWindow::onShowImage, Qt::QueuedConnection);
-        videoPlayer->setMedia(QUrl::fromLocalFile(video_Path));
+        videoPlayer->setMedia(playerMedia(video_Path));
         if (video_loop == 2) {
             videoPlayer->stop();
             videoView->clear();

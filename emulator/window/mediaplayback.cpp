@@ -6,10 +6,13 @@
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QMediaPlayer>
 #include <QPainter>
 #include <QUrl>
 #include <QtEndian>
+
+#include <sys/stat.h>
 
 namespace vimbrel {
 
@@ -49,7 +52,7 @@ public:
     void playFile(const QString &path, bool repeat) override
     {
         newPlayer(repeat);
-        m_player->setMedia(QUrl::fromLocalFile(path));
+        m_player->setMedia(playerMedia(path));
         m_player->play();
     }
     void stop() override
@@ -117,6 +120,22 @@ QByteArray wavFileFromPcm(const QByteArray &pcm)
     file.replace(36, 4, "data");
     putU32(file, 40, quint32(pcm.size()));
     return file + pcm;
+}
+
+bool playerMayOpen(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    // stat looks at what stands there without opening it: a FIFO is not waited on.
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return false;
+    return S_ISREG(status.st_mode) || S_ISDIR(status.st_mode);
+}
+
+QMediaContent playerMedia(const QString &path)
+{
+    return playerMayOpen(path) ? QMediaContent(QUrl::fromLocalFile(path)) : QMediaContent();
 }
 
 std::unique_ptr<SoundOutput> createMediaPlayerSoundOutput(QObject *parent)

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QMediaContent>
 #include <QSize>
 #include <QRect>
 #include <QString>
@@ -31,6 +32,14 @@ public:
     virtual void stop() = 0;
     virtual void setVolume(int volume) = 0;
 };
+
+// Whether a path may be handed to the media player: a regular file or a folder (links
+// followed). The player opens what it is handed on the thread that hands it over, and a
+// FIFO, a device or a socket there could hold that thread for good.
+bool playerMayOpen(const QString &path);
+// The media the player is handed for a path: the file or folder when playerMayOpen, no
+// media otherwise (nothing plays, as for a missing file).
+QMediaContent playerMedia(const QString &path);
 
 // The sound output through the platform's media player.
 std::unique_ptr<SoundOutput> createMediaPlayerSoundOutput(QObject *parent);

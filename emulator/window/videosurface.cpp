@@ -1,8 +1,24 @@
 #include "emulator/window/videosurface.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 namespace vimbrel {
 
 namespace {
+
+// An encoded frame read as what a camera sends, a JPEG picture, and as nothing else: no
+// other installed image plugin gets the bytes (the SVG one would open the files an SVG
+// names).
+QImage jpegPicture(const uchar *bytes, int size)
+{
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), size);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, QByteArrayLiteral("jpeg"));
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 // Every format of the framework's list but the invalid one, 32-bit ARGB first.
 QList<QVideoFrame::PixelFormat> everyPixelFormat()
@@ -29,8 +45,8 @@ QImage videoFrameToImage(const QVideoFrame &frame)
         const QImage view(copy.bits(), copy.width(), copy.height(), copy.bytesPerLine(), format);
         picture = view.format() == QImage::Format_ARGB32 ? view.copy() : view.convertToFormat(QImage::Format_ARGB32);
     } else {
-        // Encoded frames (a JPEG camera picture, for instance) decode as a picture file.
-        picture = QImage::fromData(copy.bits(), copy.mappedBytes());
+        // Encoded frames (a JPEG camera picture) decode as a JPEG file.
+        picture = jpegPicture(copy.bits(), copy.mappedBytes());
         if (!picture.isNull())
             picture = picture.convertToFormat(QImage::Format_ARGB32);
     }

@@ -10,6 +10,7 @@ namespace vimbrel {
 
 // A video frame (RGB, YUV or an encoded picture) as a 32-bit ARGB picture; null when it
 // cannot be turned into one (frames of a graphics texture or of another handle are not read back).
+// An encoded picture is read as JPEG only.
 QImage videoFrameToImage(const QVideoFrame &frame);
 
 class videosurface : public QAbstractVideoSurface

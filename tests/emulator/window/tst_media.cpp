@@ -1,8 +1,10 @@
-// The in-memory WAV file, the sound seam, the video decoder check, the video picture
-// placement and the part of a video or camera window on the screen.
+// The in-memory WAV file, the sound seam, the paths the media player may be handed, the
+// video decoder check, the video picture placement and the part of a video or camera window
+// on the screen.
 #include "emulator/window/mediaplayback.h"
 
 #include "quarters.h"
+#include "tests/support/fifo.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QTemporaryDir>
@@ -104,6 +106,49 @@ private slots:
         output->playWav(wavFileFromPcm(QByteArray(441, '\0')), false);
         output->playWav(wavFileFromPcm(QByteArray(882, '\0')), true);  // replaces the first
         output->stop();
+    }
+
+    // What stands at a path decides whether the player gets it: links are followed to it.
+    void onlyFilesAndFoldersReachThePlayer_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("handed");
+        QTest::newRow("regular file") << "file" << true;
+        QTest::newRow("folder") << "folder" << true;
+        QTest::newRow("link to a regular file") << "link>file" << true;
+        QTest::newRow("link to a folder") << "link>folder" << true;
+        QTest::newRow("missing") << "missing" << false;
+        QTest::newRow("dangling link") << "link>missing" << false;
+        QTest::newRow("FIFO") << "fifo" << false;
+        QTest::newRow("link to a FIFO") << "link>fifo" << false;
+        QTest::newRow("socket") << "socket" << false;
+        QTest::newRow("device") << "device" << false;
+        QTest::newRow("no path") << "none" << false;
+    }
+    void onlyFilesAndFoldersReachThePlayer()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, handed);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("target");
+        const QString made = kind.startsWith("link>") ? kind.mid(5) : kind;
+        if (made == "file") {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (made == "folder") {
+            QVERIFY(QDir().mkpath(target));
+        } else if (made == "fifo") {
+            QVERIFY(pelmora::test::makeFifo(target));
+        } else if (made == "socket") {
+            QVERIFY(pelmora::test::makeSocketFile(target));
+        }
+        QString path = made == "device" ? QStringLiteral("/dev/null") : made == "none" ? QString() : target;
+        if (kind.startsWith("link>")) {
+            path = dir.filePath("link");
+            QVERIFY(QFile::link(target, path));
+        }
+        QCOMPARE(playerMayOpen(path), handed);
+        QCOMPARE(playerMedia(path).request().url(), handed ? QUrl::fromLocalFile(path) : QUrl());
     }
 
     void decoderFoundAsksNothing()
