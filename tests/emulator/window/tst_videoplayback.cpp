@@ -156,8 +156,8 @@ private slots:
     {
         QFETCH(QByteArray, format);
         QFETCH(bool, decoded);
-        if (format == "svg" && !QImageReader::supportedImageFormats().contains("svg"))
-            QFAIL("Qt's SVG image plugin is missing (package libqt5svg5): an SVG frame shows nothing either way");
+        if (format == "svg")
+            QVERIFY2(pelmora::test::svgPluginInstalled(), pelmora::test::kSvgPluginMissing);
         QTemporaryDir dir;
         QImage red(8, 8, QImage::Format_RGB32);
         red.fill(Qt::red);
