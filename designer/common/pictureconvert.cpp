@@ -273,9 +273,11 @@ int encodeForFormat(PictureEncoder &encoder, const QImage &image, int code, cons
         return ARGB8565;
     }
     if (code == Jpg && !jpgPath.isEmpty()) {
-        // A size past 2 GiB shows as negative or cut short, and the read below refuses it.
+        // A size past 2 GiB shows as negative or cut short, and the read below refuses it. A
+        // size the read refuses is refused before its buffer is made: one near 2 GiB cannot
+        // be held in a QByteArray at all.
         const int size = fileSizeOf(jpgPath);
-        if (size <= 0 || size >= 0x7FFFFFFF)
+        if (size <= 0 || size > pelmora::kMaxIntSizedFile)
             return -1;
         encoder.codecLength = qint32(size + (size & 1));
         allocateCodecBuffer(encoder, encoder.codecLength);
