@@ -198,6 +198,10 @@ int convertAnimation(PictureEncoder &encoder, quint32 startAddress, const QStrin
             fill = kFrameBoundaryAddress - address;
             address = kFrameBoundaryAddress;
         }
+        // The frame table and the frames are read back whole, as one block whose length is
+        // the 32-bit codecLength.
+        if (qint64(kGifFrameDescriptorSize) * n + total + fill + length > pelmora::kMaxIntSizedFile)
+            return fail(encoder, error, QStringLiteral("Animation too large (its data would pass 2 GB): ") + path);
         QByteArray chunk(int(fill), char(0xFF));
         chunk.append(encoder.codecBuffer.constData(), int(length));
         const int written = i == 0 ? replaceFile(chunk, tmpPath) : appendToFile(chunk, tmpPath);

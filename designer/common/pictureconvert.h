@@ -63,7 +63,8 @@ QString gifBinPath(const QString &gifPath);
 // 16 x frames + the frames' data. Returns 0 with codecLength 0 when the animation
 // cannot be read (a file that is no GIF by its content, or no regular file, included)
 // or a file cannot be written (*error then says why).
-// A frame whose size does not fit a frame record is refused the same way.
+// A frame whose size does not fit a frame record is refused the same way, and so is an
+// animation whose frame table and frames would pass 2 GB (pelmora::kMaxIntSizedFile).
 int gifToBin(PictureEncoder &encoder, quint32 startAddress, const QString &path, int code,
              QString *error = nullptr);
 int gifToBin(quint32 startAddress, const QString &path, int code, QString *error = nullptr);
