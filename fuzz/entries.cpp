@@ -57,9 +57,10 @@ double announcedPixels(const QByteArray &file)
         return 0;
     const auto *p = reinterpret_cast<const uchar *>(file.constData());
     if (format == "gif") {
-        if (file.size() < 10)
-            return 0;
-        return double(qFromLittleEndian<quint16>(p + 6)) * qFromLittleEndian<quint16>(p + 8);
+        // Qt decodes a GIF onto the area its frames cover, which a frame outside the
+        // logical screen makes larger than the screen.
+        const QSize area = kestrune::gifCoveredArea(file);
+        return area.isValid() ? double(area.width()) * area.height() : 0;
     }
     if (format == "png") {
         if (file.size() < 24)

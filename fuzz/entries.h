@@ -41,9 +41,10 @@ int bmpPreview(const std::uint8_t *data, std::size_t size);
 int pictureReaders(const std::uint8_t *data, std::size_t size);
 // The pixels a picture file announces, by the format its content is in (as the readers
 // tell it: shared/picturefile.h pictureFormatOf, GIF included; whatever the file's name
-// says): GIF and PNG sizes read from their headers (Qt's GIF reader decodes whole frames
-// even to tell a size), JPEG and BMP asked of Qt's reader of that format; 0 for content
-// in no format the readers take. pictureReaders leaves out pictures over 4 million.
+// says): for a GIF the area its frames cover (kestrune::gifCoveredArea; Qt's GIF reader
+// decodes whole frames even to tell a size), for a PNG the size in its header, for JPEG
+// and BMP the size Qt's reader of that format tells; 0 for content in no format the
+// readers take. pictureReaders leaves out pictures over 4 million.
 double announcedPixels(const QByteArray &file);
 int zipPicture(const std::uint8_t *data, std::size_t size);
 int wavReader(const std::uint8_t *data, std::size_t size);

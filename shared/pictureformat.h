@@ -48,6 +48,8 @@ constexpr int kZipReserve = kZipHeaderSize + kZipMaxSegments * kZipPaletteBlockS
 // A ZipPicture may only replace plain pixels whose codes are shorter than this share.
 constexpr int kZipWorthNumerator = 7;
 constexpr int kZipWorthDenominator = 10;
+// The longest codes of one segment: the 24-bit length field of its palette block.
+constexpr quint32 kZipMaxSegmentCodeLength = 0xFFFFFF;
 
 struct ZipHeader {
     int width = 0;        // u16, the picture's own width (no padding pixels)

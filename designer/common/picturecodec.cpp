@@ -299,7 +299,13 @@ bool PictureEncoder::zipPlainPixels(quint16 width, quint16 height)
     mapToPalette(indexes);
     quint8 *codes = codeScratch.reserve(pixelCount + 2);
     const qint32 codeLength = rleEncode(indexes, codes);
-    if ((plainLength * 7) / 10 > codeLength) {
+    // A segment whose codes its palette block cannot count keeps the picture plain.
+    for (int s = 0; s < segmentCount; ++s) {
+        if (segmentBlocks[size_t(s)].codeLength > kZipMaxSegmentCodeLength)
+            return false;
+    }
+    // In 64 bits: seven times plain data of more than 306,783,378 bytes passes 2^31.
+    if (qint64(plainLength) * kZipWorthNumerator / kZipWorthDenominator > codeLength) {
         writeZipPicture(codes, codeLength, width, height);
         return true;
     }

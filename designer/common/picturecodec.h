@@ -53,7 +53,8 @@ public:
     qint32 rleEncode(const quint8 *indexes, quint8 *codes);
     void writeZipPicture(const quint8 *codes, qint32 codeLength, quint16 width, quint16 height);
     // The zip decision: replaces the plain pixels in codecBuffer by a ZipPicture when the
-    // codes are short enough. Returns true when it did.
+    // codes are short enough and each segment's codes fit the 24-bit length of its palette
+    // block. Returns true when it did.
     bool zipPlainPixels(quint16 width, quint16 height);
 
     // --- Pixel encoders ------------------------------------------------------------------

@@ -79,52 +79,14 @@ bool writeGifBin(PictureEncoder &encoder, const QString &binPath, const QString 
                                                   : QStringLiteral("Fail to write this file: ") + binPath)) != 0;
 }
 
-// The area a GIF file's frames cover: its logical screen and every image descriptor's
-// rectangle, read from the blocks without decoding any frame (Qt's GIF reader decodes a
-// whole frame even to tell a size, so a few bytes announcing a huge frame would cost
-// seconds and gigabytes before the size could be refused). Returns an invalid size when
-// the file does not start as a GIF; a truncated block list ends the walk.
-QSize gifCoveredArea(const QString &path)
+// The leading bytes of the file at path whose blocks gifCoveredArea walks; empty when it
+// cannot be opened or is no regular file.
+QByteArray gifFileHead(const QString &path)
 {
     QFile file(path);
     if (!pelmora::openRegularFile(file))
         return {};
-    const QByteArray data = file.read(64 * 1024 * 1024);
-    const auto byte = [&data](qint64 at) { return at < data.size() ? quint8(data.at(int(at))) : quint8(0); };
-    const auto word = [&byte](qint64 at) { return int(byte(at)) | (int(byte(at + 1)) << 8); };
-    if (data.size() < 13 || !(data.startsWith("GIF87a") || data.startsWith("GIF89a")))
-        return {};
-    int width = word(6);
-    int height = word(8);
-    qint64 at = 13;
-    if (byte(10) & 0x80)
-        at += 3LL << ((byte(10) & 0x07) + 1);
-    const auto skipSubBlocks = [&](qint64 from) {
-        while (from < data.size()) {
-            const int length = byte(from);
-            from += 1 + length;
-            if (length == 0)
-                break;
-        }
-        return from;
-    };
-    while (at < data.size()) {
-        const quint8 introducer = byte(at);
-        if (introducer == 0x21) {
-            at = skipSubBlocks(at + 2);
-        } else if (introducer == 0x2C) {
-            width = qMax(width, word(at + 1) + word(at + 5));
-            height = qMax(height, word(at + 3) + word(at + 7));
-            const quint8 flags = byte(at + 9);
-            at += 10;
-            if (flags & 0x80)
-                at += 3LL << ((flags & 0x07) + 1);
-            at = skipSubBlocks(at + 1);
-        } else {
-            break;  // trailer or a broken block list
-        }
-    }
-    return QSize(width, height);
+    return file.read(64 * 1024 * 1024);
 }
 
 QString replaceGifSuffix(const QString &path, const QString &suffix)
@@ -140,7 +102,7 @@ int convertAnimation(PictureEncoder &encoder, quint32 startAddress, const QStrin
     encoder.codecLength = 0;
     {
         // The size the file announces, before any frame is decoded.
-        const QSize announced = gifCoveredArea(path);
+        const QSize announced = gifCoveredArea(gifFileHead(path));
         if (!announced.isValid())
             return fail(encoder, error, QStringLiteral("Can't open this file: ") + path);
         const QString problem = pictureSizeProblem(announced);
@@ -198,6 +160,10 @@ int convertAnimation(PictureEncoder &encoder, quint32 startAddress, const QStrin
             fill = kFrameBoundaryAddress - address;
             address = kFrameBoundaryAddress;
         }
+        // The frame table and the frames are read back whole, as one block whose length is
+        // the 32-bit codecLength.
+        if (qint64(kGifFrameDescriptorSize) * n + total + fill + length > pelmora::kMaxIntSizedFile)
+            return fail(encoder, error, QStringLiteral("Animation too large (its data would pass 2 GB): ") + path);
         QByteArray chunk(int(fill), char(0xFF));
         chunk.append(encoder.codecBuffer.constData(), int(length));
         const int written = i == 0 ? replaceFile(chunk, tmpPath) : appendToFile(chunk, tmpPath);
@@ -244,6 +210,45 @@ QImage turnedByScreenRotation(const QImage &image)
     return turnedByRotation(image, screenRotation);
 }
 
+QSize gifCoveredArea(const QByteArray &data)
+{
+    const auto byte = [&data](qint64 at) { return at < data.size() ? quint8(data.at(int(at))) : quint8(0); };
+    const auto word = [&byte](qint64 at) { return int(byte(at)) | (int(byte(at + 1)) << 8); };
+    if (data.size() < 13 || !(data.startsWith("GIF87a") || data.startsWith("GIF89a")))
+        return {};
+    int width = word(6);
+    int height = word(8);
+    qint64 at = 13;
+    if (byte(10) & 0x80)
+        at += 3LL << ((byte(10) & 0x07) + 1);
+    const auto skipSubBlocks = [&](qint64 from) {
+        while (from < data.size()) {
+            const int length = byte(from);
+            from += 1 + length;
+            if (length == 0)
+                break;
+        }
+        return from;
+    };
+    while (at < data.size()) {
+        const quint8 introducer = byte(at);
+        if (introducer == 0x21) {
+            at = skipSubBlocks(at + 2);
+        } else if (introducer == 0x2C) {
+            width = qMax(width, word(at + 1) + word(at + 5));
+            height = qMax(height, word(at + 3) + word(at + 7));
+            const quint8 flags = byte(at + 9);
+            at += 10;
+            if (flags & 0x80)
+                at += 3LL << ((flags & 0x07) + 1);
+            at = skipSubBlocks(at + 1);
+        } else {
+            break;  // trailer or a broken block list
+        }
+    }
+    return QSize(width, height);
+}
+
 int encodeForFormat(PictureEncoder &encoder, const QImage &image, int code, const QString &jpgPath)
 {
     const PictureCodecSettings &settings = encoder.settings;
@@ -273,9 +278,11 @@ int encodeForFormat(PictureEncoder &encoder, const QImage &image, int code, cons
         return ARGB8565;
     }
     if (code == Jpg && !jpgPath.isEmpty()) {
-        // A size past 2 GiB shows as negative or cut short, and the read below refuses it.
+        // A size past 2 GiB shows as negative or cut short, and the read below refuses it. A
+        // size the read refuses is refused before its buffer is made: one near 2 GiB cannot
+        // be held in a QByteArray at all.
         const int size = fileSizeOf(jpgPath);
-        if (size <= 0 || size >= 0x7FFFFFFF)
+        if (size <= 0 || size > pelmora::kMaxIntSizedFile)
             return -1;
         encoder.codecLength = qint32(size + (size & 1));
         allocateCodecBuffer(encoder, encoder.codecLength);

@@ -6,7 +6,9 @@
 #include "designer/common/picturecodec.h"
 #include "shared/pictureformat.h"
 
+#include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace kestrune {
@@ -53,6 +55,13 @@ qint32 iconToBin(PictureDescriptor &record, const QString &path, int code, QStri
 qint32 loadedPictureToBin(PictureEncoder &encoder, PictureDescriptor &record, const QImage &image,
                           const QString &path, int code, bool turn, QString *error = nullptr);
 
+// The area a GIF's frames cover, from the file's bytes: its logical screen and every image
+// descriptor's rectangle, read from the block list without decoding any frame (Qt's GIF
+// reader decodes a whole frame even to tell a size, so a few bytes announcing a huge
+// frame would cost seconds and gigabytes before the size could be refused). Invalid when
+// the bytes do not start as a GIF; a truncated block list ends the walk.
+QSize gifCoveredArea(const QByteArray &data);
+
 // The temporary and output files of an animation: its ".gif" suffix (any case)
 // replaced by ".tmp" and ".bin"; a path without that suffix gets them appended, so the
 // animation itself is never written over.
@@ -63,7 +72,8 @@ QString gifBinPath(const QString &gifPath);
 // 16 x frames + the frames' data. Returns 0 with codecLength 0 when the animation
 // cannot be read (a file that is no GIF by its content, or no regular file, included)
 // or a file cannot be written (*error then says why).
-// A frame whose size does not fit a frame record is refused the same way.
+// A frame whose size does not fit a frame record is refused the same way, and so is an
+// animation whose frame table and frames would pass 2 GB (pelmora::kMaxIntSizedFile).
 int gifToBin(PictureEncoder &encoder, quint32 startAddress, const QString &path, int code,
              QString *error = nullptr);
 int gifToBin(quint32 startAddress, const QString &path, int code, QString *error = nullptr);

@@ -162,7 +162,8 @@ private slots:
     // The picture readers' target leaves out pictures over 4 million pixels by the size the
     // content announces in the format it is in, whatever the name the first byte gives it:
     // a GIF of a tiny frame on a huge screen, named "picture.jpg", would hold a run for
-    // seconds in Qt's GIF decoder. Content in no format the readers take announces nothing.
+    // seconds in Qt's GIF decoder. A GIF announces the area its frames cover, screen or
+    // not. Content in no format the readers take announces nothing.
     void pictureSizesComeFromTheContent_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -171,6 +172,11 @@ private slots:
         const QByteArray hugeScreenGif = QByteArray::fromHex("474946383961 0226 8025 80 00 00 FF0000 0000FF"
                                                              "2C 0000 0000 0200 0100 00 02 02 440A 00 3B");
         QTest::newRow("gif, huge screen") << hugeScreenGif << 9730.0 * 9600.0;
+        // A 2 x 1 frame at left 9000, top 8000 of a 16 x 16 screen: Qt decodes it onto the
+        // 9002 x 8001 pixels the frame reaches.
+        const QByteArray farFrameGif = QByteArray::fromHex("474946383961 1000 1000 80 00 00 FF0000 0000FF"
+                                                           "2C 2823 401F 0200 0100 00 02 02 440A 00 3B");
+        QTest::newRow("gif, frame far outside its screen") << farFrameGif << 9002.0 * 8001.0;
         const auto written = [](const char *format) {
             QByteArray bytes;
             QBuffer buffer(&bytes);

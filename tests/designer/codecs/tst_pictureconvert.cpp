@@ -3,6 +3,7 @@
 #include "designer/common/picturecodec.h"
 #include "designer/common/pictureconvert.h"
 #include "designer/common/picturepreview.h"
+#include "shared/fileio.h"
 #include "shared/pictureformat.h"
 #include "tests/designer/codecs/gifwriter.h"
 #include "tests/support/fstree.h"
@@ -183,6 +184,36 @@ private slots:
         QCOMPARE(int(record.width), 4);
         QCOMPARE(int(record.height), 8);
         QCOMPARE(codecData().left(1001), jpeg);
+    }
+
+    // A JPEG file too large for the whole-file read (a sparse file: a small JPEG and zeros up
+    // to the size) is refused before a buffer of its size is made, which a QByteArray cannot
+    // hold near 2 GiB.
+    void jpgTooLargeToHold_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("one byte past the read's limit") << qint64(pelmora::kMaxIntSizedFile) + 1;
+        QTest::newRow("past what a QByteArray holds") << qint64(0x7FFFFFF0);
+        QTest::newRow("2 GiB less one byte") << qint64(0x7FFFFFFE);
+    }
+
+    void jpgTooLargeToHold()
+    {
+        QFETCH(qint64, size);
+        QTemporaryDir dir;
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(solid(8, 4, qRgb(10, 200, 30)).save(&buffer, "JPG"));
+        const QString path = writeFixture(dir.path(), "huge.jpg", jpeg);
+        QVERIFY(QFile::resize(path, size));
+        PictureDescriptor record;
+        QString error;
+        QCOMPARE(pictureToBin(record, path, Jpg, &error), 0);
+        QCOMPARE(error, "Can't convert this picture: " + path);
+        QCOMPARE(int(record.format), 255);
+        QCOMPARE(codecState.codecLength, 0);
+        QVERIFY(codecState.codecBuffer.isEmpty());
     }
 
     void formatChoice_data()

@@ -46,6 +46,37 @@ void encode(const QImage &image, int code)
     encodePicture(image, reinterpret_cast<uchar *>(codecState.codecBuffer.data()), code);
 }
 
+// The stream of a large picture: runs of `run` pixels of two colours in turn, or one
+// colour throughout when run is 0.
+std::uint16_t largeStreamWord(qint64 pixel, int run)
+{
+    return run == 0 || (pixel / run) % 2 == 0 ? 0x1234 : 0xABCD;
+}
+
+// Puts such a stream into codecBuffer as setPlainPixels does, without a copy of it in a table.
+void setLargeStream(qint64 pixels, int run)
+{
+    codecState.codecLength = qint32(pixels * 2);
+    codecState.codecBuffer = QByteArray(codecState.codecLength + kZipReserve, '\0');
+    auto *bytes = reinterpret_cast<uchar *>(codecState.codecBuffer.data());
+    for (qint64 i = 0; i < pixels; ++i) {
+        const std::uint16_t word = largeStreamWord(i, run);
+        bytes[2 * i] = uchar(word & 0xFF);
+        bytes[2 * i + 1] = uchar(word >> 8);
+    }
+}
+
+// The first of count pixels whose word (wordAt(i)) is not the stream's; count when there is none.
+template <typename WordAt>
+qint64 firstStrayPixel(qint64 count, int run, WordAt wordAt)
+{
+    for (qint64 i = 0; i < count; ++i) {
+        if (wordAt(i) != largeStreamWord(i, run))
+            return i;
+    }
+    return count;
+}
+
 QVector<std::uint16_t> words(const QByteArray &bytes, int count)
 {
     QVector<std::uint16_t> out;
@@ -183,6 +214,63 @@ private slots:
         QCOMPARE(decodeZipPicture(codecState.codecBuffer.left(codecState.codecLength), stream.size(), &decoded),
                  ZipDecodeResult::Ok);
         QCOMPARE(decoded, stream);
+    }
+
+    // Large pictures: plain data past 306,783,378 bytes, whose seven tenths pass 2^31 before
+    // the division, and segments whose codes are longer than the 24-bit length field of a
+    // palette block holds (such a picture stays plain). The largest row needs about 620 MB:
+    // the plain pixels, then the index and code bytes, one byte a pixel each.
+    void zipDecisionOfLargePictures_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("run");
+        QTest::addColumn<bool>("zipped");
+        QTest::addColumn<int>("coding");
+        QTest::addColumn<int>("codeLength");
+        const int flatPixels = 12386 * 12385;  // 306,801,220 bytes of plain data
+        QTest::newRow("one colour, 12386 x 12385")
+            << 12386 << 12385 << 0 << true << 1 << (flatPixels + 255) / 256 * 2;
+        QTest::newRow("index bytes that just fit, 4095 x 4097")
+            << 4095 << 4097 << 1 << true << 0 << 0xFFFFFF;
+        QTest::newRow("index bytes past 24 bits, 4096 x 4096") << 4096 << 4096 << 1 << false << 0 << 0;
+        // Runs of three pixels: 2 code bytes for 3 pixels, 16,800,000 in all.
+        QTest::newRow("pairs past 24 bits, 6000 x 4200") << 6000 << 4200 << 3 << false << 0 << 0;
+    }
+
+    void zipDecisionOfLargePictures()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, run);
+        QFETCH(bool, zipped);
+        QFETCH(int, coding);
+        QFETCH(int, codeLength);
+        const qint64 pixels = qint64(width) * height;
+        setLargeStream(pixels, run);
+        QCOMPARE(zipPlainPixels(quint16(width), quint16(height)), zipped);
+        if (!zipped) {
+            QCOMPARE(qint64(codecState.codecLength), pixels * 2);
+            QVERIFY(!hasZipMagic(codecState.codecBuffer));
+            const auto *plain = reinterpret_cast<const uchar *>(codecState.codecBuffer.constData());
+            QCOMPARE(firstStrayPixel(pixels, run, [plain](qint64 i) { return plain[2 * i] | plain[2 * i + 1] << 8; }),
+                     pixels);
+            return;
+        }
+        const QByteArray zip = codecState.codecBuffer.left(codecState.codecLength);
+        resetPictureCodec();  // the plain pixels and the compressor's buffers go before the decoding
+        ZipHeader header;
+        QVector<std::uint16_t> decoded;
+        QCOMPARE(decodeZipPicture(zip, width, &decoded, &header), ZipDecodeResult::Ok);
+        QCOMPARE(header.width, width);
+        QCOMPARE(header.height, height);
+        QCOMPARE(header.segmentCount, 1);
+        QCOMPARE(header.totalLength, quint32(kZipHeaderSize + kZipPaletteBlockSize + codeLength));
+        const ZipPaletteBlock block = parsePaletteBlock(zip.constData() + kZipHeaderSize);
+        QCOMPARE(int(block.coding), coding);
+        QCOMPARE(qint64(block.codeLength), qint64(codeLength));
+        QCOMPARE(qint64(decoded.size()), pixels);
+        QCOMPARE(firstStrayPixel(pixels, run, [&decoded](qint64 i) { return decoded.at(int(i)); }), pixels);
     }
 
     void oddTotalGetsPadByte()
