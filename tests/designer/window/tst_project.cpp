@@ -28,12 +28,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <cstring>
 #include <memory>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 using namespace kestrune;
 using namespace projecttest;
@@ -578,25 +573,12 @@ private slots:
         writeBytes(folder + "/Plugin/LastPage.txt", "1");
         const QString backup = folder + "/backup.txt";
         QFile::remove(backup);
-        const QByteArray name = QFile::encodeName(backup);
-        int socketFd = -1;
-        const auto closeSocket = qScopeGuard([&socketFd] {
-            if (socketFd >= 0)
-                ::close(socketFd);
-        });
-        if (what == "fifo") {
+        if (what == "fifo")
             QVERIFY(pelmora::test::makeFifo(backup));
-        } else if (what == "folder") {
+        else if (what == "folder")
             QVERIFY(QDir().mkpath(backup));
-        } else {
-            socketFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            QVERIFY(socketFd >= 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            QVERIFY(size_t(name.size()) < sizeof address.sun_path);
-            std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-            QVERIFY(::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
-        }
+        else
+            QVERIFY(pelmora::test::makeSocketFile(backup));
         auto w = window();
         open(*w, dialogs, uiprj, QMessageBox::Yes);
         QCOMPARE(projectFilePath, uiprj);
