@@ -100,10 +100,9 @@ private:
 // without being opened: the name is looked at (stat) first. What then stands there is
 // opened without waiting (O_NONBLOCK, so a FIFO put there meanwhile does not hold the
 // open) or becoming a controlling terminal (O_NOCTTY), and looked at again (fstat)
-// before any byte is read. A
-// symbolic link at the name is followed (the join of a folder and a name read from a file
-// refuses links before this). Once open, file.fileName() is empty: the file is read
-// through the descriptor that was looked at.
+// before any byte is read. A symbolic link at the name is followed (the join of a folder
+// and a name read from a file refuses links before this). Once open, file.fileName() is
+// empty: the file is read through the descriptor that was looked at.
 bool openRegularFile(QFile &file, QString *error = nullptr);
 
 // Reads the whole file into *data. Fails (false, *data untouched) when the file cannot
